@@ -1,0 +1,69 @@
+#include "scripted_dialogs.h"
+
+namespace ui {
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    setDialogs(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    setDialogs(nullptr);
+}
+
+QStringList ScriptedDialogs::texts() const
+{
+    QStringList all;
+    for (const auto& m : messages)
+        all << m.text;
+    return all;
+}
+
+void ScriptedDialogs::clear()
+{
+    messages.clear();
+    askedPrompts.clear();
+    answers.clear();
+    entries.clear();
+}
+
+Answer ScriptedDialogs::message(MessageType type, const QString& caption, const QString& text, Buttons buttons)
+{
+    messages.push_back({type, caption, text, buttons});
+    if (buttons == Buttons::Ok)
+        return Answer::Ok;
+    Answer next = buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    if (!answers.empty()) {
+        next = answers.front();
+        answers.pop_front();
+    }
+    return next;
+}
+
+std::optional<QString> ScriptedDialogs::nextEntry(const QString& prompt)
+{
+    askedPrompts << prompt;
+    if (entries.empty())
+        return std::nullopt;
+    auto next = std::move(entries.front());
+    entries.pop_front();
+    return next;
+}
+
+std::optional<QString> ScriptedDialogs::input(const QString& caption, const QString& prompt, const QString&, bool)
+{
+    return nextEntry(caption + ": " + prompt);
+}
+
+std::optional<QString> ScriptedDialogs::openFileName(const QString& caption, const QString&, const QString&)
+{
+    return nextEntry(caption);
+}
+
+std::optional<QString> ScriptedDialogs::saveFileName(const QString& caption, const QString&, const QString&)
+{
+    return nextEntry(caption);
+}
+
+}  // namespace ui
