@@ -1,0 +1,215 @@
+#include "display/kdm_file.h"
+
+#include "font/error_box.h"
+#include "font/file_tokens.h"
+#include "font/kcm_file.h"
+#include "font/whole_file.h"
+
+#include <QFile>
+
+#include <optional>
+
+namespace kit {
+
+namespace {
+
+// The longest font name line 3 may hold: the longest path the system can open.
+constexpr int MaxFontNameLength = 4095;
+const char* const LineEnd = "\r\n";
+
+void ShowFormatError(const QString& fileName)
+{
+    ShowErrorBox(QStringLiteral("Error - Format problem in Display Memory file.\n"
+                                "Make certain \"%1\" is a Display Memory file for the KRT2910.")
+                     .arg(fileName));
+}
+
+void ShowVideoFormatError(const QString& fileName)
+{
+    ShowErrorBox(QStringLiteral("Error - Video Format problem in Display Memory file.\n"
+                                "Make certain \"%1\" is a Display Memory file for the KRT2910.")
+                     .arg(fileName));
+}
+
+// The low byte of a token read as a signed decimal number: an optional sign and the digits that
+// follow it, up to the first other character; no digits read as 0.
+std::uint8_t LowByteOfNumber(const QByteArray& token)
+{
+    int i = 0;
+    const bool negative = !token.isEmpty() && token[0] == '-';
+    if (!token.isEmpty() && (token[0] == '-' || token[0] == '+'))
+        i = 1;
+    std::uint8_t value = 0;
+    for (; i < token.size() && token[i] >= '0' && token[i] <= '9'; ++i)
+        value = static_cast<std::uint8_t>(value * 10 + (token[i] - '0'));
+    return negative ? static_cast<std::uint8_t>(-value) : value;
+}
+
+// Discards the rest of the current line, its line end included; false when the file ends first.
+bool SkipRestOfLine(QIODevice& file)
+{
+    char c = 0;
+    while (file.getChar(&c)) {
+        if (c == '\n')
+            return true;
+    }
+    return false;
+}
+
+// The next line without its line end (LF or CR LF); nothing when the file has ended, or when the
+// line is longer than maxLength.
+std::optional<QByteArray> ReadLine(QIODevice& file, int maxLength)
+{
+    QByteArray line;
+    char c = 0;
+    bool any = false;
+    while (file.getChar(&c)) {
+        any = true;
+        if (c == '\n')
+            break;
+        if (line.size() > maxLength)
+            return std::nullopt;
+        line.append(c);
+    }
+    if (!any)
+        return std::nullopt;
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (line.size() > maxLength)
+        return std::nullopt;
+    return line;
+}
+
+// Reads lines 1 to 3 after the file was opened: the part number, the standard and the font
+// name. Shows the error and gives nothing on a failure. onStandard is told the standard as soon
+// as it is read.
+template <typename OnStandard>
+std::optional<QString> ReadHeader(QIODevice& file, TokenReader& tokens, const QString& fileName,
+                                  OnStandard onStandard)
+{
+    const auto header = tokens.next();
+    if (!header || *header != FilePartNumber) {
+        ShowFormatError(fileName);
+        return std::nullopt;
+    }
+    const auto standardToken = tokens.next();
+    if (!standardToken || (*standardToken != "NTSC" && *standardToken != "PAL")) {
+        ShowVideoFormatError(fileName);
+        return std::nullopt;
+    }
+    onStandard(*standardToken == "NTSC" ? VideoStandard::NTSC : VideoStandard::PAL);
+    if (!SkipRestOfLine(file)) {
+        ShowFormatError(fileName);
+        return std::nullopt;
+    }
+    const auto fontLine = ReadLine(file, MaxFontNameLength);
+    if (!fontLine || fontLine->isEmpty()) {
+        ShowFormatError(fileName);
+        return std::nullopt;
+    }
+    return QFile::decodeName(*fontLine);
+}
+
+// Reads the code and attribute tokens of the given number of cells, handing each pair to store.
+template <typename Store>
+bool ReadCells(TokenReader& tokens, int cells, const QString& fileName, Store store)
+{
+    for (int i = 0; i < cells; ++i) {
+        const auto code = tokens.next();
+        if (!code) {
+            ShowFormatError(fileName);
+            return false;
+        }
+        const std::uint8_t codeValue = LowByteOfNumber(*code);
+        const auto attribute = tokens.next();
+        if (!attribute) {
+            store(i, codeValue, std::nullopt);
+            ShowFormatError(fileName);
+            return false;
+        }
+        store(i, codeValue, LowByteOfNumber(*attribute));
+    }
+    return true;
+}
+
+std::uint8_t AttributeByte(const CellAttributes& flags)
+{
+    return static_cast<std::uint8_t>((flags.background ? BackgroundBit : 0) | (flags.blink ? BlinkBit : 0) |
+                                     (flags.invert ? InvertBit : 0));
+}
+
+CellAttributes AttributeFlags(std::uint8_t value)
+{
+    return {std::uint8_t((value & BackgroundBit) != 0), std::uint8_t((value & BlinkBit) != 0),
+            std::uint8_t((value & InvertBit) != 0)};
+}
+
+}  // namespace
+
+bool LoadDisplayMemory(DisplayMemoryImage& image, CharacterPixelImage& font, const QString& fileName,
+                       QString& fontFileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowErrorBox(QStringLiteral("Error - Can't open Display Memory file: %1").arg(fileName));
+        return false;
+    }
+    TokenReader tokens(file);
+    const auto fontName = ReadHeader(file, tokens, fileName,
+                                     [&image](VideoStandard standard) { image.standard = standard; });
+    if (!fontName)
+        return false;
+    QString usedFontName;
+    if (!LoadDisplayFont(font, *fontName, usedFontName)) {
+        ShowErrorBox(QStringLiteral("Error initializing Display Memory Builder.\n"
+                                    "Make certain %1 and %2 appear in the same directory as the EV Kit executable.")
+                         .arg(DefaultScreenFileName, DefaultFontFileName));
+        return false;
+    }
+    fontFileName = usedFontName;
+    return ReadCells(tokens, CellCount(image.standard), fileName,
+                     [&image](int i, std::uint8_t code, std::optional<std::uint8_t> attribute) {
+                         image.codes[i] = code;
+                         if (attribute)
+                             image.attributes[i] = AttributeFlags(*attribute);
+                     });
+}
+
+bool ReadDisplayMemoryFile(CellCodes& codes, CellAttributeBytes& attributes, const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowErrorBox(QStringLiteral("Error - Can't open Display memory file: %1").arg(fileName));
+        return false;
+    }
+    TokenReader tokens(file);
+    VideoStandard standard = VideoStandard::PAL;
+    if (!ReadHeader(file, tokens, fileName, [&standard](VideoStandard read) { standard = read; }))
+        return false;
+    return ReadCells(tokens, CellCount(standard), fileName,
+                     [&codes, &attributes](int i, std::uint8_t code, std::optional<std::uint8_t> attribute) {
+                         codes[i] = code;
+                         if (attribute)
+                             attributes[i] = *attribute;
+                     });
+}
+
+bool SaveDisplayMemory(VideoStandard standard, const QString& fontFileName, const CellCodes& codes,
+                       const CellAttributeFlags& attributes, const QString& fileName)
+{
+    QByteArray text;
+    text.append(FilePartNumber).append(LineEnd);
+    text.append(standard == VideoStandard::NTSC ? "NTSC" : "PAL").append(LineEnd);
+    text.append(QFile::encodeName(fontFileName)).append(LineEnd);
+    for (int i = 0; i < CellCount(standard); ++i) {
+        text.append(QByteArray::number(codes[i])).append(LineEnd);
+        text.append(QByteArray::number(AttributeByte(attributes[i]))).append(LineEnd);
+    }
+    if (!SaveWholeFile(fileName, text)) {
+        ShowErrorBox(QStringLiteral("Error - Can't save to Display Memory data file: %1").arg(fileName));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kit

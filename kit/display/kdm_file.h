@@ -1,0 +1,29 @@
+#pragma once
+
+#include "display/display_memory_image.h"
+#include "font/character_images.h"
+
+#include <QString>
+
+namespace kit {
+
+// The screen shipped beside the program, opened from the working directory.
+inline const char* const DefaultScreenFileName = "defaultDM.kdm";
+
+// Each reader and writer shows its own error before it returns false. The readers write into
+// their destination as they read, so a failure leaves what was read before it in place.
+
+// Reads a .kdm file into the builder's screen and loads the font it names with LoadDisplayFont;
+// on success fontFileName is the name of the font file actually loaded.
+bool LoadDisplayMemory(DisplayMemoryImage& image, CharacterPixelImage& font, const QString& fileName,
+                       QString& fontFileName);
+
+// Reads the cells of a .kdm file (390 for NTSC, 480 for PAL; the entries after them are left as
+// they were) as the chip takes them: the codes and the attribute bytes unchanged.
+bool ReadDisplayMemoryFile(CellCodes& codes, CellAttributeBytes& attributes, const QString& fileName);
+
+// Writes a screen to a .kdm file; the old file is replaced only by a complete one.
+bool SaveDisplayMemory(VideoStandard standard, const QString& fontFileName, const CellCodes& codes,
+                       const CellAttributeFlags& attributes, const QString& fileName);
+
+}  // namespace kit

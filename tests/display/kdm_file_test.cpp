@@ -1,0 +1,395 @@
+#include "display/kdm_file.h"
+#include "font/kcm_file.h"
+#include "../font/kcm_text.h"
+#include "scripted_dialogs.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kit::test {
+namespace {
+
+const QString FormatError = "Error - Format problem in Display Memory file.\n"
+                            "Make certain \"%1\" is a Display Memory file for the KRT2910.";
+const QString VideoFormatError = "Error - Video Format problem in Display Memory file.\n"
+                                 "Make certain \"%1\" is a Display Memory file for the KRT2910.";
+
+// The lines of a .kdm file: header, standard, font name, then the cell pairs given.
+QByteArrayList KdmLines(const QByteArray& standard, const QByteArray& font, int cells, int firstCode = 0)
+{
+    QByteArrayList lines{"KRT2910", standard, font};
+    for (int i = 0; i < cells; ++i)
+        lines << QByteArray::number((firstCode + i) % 256) << QByteArray::number(i % 8 * 16);
+    return lines;
+}
+
+class DisplayKdmFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(dir.path()));
+        ASSERT_TRUE(SaveCharacterPixels(PatternImage(1), "defaultCM.kcm"));
+        ASSERT_TRUE(SaveCharacterPixels(PatternImage(2), "screen font.kcm"));
+        dialogs.clear();
+        image->codes.fill(0xEE);
+        image->attributes.fill({1, 0, 1});
+        image->standard = VideoStandard::PAL;
+        font->fill(PixelCode::Black);
+        codes.fill(0xEE);
+        attributeBytes.fill(0xEE);
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QString writeLines(const QByteArrayList& lines, const QByteArray& separator = "\r\n")
+    {
+        WriteBytes(path("screen.kdm"), lines.join(separator) + separator);
+        return path("screen.kdm");
+    }
+
+    bool load(const QString& file)
+    {
+        return LoadDisplayMemory(*image, *font, file, fontName);
+    }
+
+    bool read(const QString& file) { return ReadDisplayMemoryFile(codes, attributeBytes, file); }
+
+    void expectErrors(const QStringList& texts) const
+    {
+        EXPECT_EQ(dialogs.texts(), texts);
+        for (const auto& shown : dialogs.shown()) {
+            EXPECT_EQ(shown.caption, "KRT2910EVKIT");
+            EXPECT_EQ(shown.buttons, ui::Buttons::Ok);
+        }
+    }
+
+    QTemporaryDir dir;
+    QString previous;
+    ui::ScriptedDialogs dialogs;
+    std::unique_ptr<DisplayMemoryImage> image = std::make_unique<DisplayMemoryImage>();
+    std::unique_ptr<CharacterPixelImage> font = std::make_unique<CharacterPixelImage>(FilledImage(PixelCode::Black));
+    QString fontName = "unchanged";
+    CellCodes codes{};
+    CellAttributeBytes attributeBytes{};
+};
+
+TEST_F(DisplayKdmFile, FirstThreeLines)
+{
+    struct Case {
+        const char* name;
+        QByteArray text;     // the file, before its 480 cell pairs
+        bool cells;          // the cell pairs follow
+        int error;           // 0 none, 1 format error, 2 video format error
+        bool standardRead;   // the image's standard was set to NTSC before the failure
+    } cases[] = {
+        {"lower case part number", "krt2910\r\nNTSC\r\nscreen font.kcm\r\n", true, 1, false},
+        {"longer part number", "KRT29100\r\nNTSC\r\nscreen font.kcm\r\n", true, 1, false},
+        {"empty file", "", false, 1, false},
+        {"no standard", "KRT2910\r\n", false, 2, false},
+        {"unknown standard", "KRT2910\r\nSECAM\r\nscreen font.kcm\r\n", true, 2, false},
+        {"lower case standard", "KRT2910\r\nntsc\r\nscreen font.kcm\r\n", true, 2, false},
+        {"standard ends the file", "KRT2910\r\nNTSC", false, 1, true},
+        {"no line 3", "KRT2910\r\nNTSC\r\n", false, 1, true},
+        {"empty line 3", "KRT2910\r\nNTSC\r\n\r\n", true, 1, true},
+        {"empty line 3 with LF", "KRT2910\nNTSC\n\n", true, 1, true},
+        {"line 3 longer than a path", "KRT2910\r\nNTSC\r\n" + QByteArray(5000, 'f') + "\r\n", true, 1, true},
+        {"words after the standard", "KRT2910\r\nNTSC  more words\there\r\nscreen font.kcm\r\n", true, 0, true},
+        {"header and standard on one line", "  \r\nKRT2910 NTSC\r\nscreen font.kcm\r\n", true, 0, true},
+        {"LF line ends", "KRT2910\nNTSC\nscreen font.kcm\n", true, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray cells = KdmLines("", "", 480).mid(3).join("\r\n") + "\r\n";
+        WriteBytes(path("screen.kdm"), c.cells ? c.text + cells : c.text);
+        const QString file = path("screen.kdm");
+
+        SetUp();
+        const bool loaded = load(file);
+        EXPECT_EQ(loaded, c.error == 0);
+        EXPECT_EQ(image->standard, c.standardRead ? VideoStandard::NTSC : VideoStandard::PAL);
+        if (c.error == 0) {
+            EXPECT_TRUE(dialogs.shown().empty());
+            EXPECT_EQ(fontName, "screen font.kcm");
+            EXPECT_EQ(*font, PatternImage(2));
+            EXPECT_EQ(image->codes[389], 389 % 256);
+            EXPECT_EQ(image->codes[390], 0xEE);
+        } else {
+            expectErrors({(c.error == 1 ? FormatError : VideoFormatError).arg(file)});
+            EXPECT_EQ(image->codes[0], 0xEE);
+            EXPECT_EQ(*font, FilledImage(PixelCode::Black));
+        }
+
+        SetUp();
+        EXPECT_EQ(read(file), c.error == 0);
+        if (c.error == 0) {
+            EXPECT_TRUE(dialogs.shown().empty());
+            EXPECT_EQ(codes[389], 389 % 256);
+            EXPECT_EQ(codes[390], 0xEE);
+        } else {
+            expectErrors({(c.error == 1 ? FormatError : VideoFormatError).arg(file)});
+            EXPECT_EQ(codes[0], 0xEE);
+        }
+    }
+}
+
+TEST_F(DisplayKdmFile, CellValuesKeepTheirLowByte)
+{
+    struct Case {
+        QByteArray token;
+        std::uint8_t value;
+    } cases[] = {
+        {"0", 0},       {"65", 65},     {"255", 255},   {"256", 0},     {"300", 44},
+        {"-1", 255},    {"-256", 0},    {"+5", 5},      {"12abc", 12},  {"abc", 0},
+        {"-", 0},       {"0x41", 0},    {"007", 7},     {"99999999999999999999", 255},
+        {"-99999999999999999999", 1},
+        // A token is cut to its first 49 characters: 48 zeros and a 1, then 11 more digits.
+        {QByteArray(48, '0') + "1" + "23456789012", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.token.toStdString());
+        QByteArrayList lines = KdmLines("PAL", "screen font.kcm", 480);
+        lines[3 + 2 * 100] = c.token;
+        lines[3 + 2 * 100 + 1] = c.token;
+        const QString file = writeLines(lines);
+        SetUp();
+        ASSERT_TRUE(read(file));
+        EXPECT_EQ(codes[100], c.value);
+        EXPECT_EQ(attributeBytes[100], c.value);
+        EXPECT_EQ(codes[101], 101);
+        EXPECT_EQ(attributeBytes[101], 16 * 5);
+    }
+}
+
+TEST_F(DisplayKdmFile, AttributeBytesAndFlags)
+{
+    struct Case {
+        int value;
+        CellAttributes flags;
+    } cases[] = {
+        {0, {0, 0, 0}},   {64, {1, 0, 0}},  {32, {0, 1, 0}},  {16, {0, 0, 1}},  {112, {1, 1, 1}},
+        {255, {1, 1, 1}}, {8, {0, 0, 0}},   {15, {0, 0, 0}},  {128, {0, 0, 0}}, {80, {1, 0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        QByteArrayList lines = KdmLines("PAL", "screen font.kcm", 480);
+        lines[3 + 2 * 479 + 1] = QByteArray::number(c.value);
+        const QString file = writeLines(lines);
+        SetUp();
+        ASSERT_TRUE(load(file));
+        EXPECT_EQ(image->attributes[479].background, c.flags.background);
+        EXPECT_EQ(image->attributes[479].blink, c.flags.blink);
+        EXPECT_EQ(image->attributes[479].invert, c.flags.invert);
+        ASSERT_TRUE(read(file));
+        EXPECT_EQ(attributeBytes[479], c.value);
+    }
+}
+
+TEST_F(DisplayKdmFile, CellCountFollowsTheStandard)
+{
+    struct Case {
+        const char* name;
+        QByteArray standard;
+        int cellsInFile;
+        bool complete;
+        int cellsRead;  // cells replaced, the code of the failing cell included
+    } cases[] = {
+        {"NTSC with 480 cells", "NTSC", 480, true, 390},
+        {"NTSC with 390 cells", "NTSC", 390, true, 390},
+        {"NTSC with 389 cells", "NTSC", 389, false, 389},
+        {"PAL with 480 cells", "PAL", 480, true, 480},
+        {"PAL with 390 cells", "PAL", 390, false, 390},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = writeLines(KdmLines(c.standard, "screen font.kcm", c.cellsInFile, 1));
+        SetUp();
+        EXPECT_EQ(load(file), c.complete);
+        EXPECT_EQ(read(file), c.complete);
+        for (int i = 0; i < PalCellCount; ++i) {
+            const bool replaced = i < c.cellsRead;
+            ASSERT_EQ(image->codes[i], replaced ? (i + 1) % 256 : 0xEE) << i;
+            ASSERT_EQ(codes[i], replaced ? (i + 1) % 256 : 0xEE) << i;
+            ASSERT_EQ(attributeBytes[i], replaced ? i % 8 * 16 : 0xEE) << i;
+            ASSERT_EQ(image->attributes[i].invert, replaced ? (i % 8 * 16 & 16) != 0 : 1) << i;
+        }
+        if (!c.complete)
+            expectErrors({FormatError.arg(file), FormatError.arg(file)});
+    }
+}
+
+TEST_F(DisplayKdmFile, MissingAttributeStillStoresTheCode)
+{
+    QByteArrayList lines = KdmLines("PAL", "screen font.kcm", 480);
+    lines = lines.mid(0, 3 + 2 * 200 + 1);
+    const QString file = writeLines(lines);
+    EXPECT_FALSE(load(file));
+    EXPECT_FALSE(read(file));
+    EXPECT_EQ(image->codes[200], 200);
+    EXPECT_EQ(codes[200], 200);
+    EXPECT_EQ(image->attributes[200].background, 1);
+    EXPECT_EQ(attributeBytes[200], 0xEE);
+    EXPECT_EQ(image->codes[201], 0xEE);
+}
+
+TEST_F(DisplayKdmFile, FontNamedInLineThree)
+{
+    struct Case {
+        const char* name;
+        QByteArray line3;
+        bool warns;
+        QString used;
+        CharacterPixelImage font;
+    } cases[] = {
+        {"a name with spaces", "screen font.kcm", false, "screen font.kcm", PatternImage(2)},
+        {"a full path", QFile::encodeName(dir.filePath("screen font.kcm")), false, dir.filePath("screen font.kcm"),
+         PatternImage(2)},
+        {"one space", " ", true, "defaultCM.kcm", PatternImage(1)},
+        {"<none>", "<none>", true, "defaultCM.kcm", PatternImage(1)},
+        {"a missing file", "gone.kcm", true, "defaultCM.kcm", PatternImage(1)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = writeLines(KdmLines("PAL", c.line3, 480));
+        SetUp();
+        EXPECT_TRUE(load(file));
+        EXPECT_EQ(fontName, c.used);
+        EXPECT_EQ(*font, c.font);
+        if (c.warns)
+            EXPECT_EQ(dialogs.texts(), QStringList{"Character Memory file at " + QFile::decodeName(c.line3) +
+                                                   " could not be found.\ndefaultCM.kcm will be used instead."});
+        else
+            EXPECT_TRUE(dialogs.shown().empty());
+        EXPECT_TRUE(read(file));
+    }
+}
+
+TEST_F(DisplayKdmFile, FontThatCannotBeLoaded)
+{
+    QFile::remove("defaultCM.kcm");
+    const QString file = writeLines(KdmLines("NTSC", "gone.kcm", 390));
+    EXPECT_FALSE(load(file));
+    expectErrors({"Character Memory file at gone.kcm could not be found.\ndefaultCM.kcm will be used instead.",
+                  "Error - Can't open Character Memory file: defaultCM.kcm",
+                  "Error initializing Display Memory Builder.\n"
+                  "Make certain defaultDM.kdm and defaultCM.kcm appear in the same directory as the EV Kit executable."});
+    EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Warning);
+    EXPECT_EQ(dialogs.shown()[1].type, ui::MessageType::Error);
+    EXPECT_EQ(fontName, "unchanged");
+    EXPECT_EQ(image->standard, VideoStandard::NTSC);
+    EXPECT_EQ(image->codes[0], 0xEE);
+
+    // The upload's reader never looks at the font.
+    dialogs.clear();
+    EXPECT_TRUE(read(file));
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    // A bad font is reported with its own format error, then the builder's message.
+    WriteBytes("broken.kcm", "KRT2910\r\n");
+    const QString second = writeLines(KdmLines("NTSC", "broken.kcm", 390));
+    dialogs.clear();
+    EXPECT_FALSE(load(second));
+    ASSERT_EQ(dialogs.texts().size(), 2);
+    EXPECT_TRUE(dialogs.texts()[0].contains("\"broken.kcm\" is a Character Memory file"));
+}
+
+TEST_F(DisplayKdmFile, FilesThatCannotBeOpened)
+{
+    QDir(dir.path()).mkdir("folder.kdm");
+    const QString names[] = {path("missing.kdm"), path("folder.kdm")};
+    for (const auto& name : names) {
+        dialogs.clear();
+        EXPECT_FALSE(load(name));
+        expectErrors({"Error - Can't open Display Memory file: " + name});
+        dialogs.clear();
+        EXPECT_FALSE(read(name));
+        expectErrors({"Error - Can't open Display memory file: " + name});
+    }
+    const QString unwritable[] = {path("folder.kdm"), path("no such folder/screen.kdm")};
+    for (const auto& name : unwritable) {
+        dialogs.clear();
+        EXPECT_FALSE(SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, name));
+        expectErrors({"Error - Can't save to Display Memory data file: " + name});
+    }
+    EXPECT_EQ(image->codes[0], 0xEE);
+}
+
+TEST_F(DisplayKdmFile, JunkFilesAreFormatErrors)
+{
+    QByteArray junk;
+    for (int i = 0; i < 5000; ++i)
+        junk.append(char((i * 89 + 3) % 256));
+    const QByteArray contents[] = {junk, "KRT2910" + junk, "KRT2910\r\nPAL\r\nx\r\n" + junk,
+                                   "KRT2910\r\nPAL\r\n" + QByteArray(100000, 'z')};
+    for (const auto& content : contents) {
+        WriteBytes(path("junk.kdm"), content);
+        dialogs.clear();
+        EXPECT_FALSE(read(path("junk.kdm")));
+        EXPECT_EQ(dialogs.shown().size(), 1u);
+    }
+}
+
+TEST_F(DisplayKdmFile, WriterProducesTheFormatExactly)
+{
+    DisplayMemoryImage screen;
+    for (int i = 0; i < PalCellCount; ++i) {
+        screen.codes[i] = std::uint8_t(255 - i % 256);
+        screen.attributes[i] = {std::uint8_t(i % 2), std::uint8_t(i % 3 == 0 ? 7 : 0), std::uint8_t(i % 5 == 0)};
+    }
+    struct Case {
+        int standardValue;
+        QByteArray standardLine;
+        int cells;
+    } cases[] = {{0, "NTSC", 390}, {1, "PAL", 480}, {2, "PAL", 480}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.standardValue);
+        ASSERT_TRUE(SaveDisplayMemory(VideoStandard(c.standardValue), "<none>", screen.codes, screen.attributes,
+                                      path("out.kdm")));
+        QByteArrayList lines{"KRT2910", c.standardLine, "<none>"};
+        for (int i = 0; i < c.cells; ++i)
+            lines << QByteArray::number(255 - i % 256)
+                  << QByteArray::number((i % 2) * 64 + (i % 3 == 0) * 32 + (i % 5 == 0) * 16);
+        EXPECT_EQ(ReadBytes(path("out.kdm")), lines.join("\r\n") + "\r\n");
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(DisplayKdmFile, RoundTripKeepsTheCellsAStandardDoesNotHold)
+{
+    DisplayMemoryImage screen;
+    for (int i = 0; i < PalCellCount; ++i) {
+        screen.codes[i] = std::uint8_t(i * 7);
+        screen.attributes[i] = {std::uint8_t(i % 2), std::uint8_t(i / 2 % 2), std::uint8_t(i / 4 % 2)};
+    }
+    for (const auto standard : {VideoStandard::NTSC, VideoStandard::PAL}) {
+        screen.standard = standard;
+        ASSERT_TRUE(SaveDisplayMemory(standard, "screen font.kcm", screen.codes, screen.attributes, path("rt.kdm")));
+        SetUp();
+        ASSERT_TRUE(load(path("rt.kdm")));
+        EXPECT_EQ(image->standard, standard);
+        EXPECT_EQ(fontName, "screen font.kcm");
+        for (int i = 0; i < PalCellCount; ++i) {
+            const bool held = i < CellCount(standard);
+            ASSERT_EQ(image->codes[i], held ? screen.codes[i] : 0xEE) << i;
+            ASSERT_EQ(image->attributes[i].background, held ? screen.attributes[i].background : 1) << i;
+            ASSERT_EQ(image->attributes[i].blink, held ? screen.attributes[i].blink : 0) << i;
+            ASSERT_EQ(image->attributes[i].invert, held ? screen.attributes[i].invert : 1) << i;
+        }
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(DisplayKdmFile, SavingOverAFileReplacesItWhole)
+{
+    WriteBytes(path("old.kdm"), QByteArray(100000, 'x'));
+    ASSERT_TRUE(SaveDisplayMemory(VideoStandard::NTSC, "f.kcm", image->codes, image->attributes, path("old.kdm")));
+    EXPECT_TRUE(ReadBytes(path("old.kdm")).startsWith("KRT2910\r\nNTSC\r\nf.kcm\r\n238\r\n80\r\n"));
+    EXPECT_EQ(ReadBytes(path("old.kdm")).count('\n'), 783);
+}
+
+}  // namespace
+}  // namespace kit::test
