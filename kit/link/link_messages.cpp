@@ -1,0 +1,49 @@
+#include "link_messages.h"
+
+namespace krt {
+
+namespace {
+const char* const makeCertain = "\n\nMake certain:\n"
+                                "     1. The EVKit is connected to Serial Port\n"
+                                "     2. The EVkit is powered (LED should be on)\n";
+}  // namespace
+
+QString NoPortsMessage()
+{
+    return "No COM ports found.";
+}
+
+QString KitNotFoundMessage()
+{
+    return QString("The Torva KRT2910EVKit could not be found.") + makeCertain +
+           "     3. Another application is not using the COM port\n"
+           "     4. The EVKit is not running in Demo Mode.\n\n\n"
+           "NOTE: If you are using a USB to Serial Adapter, you may need to enter the COM\n"
+           "port (see Windows Device Manager) manually by typing it in the combo box.";
+}
+
+QString KitNotFoundOnPortMessage(const QString& portName)
+{
+    return QString("The Torva KRT2910EVKit could not be found on port %1.").arg(portName) + makeCertain +
+           "     3. Another application is not using the COM port\n"
+           "     4. The EVKit is not running in Demo Mode.";
+}
+
+QString CannotOpenPortMessage(const QString& portName)
+{
+    return QString("Could not open port %1.\n\nMake certain:\n"
+                   "     1. Another application is not using the COM port")
+        .arg(portName);
+}
+
+QString KitChecklist()
+{
+    return QString(makeCertain) + "     3. The EVKit is not running in Demo Mode.";
+}
+
+QString ChipAccessMessage(const QString& firstLine)
+{
+    return firstLine + KitChecklist() + "\n\nPolling of status register has been canceled.";
+}
+
+}  // namespace krt

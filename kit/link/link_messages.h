@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace krt {
+
+// The messages that report what happened on the link, exactly as the user sees them.
+QString NoPortsMessage();
+QString KitNotFoundMessage();
+QString KitNotFoundOnPortMessage(const QString& portName);
+QString CannotOpenPortMessage(const QString& portName);
+
+// The list of what to check when the kit does not answer, starting with a blank line.
+QString KitChecklist();
+
+// A chip access message of the program: the first line, the checklist, and the note that the
+// status poll stopped.
+QString ChipAccessMessage(const QString& firstLine);
+
+}  // namespace krt

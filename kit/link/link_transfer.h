@@ -1,0 +1,22 @@
+#pragma once
+
+#include "port_connection.h"
+
+#include <cstdint>
+#include <span>
+
+namespace krt {
+
+// Waits at most REPLY_TIMEOUT_MS for one LinkReply; on success stores its data byte (when asked)
+// and returns true. A malformed reply fails at once.
+bool ReadReply(PortConnection& connection, std::uint8_t* data = nullptr);
+
+// Encodes the frame in place and writes it in one piece; false when no port is open or the write
+// failed or fell short. Does not wait for the reply.
+bool WriteFrame(PortConnection& connection, std::span<std::uint8_t> frame, int length);
+
+// The common transaction: checksum, stuffing, one write, then the reply.
+bool SendFrame(PortConnection& connection, std::span<std::uint8_t> frame, int length,
+               std::uint8_t* data = nullptr);
+
+}  // namespace krt

@@ -1,0 +1,121 @@
+#include "memory_uploads.h"
+
+#include "display/kdm_file.h"
+#include "font/kcm_file.h"
+#include "link_frame.h"
+#include "link_transfer.h"
+#include "register_map.h"
+#include "register_transactions.h"
+
+#include <vector>
+
+namespace krt {
+
+namespace {
+
+constexpr int cellCount = kit::PalCellCount;
+constexpr int glyphSize = kit::PackedGlyphSize;
+constexpr std::uint8_t hiddenCode = 0xFF;
+
+void tell(QString* failedStep, const QString& step)
+{
+    if (failedStep)
+        *failedStep = step;
+}
+
+LinkFrame<FRAME_HEADER_SIZE + 2 * cellCount + 1> displayBlock(const kit::CellCodes& codes,
+                                                              const kit::CellAttributeBytes& attributes)
+{
+    LinkFrame<FRAME_HEADER_SIZE + 2 * cellCount + 1> frame;
+    const int count = 1 + 2 * cellCount;
+    frame.bytes[0] = FRAME_START;
+    frame.bytes[1] = static_cast<std::uint8_t>(count >> 8);
+    frame.bytes[2] = static_cast<std::uint8_t>(count & 0xFF);
+    frame.bytes[3] = CMD_DISPLAY_MEMORY;
+    for (int i = 0; i < cellCount; ++i) {
+        frame.bytes[FRAME_HEADER_SIZE + 2 * i] = codes[i];
+        frame.bytes[FRAME_HEADER_SIZE + 2 * i + 1] = static_cast<std::uint8_t>(attributes[i] << 1);
+    }
+    return frame;
+}
+
+LinkFrame<FRAME_HEADER_SIZE + 1 + glyphSize + 1> glyphFrame(const kit::CharacterMemoryImage& image, int glyph)
+{
+    LinkFrame<FRAME_HEADER_SIZE + 1 + glyphSize + 1> frame;
+    frame.bytes[0] = FRAME_START;
+    frame.bytes[1] = 0x00;
+    frame.bytes[2] = 1 + 1 + glyphSize;
+    frame.bytes[3] = CMD_CHARACTER_MEMORY;
+    frame.bytes[4] = static_cast<std::uint8_t>(glyph);
+    std::copy_n(image.begin() + glyph * glyphSize, glyphSize, frame.bytes.begin() + FRAME_HEADER_SIZE + 1);
+    return frame;
+}
+
+}  // namespace
+
+bool UploadDisplayMemory(PortConnection& connection, const QString& fileName, QString* failedStep)
+{
+    kit::CellCodes codes{};
+    kit::CellAttributeBytes attributes{};
+    if (!kit::ReadDisplayMemoryFile(codes, attributes, fileName)) {
+        tell(failedStep, QString("Reading %1 failed.").arg(fileName));
+        return false;
+    }
+    if (!connection.isOpen()) {
+        tell(failedStep, "No port is open.");
+        return false;
+    }
+    std::vector<int> hiddenCells;
+    for (int i = 0; i < cellCount; ++i) {
+        if (codes[i] == hiddenCode) {
+            hiddenCells.push_back(i);
+            codes[i] = 0;
+        }
+    }
+    auto frame = displayBlock(codes, attributes);
+    if (!WriteFrame(connection, frame.bytes, frame.length)) {
+        tell(failedStep, "Sending the display memory block failed.");
+        return false;
+    }
+    ReadReply(connection);
+    WriteRegister(connection, DMM, 0x00);
+    for (int cell : hiddenCells) {
+        WriteRegister(connection, DMAH, static_cast<std::uint8_t>(cell >> 8));
+        WriteRegister(connection, DMAL, static_cast<std::uint8_t>(cell & 0xFF));
+        WriteRegister(connection, DMDI, hiddenCode);
+    }
+    return true;
+}
+
+bool UploadCharacterMemory(PortConnection& connection, const QString& fileName, UploadProgress& progress,
+                           QString* failedStep)
+{
+    kit::CharacterMemoryImage image{};
+    if (!kit::ReadCharacterMemoryFile(image, fileName)) {
+        tell(failedStep, QString("Reading %1 failed.").arg(fileName));
+        return false;
+    }
+    if (!connection.isOpen()) {
+        tell(failedStep, "No port is open.");
+        return false;
+    }
+    progress.start("Uploading Character Memory...", kit::GlyphCount - 1);
+    for (int glyph = 0; glyph < kit::GlyphCount; ++glyph) {
+        auto frame = glyphFrame(image, glyph);
+        if (!WriteFrame(connection, frame.bytes, frame.length)) {
+            progress.finish();
+            tell(failedStep, QString("Sending glyph %1 failed.").arg(glyph));
+            return false;
+        }
+        progress.step(glyph);
+        if (!ReadReply(connection)) {
+            progress.finish();
+            tell(failedStep, QString("The kit did not acknowledge glyph %1.").arg(glyph));
+            return false;
+        }
+    }
+    progress.finish();
+    return true;
+}
+
+}  // namespace krt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "port_connection.h"
+#include "upload_progress.h"
+
+#include <QString>
+
+namespace krt {
+
+// Sends the cells of a .kdm file to the chip in one frame (codes 0xFF as 0), then writes 0 to
+// DMM and each 0xFF cell through DMAH, DMAL and DMDI. True when the file was read and the block
+// written; the kit's acknowledgements do not change the result. A reader's error is shown by
+// the reader. On failure, failedStep (when given) says where the upload stopped.
+bool UploadDisplayMemory(PortConnection& connection, const QString& fileName, QString* failedStep = nullptr);
+
+// Sends the 256 glyphs of a .kcm file, one frame each, every one waiting for its reply, under
+// the progress. Stops at the first glyph without a valid reply.
+bool UploadCharacterMemory(PortConnection& connection, const QString& fileName, UploadProgress& progress,
+                           QString* failedStep = nullptr);
+
+}  // namespace krt

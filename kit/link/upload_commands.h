@@ -1,0 +1,24 @@
+#pragma once
+
+#include "port_connection.h"
+#include "upload_progress.h"
+
+#include <QString>
+
+namespace krt {
+
+// The display memory upload as the Controls tab runs it: the upload, then 100 ms for the chip.
+// The caller reads its controls back afterwards.
+bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName, QString* failedStep = nullptr);
+
+// The character memory upload as the Controls tab runs it: VM0 is read and the OSD switched off,
+// the glyphs go up, and after 100 ms VM0 gets its old value back. After a failed upload VM0 is
+// left as it is, with the OSD off. The caller reads its controls back afterwards.
+bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, UploadProgress& progress,
+                              QString* failedStep = nullptr);
+
+// The first lines of the messages that report a failed upload.
+QString DisplayUploadFailureLine();
+QString CharacterUploadFailureLine();
+
+}  // namespace krt

@@ -1,0 +1,63 @@
+#include "chip_state_json.h"
+
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+namespace kitsim {
+
+namespace {
+
+template <std::size_t N>
+void appendArray(QByteArray& json, const std::array<std::uint8_t, N>& bytes)
+{
+    json += '[';
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i)
+            json += ',';
+        json += QByteArray::number(bytes[i]);
+    }
+    json += ']';
+}
+
+}  // namespace
+
+QByteArray ChipStateJson(const ChipState& state)
+{
+    QByteArray json;
+    json.reserve(64 * 1024);
+    json += "{\"status\":" + QByteArray::number(state.status) + ",\"registers\":";
+    appendArray(json, state.registers);
+    json += ",\"codes\":";
+    appendArray(json, state.codes);
+    json += ",\"attributes\":";
+    appendArray(json, state.attributes);
+    json += ",\"glyphs\":[";
+    for (std::size_t g = 0; g < state.glyphs.size(); ++g) {
+        if (g)
+            json += ',';
+        appendArray(json, state.glyphs[g]);
+    }
+    json += "]}\n";
+    return json;
+}
+
+// A readable temporary file beside the target, renamed over it: readers see the old state or the
+// new one, never a part. Not synced to disk: the file follows a running simulator.
+bool WriteChipState(const QString& path, const ChipState& state)
+{
+    QTemporaryFile file(path + ".XXXXXX");
+    if (!file.open())
+        return false;
+    const QByteArray json = ChipStateJson(state);
+    if (file.write(json) != json.size() || !file.flush())
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
+}
+
+}  // namespace kitsim

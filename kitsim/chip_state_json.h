@@ -1,0 +1,17 @@
+#pragma once
+
+#include "chip_model.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace kitsim {
+
+// The chip as JSON: "status", "registers" (128, by write address), "codes" and "attributes"
+// (480 each, by cell) and "glyphs" (256 arrays of 54 bytes).
+QByteArray ChipStateJson(const ChipState& state);
+
+// Replaces the file with the chip's JSON in one step; false when it cannot be written.
+bool WriteChipState(const QString& path, const ChipState& state);
+
+}  // namespace kitsim

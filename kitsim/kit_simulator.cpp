@@ -1,0 +1,262 @@
+#include "kit_simulator.h"
+
+#include "chip_state_json.h"
+#include "kit_firmware.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace kitsim {
+
+namespace {
+
+// Ten bits a byte (start, eight data bits, stop) at 19200 baud.
+constexpr std::chrono::microseconds byteTime(10 * 1000000 / 19200);
+// How long to wait before looking again while no one holds the port open.
+constexpr std::chrono::milliseconds idleWait(5);
+constexpr std::size_t pacedChunk = 16;
+
+}  // namespace
+
+KitSimulator::KitSimulator(SimulatorOptions simOptions) : options(std::move(simOptions)), chip(options.status) {}
+
+KitSimulator::~KitSimulator()
+{
+    stop();
+}
+
+bool KitSimulator::start()
+{
+    master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master < 0)
+        return false;
+    char name[128];
+    int wake[2];
+    if (grantpt(master) != 0 || unlockpt(master) != 0 || ptsname_r(master, name, sizeof name) != 0 ||
+        pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+        ::close(master);
+        master = -1;
+        return false;
+    }
+    termios tio{};
+    if (tcgetattr(master, &tio) == 0) {
+        cfmakeraw(&tio);
+        tcsetattr(master, TCSANOW, &tio);
+    }
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    wakeRead = wake[0];
+    wakeWrite = wake[1];
+    port = QString::fromLocal8Bit(name);
+    saveState();
+    worker = std::thread(&KitSimulator::run, this);
+    return true;
+}
+
+void KitSimulator::stop()
+{
+    if (worker.joinable()) {
+        stopping = true;
+        const char wake = 1;
+        [[maybe_unused]] const ssize_t n = ::write(wakeWrite, &wake, 1);
+        worker.join();
+    }
+    hangUp();
+    for (int* fd : {&wakeRead, &wakeWrite}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
+void KitSimulator::hangUp()
+{
+    std::lock_guard lock(mutex);
+    if (master >= 0)
+        ::close(master);
+    master = -1;
+}
+
+ChipState KitSimulator::state() const
+{
+    std::lock_guard lock(mutex);
+    return chip.state();
+}
+
+void KitSimulator::setStatus(std::uint8_t status)
+{
+    {
+        std::lock_guard lock(mutex);
+        chip.setStatus(status);
+    }
+    saveState();
+}
+
+std::vector<std::uint8_t> KitSimulator::received() const
+{
+    std::lock_guard lock(mutex);
+    return line;
+}
+
+std::vector<DecodedFrame> KitSimulator::frames() const
+{
+    std::lock_guard lock(mutex);
+    return accepted;
+}
+
+bool KitSimulator::waitForFrames(std::size_t count, std::chrono::milliseconds limit) const
+{
+    std::unique_lock lock(mutex);
+    return frameArrived.wait_for(lock, limit, [&] { return accepted.size() >= count; });
+}
+
+bool KitSimulator::sendRaw(const std::vector<std::uint8_t>& bytes)
+{
+    std::lock_guard lock(mutex);
+    return master >= 0 && ::write(master, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+}
+
+// Sleeps, unless stop() is called meanwhile; false when stopping.
+bool KitSimulator::pause(std::chrono::microseconds length)
+{
+    pollfd p{wakeRead, POLLIN, 0};
+    const int ms = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(length).count());
+    if (length < std::chrono::milliseconds(1))
+        usleep(static_cast<useconds_t>(length.count()));
+    else
+        poll(&p, 1, ms);
+    return !stopping;
+}
+
+void KitSimulator::run()
+{
+    std::uint8_t buffer[4096];
+    while (!stopping) {
+        int fd;
+        {
+            std::lock_guard lock(mutex);
+            fd = master;
+        }
+        if (fd < 0)
+            return;
+        pollfd p[2] = {{fd, POLLIN, 0}, {wakeRead, POLLIN, 0}};
+        if (poll(p, 2, -1) < 0 && errno != EINTR)
+            return;
+        if (p[1].revents & POLLIN)
+            return;
+        if (!(p[0].revents & POLLIN)) {
+            // No one holds the port open (POLLHUP): look again shortly.
+            pause(idleWait);
+            continue;
+        }
+        const std::size_t wanted = options.paced ? pacedChunk : sizeof buffer;
+        const ssize_t n = ::read(fd, buffer, wanted);
+        if (n <= 0) {
+            if (n < 0 && errno == EAGAIN)
+                continue;
+            pause(idleWait);
+            continue;
+        }
+        if (options.paced && !pause(byteTime * n))
+            return;
+        takeIn(buffer, n);
+    }
+}
+
+void KitSimulator::takeIn(const std::uint8_t* bytes, long count)
+{
+    for (long i = 0; i < count && !stopping; ++i) {
+        std::optional<DecodedFrame> frame;
+        {
+            std::lock_guard lock(mutex);
+            line.push_back(bytes[i]);
+            frame = decoder.feed(bytes[i]);
+        }
+        if (frame)
+            answer(*frame);
+    }
+}
+
+void KitSimulator::answer(const DecodedFrame& frame)
+{
+    FirmwareAnswer result;
+    int frameNumber;
+    {
+        std::lock_guard lock(mutex);
+        result = Execute(chip, frame);
+        accepted.push_back(frame);
+        frameNumber = static_cast<int>(accepted.size());
+    }
+    frameArrived.notify_all();
+    if (result.changed)
+        saveState();
+    sendReply(result.data, faultFor(frameNumber));
+}
+
+void KitSimulator::sendReply(std::uint8_t data, const Fault* fault)
+{
+    std::uint8_t reply[3] = {0xAA, data, static_cast<std::uint8_t>(0xFF - data)};
+    if (!fault) {
+        sendBytes(reply, 3);
+        return;
+    }
+    switch (fault->kind) {
+    case FaultKind::Drop:
+        return;
+    case FaultKind::Hangup:
+        hangUp();
+        return;
+    case FaultKind::Corrupt:
+        reply[2] ^= 0x01;
+        sendBytes(reply, 3);
+        return;
+    case FaultKind::Delay:
+        if (pause(std::chrono::milliseconds(fault->delayMs)))
+            sendBytes(reply, 3);
+        return;
+    case FaultKind::Split:
+        sendBytes(reply, 1);
+        if (pause(std::chrono::milliseconds(fault->delayMs)))
+            sendBytes(reply + 1, 2);
+        return;
+    }
+}
+
+void KitSimulator::sendBytes(const std::uint8_t* bytes, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        if (options.paced && !pause(byteTime))
+            return;
+        const std::size_t piece = options.paced ? 1 : count;
+        {
+            std::lock_guard lock(mutex);
+            if (master < 0)
+                return;
+            [[maybe_unused]] const ssize_t n = ::write(master, bytes + i, piece);
+        }
+        i += piece - 1;
+    }
+}
+
+const Fault* KitSimulator::faultFor(int frameNumber) const
+{
+    for (const Fault& fault : options.faults) {
+        if (fault.frameNumber == frameNumber)
+            return &fault;
+    }
+    return nullptr;
+}
+
+void KitSimulator::saveState() const
+{
+    if (options.statePath.isEmpty())
+        return;
+    std::lock_guard lock(stateFileMutex);
+    WriteChipState(options.statePath, state());
+}
+
+}  // namespace kitsim

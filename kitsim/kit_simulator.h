@@ -1,0 +1,98 @@
+#pragma once
+
+#include "chip_model.h"
+#include "frame_decoder.h"
+
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace kitsim {
+
+// A fault the kit shows on one frame, counted from 1 over the frames it accepted.
+enum class FaultKind {
+    Drop,     // no reply
+    Corrupt,  // a reply whose check byte is not the complement of its data
+    Delay,    // the reply after delayMs
+    Split,    // the first reply byte, then the other two after delayMs
+    Hangup,   // no reply; the kit's side of the line closes, so the port vanishes
+};
+
+struct Fault {
+    int frameNumber = 0;
+    FaultKind kind = FaultKind::Drop;
+    int delayMs = 0;
+};
+
+struct SimulatorOptions {
+    // Take in and send out bytes no faster than a 19200-baud line carries them.
+    bool paced = false;
+    std::uint8_t status = 0x02;
+    std::vector<Fault> faults;
+    // When set, the chip's state is written there as JSON at start and whenever it changes.
+    QString statePath;
+};
+
+// The evaluation kit on a pseudo-terminal: a thread answers every frame on the line.
+class KitSimulator {
+public:
+    explicit KitSimulator(SimulatorOptions options = {});
+    ~KitSimulator();
+    KitSimulator(const KitSimulator&) = delete;
+    KitSimulator& operator=(const KitSimulator&) = delete;
+
+    // Opens the pseudo-terminal and starts answering; false when no terminal can be had.
+    bool start();
+    // Stops answering and closes the line; the port vanishes.
+    void stop();
+
+    // The path of the port that the PC side opens.
+    QString portPath() const { return port; }
+
+    ChipState state() const;
+    void setStatus(std::uint8_t status);
+
+    // Every byte that came in on the line, and every frame accepted, in order.
+    std::vector<std::uint8_t> received() const;
+    std::vector<DecodedFrame> frames() const;
+    // Waits until at least `count` frames were accepted or the limit passed.
+    bool waitForFrames(std::size_t count, std::chrono::milliseconds limit) const;
+
+    // Puts bytes on the line towards the PC, as a kit that says something of its own would.
+    bool sendRaw(const std::vector<std::uint8_t>& bytes);
+
+private:
+    void run();
+    void takeIn(const std::uint8_t* bytes, long count);
+    void answer(const DecodedFrame& frame);
+    void sendReply(std::uint8_t data, const Fault* fault);
+    void sendBytes(const std::uint8_t* bytes, std::size_t count);
+    bool pause(std::chrono::microseconds length);
+    void hangUp();
+    const Fault* faultFor(int frameNumber) const;
+    void saveState() const;
+
+    SimulatorOptions options;
+    QString port;
+    int master = -1;
+    int wakeRead = -1;
+    int wakeWrite = -1;
+    std::thread worker;
+    std::atomic<bool> stopping{false};
+
+    mutable std::mutex stateFileMutex;
+    mutable std::mutex mutex;
+    mutable std::condition_variable frameArrived;
+    ChipModel chip;
+    FrameDecoder decoder;
+    std::vector<std::uint8_t> line;
+    std::vector<DecodedFrame> accepted;
+};
+
+}  // namespace kitsim

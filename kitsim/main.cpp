@@ -1,0 +1,101 @@
+#include "kit_simulator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <csignal>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+std::optional<int> number(const QString& text, int lowest, int highest)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 0);
+    if (!ok || value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+// Adds one fault for each frame number given to the option; false on a bad number.
+bool addFaults(const QCommandLineParser& parser, const QString& option, kitsim::FaultKind kind, int delayMs,
+               std::vector<kitsim::Fault>& faults)
+{
+    for (const QString& text : parser.values(option)) {
+        const auto frame = number(text, 1, 1 << 30);
+        if (!frame)
+            return false;
+        faults.push_back({*frame, kind, delayMs});
+    }
+    return true;
+}
+
+int fail(const QString& text)
+{
+    std::fprintf(stderr, "krt2910-kitsim: %s\n", text.toLocal8Bit().constData());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("krt2910-kitsim");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Simulates the KRT2910 evaluation kit on a pseudo-terminal. Prints the port's path, then answers "
+        "every frame until interrupted. Frames are counted from 1.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"pace", "Carry bytes no faster than a 19200-baud line."},
+        {"status", "The value of the status register (default 0x02).", "value"},
+        {"drop", "Send no reply to frame N (repeatable).", "N"},
+        {"corrupt", "Send a reply with a wrong check byte to frame N (repeatable).", "N"},
+        {"delay", "Send the reply to frame N late (repeatable).", "N"},
+        {"delay-ms", "How late a delayed reply comes (default 200).", "ms"},
+        {"state", "Write the chip's state as JSON to this file whenever it changes.", "file"},
+    });
+    parser.process(app);
+
+    kitsim::SimulatorOptions options;
+    options.paced = parser.isSet("pace");
+    options.statePath = parser.value("state");
+    if (parser.isSet("status")) {
+        const auto status = number(parser.value("status"), 0, 255);
+        if (!status)
+            return fail("the status must be a number from 0 to 255");
+        options.status = static_cast<std::uint8_t>(*status);
+    }
+    int delayMs = 200;
+    if (parser.isSet("delay-ms")) {
+        const auto ms = number(parser.value("delay-ms"), 0, 60000);
+        if (!ms)
+            return fail("the delay must be a number of milliseconds from 0 to 60000");
+        delayMs = *ms;
+    }
+    if (!addFaults(parser, "drop", kitsim::FaultKind::Drop, 0, options.faults) ||
+        !addFaults(parser, "corrupt", kitsim::FaultKind::Corrupt, 0, options.faults) ||
+        !addFaults(parser, "delay", kitsim::FaultKind::Delay, delayMs, options.faults))
+        return fail("a frame number must be a positive number");
+
+    // The signals that end the simulator are taken by this thread alone.
+    sigset_t endSignals;
+    sigemptyset(&endSignals);
+    for (int s : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&endSignals, s);
+    pthread_sigmask(SIG_BLOCK, &endSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    kitsim::KitSimulator simulator(options);
+    if (!simulator.start())
+        return fail("no pseudo-terminal could be opened");
+    std::printf("%s\n", simulator.portPath().toLocal8Bit().constData());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&endSignals, &received);
+    simulator.stop();
+    return 0;
+}

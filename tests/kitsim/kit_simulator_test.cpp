@@ -1,0 +1,189 @@
+#include "kit_simulator.h"
+#include "port_connection.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using namespace std::chrono_literals;
+
+const Bytes readStatus = {0xAA, 0x00, 0x02, 0x01, 0xA0, 0x5C};
+const Bytes readVm0 = {0xAA, 0x00, 0x02, 0x01, 0x80, 0x01, 0x7C};
+const Bytes writeVm1Aa = {0xAA, 0x00, 0x03, 0x00, 0x01, 0x80, 0x00, 0x51};
+
+Bytes concat(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const auto& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The PC's side of the line, sending raw bytes and collecting what comes back.
+class KitsimLine : public ::testing::Test {
+protected:
+    void startKit(kitsim::SimulatorOptions options = {})
+    {
+        kit = std::make_unique<kitsim::KitSimulator>(std::move(options));
+        ASSERT_TRUE(kit->start());
+        ASSERT_TRUE(pc.OpenPort(kit->portPath()));
+    }
+
+    void send(const Bytes& bytes) { ASSERT_EQ(pc.writeBytes(bytes.data(), bytes.size()), long(bytes.size())); }
+
+    // Collects replies until `count` bytes came or the kit has been quiet for a while.
+    Bytes replies(std::size_t count)
+    {
+        Bytes got;
+        for (int quiet = 0; got.size() < count && quiet < 20;) {
+            std::uint8_t chunk[64];
+            const long n = pc.readBytes(chunk, std::min<std::size_t>(sizeof chunk, count - got.size()));
+            if (n <= 0) {
+                ++quiet;
+                continue;
+            }
+            got.insert(got.end(), chunk, chunk + n);
+        }
+        return got;
+    }
+
+    std::unique_ptr<kitsim::KitSimulator> kit;
+    krt::PortConnection pc;
+};
+
+TEST_F(KitsimLine, AnswersEachFrameOnceAndIgnoresTheRest)
+{
+    kitsim::SimulatorOptions options;
+    options.status = 0x4C;
+    startKit(options);
+    const Bytes badChecksum = {0xAA, 0x00, 0x02, 0x01, 0xA0, 0x5D};
+    send(concat({{0x00, 0x13, 0x80}, badChecksum, {0x42}, readStatus, writeVm1Aa, readVm0, {0x55, 0x55}}));
+    EXPECT_EQ(replies(9), (Bytes{0xAA, 0x4C, 0xB3, 0xAA, 0x00, 0xFF, 0xAA, 0x00, 0xFF}));
+    EXPECT_EQ(replies(1), Bytes{});
+    EXPECT_EQ(kit->frames().size(), 3u);
+    EXPECT_EQ(kit->state().registers[0x01], 0xAA);
+}
+
+TEST_F(KitsimLine, FaultsHitTheChosenFrames)
+{
+    kitsim::SimulatorOptions options;
+    options.status = 0x4C;
+    options.faults = {{2, kitsim::FaultKind::Drop, 0}, {3, kitsim::FaultKind::Corrupt, 0}};
+    startKit(options);
+    send(readStatus);
+    EXPECT_EQ(replies(3), (Bytes{0xAA, 0x4C, 0xB3}));
+    send(readStatus);
+    ASSERT_TRUE(kit->waitForFrames(2, 2s));
+    EXPECT_EQ(replies(3), Bytes{});
+    send(readStatus);
+    EXPECT_EQ(replies(3), (Bytes{0xAA, 0x4C, 0xB2}));
+    send(readStatus);
+    EXPECT_EQ(replies(3), (Bytes{0xAA, 0x4C, 0xB3}));
+}
+
+TEST_F(KitsimLine, DelayedReplyStillComes)
+{
+    kitsim::SimulatorOptions options;
+    options.faults = {{1, kitsim::FaultKind::Delay, 50}};
+    startKit(options);
+    send(readVm0);
+    EXPECT_EQ(replies(3), (Bytes{0xAA, 0x00, 0xFF}));
+}
+
+TEST_F(KitsimLine, PacedLineAnswersTheSame)
+{
+    kitsim::SimulatorOptions options;
+    options.paced = true;
+    options.status = 0x4C;
+    startKit(options);
+    send(concat({readStatus, writeVm1Aa}));
+    EXPECT_EQ(replies(6), (Bytes{0xAA, 0x4C, 0xB3, 0xAA, 0x00, 0xFF}));
+    EXPECT_EQ(kit->state().registers[0x01], 0xAA);
+}
+
+TEST_F(KitsimLine, StateFileFollowsTheChip)
+{
+    QTemporaryDir folder;
+    kitsim::SimulatorOptions options;
+    options.statePath = folder.filePath("chip.json");
+    options.status = 0x62;
+    startKit(options);
+    Bytes glyph = {0xAA, 0x00, 0x38, 0x20, 0x07};
+    for (int i = 0; i < 54; ++i)
+        glyph.push_back(static_cast<std::uint8_t>(i));
+    glyph.push_back(0);
+    std::uint8_t sum = 0;
+    for (std::size_t i = 1; i + 1 < glyph.size(); ++i)
+        sum += glyph[i];
+    glyph.back() = static_cast<std::uint8_t>(0xFF - sum);
+    // The glyph's bytes hold neither 0xAA nor 0x80, so the frame goes out as it is.
+    ASSERT_NE(glyph.back(), 0xAA);
+    ASSERT_NE(glyph.back(), 0x80);
+    send(concat({writeVm1Aa, glyph}));
+    EXPECT_EQ(replies(6).size(), 6u);
+
+    QFile file(options.statePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(state["status"].toInt(), 0x62);
+    EXPECT_EQ(state["registers"].toArray().size(), 128);
+    EXPECT_EQ(state["registers"].toArray()[1].toInt(), 0xAA);
+    EXPECT_EQ(state["codes"].toArray().size(), 480);
+    EXPECT_EQ(state["attributes"].toArray().size(), 480);
+    const QJsonArray glyphs = state["glyphs"].toArray();
+    ASSERT_EQ(glyphs.size(), 256);
+    EXPECT_EQ(glyphs[7].toArray().size(), 54);
+    EXPECT_EQ(glyphs[7].toArray()[53].toInt(), 53);
+    EXPECT_EQ(glyphs[6].toArray()[53].toInt(), 0);
+}
+
+// The program on its own: the first line is its port, and it answers there until stopped.
+TEST(KitsimProgram, PrintsItsPortAndAnswersThere)
+{
+    QProcess program;
+    program.start(KITSIM_PATH, {"--status", "0x4C", "--corrupt", "2"});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(program.waitForReadyRead(5000));
+    const QString port = QString::fromLocal8Bit(program.readLine()).trimmed();
+    ASSERT_TRUE(port.startsWith("/dev/")) << port.toStdString();
+    {
+        krt::PortConnection pc;
+        ASSERT_TRUE(pc.OpenPort(port));
+        for (const Bytes& expected : {Bytes{0xAA, 0x4C, 0xB3}, Bytes{0xAA, 0x4C, 0xB2}}) {
+            ASSERT_EQ(pc.writeBytes(readStatus.data(), readStatus.size()), long(readStatus.size()));
+            Bytes got;
+            for (int tries = 0; got.size() < 3 && tries < 50; ++tries) {
+                std::uint8_t chunk[3];
+                const long n = pc.readBytes(chunk, 3 - got.size());
+                ASSERT_GE(n, 0);
+                got.insert(got.end(), chunk, chunk + n);
+            }
+            EXPECT_EQ(got, expected);
+        }
+    }
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(5000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST(KitsimProgram, RejectsBadOptions)
+{
+    for (const QStringList& arguments : {QStringList{"--status", "300"}, QStringList{"--drop", "0"},
+                                         QStringList{"--delay-ms", "soon"}, QStringList{"--no-such-option"}}) {
+        QProcess program;
+        program.start(KITSIM_PATH, arguments);
+        ASSERT_TRUE(program.waitForFinished(5000));
+        EXPECT_NE(program.exitCode(), 0) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    }
+}
+
+}  // namespace

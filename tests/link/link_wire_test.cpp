@@ -1,0 +1,157 @@
+#include "kit_simulator.h"
+#include "register_map.h"
+#include "register_transactions.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using namespace std::chrono_literals;
+
+// A kit simulator and the PC's connection to it.
+class LinkWire : public ::testing::Test {
+protected:
+    void startKit(kitsim::SimulatorOptions options = {})
+    {
+        kit = std::make_unique<kitsim::KitSimulator>(std::move(options));
+        ASSERT_TRUE(kit->start());
+        ASSERT_TRUE(connection.OpenPort(kit->portPath()));
+    }
+
+    // The bytes that reached the kit since the given count.
+    Bytes wireSince(std::size_t from) const
+    {
+        const Bytes all = kit->received();
+        return Bytes(all.begin() + static_cast<long>(from), all.end());
+    }
+
+    std::unique_ptr<kitsim::KitSimulator> kit;
+    krt::PortConnection connection;
+};
+
+TEST_F(LinkWire, WorkedRequestsGoOutAsEncoded)
+{
+    startKit();
+    std::uint8_t value = 0;
+    struct Case {
+        const char* what;
+        std::function<bool()> transaction;
+        Bytes wire;
+    };
+    const Case cases[] = {
+        {"read STAT", [&] { return krt::ReadRegister(connection, krt::STAT, value); },
+         {0xAA, 0x00, 0x02, 0x01, 0xA0, 0x5C}},
+        {"read VM0", [&] { return krt::ReadRegister(connection, 0x80, value); },
+         {0xAA, 0x00, 0x02, 0x01, 0x80, 0x01, 0x7C}},
+        {"write 0x08 to VM0", [&] { return krt::WriteRegister(connection, krt::VM0, 0x08); },
+         {0xAA, 0x00, 0x03, 0x00, 0x00, 0x08, 0xF4}},
+        {"write 0xAA to VM1", [&] { return krt::WriteRegister(connection, krt::VM1, 0xAA); },
+         {0xAA, 0x00, 0x03, 0x00, 0x01, 0x80, 0x00, 0x51}},
+        {"write 0xFF to DMDI", [&] { return krt::WriteRegister(connection, krt::DMDI, 0xFF); },
+         {0xAA, 0x00, 0x03, 0x00, 0x07, 0xFF, 0xF6}},
+    };
+    for (const auto& c : cases) {
+        const std::size_t before = kit->received().size();
+        EXPECT_TRUE(c.transaction()) << c.what;
+        EXPECT_EQ(wireSince(before), c.wire) << c.what;
+    }
+}
+
+TEST_F(LinkWire, EscapedAddressesValuesAndChecksumsReachTheChip)
+{
+    startKit();
+    struct Case {
+        std::uint8_t address;
+        std::uint8_t value;
+    };
+    // 0x42 at 0x10 makes the checksum 0xAA, 0x6C makes it 0x80.
+    const Case cases[] = {{krt::VM1, 0xAA}, {krt::VM1, 0x80}, {krt::RB0, 0x42}, {krt::RB0, 0x6C}, {krt::HOS, 0x3F}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(krt::WriteRegister(connection, c.address, c.value));
+        EXPECT_EQ(kit->state().registers[c.address], c.value);
+        std::uint8_t readBack = 0;
+        ASSERT_TRUE(krt::ReadRegister(connection, krt::ReadAddress(c.address), readBack));
+        EXPECT_EQ(readBack, c.value);
+    }
+    EXPECT_EQ(kit->frames().size(), 2 * std::size(cases));
+}
+
+TEST_F(LinkWire, ReadGivesTheStatusValue)
+{
+    kitsim::SimulatorOptions options;
+    options.status = 0x4C;
+    startKit(options);
+    std::uint8_t value = 0;
+    ASSERT_TRUE(krt::ReadRegister(connection, krt::STAT, value));
+    EXPECT_EQ(value, 0x4C);
+}
+
+TEST_F(LinkWire, ReplyInTwoPiecesIsAssembled)
+{
+    kitsim::SimulatorOptions options;
+    options.status = 0x4C;
+    options.faults = {{1, kitsim::FaultKind::Split, 30}};
+    startKit(options);
+    std::uint8_t value = 0;
+    EXPECT_TRUE(krt::ReadRegister(connection, krt::STAT, value));
+    EXPECT_EQ(value, 0x4C);
+}
+
+// Replies the kit never sends on its own: the simulator stays silent on the first frame and the
+// test puts the given bytes on the line before the request.
+TEST_F(LinkWire, MalformedOrMissingRepliesFail)
+{
+    struct Case {
+        const char* what;
+        Bytes onTheLine;
+        kitsim::FaultKind fault;
+    };
+    const Case cases[] = {
+        {"wrong complement, even with a good reply after it", {0xAA, 0x4C, 0xB4, 0xAA, 0x4C, 0xB3}, kitsim::FaultKind::Drop},
+        {"leading noise", {0x00, 0xAA, 0x4C, 0xB3}, kitsim::FaultKind::Drop},
+        {"no start byte", {0xAB, 0x4C, 0xB3}, kitsim::FaultKind::Drop},
+        {"two bytes, then silence", {0xAA, 0x4C}, kitsim::FaultKind::Drop},
+        {"silence", {}, kitsim::FaultKind::Drop},
+        {"corrupted reply", {}, kitsim::FaultKind::Corrupt},
+        {"reply after the time-out", {}, kitsim::FaultKind::Delay},
+    };
+    for (const auto& c : cases) {
+        kitsim::SimulatorOptions options;
+        options.status = 0x4C;
+        options.faults = {{1, c.fault, 300}};
+        startKit(options);
+        ASSERT_TRUE(kit->sendRaw(c.onTheLine) || c.onTheLine.empty()) << c.what;
+        std::uint8_t value = 0x55;
+        EXPECT_FALSE(krt::ReadRegister(connection, krt::STAT, value)) << c.what;
+        EXPECT_EQ(value, 0) << c.what;
+        connection.ClosePort();
+        kit.reset();
+    }
+}
+
+TEST_F(LinkWire, NothingIsSentWithoutAnOpenPort)
+{
+    startKit();
+    connection.ClosePort();
+    std::uint8_t value = 0x55;
+    EXPECT_FALSE(krt::ReadRegister(connection, krt::STAT, value));
+    EXPECT_EQ(value, 0);
+    EXPECT_FALSE(krt::WriteRegister(connection, krt::VM0, 0x08));
+    EXPECT_TRUE(kit->received().empty());
+}
+
+TEST_F(LinkWire, PortVanishingMidTransactionFails)
+{
+    kitsim::SimulatorOptions options;
+    options.faults = {{2, kitsim::FaultKind::Hangup, 0}};
+    startKit(options);
+    std::uint8_t value = 0;
+    ASSERT_TRUE(krt::ReadRegister(connection, krt::STAT, value));
+    EXPECT_FALSE(krt::ReadRegister(connection, krt::STAT, value));
+    EXPECT_FALSE(krt::WriteRegister(connection, krt::VM0, 0));
+}
+
+}  // namespace

@@ -1,0 +1,295 @@
+#include "kit_firmware.h"
+#include "kit_simulator.h"
+#include "memory_file_fixtures.h"
+#include "memory_uploads.h"
+#include "register_map.h"
+#include "register_transactions.h"
+#include "scripted_dialogs.h"
+#include "upload_commands.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Frames = std::vector<kitsim::DecodedFrame>;
+using namespace std::chrono_literals;
+
+Bytes registerWrite(std::uint8_t address, std::uint8_t value)
+{
+    return {kitsim::CMD_WRITE_REGISTER, address, value};
+}
+
+// Each frame as its command byte followed by its payload.
+std::vector<Bytes> flatten(const Frames& frames)
+{
+    std::vector<Bytes> all;
+    for (const auto& f : frames) {
+        Bytes b = {f.command};
+        b.insert(b.end(), f.payload.begin(), f.payload.end());
+        all.push_back(b);
+    }
+    return all;
+}
+
+// Remembers what the progress was asked to show.
+class RecordedProgress : public krt::UploadProgress {
+public:
+    void start(const QString& caption, int maximum) override
+    {
+        captions.push_back(caption);
+        top = maximum;
+        visible = true;
+    }
+    void step(int position) override { positions.push_back(position); }
+    void finish() override { visible = false; }
+
+    std::vector<QString> captions;
+    std::vector<int> positions;
+    int top = -1;
+    bool visible = false;
+};
+
+class LinkUpload : public ::testing::Test {
+protected:
+    void startKit(kitsim::SimulatorOptions options = {})
+    {
+        kit = std::make_unique<kitsim::KitSimulator>(std::move(options));
+        ASSERT_TRUE(kit->start());
+        ASSERT_TRUE(connection.OpenPort(kit->portPath()));
+    }
+
+    QString screen(bool pal, const std::vector<int>& codes, const std::vector<int>& attributes)
+    {
+        const QString path = folder.filePath("screen.kdm");
+        EXPECT_TRUE(WriteScreenFile(path, pal, codes, attributes));
+        return path;
+    }
+
+    QString font(const FixtureFont& glyphs)
+    {
+        const QString path = folder.filePath("font.kcm");
+        EXPECT_TRUE(WriteFontFile(path, glyphs));
+        return path;
+    }
+
+    QTemporaryDir folder;
+    ui::ScriptedDialogs dialogs;
+    std::unique_ptr<kitsim::KitSimulator> kit;
+    krt::PortConnection connection;
+};
+
+TEST_F(LinkUpload, ScreenWithoutHiddenCellsIsOneBlockAndOneModeWrite)
+{
+    startKit();
+    std::vector<int> codes(480), attributes(480);
+    for (int i = 0; i < 480; ++i) {
+        codes[i] = i % 255;
+        attributes[i] = (i % 8) * 16;
+    }
+    ASSERT_TRUE(krt::UploadDisplayMemory(connection, screen(true, codes, attributes)));
+    const auto frames = flatten(kit->frames());
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].size(), 961u);
+    EXPECT_EQ(frames[0][0], kitsim::CMD_DISPLAY_MEMORY);
+    EXPECT_EQ(frames[1], registerWrite(krt::DMM, 0x00));
+    const auto chip = kit->state();
+    for (int i = 0; i < 480; ++i) {
+        ASSERT_EQ(chip.codes[i], codes[i]) << i;
+        ASSERT_EQ(chip.attributes[i], (attributes[i] << 1) & 0xFF) << i;
+    }
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(LinkUpload, HiddenCellsGoOutAsZeroAndAreWrittenAfterwards)
+{
+    startKit();
+    std::vector<int> codes(480, 0x41), attributes(480, 0);
+    codes[0] = codes[479] = 0xFF;
+    attributes[479] = 64;
+    ASSERT_TRUE(krt::UploadDisplayMemory(connection, screen(true, codes, attributes)));
+    const auto frames = flatten(kit->frames());
+    ASSERT_EQ(frames.size(), 8u);
+    EXPECT_EQ(frames[0][1], 0x00);
+    EXPECT_EQ(frames[0][1 + 2 * 479], 0x00);
+    EXPECT_EQ(frames[0][2 + 2 * 479], 0x80);
+    const std::vector<Bytes> writes(frames.begin() + 1, frames.end());
+    EXPECT_EQ(writes, (std::vector<Bytes>{registerWrite(krt::DMM, 0x00), registerWrite(krt::DMAH, 0x00),
+                                          registerWrite(krt::DMAL, 0x00), registerWrite(krt::DMDI, 0xFF),
+                                          registerWrite(krt::DMAH, 0x01), registerWrite(krt::DMAL, 0xDF),
+                                          registerWrite(krt::DMDI, 0xFF)}));
+    const auto chip = kit->state();
+    EXPECT_EQ(chip.codes[0], 0xFF);
+    EXPECT_EQ(chip.codes[479], 0xFF);
+    EXPECT_EQ(chip.attributes[479], 0x80);
+}
+
+TEST_F(LinkUpload, AttributesAreShiftedAndEscaped)
+{
+    startKit();
+    const std::vector<int> fileAttributes = {64, 32, 16, 112, 0};
+    std::vector<int> codes(390, 0x20), attributes(390, 0);
+    std::copy(fileAttributes.begin(), fileAttributes.end(), attributes.begin());
+    ASSERT_TRUE(krt::UploadDisplayMemory(connection, screen(false, codes, attributes)));
+    const auto block = kit->frames().at(0).payload;
+    const Bytes sent = {block[1], block[3], block[5], block[7], block[9]};
+    EXPECT_EQ(sent, (Bytes{0x80, 0x40, 0x20, 0xE0, 0x00}));
+    // An NTSC screen leaves the last 90 cells empty.
+    for (int i = 390; i < 480; ++i) {
+        ASSERT_EQ(block[2 * i], 0) << i;
+        ASSERT_EQ(block[2 * i + 1], 0) << i;
+    }
+    const Bytes wire = kit->received();
+    EXPECT_GT(wire.size(), 965u);
+    EXPECT_EQ(std::count(wire.begin(), wire.end(), 0xAA), 2);
+}
+
+TEST_F(LinkUpload, DisplayUploadDoesNotNeedTheBlocksAcknowledgement)
+{
+    kitsim::SimulatorOptions options;
+    options.faults = {{1, kitsim::FaultKind::Drop, 0}};
+    startKit(options);
+    std::vector<int> codes(480, 0x30), attributes(480, 0);
+    codes[5] = 0xFF;
+    EXPECT_TRUE(krt::UploadDisplayMemory(connection, screen(true, codes, attributes)));
+    ASSERT_TRUE(kit->waitForFrames(5, 2s));
+    EXPECT_EQ(kit->state().codes[5], 0xFF);
+    EXPECT_EQ(kit->state().codes[6], 0x30);
+}
+
+TEST_F(LinkUpload, DisplayUploadFailures)
+{
+    startKit();
+    std::vector<int> codes(480, 0), attributes(480, 0);
+    const QString good = screen(true, codes, attributes);
+    const QString broken = folder.filePath("broken.kdm");
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("KRT2910\r\nSECAM\r\nfont.kcm\r\n");
+    }
+    struct Case {
+        const char* what;
+        QString file;
+        bool open;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"empty file name", "", true, "Error - Can't open Display memory file: "},
+        {"missing file", folder.filePath("missing.kdm"), true, "Error - Can't open Display memory file: "},
+        {"not a screen", broken, true, "Error - Video Format problem in Display Memory file."},
+        {"no port open", good, false, nullptr},
+    };
+    connection.ClosePort();
+    for (const auto& c : cases) {
+        dialogs.clear();
+        krt::PortConnection port;
+        if (c.open) {
+            ASSERT_TRUE(port.OpenPort(kit->portPath()));
+        }
+        QString failedStep;
+        EXPECT_FALSE(krt::UploadDisplayMemory(port, c.file, &failedStep)) << c.what;
+        EXPECT_FALSE(failedStep.isEmpty()) << c.what;
+        if (c.message) {
+            ASSERT_EQ(dialogs.texts().size(), 1) << c.what;
+            EXPECT_TRUE(dialogs.texts()[0].startsWith(c.message)) << dialogs.texts()[0].toStdString();
+        } else {
+            EXPECT_TRUE(dialogs.shown().empty()) << c.what;
+        }
+    }
+    EXPECT_TRUE(kit->received().empty());
+}
+
+TEST_F(LinkUpload, FontGoesUpGlyphByGlyph)
+{
+    startKit();
+    const FixtureFont glyphs = PatternFont();
+    RecordedProgress progress;
+    ASSERT_TRUE(krt::UploadCharacterMemory(connection, font(glyphs), progress));
+    const auto frames = flatten(kit->frames());
+    ASSERT_EQ(frames.size(), 256u);
+    for (int g = 0; g < 256; ++g) {
+        ASSERT_EQ(frames[g].size(), 56u);
+        ASSERT_EQ(frames[g][0], kitsim::CMD_CHARACTER_MEMORY);
+        ASSERT_EQ(frames[g][1], g);
+    }
+    const auto chip = kit->state();
+    for (int g = 0; g < 256; ++g)
+        ASSERT_EQ(chip.glyphs[g], glyphs[g]) << g;
+    EXPECT_EQ(progress.captions, std::vector<QString>{"Uploading Character Memory..."});
+    EXPECT_EQ(progress.top, 255);
+    ASSERT_EQ(progress.positions.size(), 256u);
+    EXPECT_EQ(progress.positions.back(), 255);
+    EXPECT_FALSE(progress.visible);
+}
+
+TEST_F(LinkUpload, FontUploadStopsAtTheFirstGlyphWithoutReply)
+{
+    kitsim::SimulatorOptions options;
+    options.faults = {{10, kitsim::FaultKind::Drop, 0}};
+    startKit(options);
+    RecordedProgress progress;
+    QString failedStep;
+    EXPECT_FALSE(krt::UploadCharacterMemory(connection, font(PatternFont()), progress, &failedStep));
+    const auto frames = flatten(kit->frames());
+    ASSERT_EQ(frames.size(), 10u);
+    EXPECT_EQ(frames.back()[1], 9);
+    EXPECT_FALSE(progress.visible);
+    EXPECT_TRUE(failedStep.contains("glyph 9")) << failedStep.toStdString();
+    EXPECT_EQ(kit->state().glyphs[9], PatternFont()[9]);
+    EXPECT_EQ(kit->state().glyphs[10], (std::array<std::uint8_t, 54>{}));
+}
+
+TEST_F(LinkUpload, FontUploadFailures)
+{
+    startKit();
+    RecordedProgress progress;
+    EXPECT_FALSE(krt::UploadCharacterMemory(connection, "", progress));
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts()[0].startsWith("Error - Can't open font data file: ")) << dialogs.texts()[0].toStdString();
+    krt::PortConnection closed;
+    dialogs.clear();
+    EXPECT_FALSE(krt::UploadCharacterMemory(closed, font(PatternFont()), progress));
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_TRUE(progress.captions.empty());
+    EXPECT_TRUE(kit->received().empty());
+}
+
+TEST_F(LinkUpload, FontCommandSwitchesTheOsdOffAndBack)
+{
+    startKit();
+    ASSERT_TRUE(krt::WriteRegister(connection, krt::VM0, 0x48));
+    RecordedProgress progress;
+    ASSERT_TRUE(krt::RunCharacterMemoryUpload(connection, font(PatternFont()), progress));
+    const auto frames = flatten(kit->frames());
+    ASSERT_EQ(frames.size(), 1u + 2 + 256 + 1);
+    EXPECT_EQ(frames[1], (Bytes{kitsim::CMD_READ_REGISTER, 0x80}));
+    EXPECT_EQ(frames[2], registerWrite(krt::VM0, 0x40));
+    EXPECT_EQ(frames.back(), registerWrite(krt::VM0, 0x48));
+    EXPECT_EQ(kit->state().registers[krt::VM0], 0x48);
+}
+
+TEST_F(LinkUpload, FailedFontCommandLeavesTheOsdOff)
+{
+    kitsim::SimulatorOptions options;
+    options.faults = {{4, kitsim::FaultKind::Drop, 0}};
+    startKit(options);
+    ASSERT_TRUE(krt::WriteRegister(connection, krt::VM0, 0x48));
+    RecordedProgress progress;
+    QString failedStep;
+    EXPECT_FALSE(krt::RunCharacterMemoryUpload(connection, font(PatternFont()), progress, &failedStep));
+    EXPECT_TRUE(failedStep.contains("glyph 0")) << failedStep.toStdString();
+    EXPECT_EQ(kit->state().registers[krt::VM0], 0x40);
+}
+
+TEST_F(LinkUpload, DisplayCommandUploadsTheScreen)
+{
+    startKit();
+    std::vector<int> codes(480, 0x55), attributes(480, 16);
+    ASSERT_TRUE(krt::RunDisplayMemoryUpload(connection, screen(true, codes, attributes)));
+    EXPECT_EQ(kit->state().codes[200], 0x55);
+    EXPECT_EQ(kit->state().attributes[200], 0x20);
+}
+
+}  // namespace

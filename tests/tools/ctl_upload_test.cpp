@@ -1,0 +1,97 @@
+#include "ctl_process.h"
+#include "kit_simulator.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<QByteArray> tokensOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().simplified().split(' ');
+}
+
+QJsonObject chipState(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// The default font and screen go up into the chip unchanged: glyph bytes as in the file, cells
+// with their codes and their attributes as the chip takes them (shifted left by one bit).
+TEST(ToolsCtlUpload, DefaultFilesEndUpInTheChip)
+{
+    const QString fontFile = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm";
+    const QString screenFile = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultDM.kdm";
+    QTemporaryDir folder;
+    kitsim::SimulatorOptions options;
+    options.statePath = folder.filePath("chip.json");
+    kitsim::KitSimulator kit(options);
+    ASSERT_TRUE(kit.start());
+
+    const CtlOutcome font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile});
+    ASSERT_EQ(font.exitCode, 0) << font.err.toStdString();
+    const CtlOutcome screen = RunCtl({"--port", kit.portPath(), "upload-display", screenFile});
+    ASSERT_EQ(screen.exitCode, 0) << screen.err.toStdString();
+
+    const QJsonObject state = chipState(options.statePath);
+    const QList<QByteArray> fontTokens = tokensOf(fontFile);
+    ASSERT_GE(fontTokens.size(), 1 + 256 * 64);
+    const QJsonArray glyphs = state["glyphs"].toArray();
+    ASSERT_EQ(glyphs.size(), 256);
+    for (int g = 0; g < 256; ++g) {
+        for (int k = 0; k < 54; ++k) {
+            bool ok = false;
+            const int expected = fontTokens[1 + g * 64 + k].toInt(&ok, 2);
+            ASSERT_TRUE(ok);
+            ASSERT_EQ(glyphs[g].toArray()[k].toInt(), expected) << "glyph " << g << " byte " << k;
+        }
+    }
+
+    QFile screenText(screenFile);
+    ASSERT_TRUE(screenText.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = screenText.readAll().split('\n');
+    const int cells = lines[1].trimmed() == "PAL" ? 480 : 390;
+    const QJsonArray codes = state["codes"].toArray();
+    const QJsonArray attributes = state["attributes"].toArray();
+    for (int i = 0; i < 480; ++i) {
+        const int code = i < cells ? lines[3 + 2 * i].trimmed().toInt() : 0;
+        const int attribute = i < cells ? lines[4 + 2 * i].trimmed().toInt() : 0;
+        ASSERT_EQ(codes[i].toInt(), code) << "cell " << i;
+        ASSERT_EQ(attributes[i].toInt(), (attribute << 1) & 0xFF) << "cell " << i;
+    }
+}
+
+TEST(ToolsCtlUpload, FailedUploadSaysWhichStepFailed)
+{
+    const QString fontFile = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm";
+    kitsim::SimulatorOptions options;
+    // Frames 1 and 2 switch the OSD off; glyph g is frame 3 + g.
+    options.faults = {{12, kitsim::FaultKind::Drop, 0}};
+    kitsim::KitSimulator kit(options);
+    ASSERT_TRUE(kit.start());
+    const CtlOutcome font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile});
+    EXPECT_EQ(font.exitCode, 1);
+    EXPECT_TRUE(font.err.contains("Error Writing to Character Memory.\nThe kit did not acknowledge glyph 9.\n\nMake certain:"))
+        << font.err.toStdString();
+    EXPECT_EQ(kit.frames().size(), 12u);
+
+    QTemporaryDir folder;
+    const QString missing = folder.filePath("missing.kdm");
+    const CtlOutcome screen = RunCtl({"--port", kit.portPath(), "upload-display", missing});
+    EXPECT_EQ(screen.exitCode, 1);
+    EXPECT_TRUE(screen.err.contains("Error - Can't open Display memory file: " + missing)) << screen.err.toStdString();
+    EXPECT_TRUE(screen.err.contains("Error Writing to Display Memory.")) << screen.err.toStdString();
+    EXPECT_EQ(kit.frames().size(), 12u);
+}
+
+}  // namespace
