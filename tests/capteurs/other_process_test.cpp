@@ -1,0 +1,41 @@
+#include "segment_fixture.h"
+#include "sensor_kinds.h"
+
+#include "sensor_thread.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using CapteursOtherProcess = CapteursSegmentTest;
+
+TEST_F(CapteursOtherProcess, ReaderAttachedToTheSegmentSeesTheReadings)
+{
+    ASSERT_TRUE(createSegment(608 * 5));
+    std::vector<SensorThread*> sensors;
+    for (int no = 0; no < 5; ++no)
+        sensors.push_back(sensorKinds[no].make(&owner, no));
+    for (SensorThread* sensor : sensors)
+        sensor->start();
+    for (int no = 0; no < 5; ++no)
+        ASSERT_TRUE(waitForNewText(608 * no + 354, QByteArray(254, filler))) << no;
+    for (SensorThread* sensor : sensors)
+        ASSERT_TRUE(stopAndWait(*sensor));
+
+    QProcess reader;
+    reader.start(QStringLiteral(CAPTEURS_RECORD_READER), {QStringLiteral("5")});
+    ASSERT_TRUE(reader.waitForFinished(30000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+
+    QByteArray expected;
+    for (int no = 0; no < 5; ++no) {
+        const QByteArray text = textAt(608 * no + 354);
+        EXPECT_TRUE(isReading(sensorKinds[no], text)) << text.toStdString();
+        expected += text + '\n';
+    }
+    EXPECT_EQ(reader.readAllStandardOutput(), expected);
+}
+
+}
