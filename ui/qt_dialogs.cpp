@@ -76,7 +76,8 @@ std::optional<QString> QtDialogs::openFileName(const QString& caption, const QSt
 std::optional<QString> QtDialogs::saveFileName(const QString& caption, const QString& filter,
                                                const QString& initialFile)
 {
-    const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, initialFile, filter);
+    const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, initialFile, filter,
+                                                      nullptr, QFileDialog::DontConfirmOverwrite);
     if (name.isEmpty())
         return std::nullopt;
     return name;

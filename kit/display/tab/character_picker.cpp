@@ -1,0 +1,109 @@
+#include "display/tab/character_picker.h"
+
+#include "font/glyph_rendering.h"
+#include "font/tab/character_list_box.h"
+#include "image_control.h"
+
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace kit {
+
+TcmbFontForm::TcmbFontForm(QWidget* parent)
+    : QDialog(parent),
+      GroupBox1(new QGroupBox(" Character List ", this)),
+      imFontAll(FillCharacterListBox(*GroupBox1)),
+      btOk(new QPushButton("OK", this)),
+      Button1(new QPushButton("Cancel", this))
+{
+    setObjectName("cmbFontForm");
+    setWindowTitle("Select Character");
+    setModal(true);
+    imFontAll->setToolTip("Click on font character to edit.");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btOk);
+    buttons->addWidget(Button1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(GroupBox1);
+    layout->addLayout(buttons);
+
+    connect(imFontAll, &ui::ImageControl::MouseMove, this,
+            [this](Qt::KeyboardModifiers, int x, int y) { imFontAllMouseMove(x, y); });
+    connect(imFontAll, &ui::ImageControl::Click, this, &TcmbFontForm::imFontAllClick);
+    connect(imFontAll, &ui::ImageControl::DblClick, this, &TcmbFontForm::imFontAllDblClick);
+    connect(btOk, &QPushButton::clicked, this, &TcmbFontForm::btOkClick);
+    connect(Button1, &QPushButton::clicked, this, &TcmbFontForm::Button1Click);
+}
+
+void TcmbFontForm::FormShow()
+{
+    confirmed = false;
+}
+
+void TcmbFontForm::imFontAllMouseMove(int x, int y)
+{
+    listPointer = QPoint(x, y);
+}
+
+void TcmbFontForm::imFontAllClick()
+{
+    const QPoint pointer = listPointer;
+    const std::optional<int> glyph = CharacterListGlyphAt(pointer);
+    if (!glyph) {
+        PickedCharacter = -1;
+        return;
+    }
+    if (listClick)
+        DrawSelectionFrame(imFontAll->picture(), CharacterListFrame(*listClick), false);
+    listClick = pointer;
+    DrawSelectionFrame(imFontAll->picture(), CharacterListFrame(pointer), true);
+    imFontAll->update();
+    PickedCharacter = *glyph;
+}
+
+void TcmbFontForm::imFontAllDblClick()
+{
+    imFontAllClick();
+    btOkClick();
+}
+
+void TcmbFontForm::btOkClick()
+{
+    if (listClick)
+        listPointer = *listClick;
+    confirmed = true;
+    done(QDialog::Accepted);
+}
+
+void TcmbFontForm::Button1Click()
+{
+    PickedCharacter = -1;
+    done(QDialog::Rejected);
+}
+
+void TcmbFontForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormShow();
+}
+
+void TcmbFontForm::done(int result)
+{
+    if (!confirmed) {
+        PickedCharacter = -1;
+        result = QDialog::Rejected;
+    }
+    QDialog::done(result);
+}
+
+}  // namespace kit

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+#include <optional>
+
+class QGroupBox;
+class QPushButton;
+
+namespace ui {
+class ImageControl;
+}
+
+namespace kit {
+
+// "Select Character": the modal dialog in which the user chooses the character of a display
+// cell. The owner draws the font into imFontAll, runs imFontAllClick once, shows the dialog
+// and reads PickedCharacter (-1: nothing to change).
+class TcmbFontForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TcmbFontForm(QWidget* parent = nullptr);
+
+    QGroupBox* GroupBox1;
+    ui::ImageControl* imFontAll;
+    QPushButton* btOk;
+    QPushButton* Button1;
+
+    int PickedCharacter = -1;
+
+    void FormShow();
+    void imFontAllMouseMove(int x, int y);
+    void imFontAllClick();
+    void imFontAllDblClick();
+    void btOkClick();
+    void Button1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Every way of closing passes here: OK, Cancel and the window's close button.
+    void done(int result) override;
+
+private:
+    QPoint listPointer{-1, -1};
+    // Set by the first accepted click; the pre-selection of a first showing happens at (-1, -1),
+    // which is a position too.
+    std::optional<QPoint> listClick;
+    bool confirmed = false;
+};
+
+}  // namespace kit

@@ -1,0 +1,476 @@
+#include "display/tab/display_builder_tab.h"
+
+#include "display/kdm_file.h"
+#include "display/tab/character_picker.h"
+#include "font/error_box.h"
+#include "font/glyph_rendering.h"
+#include "font/kcm_file.h"
+#include "font/tab/axis_labels.h"
+#include "font/tab/builder_questions.h"
+#include "font/tab/main_pages.h"
+#include "font/tab/timed_dialog.h"
+#include "image_control.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kit {
+
+namespace {
+
+const char* const ScreenFilter = "Torva KRT2910 Display Memory File (*.kdm)";
+const char* const FontFilter = "Torva KRT2910 Character Memory File (*.kcm)";
+const char* const NoName = "<none>";
+const char* const BackgroundQuestion = "This will change all the character Background attributes.\nContinue?";
+const char* const BlinkQuestion = "This will change all the character Blink attributes.\nContinue?";
+const char* const InvertQuestion = "This will change all the character Invert attributes.\nContinue?";
+
+constexpr int NtscScreenHeight = 248;
+constexpr int RowLabelWidth = 16;
+constexpr int ColumnLabelHeight = 12;
+
+void ShowInitializingError()
+{
+    ShowErrorBox(QStringLiteral("Error initializing Display Memory Builder.\n"
+                                "Make certain %1 and %2 appear in the same directory as the executable.")
+                     .arg(DefaultScreenFileName, DefaultFontFileName));
+}
+
+// "0x" and at least two upper-case hexadecimal digits.
+QString CodeText(int code)
+{
+    return "0x" + QString::number(code, 16).toUpper().rightJustified(2, '0');
+}
+
+QComboBox* NewAttributeBox(const QStringList& items, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->addItems(items);
+    box->setEnabled(false);
+    return box;
+}
+
+}  // namespace
+
+DisplayBuilderTab::DisplayBuilderTab(const DisplayBuilderMenu& menu, TcmbFontForm& picker,
+                                     TfrmTimedDialog& timedDialog, QWidget* parent)
+    : QWidget(parent),
+      menu(menu),
+      odMapOpen{FileDialog::Kind::Open, ScreenFilter, "kdm", {}},
+      sdMapSave{FileDialog::Kind::Save, ScreenFilter, "kdm", {}},
+      odCmbFontsOpen{FileDialog::Kind::Open, FontFilter, "kcm", {}},
+      picker(picker),
+      timedDialog(timedDialog)
+{
+    buildControls();
+    connectMenu();
+}
+
+void DisplayBuilderTab::buildControls()
+{
+    Label67 = new QLabel("Display Memory File:", this);
+    QFont bold = Label67->font();
+    bold.setBold(true);
+    Label67->setFont(bold);
+    edCharFile = new QLineEdit(NoName, this);
+    edCharFile->setReadOnly(true);
+
+    gbCmbDisp = new QGroupBox(this);
+    auto* screenLayout = new QVBoxLayout(gbCmbDisp);
+    screenLayout->addWidget(buildScreenCanvas());
+
+    GroupBox11 = new QGroupBox(" Zoom In ", this);
+    imCmbDispZoom = new ui::ImageControl(DisplayZoomSize.width(), DisplayZoomSize.height(), GroupBox11);
+    auto* zoomLayout = new QVBoxLayout(GroupBox11);
+    zoomLayout->addWidget(imCmbDispZoom, 0, Qt::AlignHCenter);
+
+    gbCmbCharAddr = new QGroupBox(" Display Address ", this);
+    lbCmbFontNumber = new QLabel(NoName, gbCmbCharAddr);
+    auto* addressLayout = new QFormLayout(gbCmbCharAddr);
+    addressLayout->addRow("Address:", lbCmbFontNumber);
+
+    gbCmbCharAttr = new QGroupBox(" Display Attributes ", this);
+    cbCmbCharBg = NewAttributeBox({"Transparent", "Gray Level"}, gbCmbCharAttr);
+    cbCmbCharBlink = NewAttributeBox({"No", "Yes"}, gbCmbCharAttr);
+    cbCmbCharInvert = NewAttributeBox({"No", "Yes"}, gbCmbCharAttr);
+    auto* attributeLayout = new QFormLayout(gbCmbCharAttr);
+    attributeLayout->addRow("Background:", cbCmbCharBg);
+    attributeLayout->addRow("Blink:", cbCmbCharBlink);
+    attributeLayout->addRow("Invert:", cbCmbCharInvert);
+
+    GroupBox10 = new QGroupBox(" Use Fonts from the following Character Memory file: ", this);
+    edCharFonts = new QLineEdit(NoName, GroupBox10);
+    edCharFonts->setReadOnly(true);
+    btCmbLoadFonts = new QPushButton("...", GroupBox10);
+    btCmbLoadFonts->setFixedWidth(btCmbLoadFonts->fontMetrics().horizontalAdvance("...") + 16);
+    auto* fontsLayout = new QHBoxLayout(GroupBox10);
+    fontsLayout->addWidget(edCharFonts, 1);
+    fontsLayout->addWidget(btCmbLoadFonts);
+
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(Label67);
+    fileRow->addWidget(edCharFile, 1);
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(GroupBox11);
+    rightColumn->addWidget(gbCmbCharAddr);
+    rightColumn->addWidget(gbCmbCharAttr);
+    rightColumn->addStretch(1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(gbCmbDisp, 0, Qt::AlignTop);
+    body->addLayout(rightColumn);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fileRow);
+    layout->addLayout(body);
+    layout->addWidget(GroupBox10);
+    layout->addStretch(1);
+
+    connect(imCmbDispAll, &ui::ImageControl::MouseMove, this,
+            [this](Qt::KeyboardModifiers, int x, int y) { imCmbDispAllMouseMove(x, y); });
+    connect(imCmbDispAll, &ui::ImageControl::Click, this, &DisplayBuilderTab::imCmbDispAllClick);
+    connect(imCmbDispAll, &ui::ImageControl::DblClick, this, &DisplayBuilderTab::imCmbDispAllDblClick);
+    connect(imCmbDispZoom, &ui::ImageControl::Click, this, &DisplayBuilderTab::imCmbDispZoomClick);
+    connect(imCmbDispZoom, &ui::ImageControl::DblClick, this, &DisplayBuilderTab::imCmbDispZoomClick);
+    connect(cbCmbCharBg, qOverload<int>(&QComboBox::activated), this, &DisplayBuilderTab::cbCmbCharBgChange);
+    connect(cbCmbCharBlink, qOverload<int>(&QComboBox::activated), this, &DisplayBuilderTab::cbCmbCharBlinkChange);
+    connect(cbCmbCharInvert, qOverload<int>(&QComboBox::activated), this,
+            &DisplayBuilderTab::cbCmbCharInvertChange);
+    connect(btCmbLoadFonts, &QPushButton::clicked, this, &DisplayBuilderTab::btCmbLoadFontsClick);
+}
+
+QWidget* DisplayBuilderTab::buildScreenCanvas()
+{
+    screenCanvas = new QWidget(gbCmbDisp);
+    screenCanvas->setFixedSize(RowLabelWidth + DisplayScreenSize.width(),
+                               ColumnLabelHeight + DisplayScreenSize.height());
+    imCmbDispAll = new ui::ImageControl(DisplayScreenSize.width(), DisplayScreenSize.height(), screenCanvas);
+    imCmbDispAll->move(RowLabelWidth, ColumnLabelHeight);
+    imCmbDispAll->setToolTip("Single click to zoom in - Double click to change character");
+
+    QFont labelFont("Arial");
+    labelFont.setPixelSize(9);
+    const auto columns = PlaceAxisLabels(*screenCanvas, Axis::Columns, QRect(RowLabelWidth, 0, 13, ColumnLabelHeight),
+                                         13, NumberTexts(ScreenColumns, 10));
+    const auto rows = PlaceAxisLabels(*screenCanvas, Axis::Rows, QRect(0, ColumnLabelHeight, RowLabelWidth, 19), 19,
+                                      NumberTexts(PalCellCount / ScreenColumns, 10));
+    for (QLabel* label : columns + rows)
+        label->setFont(labelFont);
+    lbCmbDispRow13 = rows[13];
+    lbCmbDispRow14 = rows[14];
+    lbCmbDispRow15 = rows[15];
+    return screenCanvas;
+}
+
+void DisplayBuilderTab::connectMenu()
+{
+    const std::pair<QAction*, void (DisplayBuilderTab::*)()> handlers[] = {
+        {menu.menuFileKDMOpen, &DisplayBuilderTab::menuFileKDMOpenClick},
+        {menu.menuFileKDMSave, &DisplayBuilderTab::menuFileKDMSaveClick},
+        {menu.menuFileKDMSaveAs, &DisplayBuilderTab::menuFileKDMSaveAsClick},
+        {menu.menuKDMNTSC, &DisplayBuilderTab::menuKDMNTSCClick},
+        {menu.menuKDMPAL, &DisplayBuilderTab::menuKDMPALClick},
+        {menu.menuKDMSetAllBgTransparent, &DisplayBuilderTab::menuKDMSetAllBgTransparentClick},
+        {menu.menuKDMSetAllBgGrayLevel, &DisplayBuilderTab::menuKDMSetAllBgGrayLevelClick},
+        {menu.menuKDMClearAllBlink, &DisplayBuilderTab::menuKDMClearAllBlinkClick},
+        {menu.menuKDMSetAllBlink, &DisplayBuilderTab::menuKDMSetAllBlinkClick},
+        {menu.menuKDMClearAllInvert, &DisplayBuilderTab::menuKDMClearAllInvertClick},
+        {menu.menuKDMSetAllInvert, &DisplayBuilderTab::menuKDMSetAllInvertClick},
+        {menu.menuKDMClearAllData, &DisplayBuilderTab::menuKDMClearAllDataClick},
+    };
+    for (const auto& [item, handler] : handlers)
+        connect(item, &QAction::triggered, this, handler);
+}
+
+void DisplayBuilderTab::LoadDefaultScreen()
+{
+    DisplayBuilderState loaded = s;
+    QString fontName;
+    if (!LoadDisplayMemory(loaded.screen, loaded.font, DefaultScreenFileName, fontName)) {
+        ShowInitializingError();
+        return;
+    }
+    s.screen = loaded.screen;
+    s.font = loaded.font;
+    drawScreen();
+    RefreshDisplayBuilder();
+    edCharFile->setText(DefaultScreenFileName);
+    edCharFonts->setText(fontName);
+}
+
+void DisplayBuilderTab::pgTabsChange(int activePage)
+{
+    const bool active = activePage == MainPage::DisplayMemoryBuilder;
+    menu.menuKDMTools->menuAction()->setEnabled(true);
+    for (QAction* tool : {menu.menuKDMNTSC, menu.menuKDMPAL, menu.menuKDMSetAllBgTransparent,
+                          menu.menuKDMSetAllBgGrayLevel, menu.menuKDMClearAllBlink, menu.menuKDMSetAllBlink,
+                          menu.menuKDMClearAllInvert, menu.menuKDMSetAllInvert, menu.menuKDMClearAllData})
+        tool->setEnabled(active);
+    if (activePage == MainPage::RegisterAccess)
+        return;
+    for (QAction* file : {menu.menuFileKDMOpen, menu.menuFileKDMSave, menu.menuFileKDMSaveAs})
+        file->setEnabled(active);
+    menu.menuFileKDMSave->setShortcut(active ? QKeySequence("Ctrl+S") : QKeySequence());
+    if (active && loadFont(edCharFonts->text())) {
+        RefreshDisplayBuilder();
+        drawScreen();
+    }
+}
+
+void DisplayBuilderTab::RefreshDisplayBuilder()
+{
+    const bool ntsc = s.screen.standard == VideoStandard::NTSC;
+    menu.menuKDMNTSC->setChecked(ntsc);
+    menu.menuKDMPAL->setChecked(!ntsc);
+    gbCmbDisp->setTitle(QStringLiteral(" Display Memory: %1 -> (Double-Click to change character) ")
+                            .arg(ntsc ? "NTSC" : "PAL"));
+    for (QLabel* label : {lbCmbDispRow13, lbCmbDispRow14, lbCmbDispRow15})
+        label->setVisible(!ntsc);
+    const int height = ntsc ? NtscScreenHeight : DisplayScreenSize.height();
+    imCmbDispAll->setFixedHeight(height);
+    screenCanvas->setFixedHeight(ColumnLabelHeight + height);
+    drawScreen();
+    for (QComboBox* box : {cbCmbCharBg, cbCmbCharBlink, cbCmbCharInvert})
+        box->setEnabled(false);
+    gbCmbCharAddr->setTitle("Display Address");
+    gbCmbCharAttr->setTitle("Display Attributes");
+    lbCmbFontNumber->setText(NoName);
+    BlankDisplayZoom(imCmbDispZoom->picture(), palette().color(QPalette::Button));
+    imCmbDispZoom->update();
+}
+
+void DisplayBuilderTab::imCmbDispAllMouseMove(int x, int y)
+{
+    s.screenPointer = QPoint(x, y);
+}
+
+void DisplayBuilderTab::imCmbDispAllClick()
+{
+    const QPoint pointer = s.screenPointer;
+    const std::optional<int> cell = DisplayScreenCellAt(pointer);
+    if (!cell)
+        return;
+    if (s.screenClick != QPoint(-1, -1))
+        DrawSelectionFrame(imCmbDispAll->picture(), DisplayScreenFrame(s.screenClick), false);
+    s.screenClick = pointer;
+    DrawSelectionFrame(imCmbDispAll->picture(), DisplayScreenFrame(pointer), true);
+    imCmbDispAll->update();
+    s.SelectedCell = *cell;
+    for (QComboBox* box : {cbCmbCharBg, cbCmbCharBlink, cbCmbCharInvert})
+        box->setEnabled(true);
+    DrawDisplayZoom(imCmbDispZoom->picture(), s.SelectedCell, s.screen.codes, s.font);
+    imCmbDispZoom->update();
+    gbCmbCharAddr->setTitle(QStringLiteral("Display %1 Address").arg(s.SelectedCell));
+    gbCmbCharAttr->setTitle(QStringLiteral("Display %1 Attributes").arg(s.SelectedCell));
+    lbCmbFontNumber->setText(CodeText(s.screen.codes[s.SelectedCell]));
+    const CellAttributes& flags = s.screen.attributes[s.SelectedCell];
+    cbCmbCharBg->setCurrentIndex(flags.background ? 1 : 0);
+    cbCmbCharBlink->setCurrentIndex(flags.blink ? 1 : 0);
+    cbCmbCharInvert->setCurrentIndex(flags.invert ? 1 : 0);
+}
+
+void DisplayBuilderTab::imCmbDispAllDblClick()
+{
+    if (s.SelectedCell == -1)
+        return;
+    DrawCharacterList(picker.imFontAll->picture(), s.font);
+    picker.imFontAll->update();
+    picker.imFontAllClick();
+    picker.exec();
+    if (picker.PickedCharacter == -1)
+        return;
+    s.screen.codes[s.SelectedCell] = static_cast<std::uint8_t>(picker.PickedCharacter);
+    drawScreen();
+    imCmbDispAllClick();
+    s.DisplayModified = true;
+}
+
+void DisplayBuilderTab::imCmbDispZoomClick()
+{
+    ShowErrorBox("To change a character, double-click in the Display Memory.");
+}
+
+void DisplayBuilderTab::changeAttribute(std::uint8_t CellAttributes::*flag, const QComboBox* source)
+{
+    if (s.SelectedCell == -1)
+        return;
+    s.screen.attributes[s.SelectedCell].*flag = source->currentIndex() == 1 ? 1 : 0;
+}
+
+void DisplayBuilderTab::cbCmbCharBgChange()
+{
+    changeAttribute(&CellAttributes::background, cbCmbCharBg);
+}
+
+void DisplayBuilderTab::cbCmbCharBlinkChange()
+{
+    changeAttribute(&CellAttributes::blink, cbCmbCharBlink);
+}
+
+void DisplayBuilderTab::cbCmbCharInvertChange()
+{
+    changeAttribute(&CellAttributes::invert, cbCmbCharInvert);
+}
+
+bool DisplayBuilderTab::loadFont(const QString& fileName)
+{
+    CharacterPixelImage loaded = s.font;
+    QString usedName;
+    if (!LoadDisplayFont(loaded, fileName, usedName)) {
+        ShowErrorBox(QStringLiteral("Error opening Character Memory file %1.").arg(fileName));
+        return false;
+    }
+    s.font = loaded;
+    return true;
+}
+
+void DisplayBuilderTab::btCmbLoadFontsClick()
+{
+    if (!odCmbFontsOpen.Execute() || !loadFont(odCmbFontsOpen.FileName))
+        return;
+    RefreshDisplayBuilder();
+    edCharFonts->setText(odCmbFontsOpen.FileName);
+    drawScreen();
+}
+
+void DisplayBuilderTab::menuFileKDMOpenClick()
+{
+    if (s.DisplayModified && !WarningGoesOn("The Display Memory data has not been saved\nContinue?"))
+        return;
+    if (!odMapOpen.Execute())
+        return;
+    DisplayBuilderState loaded = s;
+    QString fontName;
+    if (!LoadDisplayMemory(loaded.screen, loaded.font, odMapOpen.FileName, fontName)) {
+        ShowInitializingError();
+        return;
+    }
+    s.screen = loaded.screen;
+    s.font = loaded.font;
+    drawScreen();
+    edCharFile->setText(odMapOpen.FileName);
+    edCharFonts->setText(fontName);
+    sdMapSave.FileName = odMapOpen.FileName;
+    RefreshDisplayBuilder();
+}
+
+void DisplayBuilderTab::menuFileKDMSaveClick()
+{
+    if (sdMapSave.FileName.isEmpty()) {
+        menuFileKDMSaveAsClick();
+        return;
+    }
+    if (edCharFonts->text() == NoName) {
+        ShowErrorBox("No fonts file.");
+        return;
+    }
+    saveScreenTo(sdMapSave.FileName);
+}
+
+void DisplayBuilderTab::menuFileKDMSaveAsClick()
+{
+    const QString previousName = sdMapSave.FileName;
+    if (!sdMapSave.Execute())
+        return;
+    if (QFileInfo::exists(sdMapSave.FileName) && !WarningGoesOn("Overwrite?")) {
+        sdMapSave.FileName = previousName;
+        return;
+    }
+    if (saveScreenTo(sdMapSave.FileName))
+        edCharFile->setText(sdMapSave.FileName);
+}
+
+bool DisplayBuilderTab::saveScreenTo(const QString& fileName)
+{
+    if (!SaveDisplayMemory(s.screen.standard, edCharFonts->text(), s.screen.codes, s.screen.attributes, fileName)) {
+        sdMapSave.FileName.clear();
+        return false;
+    }
+    s.DisplayModified = false;
+    timedDialog.exec();
+    return true;
+}
+
+void DisplayBuilderTab::setStandard(VideoStandard standard)
+{
+    s.DisplayModified = true;
+    s.screen.standard = standard;
+    RefreshDisplayBuilder();
+}
+
+void DisplayBuilderTab::menuKDMNTSCClick()
+{
+    setStandard(VideoStandard::NTSC);
+}
+
+void DisplayBuilderTab::menuKDMPALClick()
+{
+    setStandard(VideoStandard::PAL);
+}
+
+void DisplayBuilderTab::setAttributeForAll(const QString& question, std::uint8_t CellAttributes::*flag,
+                                           std::uint8_t value, QComboBox* shownIn)
+{
+    if (!ConfirmationGoesOn(question))
+        return;
+    s.DisplayModified = true;
+    for (CellAttributes& cell : s.screen.attributes)
+        cell.*flag = value;
+    if (s.SelectedCell != -1)
+        shownIn->setCurrentIndex(value);
+}
+
+void DisplayBuilderTab::menuKDMSetAllBgTransparentClick()
+{
+    setAttributeForAll(BackgroundQuestion, &CellAttributes::background, 0, cbCmbCharBg);
+}
+
+void DisplayBuilderTab::menuKDMSetAllBgGrayLevelClick()
+{
+    setAttributeForAll(BackgroundQuestion, &CellAttributes::background, 1, cbCmbCharBg);
+}
+
+void DisplayBuilderTab::menuKDMClearAllBlinkClick()
+{
+    setAttributeForAll(BlinkQuestion, &CellAttributes::blink, 0, cbCmbCharBlink);
+}
+
+void DisplayBuilderTab::menuKDMSetAllBlinkClick()
+{
+    setAttributeForAll(BlinkQuestion, &CellAttributes::blink, 1, cbCmbCharBlink);
+}
+
+void DisplayBuilderTab::menuKDMClearAllInvertClick()
+{
+    setAttributeForAll(InvertQuestion, &CellAttributes::invert, 0, cbCmbCharInvert);
+}
+
+void DisplayBuilderTab::menuKDMSetAllInvertClick()
+{
+    setAttributeForAll(InvertQuestion, &CellAttributes::invert, 1, cbCmbCharInvert);
+}
+
+void DisplayBuilderTab::menuKDMClearAllDataClick()
+{
+    if (!ConfirmationGoesOn("This will clear the entire Display Memory Builder.\nContinue?"))
+        return;
+    s.DisplayModified = true;
+    s.screen.codes.fill(0);
+    s.screen.attributes.fill(CellAttributes{});
+    RefreshDisplayBuilder();
+}
+
+void DisplayBuilderTab::drawScreen()
+{
+    DrawDisplayScreen(imCmbDispAll->picture(), s.screen.codes, s.font);
+    imCmbDispAll->update();
+}
+
+}  // namespace kit

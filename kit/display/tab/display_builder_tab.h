@@ -1,0 +1,139 @@
+#pragma once
+
+#include "display/display_memory_image.h"
+#include "font/character_images.h"
+#include "font/tab/file_dialog.h"
+
+#include <QPoint>
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace ui {
+class ImageControl;
+}
+
+namespace kit {
+
+class TcmbFontForm;
+class TfrmTimedDialog;
+
+// What the Display Memory File Builder keeps between events.
+struct DisplayBuilderState {
+    DisplayMemoryImage screen{};
+    CharacterPixelImage font{};
+    QPoint screenPointer{-1, -1};
+    QPoint screenClick{-1, -1};
+    int SelectedCell = -1;
+    bool DisplayModified = false;
+};
+
+// The main window's menu items of the builder: the page runs their handlers, enables them and
+// checks the standard.
+struct DisplayBuilderMenu {
+    QAction* menuFileKDMOpen;
+    QAction* menuFileKDMSave;
+    QAction* menuFileKDMSaveAs;
+    QMenu* menuKDMTools;
+    QAction* menuKDMNTSC;
+    QAction* menuKDMPAL;
+    QAction* menuKDMSetAllBgTransparent;
+    QAction* menuKDMSetAllBgGrayLevel;
+    QAction* menuKDMClearAllBlink;
+    QAction* menuKDMSetAllBlink;
+    QAction* menuKDMClearAllInvert;
+    QAction* menuKDMSetAllInvert;
+    QAction* menuKDMClearAllData;
+};
+
+// The Display Memory File Builder page of the main window: composes one screen of character
+// cells with their attributes, drawn with a display font of its own, and opens and saves it as
+// a .kdm file. The main window calls pgTabsChange on every page change.
+class DisplayBuilderTab : public QWidget {
+    Q_OBJECT
+
+public:
+    DisplayBuilderTab(const DisplayBuilderMenu& menu, TcmbFontForm& picker, TfrmTimedDialog& timedDialog,
+                      QWidget* parent = nullptr);
+
+    const DisplayBuilderState& state() const { return s; }
+    bool isDisplayModified() const { return s.DisplayModified; }
+
+    // Start-up: loads defaultDM.kdm with the font it names (before the character builder's font).
+    void LoadDefaultScreen();
+    // Sets the menu items and the Ctrl+S shortcut for the page that became active, and reloads
+    // the display font when this page became active.
+    void pgTabsChange(int activePage);
+    void RefreshDisplayBuilder();
+
+    void imCmbDispAllMouseMove(int x, int y);
+    void imCmbDispAllClick();
+    void imCmbDispAllDblClick();
+    void imCmbDispZoomClick();
+    void cbCmbCharBgChange();
+    void cbCmbCharBlinkChange();
+    void cbCmbCharInvertChange();
+    void btCmbLoadFontsClick();
+    void menuFileKDMOpenClick();
+    void menuFileKDMSaveClick();
+    void menuFileKDMSaveAsClick();
+    void menuKDMNTSCClick();
+    void menuKDMPALClick();
+    void menuKDMSetAllBgTransparentClick();
+    void menuKDMSetAllBgGrayLevelClick();
+    void menuKDMClearAllBlinkClick();
+    void menuKDMSetAllBlinkClick();
+    void menuKDMClearAllInvertClick();
+    void menuKDMSetAllInvertClick();
+    void menuKDMClearAllDataClick();
+
+    QLabel* Label67;
+    QLineEdit* edCharFile;
+    QGroupBox* gbCmbDisp;
+    ui::ImageControl* imCmbDispAll;
+    QLabel* lbCmbDispRow13;
+    QLabel* lbCmbDispRow14;
+    QLabel* lbCmbDispRow15;
+    QGroupBox* GroupBox11;
+    ui::ImageControl* imCmbDispZoom;
+    QGroupBox* gbCmbCharAddr;
+    QLabel* lbCmbFontNumber;
+    QGroupBox* gbCmbCharAttr;
+    QComboBox* cbCmbCharBg;
+    QComboBox* cbCmbCharBlink;
+    QComboBox* cbCmbCharInvert;
+    QGroupBox* GroupBox10;
+    QLineEdit* edCharFonts;
+    QPushButton* btCmbLoadFonts;
+
+    const DisplayBuilderMenu menu;
+
+    FileDialog odMapOpen;
+    FileDialog sdMapSave;
+    FileDialog odCmbFontsOpen;
+
+private:
+    void buildControls();
+    QWidget* buildScreenCanvas();
+    void connectMenu();
+    void drawScreen();
+    void setStandard(VideoStandard standard);
+    void setAttributeForAll(const QString& question, std::uint8_t CellAttributes::*flag, std::uint8_t value,
+                            QComboBox* shownIn);
+    void changeAttribute(std::uint8_t CellAttributes::*flag, const QComboBox* source);
+    bool saveScreenTo(const QString& fileName);
+    bool loadFont(const QString& fileName);
+
+    TcmbFontForm& picker;
+    TfrmTimedDialog& timedDialog;
+    QWidget* screenCanvas = nullptr;
+    DisplayBuilderState s;
+};
+
+}  // namespace kit

@@ -1,0 +1,29 @@
+#include "font/tab/axis_labels.h"
+
+#include <QLabel>
+
+namespace kit {
+
+QList<QLabel*> PlaceAxisLabels(QWidget& parent, Axis axis, const QRect& firstPlace, int pitch,
+                               const QStringList& texts)
+{
+    QList<QLabel*> labels;
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* label = new QLabel(texts[i], &parent);
+        label->setAlignment(Qt::AlignCenter);
+        const QPoint step = axis == Axis::Columns ? QPoint(i * pitch, 0) : QPoint(0, i * pitch);
+        label->setGeometry(firstPlace.translated(step));
+        labels << label;
+    }
+    return labels;
+}
+
+QStringList NumberTexts(int count, int base)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts << QString::number(i, base).toUpper();
+    return texts;
+}
+
+}  // namespace kit

@@ -1,0 +1,389 @@
+#include "font/tab/character_builder_tab.h"
+
+#include "display/kdm_file.h"
+#include "font/error_box.h"
+#include "font/glyph_rendering.h"
+#include "font/kcm_file.h"
+#include "font/tab/builder_questions.h"
+#include "font/tab/character_list_box.h"
+#include "font/tab/glyph_tools.h"
+#include "font/tab/legend_box.h"
+#include "font/tab/main_pages.h"
+#include "font/tab/timed_dialog.h"
+#include "image_control.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kit {
+
+namespace {
+
+const char* const FontFilter = "Torva KRT2910 Character Memory File (*.kcm)";
+const char* const EraseQuestion = "This will erase the current character.\nContinue?";
+const char* const NoFileText = "Character File:";
+const char* const NoGlyphCaption = "Edit Character:";
+
+QString GlyphCaption(int row, int column)
+{
+    return QStringLiteral(" Edit Character: %1%2 ")
+        .arg(QString::number(row, 16).toUpper(), QString::number(column, 16).toUpper());
+}
+
+}  // namespace
+
+CharacterBuilderTab::CharacterBuilderTab(const CharacterBuilderMenu& menu, TfrmTimedDialog& timedDialog,
+                                         QWidget* parent)
+    : QWidget(parent),
+      menu(menu),
+      odFontOpen{FileDialog::Kind::Open, FontFilter, "kcm", {}},
+      sdFontSave{FileDialog::Kind::Save, FontFilter, "kcm", {}},
+      timedDialog(timedDialog)
+{
+    buildControls();
+    connectMenu();
+    blankEditor();
+    edFontFile->setText(NoFileText);
+}
+
+void CharacterBuilderTab::buildControls()
+{
+    lbFontFileTitle = new QLabel("Character Memory File:", this);
+    QFont bold = lbFontFileTitle->font();
+    bold.setBold(true);
+    lbFontFileTitle->setFont(bold);
+    edFontFile = new QLineEdit(this);
+    edFontFile->setReadOnly(true);
+
+    GroupBox1 = new QGroupBox(" Character List ", this);
+    imFontAll = FillCharacterListBox(*GroupBox1);
+    imFontAll->setToolTip("Click on font character to edit.");
+
+    gbFontZoom = new QGroupBox(" Edit Character: ", this);
+    imFontZoom = new ui::ImageControl(GlyphEditorSize.width(), GlyphEditorSize.height(), gbFontZoom);
+    imFontZoom->setToolTip("Click on pixel to change color.");
+    btFontUpdate = new QPushButton("Save Character", gbFontZoom);
+    auto* zoomLayout = new QVBoxLayout(gbFontZoom);
+    zoomLayout->addWidget(imFontZoom, 0, Qt::AlignHCenter);
+    zoomLayout->addWidget(btFontUpdate);
+
+    GroupBox2 = new QGroupBox(" Legend ", this);
+    FillLegendBox(*GroupBox2);
+
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(lbFontFileTitle);
+    fileRow->addWidget(edFontFile, 1);
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->addWidget(gbFontZoom);
+    rightColumn->addWidget(GroupBox2);
+    rightColumn->addStretch(1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(GroupBox1, 0, Qt::AlignTop);
+    body->addLayout(rightColumn);
+    body->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fileRow);
+    layout->addLayout(body);
+    layout->addStretch(1);
+
+    connect(imFontAll, &ui::ImageControl::MouseMove, this,
+            [this](Qt::KeyboardModifiers, int x, int y) { imFontAllMouseMove(x, y); });
+    connect(imFontAll, &ui::ImageControl::Click, this, &CharacterBuilderTab::imFontAllClick);
+    connect(imFontZoom, &ui::ImageControl::MouseMove, this,
+            [this](Qt::KeyboardModifiers, int x, int y) { imFontZoomMouseMove(x, y); });
+    connect(imFontZoom, &ui::ImageControl::Click, this, &CharacterBuilderTab::imFontZoomClick);
+    connect(imFontZoom, &ui::ImageControl::DblClick, this, &CharacterBuilderTab::imFontZoomClick);
+    connect(btFontUpdate, &QPushButton::clicked, this, &CharacterBuilderTab::btFontUpdateClick);
+}
+
+void CharacterBuilderTab::connectMenu()
+{
+    const std::pair<QAction*, void (CharacterBuilderTab::*)()> handlers[] = {
+        {menu.menuFileKCMOpen, &CharacterBuilderTab::menuFileKCMOpenClick},
+        {menu.menuFileKCMSave, &CharacterBuilderTab::menuFileKCMSaveClick},
+        {menu.menuFileKCMSaveAs, &CharacterBuilderTab::menuFileKCMSaveAsClick},
+        {menu.menuKCMSetAllWhite, &CharacterBuilderTab::menuKCMSetAllWhiteClick},
+        {menu.menuKCMSetAllBlack, &CharacterBuilderTab::menuKCMSetAllBlackClick},
+        {menu.menuKCMSetAllTransparent, &CharacterBuilderTab::menuKCMSetAllTransparentClick},
+        {menu.menuKCMInvertColors, &CharacterBuilderTab::menuKCMInvertColorsClick},
+        {menu.menuKCMFlipVertical, &CharacterBuilderTab::menuKCMFlipVerticalClick},
+        {menu.menuKCMFlipHorizontal, &CharacterBuilderTab::menuKCMFlipHorizontalClick},
+        {menu.menuKCMCopy, &CharacterBuilderTab::menuKCMCopyClick},
+        {menu.menuKCMPaste, &CharacterBuilderTab::menuKCMPasteClick},
+        {menu.menuKCMClearAllData, &CharacterBuilderTab::menuKCMClearAllDataClick},
+    };
+    for (const auto& [item, handler] : handlers)
+        connect(item, &QAction::triggered, this, handler);
+}
+
+void CharacterBuilderTab::LoadDefaultFont()
+{
+    CharacterPixelImage loaded = s.font;
+    if (!LoadCharacterPixels(loaded, DefaultFontFileName)) {
+        ShowErrorBox(QStringLiteral("Error initializing Character Memory Builder.\n"
+                                    "Make certain %1 and %2 appear in the same directory as the executable.")
+                         .arg(DefaultScreenFileName, DefaultFontFileName));
+        return;
+    }
+    s.font = loaded;
+    redrawList();
+    edFontFile->setText(DefaultFontFileName);
+}
+
+void CharacterBuilderTab::pgTabsChange(int activePage)
+{
+    const bool active = activePage == MainPage::CharacterMemoryBuilder;
+    menu.menuKCMTools->menuAction()->setEnabled(true);
+    for (QAction* tool : glyphToolsBesidesPaste())
+        tool->setEnabled(active && s.SelectedCharacter != -1);
+    menu.menuKCMPaste->setEnabled(active && s.ClipboardFilled);
+    menu.menuKCMClearAllData->setEnabled(active);
+    if (activePage == MainPage::RegisterAccess)
+        return;
+    for (QAction* file : {menu.menuFileKCMOpen, menu.menuFileKCMSave, menu.menuFileKCMSaveAs})
+        file->setEnabled(active);
+    menu.menuFileKCMSave->setShortcut(active ? QKeySequence("Ctrl+S") : QKeySequence());
+}
+
+void CharacterBuilderTab::imFontAllMouseMove(int x, int y)
+{
+    s.listPointer = QPoint(x, y);
+}
+
+void CharacterBuilderTab::imFontAllClick()
+{
+    const QPoint pointer = s.listPointer;
+    const std::optional<int> glyph = CharacterListGlyphAt(pointer);
+    if (!glyph) {
+        s.SelectedCharacter = -1;
+        return;
+    }
+    if (s.CharacterModified && !WarningGoesOn("Character has not been saved\nContinue?"))
+        return;
+    setGlyphToolsEnabled(true);
+    menu.menuKCMPaste->setEnabled(s.ClipboardFilled);
+    if (s.listClick != QPoint(-1, -1))
+        DrawSelectionFrame(imFontAll->picture(), CharacterListFrame(s.listClick), false);
+    s.listClick = pointer;
+    DrawSelectionFrame(imFontAll->picture(), CharacterListFrame(pointer), true);
+    imFontAll->update();
+    s.SelectedCharacter = *glyph;
+    s.CharacterModified = false;
+    LoadGlyphIntoEditor(imFontZoom->picture(), s.SelectedCharacter, s.font, s.EditBuffer);
+    imFontZoom->update();
+    gbFontZoom->setTitle(GlyphCaption(s.SelectedCharacter / 16, s.SelectedCharacter % 16));
+}
+
+void CharacterBuilderTab::imFontZoomMouseMove(int x, int y)
+{
+    s.editorPointer = QPoint(x, y);
+}
+
+void CharacterBuilderTab::imFontZoomClick()
+{
+    const QPoint pointer = s.editorPointer;
+    if (s.SelectedCharacter == -1 || pointer.x() == -1 || pointer.y() == -1)
+        return;
+    setUpdateButtonBold(true);
+    const std::optional<QPoint> pixel = GlyphEditorPixelAt(pointer);
+    if (!pixel)
+        return;
+    s.CharacterModified = true;
+    PixelCode& code = s.EditBuffer[GlyphPixelIndex(pixel->x(), pixel->y())];
+    code = NextPixelCode(code);
+    QPainter(&imFontZoom->picture())
+        .fillRect(pixel->x() * 13 + 1, pixel->y() * 13 + 1, 12, 12, QColor::fromRgb(PixelColour(code)));
+    imFontZoom->update();
+}
+
+void CharacterBuilderTab::btFontUpdateClick()
+{
+    if (s.SelectedCharacter == -1) {
+        ShowErrorBox("No character is selected.\nClick on a character in the Character List first.");
+        return;
+    }
+    s.CharacterModified = false;
+    s.FontModified = true;
+    std::copy(s.EditBuffer.begin(), s.EditBuffer.end(), s.font.begin() + s.SelectedCharacter * GlyphPixelCount);
+    redrawList();
+    setUpdateButtonBold(false);
+    DrawSelectionFrame(imFontAll->picture(), CharacterListFrame(s.listClick), true);
+    imFontAll->update();
+}
+
+void CharacterBuilderTab::menuFileKCMOpenClick()
+{
+    if (s.FontModified && !WarningGoesOn("The fonts have not been saved\nContinue?"))
+        return;
+    if (!odFontOpen.Execute())
+        return;
+    CharacterPixelImage loaded = s.font;
+    if (!LoadCharacterPixels(loaded, odFontOpen.FileName))
+        return;
+    s.font = loaded;
+    redrawList();
+    gbFontZoom->setTitle(NoGlyphCaption);
+    edFontFile->setText(odFontOpen.FileName);
+    s.listPointer = s.editorPointer = QPoint(-1, -1);
+    s.SelectedCharacter = -1;
+    s.FontModified = s.CharacterModified = false;
+    blankEditor();
+    sdFontSave.FileName = odFontOpen.FileName;
+    setGlyphToolsEnabled(false);
+}
+
+void CharacterBuilderTab::menuFileKCMSaveClick()
+{
+    if (sdFontSave.FileName.isEmpty()) {
+        menuFileKCMSaveAsClick();
+        return;
+    }
+    saveFontTo(sdFontSave.FileName);
+}
+
+void CharacterBuilderTab::menuFileKCMSaveAsClick()
+{
+    const QString previousName = sdFontSave.FileName;
+    if (!sdFontSave.Execute())
+        return;
+    if (QFileInfo::exists(sdFontSave.FileName) && !WarningGoesOn("Overwrite?")) {
+        sdFontSave.FileName = previousName;
+        return;
+    }
+    if (saveFontTo(sdFontSave.FileName))
+        edFontFile->setText(sdFontSave.FileName);
+}
+
+bool CharacterBuilderTab::saveFontTo(const QString& fileName)
+{
+    if (!SaveCharacterPixels(s.font, fileName)) {
+        sdFontSave.FileName.clear();
+        return false;
+    }
+    s.CharacterModified = s.FontModified = false;
+    timedDialog.exec();
+    return true;
+}
+
+void CharacterBuilderTab::menuKCMSetAllWhiteClick()
+{
+    eraseGlyph(PixelCode::White);
+}
+
+void CharacterBuilderTab::menuKCMSetAllBlackClick()
+{
+    eraseGlyph(PixelCode::Black);
+}
+
+void CharacterBuilderTab::menuKCMSetAllTransparentClick()
+{
+    eraseGlyph(PixelCode::Transparent);
+}
+
+void CharacterBuilderTab::menuKCMInvertColorsClick()
+{
+    InvertColors(s.EditBuffer);
+    finishGlyphTool();
+}
+
+void CharacterBuilderTab::menuKCMFlipVerticalClick()
+{
+    FlipVertically(s.EditBuffer);
+    finishGlyphTool();
+}
+
+void CharacterBuilderTab::menuKCMFlipHorizontalClick()
+{
+    FlipHorizontally(s.EditBuffer);
+    finishGlyphTool();
+}
+
+void CharacterBuilderTab::menuKCMCopyClick()
+{
+    s.CharacterClipboard = s.EditBuffer;
+    menu.menuKCMPaste->setEnabled(true);
+    s.ClipboardFilled = true;
+}
+
+void CharacterBuilderTab::menuKCMPasteClick()
+{
+    if (!ConfirmationGoesOn(EraseQuestion))
+        return;
+    s.EditBuffer = s.CharacterClipboard;
+    finishGlyphTool();
+}
+
+void CharacterBuilderTab::menuKCMClearAllDataClick()
+{
+    if (!ConfirmationGoesOn("This will clear the entire Character Memory Builder.\nContinue?"))
+        return;
+    s.font.fill(PixelCode::Transparent);
+    redrawList();
+    gbFontZoom->setTitle(NoGlyphCaption);
+    s.listPointer = s.editorPointer = QPoint(-1, -1);
+    s.SelectedCharacter = -1;
+    s.FontModified = true;
+    s.CharacterModified = false;
+    blankEditor();
+    setGlyphToolsEnabled(false);
+}
+
+void CharacterBuilderTab::eraseGlyph(PixelCode colour)
+{
+    if (!ConfirmationGoesOn(EraseQuestion))
+        return;
+    s.EditBuffer.fill(colour);
+    finishGlyphTool();
+}
+
+void CharacterBuilderTab::finishGlyphTool()
+{
+    setUpdateButtonBold(true);
+    s.CharacterModified = true;
+    DrawGlyphZoom(imFontZoom->picture(), s.EditBuffer);
+    imFontZoom->update();
+}
+
+void CharacterBuilderTab::setGlyphToolsEnabled(bool enabled)
+{
+    for (QAction* tool : glyphToolsBesidesPaste())
+        tool->setEnabled(enabled);
+    if (!enabled)
+        menu.menuKCMPaste->setEnabled(false);
+}
+
+std::array<QAction*, 7> CharacterBuilderTab::glyphToolsBesidesPaste() const
+{
+    return {menu.menuKCMSetAllWhite,  menu.menuKCMSetAllBlack,    menu.menuKCMSetAllTransparent,
+            menu.menuKCMInvertColors, menu.menuKCMFlipVertical,   menu.menuKCMFlipHorizontal,
+            menu.menuKCMCopy};
+}
+
+void CharacterBuilderTab::setUpdateButtonBold(bool bold)
+{
+    QFont font = btFontUpdate->font();
+    font.setBold(bold);
+    btFontUpdate->setFont(font);
+}
+
+void CharacterBuilderTab::blankEditor()
+{
+    BlankGlyphEditor(imFontZoom->picture());
+    imFontZoom->update();
+}
+
+void CharacterBuilderTab::redrawList()
+{
+    DrawCharacterList(imFontAll->picture(), s.font);
+    imFontAll->update();
+}
+
+}  // namespace kit

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "font/character_images.h"
+#include "font/tab/file_dialog.h"
+
+#include <QPoint>
+#include <QWidget>
+
+#include <array>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace ui {
+class ImageControl;
+}
+
+namespace kit {
+
+class TfrmTimedDialog;
+
+// What the Character Memory File Builder keeps between events.
+struct CharacterBuilderState {
+    CharacterPixelImage font{};
+    GlyphPixels EditBuffer{};
+    GlyphPixels CharacterClipboard{};
+    int SelectedCharacter = -1;
+    QPoint listPointer{-1, -1};
+    QPoint listClick{-1, -1};
+    QPoint editorPointer{-1, -1};
+    bool FontModified = false;
+    bool CharacterModified = false;
+    bool ClipboardFilled = false;
+};
+
+// The main window's menu items of the builder: the page runs their handlers and enables them.
+struct CharacterBuilderMenu {
+    QAction* menuFileKCMOpen;
+    QAction* menuFileKCMSave;
+    QAction* menuFileKCMSaveAs;
+    QMenu* menuKCMTools;
+    QAction* menuKCMSetAllWhite;
+    QAction* menuKCMSetAllBlack;
+    QAction* menuKCMSetAllTransparent;
+    QAction* menuKCMInvertColors;
+    QAction* menuKCMFlipVertical;
+    QAction* menuKCMFlipHorizontal;
+    QAction* menuKCMCopy;
+    QAction* menuKCMPaste;
+    QAction* menuKCMClearAllData;
+};
+
+// The Character Memory File Builder page of the main window: edits a font of 256 glyphs one glyph
+// at a time through an edit buffer, and opens and saves it as a .kcm file. The main window calls
+// pgTabsChange on every page change.
+class CharacterBuilderTab : public QWidget {
+    Q_OBJECT
+
+public:
+    CharacterBuilderTab(const CharacterBuilderMenu& menu, TfrmTimedDialog& timedDialog, QWidget* parent = nullptr);
+
+    const CharacterBuilderState& state() const { return s; }
+    bool isFontModified() const { return s.FontModified; }
+
+    // Start-up: loads defaultCM.kcm into the builder (after the display builder's screen).
+    void LoadDefaultFont();
+    // Sets the menu items and the Ctrl+S shortcut for the page that became active.
+    void pgTabsChange(int activePage);
+
+    void imFontAllMouseMove(int x, int y);
+    void imFontAllClick();
+    void imFontZoomMouseMove(int x, int y);
+    void imFontZoomClick();
+    void btFontUpdateClick();
+    void menuFileKCMOpenClick();
+    void menuFileKCMSaveClick();
+    void menuFileKCMSaveAsClick();
+    void menuKCMSetAllWhiteClick();
+    void menuKCMSetAllBlackClick();
+    void menuKCMSetAllTransparentClick();
+    void menuKCMInvertColorsClick();
+    void menuKCMFlipVerticalClick();
+    void menuKCMFlipHorizontalClick();
+    void menuKCMCopyClick();
+    void menuKCMPasteClick();
+    void menuKCMClearAllDataClick();
+
+    QLabel* lbFontFileTitle;
+    QLineEdit* edFontFile;
+    QGroupBox* GroupBox1;
+    ui::ImageControl* imFontAll;
+    QGroupBox* gbFontZoom;
+    ui::ImageControl* imFontZoom;
+    QPushButton* btFontUpdate;
+    QGroupBox* GroupBox2;
+
+    const CharacterBuilderMenu menu;
+
+    FileDialog odFontOpen;
+    FileDialog sdFontSave;
+
+private:
+    void buildControls();
+    void connectMenu();
+    std::array<QAction*, 7> glyphToolsBesidesPaste() const;
+    void setGlyphToolsEnabled(bool enabled);
+    void setUpdateButtonBold(bool bold);
+    void blankEditor();
+    void redrawList();
+    void eraseGlyph(PixelCode colour);
+    void finishGlyphTool();
+    bool saveFontTo(const QString& fileName);
+
+    TfrmTimedDialog& timedDialog;
+    CharacterBuilderState s;
+};
+
+}  // namespace kit

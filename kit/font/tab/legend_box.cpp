@@ -1,0 +1,32 @@
+#include "font/tab/legend_box.h"
+
+#include "font/glyph_rendering.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+
+namespace kit {
+
+void FillLegendBox(QGroupBox& box)
+{
+    auto* layout = new QGridLayout(&box);
+    const struct {
+        PixelCode code;
+        const char* name;
+    } entries[] = {{PixelCode::White, "White"}, {PixelCode::Black, "Black"}, {PixelCode::Transparent, "Transparent"}};
+    int row = 0;
+    for (const auto& entry : entries) {
+        QPixmap square(12, 12);
+        square.fill(QColor::fromRgb(PixelColour(entry.code)));
+        auto* swatch = new QLabel(&box);
+        swatch->setPixmap(square);
+        swatch->setFixedSize(12, 12);
+        layout->addWidget(swatch, row, 0);
+        layout->addWidget(new QLabel(entry.name, &box), row, 1);
+        ++row;
+    }
+}
+
+}  // namespace kit

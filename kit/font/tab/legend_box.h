@@ -1,0 +1,10 @@
+#pragma once
+
+class QGroupBox;
+
+namespace kit {
+
+// Fills the box with the three 12 x 12 colour squares and their names: White, Black, Transparent.
+void FillLegendBox(QGroupBox& box);
+
+}  // namespace kit

@@ -1,0 +1,624 @@
+// The Display Memory File Builder page and the character picker, driven through real widgets.
+#include "editor_fixture.h"
+
+#include "display/kdm_file.h"
+#include "display/tab/character_picker.h"
+#include "font/glyph_rendering.h"
+#include "font/tab/main_pages.h"
+#include "image_control.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+namespace kit::test {
+namespace {
+
+const QString NotInitialized = "Error initializing Display Memory Builder.\nMake certain defaultDM.kdm and "
+                               "defaultCM.kcm appear in the same directory as the executable.";
+
+QPoint CellPoint(int cell)
+{
+    return QPoint((cell % 30) * 13 + 6, (cell / 30) * 19 + 9);
+}
+
+QPoint GlyphPoint(int glyph)
+{
+    return QPoint((glyph % 16) * 16 + 8, (glyph / 16) * 22 + 10);
+}
+
+class EditorsDisplayTab : public EditorTest {
+protected:
+    EditorsDisplayTab()
+    {
+        writeFont("defaultCM.kcm", *defaultFont);
+        writeFont("screen font.kcm", *screenFont);
+    }
+
+    // Starts the page as the main window does, then turns to it.
+    void start(bool withDefaultScreen = true)
+    {
+        if (withDefaultScreen)
+            writeScreen("defaultDM.kdm", screen, "screen font.kcm");
+        tab = std::make_unique<DisplayBuilderTab>(menus.display, picker, timedDialog);
+        tab->pgTabsChange(MainPage::Controls);
+        tab->LoadDefaultScreen();
+        tab->show();
+        tab->pgTabsChange(MainPage::DisplayMemoryBuilder);
+    }
+
+    void selectCell(int cell) { ClickAt(*tab->imCmbDispAll, CellPoint(cell)); }
+    const DisplayBuilderState& state() const { return tab->state(); }
+    const QImage& screenPicture() const { return tab->imCmbDispAll->picture(); }
+
+    // Double-clicks at the position with the picker answered by the given action.
+    void doubleClickWithPicker(QPoint position, std::function<void()> inPicker)
+    {
+        pickerShown = false;
+        WhenShown(picker, [this, inPicker] {
+            pickerShown = true;
+            inPicker();
+        });
+        DoubleClickAt(*tab->imCmbDispAll, position);
+    }
+
+    void pickGlyphAndOk(int glyph)
+    {
+        ClickAt(*picker.imFontAll, GlyphPoint(glyph));
+        QTest::mouseClick(picker.btOk, Qt::LeftButton);
+    }
+
+    void pressOk() { QTest::mouseClick(picker.btOk, Qt::LeftButton); }
+
+    // The screen shows the cell's glyph from the font, one picture pixel a glyph pixel.
+    void expectCellShows(int cell, int glyph, const CharacterPixelImage& font) const
+    {
+        const int left = (cell % 30) * 13 + 1;
+        const int top = (cell / 30) * 19 + 1;
+        for (int x = 0; x < GlyphWidth; ++x)
+            for (int y = 0; y < GlyphHeight; ++y)
+                ASSERT_EQ(PixelAt(screenPicture(), left + x, top + y), PixelColour(font[FontPixelIndex(glyph, x, y)]))
+                    << "cell " << cell << " pixel " << x << "," << y;
+    }
+
+    std::unique_ptr<CharacterPixelImage> defaultFont = PatternFont(1);
+    std::unique_ptr<CharacterPixelImage> screenFont = PatternFont(2);
+    DisplayMemoryImage screen = PatternScreen();
+    TcmbFontForm picker;
+    bool pickerShown = false;
+    std::unique_ptr<DisplayBuilderTab> tab;
+};
+
+TEST_F(EditorsDisplayTab, StartUpLoadsTheDefaultScreenWithItsFont)
+{
+    start();
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(" | ").toStdString();
+    EXPECT_EQ(tab->edCharFile->text(), "defaultDM.kdm");
+    EXPECT_EQ(tab->edCharFonts->text(), "screen font.kcm");
+    EXPECT_TRUE(state().font == *screenFont);
+    for (int cell : {0, 29, 450, 479})
+        expectCellShows(cell, cell % 256, *screenFont);
+    EXPECT_TRUE(menus.display.menuKDMPAL->isChecked());
+    EXPECT_FALSE(menus.display.menuKDMNTSC->isChecked());
+    EXPECT_EQ(tab->gbCmbDisp->title(), " Display Memory: PAL -> (Double-Click to change character) ");
+    EXPECT_FALSE(tab->isDisplayModified());
+    EXPECT_EQ(state().SelectedCell, -1);
+    EXPECT_FALSE(tab->cbCmbCharBg->isEnabled());
+}
+
+TEST_F(EditorsDisplayTab, StartUpWithoutDefaultScreenFallsBackOnTheFirstVisit)
+{
+    tab = std::make_unique<DisplayBuilderTab>(menus.display, picker, timedDialog);
+    tab->pgTabsChange(MainPage::Controls);
+    tab->LoadDefaultScreen();
+    EXPECT_EQ(takeTexts(), QStringList({"Error - Can't open Display Memory file: defaultDM.kdm", NotInitialized}));
+    EXPECT_EQ(tab->edCharFile->text(), "<none>");
+    EXPECT_EQ(tab->edCharFonts->text(), "<none>");
+    EXPECT_EQ(qAlpha(screenPicture().pixel(5, 5)), 0) << "not drawn yet";
+
+    tab->pgTabsChange(MainPage::DisplayMemoryBuilder);
+    EXPECT_EQ(takeTexts(), QStringList({"Character Memory file at <none> could not be found.\n"
+                                        "defaultCM.kcm will be used instead."}));
+    EXPECT_TRUE(state().font == *defaultFont);
+    expectCellShows(0, 0, *defaultFont);
+    EXPECT_EQ(tab->edCharFonts->text(), "<none>") << "the name is kept";
+}
+
+TEST_F(EditorsDisplayTab, SelectingACellShowsItsAddressAttributesAndZoom)
+{
+    start();
+    selectCell(45);
+    EXPECT_EQ(state().SelectedCell, 45);
+    EXPECT_EQ(tab->gbCmbCharAddr->title(), "Display 45 Address");
+    EXPECT_EQ(tab->gbCmbCharAttr->title(), "Display 45 Attributes");
+    EXPECT_EQ(tab->lbCmbFontNumber->text(), "0x2D");
+    // Cell 45 = 0b101: background and invert.
+    EXPECT_EQ(tab->cbCmbCharBg->currentIndex(), 1);
+    EXPECT_EQ(tab->cbCmbCharBlink->currentIndex(), 0);
+    EXPECT_EQ(tab->cbCmbCharInvert->currentIndex(), 1);
+    for (QComboBox* box : {tab->cbCmbCharBg, tab->cbCmbCharBlink, tab->cbCmbCharInvert})
+        EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(PixelAt(screenPicture(), 15 * 13, 19), 0xFFFFFFFFu) << "frame on the separator lines";
+    EXPECT_EQ(PixelAt(screenPicture(), 15 * 13 + 13, 2 * 19), 0xFFFFFFFFu);
+    // The zoom's top left block is cell 14, each glyph pixel a 3 x 3 square.
+    const QImage& zoom = tab->imCmbDispZoom->picture();
+    EXPECT_EQ(PixelAt(zoom, 1, 1), PixelColour((*screenFont)[FontPixelIndex(14, 0, 0)]));
+    EXPECT_EQ(PixelAt(zoom, 37 + 1 + 3, 55 + 1), PixelColour((*screenFont)[FontPixelIndex(45, 1, 0)]));
+
+    selectCell(46);
+    EXPECT_EQ(PixelAt(screenPicture(), 15 * 13, 19), 0xFF000000u) << "the old frame is taken away";
+    EXPECT_EQ(PixelAt(screenPicture(), 15 * 13 + 13, 19), 0xFFFFFFFFu) << "shared with the new frame";
+    EXPECT_FALSE(tab->isDisplayModified());
+}
+
+TEST_F(EditorsDisplayTab, ScreenPointerAtTheGridEdges)
+{
+    start();
+    const struct {
+        QPoint position;
+        int cell;
+    } cases[] = {{{0, 0}, 0}, {{389, 303}, 479}, {{12, 18}, 0}, {{13, 19}, 31}, {{390, 10}, 31}, {{10, 304}, 31}};
+    for (const auto& c : cases) {
+        ClickAt(*tab->imCmbDispAll, c.position);
+        EXPECT_EQ(state().SelectedCell, c.cell) << c.position.x() << "," << c.position.y();
+    }
+}
+
+TEST_F(EditorsDisplayTab, NtscHidesRowsThirteenToFifteenAndPalBringsThemBack)
+{
+    start();
+    menus.display.menuKDMNTSC->trigger();
+    EXPECT_TRUE(tab->isDisplayModified());
+    EXPECT_EQ(state().screen.standard, VideoStandard::NTSC);
+    EXPECT_TRUE(menus.display.menuKDMNTSC->isChecked());
+    EXPECT_FALSE(menus.display.menuKDMPAL->isChecked());
+    EXPECT_EQ(tab->imCmbDispAll->height(), 248);
+    EXPECT_EQ(tab->gbCmbDisp->title(), " Display Memory: NTSC -> (Double-Click to change character) ");
+    EXPECT_TRUE(tab->lbCmbDispRow13->isHidden());
+    EXPECT_TRUE(tab->lbCmbDispRow15->isHidden());
+
+    ClickAt(*tab->imCmbDispAll, {5, 247});
+    EXPECT_EQ(state().SelectedCell, 390) << "the last pixel row belongs to row 13";
+    EXPECT_EQ(tab->lbCmbFontNumber->text(), "0x86");
+
+    menus.display.menuKDMPAL->trigger();
+    EXPECT_EQ(tab->imCmbDispAll->height(), 305);
+    EXPECT_FALSE(tab->lbCmbDispRow14->isHidden());
+    EXPECT_TRUE(menus.display.menuKDMPAL->isChecked());
+    for (int cell : {390, 420, 479})
+        expectCellShows(cell, cell % 256, *screenFont);
+    EXPECT_EQ(tab->lbCmbFontNumber->text(), "<none>") << "the refresh forgets the shown cell";
+    EXPECT_FALSE(tab->cbCmbCharBg->isEnabled());
+    EXPECT_EQ(state().SelectedCell, 390);
+}
+
+TEST_F(EditorsDisplayTab, AttributeChangesThroughTheBoxesDoNotCountAsModified)
+{
+    start();
+    selectCell(0);
+    const struct {
+        QComboBox* DisplayBuilderTab::*box;
+        std::uint8_t CellAttributes::*flag;
+    } cases[] = {{&DisplayBuilderTab::cbCmbCharBg, &CellAttributes::background},
+                 {&DisplayBuilderTab::cbCmbCharBlink, &CellAttributes::blink},
+                 {&DisplayBuilderTab::cbCmbCharInvert, &CellAttributes::invert}};
+    for (const auto& c : cases) {
+        QComboBox* box = (*tab).*c.box;
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_EQ(box->currentIndex(), 1);
+        EXPECT_EQ(state().screen.attributes[0].*c.flag, 1);
+    }
+    EXPECT_EQ(state().screen.attributes[1].background, 1) << "other cells keep theirs";
+    EXPECT_EQ(state().screen.attributes[2].background, 0);
+    EXPECT_FALSE(tab->isDisplayModified());
+}
+
+TEST_F(EditorsDisplayTab, AttributeToolsAskAndSetEveryCell)
+{
+    const QString background = "This will change all the character Background attributes.\nContinue?";
+    const QString blink = "This will change all the character Blink attributes.\nContinue?";
+    const QString invert = "This will change all the character Invert attributes.\nContinue?";
+    const struct {
+        QAction* DisplayBuilderMenu::*tool;
+        QString question;
+        std::uint8_t CellAttributes::*flag;
+        std::uint8_t value;
+        QComboBox* DisplayBuilderTab::*box;
+    } cases[] = {
+        {&DisplayBuilderMenu::menuKDMSetAllBgTransparent, background, &CellAttributes::background, 0,
+         &DisplayBuilderTab::cbCmbCharBg},
+        {&DisplayBuilderMenu::menuKDMSetAllBgGrayLevel, background, &CellAttributes::background, 1,
+         &DisplayBuilderTab::cbCmbCharBg},
+        {&DisplayBuilderMenu::menuKDMClearAllBlink, blink, &CellAttributes::blink, 0,
+         &DisplayBuilderTab::cbCmbCharBlink},
+        {&DisplayBuilderMenu::menuKDMSetAllBlink, blink, &CellAttributes::blink, 1, &DisplayBuilderTab::cbCmbCharBlink},
+        {&DisplayBuilderMenu::menuKDMClearAllInvert, invert, &CellAttributes::invert, 0,
+         &DisplayBuilderTab::cbCmbCharInvert},
+        {&DisplayBuilderMenu::menuKDMSetAllInvert, invert, &CellAttributes::invert, 1,
+         &DisplayBuilderTab::cbCmbCharInvert},
+    };
+    for (const auto& c : cases) {
+        for (ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+            SCOPED_TRACE(c.question.toStdString() + std::to_string(c.value) + std::to_string(int(answer)));
+            start();
+            selectCell(7);  // 0b111: every flag set
+            dialogs.answer(answer);
+            (menus.display.*c.tool)->trigger();
+            ASSERT_EQ(dialogs.shown().size(), 1u);
+            EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Confirmation);
+            EXPECT_EQ(dialogs.shown()[0].text, c.question);
+            const bool applied = answer == ui::Answer::Yes;
+            EXPECT_EQ(tab->isDisplayModified(), applied);
+            for (int cell = 0; cell < PalCellCount; ++cell)
+                ASSERT_EQ(state().screen.attributes[cell].*c.flag,
+                          applied ? c.value : screen.attributes[cell].*c.flag)
+                    << cell;
+            EXPECT_EQ(((*tab).*c.box)->currentIndex(), applied ? c.value : 1);
+            dialogs.clear();
+        }
+    }
+}
+
+TEST_F(EditorsDisplayTab, ClearEmptiesEveryCellAndKeepsTheNames)
+{
+    start();
+    selectCell(33);
+    menus.display.menuKDMClearAllData->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList({"This will clear the entire Display Memory Builder.\nContinue?"}));
+    for (int cell = 0; cell < PalCellCount; ++cell) {
+        ASSERT_EQ(state().screen.codes[cell], 0);
+        ASSERT_EQ(state().screen.attributes[cell].background + state().screen.attributes[cell].blink +
+                      state().screen.attributes[cell].invert,
+                  0);
+    }
+    expectCellShows(479, 0, *screenFont);
+    EXPECT_TRUE(tab->isDisplayModified());
+    EXPECT_EQ(state().SelectedCell, 33);
+    EXPECT_EQ(tab->edCharFile->text(), "defaultDM.kdm");
+    EXPECT_EQ(tab->edCharFonts->text(), "screen font.kcm");
+}
+
+TEST_F(EditorsDisplayTab, DoubleClickChangesTheCellThroughThePicker)
+{
+    start();
+    doubleClickWithPicker(CellPoint(40), [this] { QTest::mouseClick(picker.Button1, Qt::LeftButton); });
+    EXPECT_TRUE(pickerShown);
+    EXPECT_EQ(state().screen.codes[40], 40) << "Cancel changes nothing";
+    EXPECT_FALSE(tab->isDisplayModified());
+
+    doubleClickWithPicker(CellPoint(40), [this] { pickGlyphAndOk(0x20); });
+    EXPECT_EQ(state().screen.codes[40], 0x20);
+    EXPECT_EQ(tab->lbCmbFontNumber->text(), "0x20");
+    EXPECT_EQ(state().SelectedCell, 40);
+    EXPECT_EQ(PixelAt(screenPicture(), 10 * 13, 19), 0xFFFFFFFFu) << "the cell is highlighted anew";
+    expectCellShows(40, 0x20, *screenFont);
+    EXPECT_TRUE(tab->isDisplayModified());
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+TEST_F(EditorsDisplayTab, DoubleClickRightOfTheLastColumnChangesTheCellSelectedBefore)
+{
+    start();
+    selectCell(61);
+    doubleClickWithPicker({390, 5}, [this] { pickGlyphAndOk(0x41); });
+    EXPECT_TRUE(pickerShown);
+    EXPECT_EQ(state().screen.codes[61], 0x41);
+    EXPECT_EQ(state().screen.codes[29], 29) << "the cell beside the pointer keeps its code";
+    expectCellShows(61, 0x41, *screenFont);
+    EXPECT_TRUE(tab->isDisplayModified());
+}
+
+TEST_F(EditorsDisplayTab, DoubleClickWithNoCellEverSelectedOpensNothing)
+{
+    start();
+    doubleClickWithPicker({390, 5}, [this] { pickGlyphAndOk(0x41); });
+    EXPECT_FALSE(pickerShown);
+    EXPECT_EQ(state().SelectedCell, -1);
+    EXPECT_FALSE(tab->isDisplayModified());
+    EXPECT_TRUE(std::equal(screen.codes.begin(), screen.codes.end(), state().screen.codes.begin()));
+}
+
+TEST_F(EditorsDisplayTab, ClickingTheZoomExplainsHowToChangeACharacter)
+{
+    start();
+    selectCell(3);
+    ClickAt(*tab->imCmbDispZoom, {50, 50});
+    const QString text = "To change a character, double-click in the Display Memory.";
+    EXPECT_EQ(takeTexts(), QStringList({text}));
+    DoubleClickAt(*tab->imCmbDispZoom, {50, 50});
+    EXPECT_EQ(takeTexts(), QStringList({text, text})) << "the click and the double click";
+}
+
+TEST_F(EditorsDisplayTab, PickerPreSelectsTheLastConfirmedGlyph)
+{
+    start();
+    // First showing: the pointer has never moved over the list, so glyph 0x00 is chosen.
+    doubleClickWithPicker(CellPoint(5), [this] { pressOk(); });
+    EXPECT_EQ(state().screen.codes[5], 0x00);
+
+    doubleClickWithPicker(CellPoint(6), [this] {
+        ClickAt(*picker.imFontAll, GlyphPoint(0x7E));
+        MoveTo(*picker.imFontAll, GlyphPoint(0x10));  // on the way to OK
+        pressOk();
+    });
+    EXPECT_EQ(state().screen.codes[6], 0x7E);
+    doubleClickWithPicker(CellPoint(7), [this] {
+        const QImage& list = picker.imFontAll->picture();
+        EXPECT_EQ(PixelAt(list, 14 * 16 + 2, 7 * 22 + 2), 0xFFFFFFFFu) << "0x7E highlighted";
+        EXPECT_EQ(PixelAt(list, 2, 2), 0xFF000000u) << "0x00 not highlighted";
+        pressOk();
+    });
+    EXPECT_EQ(state().screen.codes[7], 0x7E);
+
+    // After a Cancel the glyph last under the pointer is chosen.
+    doubleClickWithPicker(CellPoint(8), [this] {
+        MoveTo(*picker.imFontAll, GlyphPoint(0x33));
+        QTest::mouseClick(picker.Button1, Qt::LeftButton);
+    });
+    doubleClickWithPicker(CellPoint(8), [this] { pressOk(); });
+    EXPECT_EQ(state().screen.codes[8], 0x33);
+}
+
+TEST_F(EditorsDisplayTab, PickerMovesTheHighlightFromTheFirstPreSelection)
+{
+    start();
+    doubleClickWithPicker(CellPoint(5), [this] {
+        const QImage& list = picker.imFontAll->picture();
+        EXPECT_EQ(PixelAt(list, 2, 2), 0xFFFFFFFFu) << "0x00 pre-selected";
+        ClickAt(*picker.imFontAll, GlyphPoint(0x10));
+        EXPECT_EQ(PixelAt(list, 2, 2), 0xFF000000u) << "only one glyph highlighted";
+        EXPECT_EQ(PixelAt(list, 2, 22 + 2), 0xFFFFFFFFu);
+        pressOk();
+    });
+    EXPECT_EQ(state().screen.codes[5], 0x10);
+}
+
+TEST_F(EditorsDisplayTab, PickerCancelsLeaveTheCell)
+{
+    start();
+    const struct {
+        const char* name;
+        std::function<void(TcmbFontForm&)> inPicker;
+    } cases[] = {
+        {"OK after a click right of the grid",
+         [](TcmbFontForm& p) {
+             ClickAt(*p.imFontAll, {258, 40});
+             QTest::mouseClick(p.btOk, Qt::LeftButton);
+         }},
+        {"Cancel after choosing",
+         [](TcmbFontForm& p) {
+             ClickAt(*p.imFontAll, GlyphPoint(0x33));
+             QTest::mouseClick(p.Button1, Qt::LeftButton);
+         }},
+        {"close button after choosing",
+         [](TcmbFontForm& p) {
+             ClickAt(*p.imFontAll, GlyphPoint(0x34));
+             p.close();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        doubleClickWithPicker(CellPoint(100), [this, &c] { c.inPicker(picker); });
+        EXPECT_TRUE(pickerShown);
+        EXPECT_EQ(picker.PickedCharacter, -1);
+        EXPECT_EQ(state().screen.codes[100], 100);
+        EXPECT_FALSE(tab->isDisplayModified());
+    }
+}
+
+TEST_F(EditorsDisplayTab, DoubleClickingAGlyphInThePickerChoosesIt)
+{
+    start();
+    doubleClickWithPicker(CellPoint(2), [this] { DoubleClickAt(*picker.imFontAll, GlyphPoint(0xA5)); });
+    EXPECT_EQ(state().screen.codes[2], 0xA5);
+    EXPECT_FALSE(picker.isVisible());
+}
+
+TEST_F(EditorsDisplayTab, SaveWithoutAFontNameWritesNothingButSaveAsDoes)
+{
+    tab = std::make_unique<DisplayBuilderTab>(menus.display, picker, timedDialog);
+    tab->LoadDefaultScreen();
+    tab->show();
+    tab->pgTabsChange(MainPage::DisplayMemoryBuilder);
+    dialogs.clear();
+
+    dialogs.enter(path("none.kdm"));
+    menus.display.menuFileKDMSave->trigger();
+    EXPECT_EQ(dialogs.prompts(), QStringList({"Save As"})) << "the first Save asks for a name";
+    EXPECT_TRUE(fileBytes("none.kdm").startsWith("KRT2910\r\nPAL\r\n<none>\r\n"));
+    EXPECT_EQ(savedDialogsShown, 1);
+    EXPECT_EQ(tab->edCharFile->text(), path("none.kdm"));
+
+    const QByteArray before = fileBytes("none.kdm");
+    menus.display.menuKDMNTSC->trigger();
+    dialogs.clear();
+    menus.display.menuFileKDMSave->trigger();
+    EXPECT_EQ(takeTexts(), QStringList({"No fonts file."}));
+    EXPECT_EQ(fileBytes("none.kdm"), before);
+    EXPECT_TRUE(tab->isDisplayModified());
+    EXPECT_EQ(savedDialogsShown, 1);
+}
+
+TEST_F(EditorsDisplayTab, SaveAfterOpenWritesBackWithoutAsking)
+{
+    start();
+    DisplayMemoryImage other = PatternScreen();
+    other.standard = VideoStandard::NTSC;
+    other.codes.fill(0x11);
+    writeScreen("other.kdm", other, "defaultCM.kcm");
+    dialogs.enter(path("other.kdm"));
+    menus.display.menuFileKDMOpen->trigger();
+    EXPECT_EQ(tab->edCharFile->text(), path("other.kdm"));
+    EXPECT_EQ(tab->edCharFonts->text(), "defaultCM.kcm");
+    EXPECT_EQ(state().screen.standard, VideoStandard::NTSC);
+    EXPECT_EQ(state().screen.codes[389], 0x11);
+    EXPECT_EQ(state().screen.codes[390], 390 % 256) << "cells past NTSC keep what they held";
+    EXPECT_TRUE(state().font == *defaultFont);
+    expectCellShows(0, 0x11, *defaultFont);
+
+    selectCell(0);
+    doubleClickWithPicker(CellPoint(0), [this] { pickGlyphAndOk(0x22); });
+    dialogs.clear();
+    menus.display.menuFileKDMSave->trigger();
+    EXPECT_TRUE(dialogs.prompts().isEmpty()) << "no name asked";
+    EXPECT_FALSE(tab->isDisplayModified());
+    EXPECT_EQ(savedDialogsShown, 1);
+    CellCodes codes{};
+    CellAttributeBytes attributes{};
+    ASSERT_TRUE(ReadDisplayMemoryFile(codes, attributes, path("other.kdm")));
+    EXPECT_EQ(codes[0], 0x22);
+    EXPECT_EQ(codes[1], 0x11);
+    EXPECT_TRUE(fileBytes("other.kdm").startsWith("KRT2910\r\nNTSC\r\ndefaultCM.kcm\r\n"));
+}
+
+TEST_F(EditorsDisplayTab, AFailedSaveKeepsTheFlagAndAsksForANameNextTime)
+{
+    start();
+    menus.display.menuKDMPAL->trigger();
+    const QString unwritable = path("missing-folder/screen.kdm");
+    dialogs.enter(unwritable);
+    menus.display.menuFileKDMSaveAs->trigger();
+    EXPECT_EQ(takeTexts(), QStringList({"Error - Can't save to Display Memory data file: " + unwritable}));
+    EXPECT_TRUE(tab->isDisplayModified());
+    EXPECT_EQ(tab->edCharFile->text(), "defaultDM.kdm");
+    EXPECT_EQ(savedDialogsShown, 0);
+    menus.display.menuFileKDMSave->trigger();
+    EXPECT_EQ(dialogs.prompts(), QStringList({"Save As"})) << "the next Save asks for a name";
+}
+
+TEST_F(EditorsDisplayTab, SaveAsOverAnExistingFileAnsweredNoKeepsItAndItsName)
+{
+    start();
+    writeScreen("kept.kdm", PatternScreen(), "defaultCM.kcm");
+    const QByteArray before = fileBytes("kept.kdm");
+    menus.display.menuKDMClearAllData->trigger();
+    dialogs.clear();
+    dialogs.enter(path("kept.kdm"));
+    dialogs.answer(ui::Answer::No);
+    menus.display.menuFileKDMSaveAs->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList({"Overwrite?"}));
+    EXPECT_EQ(fileBytes("kept.kdm"), before);
+    menus.display.menuFileKDMSave->trigger();
+    EXPECT_EQ(dialogs.prompts(), QStringList({"Save As", "Save As"})) << "Save does not write to the declined file";
+    EXPECT_EQ(fileBytes("kept.kdm"), before);
+}
+
+TEST_F(EditorsDisplayTab, OpenKeepsTheModifiedFlagAndAsksFirst)
+{
+    start();
+    writeScreen("other.kdm", PatternScreen(), "defaultCM.kcm");
+    menus.display.menuKDMSetAllBlink->trigger();
+    dialogs.clear();
+    dialogs.answer(ui::Answer::No);
+    menus.display.menuFileKDMOpen->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList({"The Display Memory data has not been saved\nContinue?"}));
+    EXPECT_TRUE(dialogs.prompts().isEmpty());
+
+    dialogs.clear();
+    dialogs.enter(path("other.kdm"));
+    menus.display.menuFileKDMOpen->trigger();
+    EXPECT_EQ(tab->edCharFile->text(), path("other.kdm"));
+    EXPECT_EQ(state().screen.attributes[0].blink, 0) << "the file's attributes";
+    EXPECT_TRUE(tab->isDisplayModified()) << "an Open does not clear the flag";
+}
+
+TEST_F(EditorsDisplayTab, OpeningADamagedFileKeepsTheScreen)
+{
+    start();
+    DisplayMemoryImage other = PatternScreen();
+    other.standard = VideoStandard::NTSC;
+    other.codes.fill(0x11);
+    writeScreen("damaged.kdm", other, "defaultCM.kcm");
+    QByteArray bytes = fileBytes("damaged.kdm");
+    bytes.chop(40);
+    QFile file(path("damaged.kdm"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    dialogs.enter(path("damaged.kdm"));
+    menus.display.menuFileKDMOpen->trigger();
+    EXPECT_EQ(takeTexts(), QStringList({"Error - Format problem in Display Memory file.\nMake certain \"" +
+                                            path("damaged.kdm") + "\" is a Display Memory file for the KRT2910.",
+                                        NotInitialized}));
+    EXPECT_EQ(state().screen.standard, VideoStandard::PAL);
+    EXPECT_EQ(state().screen.codes[0], 0) << "no cell of the damaged file reaches the screen";
+    EXPECT_EQ(state().screen.codes[1], 1);
+    EXPECT_TRUE(state().font == *screenFont);
+    EXPECT_EQ(tab->edCharFile->text(), "defaultDM.kdm");
+    EXPECT_TRUE(tab->sdMapSave.FileName.isEmpty());
+}
+
+TEST_F(EditorsDisplayTab, TheFontButtonLoadsAnotherDisplayFont)
+{
+    start();
+    writeFont("third.kcm", *PatternFont(0));
+    dialogs.enter(path("third.kcm"));
+    QTest::mouseClick(tab->btCmbLoadFonts, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_EQ(tab->edCharFonts->text(), path("third.kcm"));
+    EXPECT_TRUE(state().font == *PatternFont(0));
+    expectCellShows(100, 100, *PatternFont(0));
+    EXPECT_FALSE(tab->isDisplayModified());
+
+    QFile damaged(path("damaged.kcm"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("KRT2910\r\n01010101\r\n");
+    damaged.close();
+    dialogs.enter(path("damaged.kcm"));
+    QTest::mouseClick(tab->btCmbLoadFonts, Qt::LeftButton);
+    EXPECT_EQ(takeTexts(), QStringList({"Error - Format problem in Character Memory file.\nMake certain \"" +
+                                            path("damaged.kcm") + "\" is a Character Memory file for the KRT2910.",
+                                        "Error opening Character Memory file " + path("damaged.kcm") + "."}));
+    EXPECT_TRUE(state().font == *PatternFont(0)) << "the font stays whole";
+    EXPECT_EQ(tab->edCharFonts->text(), path("third.kcm"));
+}
+
+TEST_F(EditorsDisplayTab, TurningToThePageReloadsTheDisplayFont)
+{
+    start();
+    writeFont("screen font.kcm", *PatternFont(0));
+    tab->pgTabsChange(MainPage::CharacterMemoryBuilder);
+    expectCellShows(10, 10, *screenFont);
+    tab->pgTabsChange(MainPage::DisplayMemoryBuilder);
+    EXPECT_TRUE(dialogs.shown().empty());
+    expectCellShows(10, 10, *PatternFont(0));
+}
+
+TEST_F(EditorsDisplayTab, MenusFollowThePage)
+{
+    start();
+    const DisplayBuilderMenu& m = menus.display;
+    const QKeySequence ctrlS("Ctrl+S");
+    const struct {
+        int page;
+        bool tools, files;
+        QKeySequence shortcut;
+    } cases[] = {
+        {MainPage::DisplayMemoryBuilder, true, true, ctrlS}, {MainPage::RegisterAccess, false, true, ctrlS},
+        {MainPage::Controls, false, false, {}},              {MainPage::RegisterAccess, false, false, {}},
+        {MainPage::CharacterMemoryBuilder, false, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        tab->pgTabsChange(c.page);
+        EXPECT_TRUE(m.menuKDMTools->menuAction()->isEnabled());
+        for (QAction* tool : {m.menuKDMNTSC, m.menuKDMPAL, m.menuKDMSetAllBgTransparent, m.menuKDMSetAllBgGrayLevel,
+                              m.menuKDMClearAllBlink, m.menuKDMSetAllBlink, m.menuKDMClearAllInvert,
+                              m.menuKDMSetAllInvert, m.menuKDMClearAllData})
+            EXPECT_EQ(tool->isEnabled(), c.tools);
+        for (QAction* file : {m.menuFileKDMOpen, m.menuFileKDMSave, m.menuFileKDMSaveAs})
+            EXPECT_EQ(file->isEnabled(), c.files);
+        EXPECT_EQ(m.menuFileKDMSave->shortcut(), c.shortcut);
+    }
+}
+
+}  // namespace
+}  // namespace kit::test

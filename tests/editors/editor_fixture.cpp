@@ -1,0 +1,170 @@
+#include "editor_fixture.h"
+
+#include "display/kdm_file.h"
+#include "font/kcm_file.h"
+#include "image_control.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace kit::test {
+
+std::unique_ptr<CharacterPixelImage> PatternFont(int seed)
+{
+    auto font = std::make_unique<CharacterPixelImage>();
+    for (int g = 0; g < GlyphCount; ++g)
+        for (int x = 0; x < GlyphWidth; ++x)
+            for (int y = 0; y < GlyphHeight; ++y)
+                (*font)[FontPixelIndex(g, x, y)] = static_cast<PixelCode>((g + x + 2 * y + seed) % 3);
+    return font;
+}
+
+DisplayMemoryImage PatternScreen()
+{
+    DisplayMemoryImage screen;
+    screen.standard = VideoStandard::PAL;
+    for (int i = 0; i < PalCellCount; ++i) {
+        screen.codes[i] = static_cast<std::uint8_t>(i % 256);
+        screen.attributes[i] = {std::uint8_t(i & 1), std::uint8_t((i >> 1) & 1), std::uint8_t((i >> 2) & 1)};
+    }
+    return screen;
+}
+
+BuilderMenus::BuilderMenus()
+{
+    QMenu* file = bar.addMenu("File");
+    QMenu* displayTools = bar.addMenu("Display_Memory_Tools");
+    QMenu* characterTools = bar.addMenu("Character_Memory_Tools");
+    auto item = [](QMenu* menu) { return menu->addAction("item"); };
+    display = {item(file),         item(file),         item(file),         displayTools,
+               item(displayTools), item(displayTools), item(displayTools), item(displayTools),
+               item(displayTools), item(displayTools), item(displayTools), item(displayTools),
+               item(displayTools)};
+    display.menuKDMNTSC->setCheckable(true);
+    display.menuKDMPAL->setCheckable(true);
+    character = {item(file),           item(file),           item(file),           characterTools,
+                 item(characterTools), item(characterTools), item(characterTools), item(characterTools),
+                 item(characterTools), item(characterTools), item(characterTools), item(characterTools),
+                 item(characterTools)};
+}
+
+namespace {
+
+// Sends the event straight to the control, as the window system delivers it; nothing is
+// turned into a double click on the way.
+void SendMouse(ui::ImageControl& image, QEvent::Type type, QPoint position, Qt::MouseButtons buttons)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, position, image.mapToGlobal(position), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&image, &event);
+}
+
+}  // namespace
+
+void MoveTo(ui::ImageControl& image, QPoint position)
+{
+    SendMouse(image, QEvent::MouseMove, position, Qt::NoButton);
+}
+
+void ClickAt(ui::ImageControl& image, QPoint position)
+{
+    MoveTo(image, position);
+    SendMouse(image, QEvent::MouseButtonPress, position, Qt::LeftButton);
+    SendMouse(image, QEvent::MouseButtonRelease, position, Qt::NoButton);
+}
+
+void DoubleClickAt(ui::ImageControl& image, QPoint position)
+{
+    ClickAt(image, position);
+    SendMouse(image, QEvent::MouseButtonDblClick, position, Qt::LeftButton);
+    SendMouse(image, QEvent::MouseButtonRelease, position, Qt::NoButton);
+}
+
+namespace {
+
+// Waits for the dialog's next Show, then queues the action into the dialog's own event loop.
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher(QDialog& dialog, std::function<void()> action) : QObject(&dialog), action(std::move(action))
+    {
+        dialog.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, [dialog = static_cast<QDialog*>(watched), action = action] {
+                action();
+                if (dialog->isVisible())
+                    dialog->reject();  // never leaves a test waiting in the dialog
+            });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action;
+};
+
+}  // namespace
+
+void WhenShown(QDialog& dialog, std::function<void()> action)
+{
+    new ShowWatcher(dialog, std::move(action));
+}
+
+QRgb PixelAt(const QImage& picture, int x, int y)
+{
+    return picture.pixel(x, y) | 0xFF000000u;
+}
+
+EditorTest::EditorTest() : previousFolder(QDir::currentPath())
+{
+    QDir::setCurrent(dir.path());
+    timedDialog.Timer1->setInterval(0);
+    QObject::connect(&timedDialog, &QDialog::finished, [this] { ++savedDialogsShown; });
+}
+
+EditorTest::~EditorTest()
+{
+    QDir::setCurrent(previousFolder);
+}
+
+QString EditorTest::path(const QString& name) const
+{
+    return dir.filePath(name);
+}
+
+void EditorTest::writeFont(const QString& name, const CharacterPixelImage& font) const
+{
+    ASSERT_TRUE(SaveCharacterPixels(font, path(name)));
+}
+
+void EditorTest::writeScreen(const QString& name, const DisplayMemoryImage& screen, const QString& fontName) const
+{
+    ASSERT_TRUE(SaveDisplayMemory(screen.standard, fontName, screen.codes, screen.attributes, path(name)));
+}
+
+QByteArray EditorTest::fileBytes(const QString& name) const
+{
+    QFile file(path(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QStringList EditorTest::takeTexts()
+{
+    const QStringList texts = dialogs.texts();
+    dialogs.clear();
+    return texts;
+}
+
+}  // namespace kit::test

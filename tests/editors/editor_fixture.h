@@ -1,0 +1,81 @@
+#pragma once
+
+// What the editor tests share: a working folder of their own with fonts and screens made here,
+// scripted dialogs, the main window's menu items, a timed dialog that closes at once, and the
+// pointer driven through real mouse events.
+
+#include "display/display_memory_image.h"
+#include "display/tab/display_builder_tab.h"
+#include "font/character_images.h"
+#include "font/tab/character_builder_tab.h"
+#include "font/tab/timed_dialog.h"
+#include "scripted_dialogs.h"
+
+#include <QColor>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+class QDialog;
+
+namespace ui {
+class ImageControl;
+}
+
+namespace kit::test {
+
+// A font in which every glyph differs: pixel (x, y) of glyph g is code (g + x + 2y) mod 3,
+// then shifted by the seed.
+std::unique_ptr<CharacterPixelImage> PatternFont(int seed = 0);
+
+// A PAL screen whose cell i holds code i mod 256 and whose attributes cycle through all eight.
+DisplayMemoryImage PatternScreen();
+
+// The main window's menu items of both builders, in a menu bar of their own.
+struct BuilderMenus {
+    BuilderMenus();
+    QMenuBar bar;
+    CharacterBuilderMenu character;
+    DisplayBuilderMenu display;
+};
+
+// Pointer moves and clicks as the user makes them.
+void MoveTo(ui::ImageControl& image, QPoint position);
+void ClickAt(ui::ImageControl& image, QPoint position);
+// A click followed by the second press of a double click, then its release.
+void DoubleClickAt(ui::ImageControl& image, QPoint position);
+
+// Runs the action in the event loop of the dialog's next modal showing; a dialog the action
+// leaves open is then cancelled.
+void WhenShown(QDialog& dialog, std::function<void()> action);
+
+// The picture pixel at (x, y) as an opaque colour.
+QRgb PixelAt(const QImage& picture, int x, int y);
+
+class EditorTest : public ::testing::Test {
+protected:
+    EditorTest();
+    ~EditorTest() override;
+
+    QString path(const QString& name) const;
+    // Writes the font with the program's writer, under a name in the working folder.
+    void writeFont(const QString& name, const CharacterPixelImage& font) const;
+    void writeScreen(const QString& name, const DisplayMemoryImage& screen, const QString& fontName) const;
+    QByteArray fileBytes(const QString& name) const;
+    // The messages shown since the last call, then forgets them.
+    QStringList takeTexts();
+
+    QTemporaryDir dir;
+    ui::ScriptedDialogs dialogs;
+    BuilderMenus menus;
+    TfrmTimedDialog timedDialog;
+    int savedDialogsShown = 0;
+
+private:
+    QString previousFolder;
+};
+
+}  // namespace kit::test
