@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace kitsim {
@@ -16,7 +17,7 @@ namespace kitsim {
 namespace {
 
 // Ten bits a byte (start, eight data bits, stop) at 19200 baud.
-constexpr std::chrono::microseconds byteTime(10 * 1000000 / 19200);
+constexpr std::chrono::nanoseconds byteTime(10'000'000'000LL / 19200);
 // How long to wait before looking again while no one holds the port open.
 constexpr std::chrono::milliseconds idleWait(5);
 constexpr std::size_t pacedChunk = 16;
@@ -52,6 +53,8 @@ bool KitSimulator::start()
     wakeRead = wake[0];
     wakeWrite = wake[1];
     port = QString::fromLocal8Bit(name);
+    if (!options.picturePath.isEmpty())
+        pictureWriter = std::make_unique<ChipPictureWriter>(options.picturePath, options.pictureScale);
     saveState();
     worker = std::thread(&KitSimulator::run, this);
     return true;
@@ -65,6 +68,7 @@ void KitSimulator::stop()
         [[maybe_unused]] const ssize_t n = ::write(wakeWrite, &wake, 1);
         worker.join();
     }
+    pictureWriter.reset();
     hangUp();
     for (int* fd : {&wakeRead, &wakeWrite}) {
         if (*fd >= 0)
@@ -121,15 +125,33 @@ bool KitSimulator::sendRaw(const std::vector<std::uint8_t>& bytes)
 }
 
 // Sleeps, unless stop() is called meanwhile; false when stopping.
-bool KitSimulator::pause(std::chrono::microseconds length)
+bool KitSimulator::pause(std::chrono::nanoseconds length)
 {
-    pollfd p{wakeRead, POLLIN, 0};
-    const int ms = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(length).count());
-    if (length < std::chrono::milliseconds(1))
-        usleep(static_cast<useconds_t>(length.count()));
-    else
-        poll(&p, 1, ms);
-    return !stopping;
+    return waitUntil(std::chrono::steady_clock::now() + length);
+}
+
+bool KitSimulator::waitUntil(std::chrono::steady_clock::time_point moment)
+{
+    for (;;) {
+        const auto left = moment - std::chrono::steady_clock::now();
+        if (stopping || left <= std::chrono::nanoseconds::zero())
+            return !stopping;
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left);
+        const timespec timeout{static_cast<time_t>(seconds.count()),
+                               static_cast<long>(std::chrono::nanoseconds(left - seconds).count())};
+        pollfd p{wakeRead, POLLIN, 0};
+        if (ppoll(&p, 1, &timeout, nullptr) > 0)
+            return false;
+    }
+}
+
+// On a paced line a byte crosses in byteTime, one after the other in each direction: the time the
+// last of `count` bytes starting no earlier than now will have crossed.
+std::chrono::steady_clock::time_point KitSimulator::crossed(std::chrono::steady_clock::time_point& lineClear,
+                                                            std::size_t count)
+{
+    lineClear = std::max(lineClear, std::chrono::steady_clock::now()) + byteTime * static_cast<long>(count);
+    return lineClear;
 }
 
 void KitSimulator::run()
@@ -161,7 +183,7 @@ void KitSimulator::run()
             pause(idleWait);
             continue;
         }
-        if (options.paced && !pause(byteTime * n))
+        if (options.paced && !waitUntil(crossed(inboundClear, static_cast<std::size_t>(n))))
             return;
         takeIn(buffer, n);
     }
@@ -229,7 +251,7 @@ void KitSimulator::sendReply(std::uint8_t data, const Fault* fault)
 void KitSimulator::sendBytes(const std::uint8_t* bytes, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
-        if (options.paced && !pause(byteTime))
+        if (options.paced && !waitUntil(crossed(outboundClear, 1)))
             return;
         const std::size_t piece = options.paced ? 1 : count;
         {
@@ -253,10 +275,14 @@ const Fault* KitSimulator::faultFor(int frameNumber) const
 
 void KitSimulator::saveState() const
 {
-    if (options.statePath.isEmpty())
+    if (options.statePath.isEmpty() && !pictureWriter)
         return;
     std::lock_guard lock(stateFileMutex);
-    WriteChipState(options.statePath, state());
+    const ChipState now = state();
+    if (!options.statePath.isEmpty())
+        WriteChipState(options.statePath, now);
+    if (pictureWriter)
+        pictureWriter->show(now);
 }
 
 }  // namespace kitsim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chip_model.h"
+#include "chip_picture_writer.h"
 #include "frame_decoder.h"
 
 #include <QString>
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -37,6 +39,9 @@ struct SimulatorOptions {
     std::vector<Fault> faults;
     // When set, the chip's state is written there as JSON at start and whenever it changes.
     QString statePath;
+    // When set, the chip's picture is kept in this PNG file, drawn at pictureScale.
+    QString picturePath;
+    int pictureScale = 1;
 };
 
 // The evaluation kit on a pseudo-terminal: a thread answers every frame on the line.
@@ -73,7 +78,9 @@ private:
     void answer(const DecodedFrame& frame);
     void sendReply(std::uint8_t data, const Fault* fault);
     void sendBytes(const std::uint8_t* bytes, std::size_t count);
-    bool pause(std::chrono::microseconds length);
+    bool pause(std::chrono::nanoseconds length);
+    bool waitUntil(std::chrono::steady_clock::time_point moment);
+    std::chrono::steady_clock::time_point crossed(std::chrono::steady_clock::time_point& lineClear, std::size_t count);
     void hangUp();
     const Fault* faultFor(int frameNumber) const;
     void saveState() const;
@@ -87,12 +94,16 @@ private:
     std::atomic<bool> stopping{false};
 
     mutable std::mutex stateFileMutex;
+    std::unique_ptr<ChipPictureWriter> pictureWriter;
     mutable std::mutex mutex;
     mutable std::condition_variable frameArrived;
     ChipModel chip;
     FrameDecoder decoder;
     std::vector<std::uint8_t> line;
     std::vector<DecodedFrame> accepted;
+    // When the bytes on a paced line have crossed it, towards the kit and towards the PC.
+    std::chrono::steady_clock::time_point inboundClear;
+    std::chrono::steady_clock::time_point outboundClear;
 };
 
 }  // namespace kitsim

@@ -1,4 +1,6 @@
 #include "kit_simulator.h"
+#include "picture_scale.h"
+#include "screen_of_chip.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -56,6 +58,8 @@ int main(int argc, char** argv)
         {"delay", "Send the reply to frame N late (repeatable).", "N"},
         {"delay-ms", "How late a delayed reply comes (default 200).", "ms"},
         {"state", "Write the chip's state as JSON to this file whenever it changes.", "file"},
+        {"png", "Keep the chip's picture in this PNG file, redrawn whenever the chip's state changes.", "file"},
+        {"scale", QString("Draw the picture N times its size, N from 1 to %1 (default 1).").arg(picture::MaximumScale), "N"},
     });
     parser.process(app);
 
@@ -79,6 +83,19 @@ int main(int argc, char** argv)
         !addFaults(parser, "corrupt", kitsim::FaultKind::Corrupt, 0, options.faults) ||
         !addFaults(parser, "delay", kitsim::FaultKind::Delay, delayMs, options.faults))
         return fail("a frame number must be a positive number");
+
+    options.picturePath = parser.value("png");
+    if (parser.isSet("scale")) {
+        const auto scale = picture::ParseScale(parser.value("scale"));
+        if (!scale)
+            return fail(QString("the scale must be a whole number from 1 to %1").arg(picture::MaximumScale));
+        if (options.picturePath.isEmpty())
+            return fail("--scale needs --png");
+        options.pictureScale = *scale;
+    }
+    if (!options.picturePath.isEmpty() &&
+        !kitsim::WriteChipPicture(options.picturePath, kitsim::ChipModel(options.status).state(), options.pictureScale))
+        return fail("the picture cannot be written to " + options.picturePath);
 
     // The signals that end the simulator are taken by this thread alone.
     sigset_t endSignals;

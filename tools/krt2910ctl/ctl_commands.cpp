@@ -1,5 +1,6 @@
 #include "ctl_commands.h"
 
+#include "ctl_render.h"
 #include "dialogs.h"
 #include "kit_detection.h"
 #include "link_messages.h"
@@ -81,6 +82,8 @@ int upload(krt::PortConnection& connection, const Request& request)
 
 int Run(const Request& request)
 {
+    if (request.command == Command::Render)
+        return RunRender(request);
     krt::PortConnection connection;
     QString message;
     if (request.command == Command::Detect) {

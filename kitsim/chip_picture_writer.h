@@ -1,0 +1,38 @@
+#pragma once
+
+#include "chip_model.h"
+
+#include <QString>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace kitsim {
+
+// Keeps a PNG file showing the chip's picture. Pictures are drawn and written on a thread of
+// their own, so the line is never held up; when states come faster than they are written, the
+// newest one is written next. The last state handed over is written before the writer ends.
+class ChipPictureWriter {
+public:
+    ChipPictureWriter(QString fileName, int scale);
+    ~ChipPictureWriter();
+    ChipPictureWriter(const ChipPictureWriter&) = delete;
+    ChipPictureWriter& operator=(const ChipPictureWriter&) = delete;
+
+    void show(const ChipState& state);
+
+private:
+    void run();
+
+    const QString fileName;
+    const int scale;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<ChipState> pending;
+    bool ending = false;
+    std::thread worker;
+};
+
+}  // namespace kitsim

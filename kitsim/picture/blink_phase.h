@@ -1,0 +1,20 @@
+#pragma once
+
+#include "chip_screen.h"
+
+#include <chrono>
+
+namespace picture {
+
+// Whether blinking cells show their glyph.
+enum class BlinkPhase { Shown, Hidden };
+
+// The phase in a field, counted from 0: a blink time is 2, 4, 6 or 8 fields, and a cycle is
+// shown for the duty's first number of blink times, then hidden for its second (1:1, 1:2, 1:3, 3:1).
+BlinkPhase BlinkPhaseOfField(const ChipRegisters& registers, long long field);
+
+// The field the video of the standard is in at a time after its first field began
+// (50 fields a second for PAL, 60000/1001 for NTSC).
+long long FieldAt(kit::VideoStandard standard, std::chrono::milliseconds time);
+
+}  // namespace picture

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "blink_phase.h"
+#include "chip_screen.h"
+
+#include <QImage>
+#include <QSize>
+
+namespace picture {
+
+// The character rows of a standard's screen: 13 for NTSC, 16 for PAL.
+int ScreenRows(kit::VideoStandard standard);
+
+// A frame of the standard: 30 columns of 12 pixels by the standard's rows of 18 lines.
+QSize PictureSize(kit::VideoStandard standard);
+
+// What the chip puts on the screen, one pixel a glyph pixel, in the frame of the standard its
+// registers select. With the OSD on, the cells of the standard's rows lie over the video, moved
+// by the offsets and cut at the frame's edges: white and black glyph pixels at their row's
+// levels (swapped in inverted cells), transparent ones showing the video, or the background gray
+// in cells with the background attribute while the background mode is gray level. Blinking
+// cells show no glyph in the hidden phase.
+QImage RenderPicture(const ChipScreen& screen, BlinkPhase phase);
+
+}  // namespace picture

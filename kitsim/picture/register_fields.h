@@ -1,0 +1,35 @@
+#pragma once
+
+#include "chip_screen.h"
+
+#include <QPoint>
+
+namespace picture {
+
+constexpr std::uint8_t PalBit = 0x40;        // VM0: PAL rather than NTSC
+constexpr std::uint8_t EnableOsdBit = 0x08;  // VM0: the overlay is shown
+constexpr std::uint8_t GrayModeBit = 0x80;   // VM1: background mode gray level
+
+// The fields of the registers that shape the picture.
+
+kit::VideoStandard StandardOf(const ChipRegisters& registers);
+bool OsdEnabled(const ChipRegisters& registers);
+
+// Whether cells with the background attribute show their transparent pixels as gray, and the
+// gray level index (0 to 7).
+bool GrayBackground(const ChipRegisters& registers);
+int GrayLevelIndex(const ChipRegisters& registers);
+
+// The blink time index (0 to 3) and blink duty index (0 to 3).
+int BlinkRateIndex(const ChipRegisters& registers);
+int BlinkDutyIndex(const ChipRegisters& registers);
+
+// The black level index (0 to 3) and white level index (0 to 3) of a character row (0 to 15).
+int BlackLevelIndex(const ChipRegisters& registers, int row);
+int WhiteLevelIndex(const ChipRegisters& registers, int row);
+
+// How far the overlay is moved in pixels, right and down: HOS - 32 and VOS - 16, from the six
+// and five bits the offsets hold.
+QPoint OverlayOffset(const ChipRegisters& registers);
+
+}  // namespace picture

@@ -1,0 +1,279 @@
+#include "chip_picture.h"
+#include "register_fields.h"
+#include "test_screens.h"
+#include "video_levels.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using kit::PixelCode;
+using picture::BlinkPhase;
+using picture::ChipScreen;
+using picture::RenderPicture;
+using picture::VideoBackground;
+using picture_test::BlankScreen;
+using picture_test::CellPixel;
+using picture_test::SetGlyphPixel;
+
+const QRgb white = qRgb(213, 213, 213);  // 100 %, the power-on white level
+const QRgb black = qRgb(0, 0, 0);        // 0 %
+
+struct GlyphPoint {
+    int x;
+    int y;
+    PixelCode pixel;
+};
+
+// Pixels at the corners and off the diagonals, so a swapped axis or pair order shows.
+const GlyphPoint glyphPoints[] = {
+    {0, 0, PixelCode::White},   {1, 0, PixelCode::Black},   {2, 0, PixelCode::Transparent},
+    {3, 0, PixelCode::White},   {11, 0, PixelCode::Black},  {0, 17, PixelCode::White},
+    {11, 17, PixelCode::Black}, {5, 9, PixelCode::White},   {0, 1, PixelCode::Black},
+};
+
+ChipScreen ScreenWithGlyphInCell(int cell, std::uint8_t code)
+{
+    ChipScreen screen = BlankScreen();
+    for (const auto& p : glyphPoints)
+        SetGlyphPixel(screen, code, p.x, p.y, p.pixel);
+    screen.cells[cell].code = code;
+    return screen;
+}
+
+// Every pixel of the picture: the expected colours at the listed points, the video elsewhere.
+void ExpectOnlyAt(const QImage& image, const std::map<std::pair<int, int>, QRgb>& expected)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const auto found = expected.find({x, y});
+            const QRgb colour = found == expected.end() ? VideoBackground : found->second;
+            ASSERT_EQ(image.pixel(x, y), colour) << "at " << x << ", " << y;
+        }
+    }
+}
+
+TEST(PictureRender, GlyphPixelsAtTheirPlaces)
+{
+    const int cell = 2 * 30 + 3;
+    const QImage image = RenderPicture(ScreenWithGlyphInCell(cell, 0x41), BlinkPhase::Shown);
+    ASSERT_EQ(image.size(), QSize(360, 288));
+    std::map<std::pair<int, int>, QRgb> expected;
+    for (const auto& p : glyphPoints) {
+        const QPoint at = CellPixel(cell, p.x, p.y);
+        if (p.pixel != PixelCode::Transparent)
+            expected[{at.x(), at.y()}] = p.pixel == PixelCode::White ? white : black;
+    }
+    ExpectOnlyAt(image, expected);
+}
+
+TEST(PictureRender, InvertedCellSwapsWhiteAndBlackOnly)
+{
+    const int cell = 100;
+    ChipScreen screen = ScreenWithGlyphInCell(cell, 0x41);
+    screen.cells[cell].attributes.invert = 1;
+    const QImage image = RenderPicture(screen, BlinkPhase::Shown);
+    std::map<std::pair<int, int>, QRgb> expected;
+    for (const auto& p : glyphPoints) {
+        const QPoint at = CellPixel(cell, p.x, p.y);
+        if (p.pixel != PixelCode::Transparent)
+            expected[{at.x(), at.y()}] = p.pixel == PixelCode::White ? black : white;
+    }
+    ExpectOnlyAt(image, expected);
+}
+
+TEST(PictureRender, GrayBackgroundFillsTransparentPixelsOfMarkedCells)
+{
+    struct Case {
+        std::uint8_t videoMode1;
+        std::uint8_t backgroundAttribute;
+        std::optional<QRgb> gray;  // nothing: the video shows
+    };
+    const Case cases[] = {
+        {0xF0, 1, qRgb(104, 104, 104)},  // gray level mode, 49 %
+        {0x90, 1, qRgb(15, 15, 15)},     // 7 %
+        {0x80, 1, qRgb(0, 0, 0)},        // 0 %
+        {0x70, 1, std::nullopt},         // transparent mode: the attribute does nothing
+        {0xF0, 0, std::nullopt},         // no attribute: the mode does nothing
+    };
+    const int cell = 5 * 30 + 7;
+    for (const auto& c : cases) {
+        ChipScreen screen = ScreenWithGlyphInCell(cell, 0x41);
+        screen.registers.videoMode1 = c.videoMode1;
+        screen.cells[cell].attributes.background = c.backgroundAttribute;
+        const QImage image = RenderPicture(screen, BlinkPhase::Shown);
+        std::map<std::pair<int, int>, QRgb> expected;
+        if (c.gray) {
+            for (int y = 0; y < kit::GlyphHeight; ++y)
+                for (int x = 0; x < kit::GlyphWidth; ++x)
+                    expected[{CellPixel(cell, x, y).x(), CellPixel(cell, x, y).y()}] = *c.gray;
+        }
+        for (const auto& p : glyphPoints) {
+            const QPoint at = CellPixel(cell, p.x, p.y);
+            if (p.pixel != PixelCode::Transparent)
+                expected[{at.x(), at.y()}] = p.pixel == PixelCode::White ? white : black;
+        }
+        SCOPED_TRACE(testing::Message() << "VM1 " << std::hex << int(c.videoMode1) << " attribute "
+                                        << int(c.backgroundAttribute));
+        ExpectOnlyAt(image, expected);
+    }
+}
+
+TEST(PictureRender, RowBrightnessSetsEachRowsLevels)
+{
+    struct Case {
+        std::uint8_t rowBrightness;
+        QRgb white;
+        QRgb black;
+    };
+    const Case cases[] = {
+        {0x00, qRgb(255, 255, 255), qRgb(0, 0, 0)},     // 120 %, 0 %
+        {0x01, qRgb(213, 213, 213), qRgb(0, 0, 0)},     // 100 %
+        {0x02, qRgb(191, 191, 191), qRgb(0, 0, 0)},     // 90 %
+        {0x03, qRgb(170, 170, 170), qRgb(0, 0, 0)},     // 80 %
+        {0x05, qRgb(213, 213, 213), qRgb(21, 21, 21)},  // 10 %
+        {0x09, qRgb(213, 213, 213), qRgb(43, 43, 43)},  // 20 %
+        {0x0D, qRgb(213, 213, 213), qRgb(64, 64, 64)},  // 30 %
+        {0xF6, qRgb(191, 191, 191), qRgb(21, 21, 21)},  // the unused bits count for nothing
+    };
+    const int row = 6;
+    for (const auto& c : cases) {
+        ChipScreen screen = BlankScreen();
+        SetGlyphPixel(screen, 1, 0, 0, PixelCode::White);
+        SetGlyphPixel(screen, 1, 1, 0, PixelCode::Black);
+        for (int r = 0; r < 16; ++r)
+            screen.cells[r * 30].code = 1;
+        screen.registers.rowBrightness[row] = c.rowBrightness;
+        const QImage image = RenderPicture(screen, BlinkPhase::Shown);
+        for (int r = 0; r < 16; ++r) {
+            const QPoint at = CellPixel(r * 30, 0, 0);
+            EXPECT_EQ(image.pixel(at), r == row ? c.white : white) << std::hex << int(c.rowBrightness) << " row " << r;
+            EXPECT_EQ(image.pixel(at + QPoint(1, 0)), r == row ? c.black : black)
+                << std::hex << int(c.rowBrightness) << " row " << r;
+        }
+    }
+}
+
+TEST(PictureRender, InvertedPixelsTakeTheRowLevelOfTheirNewColour)
+{
+    ChipScreen screen = BlankScreen();
+    SetGlyphPixel(screen, 1, 0, 0, PixelCode::White);
+    SetGlyphPixel(screen, 1, 1, 0, PixelCode::Black);
+    screen.cells[0] = {1, {0, 0, 1}};
+    screen.registers.rowBrightness[0] = 0x0E;  // black 30 %, white 90 %
+    const QImage image = RenderPicture(screen, BlinkPhase::Shown);
+    EXPECT_EQ(image.pixel(0, 0), qRgb(64, 64, 64));
+    EXPECT_EQ(image.pixel(1, 0), qRgb(191, 191, 191));
+}
+
+TEST(PictureRender, OffsetsMoveTheWholeOverlay)
+{
+    struct Case {
+        std::uint8_t horizontal;
+        std::uint8_t vertical;
+        int dx;
+        int dy;
+    };
+    const Case cases[] = {
+        {0x21, 0x10, 1, 0},    {0x20, 0x0F, 0, -1}, {0x3F, 0x1F, 31, 15},
+        {0x00, 0x00, -32, -16}, {0x1B, 0x13, -5, 3}, {0x60, 0x30, 0, 0},  // bits above the offset's count for nothing
+    };
+    const ChipScreen centred = picture_test::PatternScreen();
+    const QImage reference = RenderPicture(centred, BlinkPhase::Shown);
+    for (const auto& c : cases) {
+        ChipScreen screen = centred;
+        screen.registers.horizontalOffset = c.horizontal;
+        screen.registers.verticalOffset = c.vertical;
+        const QImage image = RenderPicture(screen, BlinkPhase::Shown);
+        ASSERT_EQ(image.size(), reference.size());
+        SCOPED_TRACE(testing::Message() << "HOS " << std::hex << int(c.horizontal) << " VOS " << int(c.vertical));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QPoint from(x - c.dx, y - c.dy);
+                const QRgb colour = reference.rect().contains(from) ? reference.pixel(from) : VideoBackground;
+                ASSERT_EQ(image.pixel(x, y), colour) << "at " << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(PictureRender, OsdDisabledShowsOnlyTheVideo)
+{
+    for (const auto standard : {kit::VideoStandard::PAL, kit::VideoStandard::NTSC}) {
+        ChipScreen screen = picture_test::PatternScreen();
+        screen.registers.videoMode0 = standard == kit::VideoStandard::PAL ? picture::PalBit : 0;
+        const QImage image = RenderPicture(screen, BlinkPhase::Shown);
+        EXPECT_EQ(image.size(), picture::PictureSize(standard));
+        ExpectOnlyAt(image, {});
+    }
+}
+
+TEST(PictureRender, StandardSetsTheRowsShown)
+{
+    struct Case {
+        std::uint8_t videoMode0;
+        QSize size;
+        int lastCell;
+    };
+    const Case cases[] = {{picture::EnableOsdBit, QSize(360, 234), 389},
+                          {picture::EnableOsdBit | picture::PalBit, QSize(360, 288), 479}};
+    for (const auto& c : cases) {
+        ChipScreen screen = BlankScreen();
+        screen.registers.videoMode0 = c.videoMode0;
+        SetGlyphPixel(screen, 1, 11, 17, PixelCode::White);
+        SetGlyphPixel(screen, 2, 0, 0, PixelCode::Black);
+        screen.cells[c.lastCell].code = 1;
+        if (c.lastCell + 1 < kit::PalCellCount)
+            screen.cells[c.lastCell + 1].code = 2;
+        const QImage image = RenderPicture(screen, BlinkPhase::Shown);
+        ASSERT_EQ(image.size(), c.size);
+        SCOPED_TRACE(c.lastCell);
+        ExpectOnlyAt(image, {{{359, c.size.height() - 1}, white}});
+    }
+}
+
+TEST(PictureRender, HiddenBlinkPhaseTakesOnlyTheGlyphsOfBlinkingCells)
+{
+    ChipScreen screen = BlankScreen();
+    screen.registers.videoMode1 = picture::GrayModeBit | 0x70;
+    SetGlyphPixel(screen, 1, 0, 0, PixelCode::White);
+    SetGlyphPixel(screen, 1, 1, 0, PixelCode::Black);
+    screen.cells[0] = {1, {0, 1, 0}};  // blinking
+    screen.cells[1] = {1, {1, 1, 1}};  // blinking, on the gray background, inverted
+    screen.cells[2] = {1, {0, 0, 0}};  // steady
+    const QRgb gray = qRgb(104, 104, 104);
+
+    const QImage shown = RenderPicture(screen, BlinkPhase::Shown);
+    EXPECT_EQ(shown.pixel(CellPixel(0, 0, 0)), white);
+    EXPECT_EQ(shown.pixel(CellPixel(1, 0, 0)), black);
+    EXPECT_EQ(shown.pixel(CellPixel(1, 1, 0)), white);
+    EXPECT_EQ(shown.pixel(CellPixel(1, 2, 0)), gray);
+
+    const QImage hidden = RenderPicture(screen, BlinkPhase::Hidden);
+    EXPECT_EQ(hidden.pixel(CellPixel(0, 0, 0)), VideoBackground);
+    EXPECT_EQ(hidden.pixel(CellPixel(0, 1, 0)), VideoBackground);
+    EXPECT_EQ(hidden.pixel(CellPixel(1, 0, 0)), gray);
+    EXPECT_EQ(hidden.pixel(CellPixel(1, 1, 0)), gray);
+    EXPECT_EQ(hidden.pixel(CellPixel(2, 0, 0)), white);
+    EXPECT_EQ(hidden.pixel(CellPixel(2, 1, 0)), black);
+}
+
+TEST(PictureRender, EachCellDrawsTheGlyphOfItsCode)
+{
+    const int codes[] = {0x01, 0x7F, 0x80, 0xFE, 0xFF};
+    ChipScreen screen = BlankScreen();
+    std::map<std::pair<int, int>, QRgb> expected;
+    int cell = 200;
+    for (int code : codes) {
+        SetGlyphPixel(screen, static_cast<std::uint8_t>(code), code % 12, code % 18, PixelCode::White);
+        screen.cells[cell].code = static_cast<std::uint8_t>(code);
+        const QPoint at = CellPixel(cell, code % 12, code % 18);
+        expected[{at.x(), at.y()}] = white;
+        cell += 31;
+    }
+    ExpectOnlyAt(RenderPicture(screen, BlinkPhase::Shown), expected);
+}
+
+}  // namespace

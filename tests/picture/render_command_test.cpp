@@ -1,0 +1,163 @@
+#include "chip_picture.h"
+#include "ctl_arguments.h"
+#include "kit_simulator.h"
+#include "program_runs.h"
+#include "video_levels.h"
+
+#include "font/kcm_file.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using picture_test::PictureOnceEqual;
+using picture_test::RunProgram;
+
+const QString defaultFont = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm";
+const QString defaultScreen = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultDM.kdm";
+
+TEST(PictureRenderCommand, CommandLines)
+{
+    struct Case {
+        QStringList arguments;
+        bool valid;
+        const char* file = "";
+        const char* font = "";
+        const char* out = "";
+        int scale = 1;
+    };
+    const Case cases[] = {
+        {{"render", "a.kdm", "--out", "a.png"}, true, "a.kdm", "", "a.png", 1},
+        {{"render", "--out", "a.png", "a.kdm", "--font", "f.kcm", "--scale", "3"}, true, "a.kdm", "f.kcm", "a.png", 3},
+        {{"render", "--out=a b.png", "--font=f.kcm", "--scale=8", "my screen.kdm"}, true, "my screen.kdm", "f.kcm", "a b.png", 8},
+        {{"render", "a.kdm"}, false},
+        {{"render", "--out", "a.png"}, false},
+        {{"render", "a.kdm", "b.kdm", "--out", "a.png"}, false},
+        {{"render", "a.kdm", "--out", "a.png", "--out", "b.png"}, false},
+        {{"render", "a.kdm", "--out"}, false},
+        {{"render", "a.kdm", "--out", ""}, false},
+        {{"render", "a.kdm", "--out=", "x.png"}, false},
+        {{"render", "a.kdm", "--out", "a.png", "--scale", "0"}, false},
+        {{"render", "a.kdm", "--out", "a.png", "--scale", "9"}, false},
+        {{"render", "a.kdm", "--out", "a.png", "--scale", "two"}, false},
+        {{"render", "a.kdm", "--out", "a.png", "--size", "2"}, false},
+        {{"--port", "ttyS0", "render", "a.kdm", "--out", "a.png"}, false},
+    };
+    for (const auto& c : cases) {
+        const auto request = ctl::ParseArguments(c.arguments);
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        ASSERT_EQ(request.has_value(), c.valid);
+        if (!request)
+            continue;
+        EXPECT_EQ(request->command, ctl::Command::Render);
+        EXPECT_EQ(request->file, c.file);
+        EXPECT_EQ(request->font, c.font);
+        EXPECT_EQ(request->out, c.out);
+        EXPECT_EQ(request->scale, c.scale);
+    }
+}
+
+TEST(PictureRenderCommand, DrawsTheScreenWithItsFontAtTheScale)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString once = folder.filePath("once.png");
+    const QString thrice = folder.filePath("thrice.png");
+    auto run = RunProgram(CTL_PATH, {"render", defaultScreen, "--out", once});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    run = RunProgram(CTL_PATH, {"render", defaultScreen, "--out", thrice, "--scale", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    const QImage small(once, "PNG");
+    const QImage large(thrice, "PNG");
+    ASSERT_EQ(small.size(), QSize(360, 288));
+    EXPECT_EQ(large.convertToFormat(QImage::Format_RGB32), small.convertToFormat(QImage::Format_RGB32).scaled(1080, 864));
+    int overlayPixels = 0;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x)
+            overlayPixels += small.pixel(x, y) != picture::VideoBackground;
+    EXPECT_GT(overlayPixels, 1000);
+}
+
+TEST(PictureRenderCommand, GivenFontReplacesTheNamedOne)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    auto blank = std::make_unique<kit::CharacterPixelImage>();
+    blank->fill(kit::PixelCode::Transparent);
+    ASSERT_TRUE(kit::SaveCharacterPixels(*blank, folder.filePath("blank.kcm")));
+    const QString out = folder.filePath("blank.png");
+    const auto run = RunProgram(CTL_PATH, {"render", defaultScreen, "--font", folder.filePath("blank.kcm"), "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QImage expected(360, 288, QImage::Format_RGB32);
+    expected.fill(picture::VideoBackground);
+    EXPECT_EQ(QImage(out, "PNG").convertToFormat(QImage::Format_RGB32), expected);
+}
+
+TEST(PictureRenderCommand, FailuresSayWhatWentWrong)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile screen(folder.filePath("lost font.kdm"));
+    ASSERT_TRUE(screen.open(QIODevice::WriteOnly));
+    screen.write("KRT2910\r\nNTSC\r\nnowhere.kcm\r\n");
+    for (int i = 0; i < 390; ++i)
+        screen.write("65\r\n0\r\n");
+    screen.close();
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QString message;
+    };
+    const Case cases[] = {
+        {{"render", folder.filePath("lost font.kdm"), "--out", folder.filePath("a.png")}, 1,
+         "Error - Can't open font data file: nowhere.kcm"},
+        {{"render", folder.filePath("absent.kdm"), "--out", folder.filePath("a.png")}, 1,
+         "Error - Can't open Display memory file: " + folder.filePath("absent.kdm")},
+        {{"render", defaultScreen, "--out", folder.filePath("no/such/folder.png")}, 1,
+         "Error - Can't save to picture file: " + folder.filePath("no/such/folder.png")},
+        {{"render", defaultScreen}, 2, "usage: krt2910ctl"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunProgram(CTL_PATH, c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath("a.png")));
+}
+
+// The default font and screen uploaded to the simulator, and the OSD switched on for PAL as the
+// Controls tab does: the simulator's picture is the one krt2910ctl renders from the same files.
+TEST(PictureRenderCommand, SimulatorPictureMatchesTheRenderedFiles)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString simulated = folder.filePath("kit.png");
+    const QString rendered = folder.filePath("files.png");
+    QProcess kit;
+    kit.start(KITSIM_PATH, {"--png", simulated, "--scale", "2"});
+    ASSERT_TRUE(kit.waitForStarted(5000));
+    ASSERT_TRUE(kit.waitForReadyRead(5000));
+    const QString port = QString::fromLocal8Bit(kit.readLine()).trimmed();
+
+    for (const QStringList& arguments :
+         {QStringList{"--port", port, "upload-font", defaultFont}, QStringList{"--port", port, "upload-display", defaultScreen},
+          QStringList{"--port", port, "write", "0x00", "0x48"},
+          QStringList{"render", defaultScreen, "--out", rendered, "--scale", "2"}}) {
+        const auto run = RunProgram(CTL_PATH, arguments);
+        ASSERT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << "\n" << run.err.toStdString();
+    }
+    const QImage expected = QImage(rendered, "PNG").convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(expected.size(), QSize(720, 576));
+    EXPECT_EQ(PictureOnceEqual(simulated, expected, 10s), expected);
+
+    kit.terminate();
+    EXPECT_TRUE(kit.waitForFinished(5000));
+}
+
+}  // namespace

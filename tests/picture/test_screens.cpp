@@ -1,0 +1,54 @@
+#include "test_screens.h"
+
+#include "register_fields.h"
+
+namespace picture_test {
+
+using picture::ChipScreen;
+
+ChipScreen BlankScreen(kit::VideoStandard standard)
+{
+    ChipScreen screen;
+    screen.registers = picture::ScreenFileRegisters(standard);
+    screen.glyphs.fill(0x55);
+    return screen;
+}
+
+void SetGlyphPixel(ChipScreen& screen, std::uint8_t glyph, int x, int y, kit::PixelCode pixel)
+{
+    const int index = y * kit::GlyphWidth + x;
+    std::uint8_t& byte = screen.glyphs[glyph * kit::PackedGlyphSize + index / 4];
+    const int shift = 6 - 2 * (index % 4);
+    const int pair = pixel == kit::PixelCode::White ? 0b10 : pixel == kit::PixelCode::Black ? 0b00 : 0b01;
+    byte = static_cast<std::uint8_t>((byte & ~(0x03 << shift)) | (pair << shift));
+}
+
+ChipScreen PatternScreen()
+{
+    ChipScreen screen = BlankScreen();
+    screen.registers.videoMode1 = picture::GrayModeBit | 0x30;
+    for (int g = 1; g < 8; ++g) {
+        for (int y = 0; y < kit::GlyphHeight; ++y) {
+            for (int x = 0; x < kit::GlyphWidth; ++x) {
+                const int kind = (x * g + y * (g + 1)) % 3;
+                SetGlyphPixel(screen, static_cast<std::uint8_t>(g), x, y,
+                              kind == 0 ? kit::PixelCode::White
+                                        : kind == 1 ? kit::PixelCode::Black : kit::PixelCode::Transparent);
+            }
+        }
+    }
+    for (int i = 0; i < kit::PalCellCount; ++i) {
+        screen.cells[i].code = static_cast<std::uint8_t>(i % 8);
+        screen.cells[i].attributes = {std::uint8_t(i % 2), 0, std::uint8_t((i / 2) % 2)};
+    }
+    for (int row = 0; row < picture::RowRegisterCount; ++row)
+        screen.registers.rowBrightness[row] = static_cast<std::uint8_t>(row);
+    return screen;
+}
+
+QPoint CellPixel(int cell, int x, int y)
+{
+    return {(cell % kit::ScreenColumns) * kit::GlyphWidth + x, (cell / kit::ScreenColumns) * kit::GlyphHeight + y};
+}
+
+}  // namespace picture_test
