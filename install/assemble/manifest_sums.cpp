@@ -1,0 +1,46 @@
+// Writes the [Size] and [Checksum] sections of an installation folder's UNINST.INI from the
+// files that its [Main] section lists, so that "Install --verify" passes on the folder.
+
+#include "file_checksum.h"
+#include "file_lookup.h"
+#include "ini_file.h"
+#include "manifest.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+int fail(const QString& text)
+{
+    std::fprintf(stderr, "krt2910-manifest-sums: %s\n", text.toLocal8Bit().constData());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+        return fail(QStringLiteral("usage: krt2910-manifest-sums FOLDER"));
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    install::IniFile manifest(install::pathInFolder(folder, install::manifest::diskName));
+    if (!QFileInfo(manifest.fileName()).isFile())
+        return fail(QStringLiteral("no %1 in %2").arg(install::manifest::diskName, folder));
+    for (const QString& entry : manifest.readSectionValues(install::manifest::mainSection)) {
+        if (!install::isCheckedFileEntry(entry))
+            continue;
+        const QString name = install::parseFileEntry(entry).fileName;
+        const QString path = install::pathInFolder(folder, name);
+        if (!install::isPlainFileName(name) || !QFileInfo(path).isFile())
+            return fail(QStringLiteral("%1 lists \"%2\", which is no file in %3").arg(install::manifest::diskName, name, folder));
+        const std::int32_t sum = install::fileChecksum(path);
+        if (sum == 0)
+            return fail(QStringLiteral("%1 cannot be read, or its checksum is 0, which the disk check takes for an unreadable file").arg(name));
+        if (!manifest.writeString(install::manifest::sizeSection, name, QString::number(QFileInfo(path).size()))
+            || !manifest.writeString(install::manifest::checksumSection, name, QString::number(sum)))
+            return fail(QStringLiteral("cannot write %1").arg(manifest.fileName()));
+    }
+    return 0;
+}

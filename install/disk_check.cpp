@@ -1,0 +1,98 @@
+#include "disk_check.h"
+
+#include "file_checksum.h"
+#include "file_lookup.h"
+#include "manifest.h"
+
+#include <QFileInfo>
+
+namespace install {
+
+namespace {
+
+void checkSize(const IniFile& manifest, const QString& name, const QString& path, RunView& view,
+               DiskCheckResult& result)
+{
+    const QString expected = manifest.readString(manifest::sizeSection, name, QString());
+    if (expected.isEmpty())
+        return;
+    view.showVerifyStatus(QStringLiteral("Verifying size of file %1...").arg(name));
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        result.failed = true;
+        result.failureText = QStringLiteral("Error: can't get size of file %1").arg(name);
+        result.reason = QStringLiteral("can't get size of file");
+        return;
+    }
+    bool isNumber = false;
+    qint64 expectedSize = expected.toLongLong(&isNumber, 10);
+    if (!isNumber)
+        expectedSize = 0;
+    if (info.size() == expectedSize) {
+        view.showVerifyStatus(QStringLiteral("Verifying size of file %1... %2 bytes").arg(name, QString::number(info.size())));
+        return;
+    }
+    result.failed = true;
+    result.failureText = QStringLiteral("Error: wrong size file %1").arg(name);
+    result.reason = QStringLiteral("wrong size file");
+}
+
+void checkContents(const IniFile& manifest, const QString& name, const QString& path, RunView& view,
+                   DiskCheckResult& result)
+{
+    const QString expected = manifest.readString(manifest::checksumSection, name, QString());
+    if (expected.isEmpty())
+        return;
+    view.showVerifyStatus(QStringLiteral("Verifying contents of file %1...").arg(name));
+    const std::int32_t sum = fileChecksum(path);
+    if (sum == 0) {
+        result.failed = true;
+        result.failureText = QStringLiteral("Error: can't read file %1").arg(name);
+        result.reason = QStringLiteral("can't read file");
+    } else if (QString::number(sum) != expected) {
+        result.failed = true;
+        result.failureText = QStringLiteral("Error: file %1 is corrupt; checksum %2").arg(name, QString::number(sum));
+        result.reason = QStringLiteral("corrupt file");
+    } else {
+        view.showVerifyStatus(QStringLiteral("Verifying contents of file %1... good").arg(name));
+    }
+}
+
+}  // namespace
+
+DiskCheckResult checkDisk(const IniFile& manifest, const QString& sourceFolder, RunView& view)
+{
+    view.showVerifyStatus(QStringLiteral("Reading list of files from UNINST.INI file..."));
+    DiskCheckResult result;
+    const QStringList entries = manifest.readSectionValues(manifest::mainSection);
+    view.setProgressRange(entries.size());
+    for (int i = 0; i < entries.size() && !result.failed; ++i) {
+        view.setProgressPosition(i);
+        if (!isCheckedFileEntry(entries[i]))
+            continue;
+        const QString name = parseFileEntry(entries[i]).fileName;
+        if (name == QLatin1String("INSTALL.EXE"))
+            continue;
+        const QString path = pathInFolder(sourceFolder, name);
+        view.showVerifyStatus(QStringLiteral("Verifying file %1...").arg(name));
+        const bool present = QFileInfo(path).isFile();
+        if (!present) {
+            result.failed = true;
+            result.failureText = QStringLiteral("Error: missing file %1").arg(name);
+            result.reason = QStringLiteral("missing file");
+        } else {
+            checkSize(manifest, name, path, view, result);
+        }
+        checkContents(manifest, name, path, view, result);
+        if (result.failed) {
+            result.fileName = name;
+            view.showVerifyStatus(QStringLiteral("Verification Failed! %1 %2").arg(result.reason, name));
+        }
+    }
+    view.finishProgress();
+    if (!result.failed)
+        view.showVerifyStatus(QStringLiteral("Successfully verified all installation files."));
+    return result;
+}
+
+}  // namespace install

@@ -1,0 +1,22 @@
+#include "install_program.h"
+
+#include "unit1.h"
+
+#include <QEventLoop>
+
+namespace install {
+
+int runInstaller(const QString& programFile, const QString& commandLine)
+{
+    TMainForm form(programFile, commandLine);
+    if (form.startupFailed())
+        return form.exitCode();
+    QEventLoop loop;
+    QObject::connect(&form, &TMainForm::closed, &loop, &QEventLoop::quit);
+    form.show();
+    if (form.isVisible())
+        loop.exec();
+    return form.exitCode();
+}
+
+}  // namespace install

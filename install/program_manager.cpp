@@ -1,0 +1,61 @@
+#include "program_manager.h"
+
+#include "desktop_menu.h"
+#include "locations.h"
+
+#include <QFileInfo>
+
+namespace install {
+
+ProgramManager::ProgramManager()
+    : isConnected(folderUsable(desktop_menu::applicationsFolder()) && folderUsable(desktop_menu::directoriesFolder())
+                  && folderUsable(desktop_menu::mergedMenusFolder()))
+{
+}
+
+bool ProgramManager::execute(const QString& commandText)
+{
+    if (!isConnected)
+        return false;
+    if (const auto commands = parseDdeCommands(commandText)) {
+        for (const DdeCommand& command : *commands)
+            carryOut(command);
+    }
+    return true;
+}
+
+void ProgramManager::carryOut(const DdeCommand& command)
+{
+    const QString name = command.name.toLower();
+    const QString first = command.arguments.value(0);
+    if (name == QLatin1String("creategroup") && !first.isEmpty()) {
+        if (desktop_menu::writeGroup(first))
+            currentGroup = first;
+    } else if (name == QLatin1String("showgroup") && !first.isEmpty()) {
+        if (QFileInfo::exists(desktop_menu::groupFile(first)))
+            currentGroup = first;
+    } else if (name == QLatin1String("replaceitem") && !currentGroup.isEmpty()) {
+        desktop_menu::removeItem(currentGroup, first);
+    } else if (name == QLatin1String("additem") && !currentGroup.isEmpty() && !first.isEmpty()) {
+        addItem(command.arguments);
+    } else if (name == QLatin1String("deletegroup") && !first.isEmpty()) {
+        desktop_menu::removeGroup(first);
+        if (currentGroup.compare(first, Qt::CaseInsensitive) == 0)
+            currentGroup.clear();
+    }
+}
+
+// AddItem(command line[, name[, icon file, icon index, x, y[, working folder]]]).
+void ProgramManager::addItem(const QStringList& arguments)
+{
+    const CommandLine command = splitCommandLine(arguments.value(0));
+    QString item = arguments.value(1);
+    if (item.isEmpty())
+        item = QFileInfo(command.program).completeBaseName();
+    QString workingFolder = arguments.value(6);
+    if (workingFolder.isEmpty() && command.program.contains('/'))
+        workingFolder = QFileInfo(command.program).path();
+    desktop_menu::writeItem(currentGroup, item, command, workingFolder);
+}
+
+}  // namespace install

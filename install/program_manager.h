@@ -1,0 +1,34 @@
+#pragma once
+
+#include "dde_command.h"
+
+#include <QString>
+
+namespace install {
+
+// The Program Manager conversation as the installer uses it: a command text handed over,
+// true when it could be handed over. The outcome of the commands is not reported.
+class ProgmanConversation {
+public:
+    virtual ~ProgmanConversation() = default;
+    virtual bool execute(const QString& commandText) = 0;
+};
+
+// Carries out CreateGroup, ShowGroup, ReplaceItem, AddItem and DeleteGroup on the desktop's
+// application menu. It is connected when the menu folders can be used at its creation.
+class ProgramManager : public ProgmanConversation {
+public:
+    ProgramManager();
+
+    bool connected() const { return isConnected; }
+    bool execute(const QString& commandText) override;
+
+private:
+    void carryOut(const DdeCommand& command);
+    void addItem(const QStringList& arguments);
+
+    bool isConnected = false;
+    QString currentGroup;
+};
+
+}  // namespace install

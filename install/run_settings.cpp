@@ -1,0 +1,19 @@
+#include "run_settings.h"
+
+namespace install {
+
+std::optional<QString> refusalOf(const RunSettings& settings)
+{
+    if (settings.destination.trimmed().isEmpty())
+        return QStringLiteral("The destination folder is empty. Enter the folder for the program files.");
+    if (settings.group.trimmed().isEmpty())
+        return QStringLiteral("The Start Menu group is empty. Enter a name for the group.");
+    return std::nullopt;
+}
+
+QString refusedNameMessage(const QString& name)
+{
+    return QStringLiteral("The file name \"%1\" was refused: a file name must not name a folder.").arg(name);
+}
+
+}  // namespace install

@@ -1,0 +1,34 @@
+#include "startup.h"
+
+#include "file_lookup.h"
+#include "manifest.h"
+
+namespace install {
+
+QString commandLineText(const QStringList& arguments)
+{
+    return arguments.join(' ');
+}
+
+QString sourceFolderOf(const QString& programFile)
+{
+    const int slash = programFile.lastIndexOf('/');
+    return slash < 0 ? QString() : programFile.left(slash);
+}
+
+StartupMode startupMode(QString commandLine, const QString& sourceFolder)
+{
+    StartupMode mode;
+    const QString verify = QStringLiteral("--verify");
+    const int at = commandLine.indexOf(verify);
+    if (at >= 0) {
+        commandLine.remove(at, verify.size());
+        commandLine = commandLine.trimmed();
+        mode.verifyOnStart = true;
+    }
+    mode.removeMode = !commandLine.isEmpty();
+    mode.manifestPath = mode.removeMode ? resolvedPath(commandLine) : pathInFolder(sourceFolder, manifest::diskName);
+    return mode;
+}
+
+}  // namespace install

@@ -1,0 +1,37 @@
+#include "tested_platforms.h"
+
+#include "manifest.h"
+
+namespace install {
+
+TestedPlatforms testedPlatforms(const QStringList& entryTexts, const QString& detectedName)
+{
+    TestedPlatforms tested;
+    for (const QString& entry : entryTexts) {
+        const QString platform = entryKey(entry);
+        const QString value = entryValue(entry);
+        const bool matches = platform.contains(detectedName);
+        if (value == QLatin1String("Supported")) {
+            tested.lines << QStringLiteral("PASS: ") + platform;
+            if (matches)
+                tested.verdict = PlatformVerdict::Supported;
+        } else if (value == QLatin1String("Unsupported")) {
+            tested.lines << QStringLiteral("FAIL: ") + platform;
+            if (matches)
+                tested.verdict = PlatformVerdict::Unsupported;
+        }
+    }
+    return tested;
+}
+
+QString verdictMessage(PlatformVerdict verdict, const QString& detectedName)
+{
+    switch (verdict) {
+    case PlatformVerdict::NotListed: return QStringLiteral("This software has not been tested on %1.").arg(detectedName);
+    case PlatformVerdict::Unsupported: return QStringLiteral("This software does not support %1.").arg(detectedName);
+    case PlatformVerdict::Supported: return {};
+    }
+    return {};
+}
+
+}  // namespace install

@@ -1,0 +1,345 @@
+#include "unit1.h"
+
+#include "build_info.h"
+#include "disk_check.h"
+#include "icons.h"
+#include "install_run.h"
+#include "locations.h"
+#include "manifest.h"
+#include "os_facts.h"
+#include "removal_run.h"
+#include "startup.h"
+#include "tested_platforms.h"
+
+#include <dialogs.h>
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+QFont formFont(bool bold = false, int pixelHeight = 11)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+QFrame* loweredPanel(QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    return panel;
+}
+
+QLabel* labelAt(QWidget* parent, int x, int y, bool bold = false)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(formFont(bold));
+    label->move(x, y);
+    return label;
+}
+
+QPushButton* buttonAt(QWidget* parent, const QRect& geometry, const QString& text, const QString& hint = {})
+{
+    auto* button = new QPushButton(text, parent);
+    button->setFont(formFont());
+    button->setGeometry(geometry);
+    button->setToolTip(hint);
+    return button;
+}
+
+QLineEdit* editAt(QWidget* parent, const QRect& geometry, const QString& hint)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setFont(formFont());
+    edit->setGeometry(geometry);
+    edit->setToolTip(hint);
+    return edit;
+}
+
+}  // namespace
+
+TMainForm::TMainForm(const QString& programFile, const QString& commandLine, QWidget* parent)
+    : QWidget(parent), programFile(programFile), manifest(QString())
+{
+    createControls();
+    const QString currentFolder = QDir::currentPath();
+    SourceFolder = install::sourceFolderOf(programFile);
+    const install::StartupMode mode = install::startupMode(commandLine, SourceFolder);
+    VerifyOnStart = mode.verifyOnStart;
+    RemoveMode = mode.removeMode;
+    applyModeTexts();
+    manifest = install::IniFile(mode.manifestPath);
+    openManifest();
+    if (FolderNameEdit->text().isEmpty() || GroupNameEdit->text().isEmpty()) {
+        ui::showMessage(ui::MessageType::Error, currentFolder,
+                        QStringLiteral("Error: Torva EV Kit installer can't find UNINST.INI file."));
+        exitStatus = 2;
+        startupError = true;
+        return;
+    }
+    FormCreate();
+}
+
+void TMainForm::createControls()
+{
+    setFont(formFont());
+    resize(500, 430);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+
+    Panel1 = loweredPanel(this);
+    LabelDiskVersion = labelAt(Panel1, 8, 8, true);
+    LabelVerifyStatus = labelAt(Panel1, 8, 32, true);
+    setLabel(LabelVerifyStatus, QStringLiteral("Click \"Verify Files\" to check the installation disk."));
+    Label1 = labelAt(Panel1, 8, 56);
+    StatusLabel = labelAt(Panel1, 8, 72);
+    UnTorvaIcon = new QLabel(Panel1);
+    UnTorvaIcon->setGeometry(168, 8, 32, 32);
+    UnTorvaIcon->setPixmap(install::uninstallerIcon().pixmap(32, 32));
+    UnTorvaIcon->hide();
+    ProgressBar1 = new QProgressBar(Panel1);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    Panel2 = loweredPanel(this);
+    ActionButton = buttonAt(Panel2, {8, 8, 193, 25}, QString());
+    ActionButton->setFont(formFont(true, 13));
+    ActionButton->setDefault(true);
+    btnVerifyFiles = buttonAt(Panel2, {8, 40, 65, 25}, QStringLiteral("Verify Files"),
+                              QStringLiteral("Checks the files on the installation disk"));
+    ExitButton = buttonAt(Panel2, {80, 40, 121, 25}, QStringLiteral("Exit Without Installing"),
+                          QStringLiteral("Exits without changing anything"));
+    btnViewDiagnostic = buttonAt(Panel2, {8, 72, 193, 25}, QStringLiteral("View Diagnostic Information..."));
+
+    GroupBoxTested = new QGroupBox(QStringLiteral("Supported platforms:"), this);
+    GroupBoxTested->setToolTip(QStringLiteral("List of factory-tested systems"));
+    GroupBoxTested->hide();
+    ListBoxTested = new QListWidget(GroupBoxTested);
+    QFont listFont(QStringLiteral("Courier New"));
+    listFont.setPixelSize(11);
+    ListBoxTested->setFont(listFont);
+
+    GroupBox2 = new QGroupBox(QStringLiteral("Destination"), this);
+    Label2 = labelAt(GroupBox2, 8, 16);
+    Label2->setFixedSize(241, 13);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FolderNameEdit = editAt(GroupBox2, {8, 32, 393, 21}, QStringLiteral("folder name, such as C:\\EVKIT"));
+    Label3 = labelAt(GroupBox2, 8, 56);
+    Label3->setFixedSize(369, 13);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    GroupNameEdit = editAt(GroupBox2, {8, 72, 393, 21}, QStringLiteral("Start Menu sub-folder name, such as Torva EVKIT"));
+
+    GroupBoxDiagnostic = new QGroupBox(QStringLiteral("Diagnostic information"), this);
+    GroupBoxDiagnostic->hide();
+    InstallerVersionLabel = labelAt(GroupBoxDiagnostic, 8, 16);
+    FileNameLabel = labelAt(GroupBoxDiagnostic, 8, 32);
+    DescriptionLabel = labelAt(GroupBoxDiagnostic, 8, 48);
+    LabelOS = labelAt(GroupBoxDiagnostic, 8, 64, true);
+
+    connect(ActionButton, &QPushButton::clicked, this, &TMainForm::ActionButtonClick);
+    connect(btnVerifyFiles, &QPushButton::clicked, this, &TMainForm::btnVerifyFilesClick);
+    connect(ExitButton, &QPushButton::clicked, this, &TMainForm::ExitButtonClick);
+    connect(btnViewDiagnostic, &QPushButton::clicked, this, &TMainForm::btnViewDiagnosticClick);
+    layOutPanels();
+}
+
+void TMainForm::applyModeTexts()
+{
+    setWindowTitle(RemoveMode ? QStringLiteral("Remove Torva Evaluation Kit Software")
+                              : QStringLiteral("Install Torva Evaluation Kit Software"));
+    ActionButton->setText(RemoveMode ? QStringLiteral("Remove") : QStringLiteral("Install"));
+    ExitButton->setText(RemoveMode ? QStringLiteral("Exit Without Removing") : QStringLiteral("Exit Without Installing"));
+    btnVerifyFiles->setVisible(!RemoveMode);
+    LabelVerifyStatus->setVisible(!RemoveMode);
+    setLabel(Label1, RemoveMode ? QStringLiteral("This un-install program deletes files and Start Menu shortcut icons.")
+                                : QStringLiteral("This install program copies files and creates shortcut icons on the Start Menu."));
+    Label2->setText(RemoveMode ? QStringLiteral("The files themselves are stored in a folder called:")
+                               : QStringLiteral("Files will be copied to a new folder called:"));
+    Label3->setText(RemoveMode ? QStringLiteral("The Start Menu group for this program is called:")
+                               : QStringLiteral("Icons will be created under the Start Menu, in a group called:"));
+    setLabel(StatusLabel, RemoveMode ? QStringLiteral("Click the Remove button to remove this software from your computer.")
+                                     : QStringLiteral("Click the Install button to begin copying files."));
+    setWindowIcon(RemoveMode ? install::uninstallerIcon() : install::installerIcon());
+}
+
+void TMainForm::openManifest()
+{
+    namespace manifest_names = install::manifest;
+    ProposedFolder = manifest.readString(manifest_names::mainSection, manifest_names::pathKey, QString());
+    FolderNameEdit->setText(install::locations::expandedHome(ProposedFolder));
+    GroupNameEdit->setText(manifest.readString(manifest_names::mainSection, manifest_names::groupKey, QString()));
+    const QString version = manifest.readString(manifest_names::mainSection, manifest_names::versionKey, QString());
+    setLabel(LabelDiskVersion, version.isEmpty() ? GroupNameEdit->text()
+                                                 : QStringLiteral("%1 version %2").arg(GroupNameEdit->text(), version));
+}
+
+void TMainForm::FormCreate()
+{
+    const install::OsFacts facts = install::readOsFacts();
+    if (facts.versionRead)
+        DetectedOsName = install::detectedOsName(facts);
+    setLabel(LabelOS, install::operatingSystemLine(facts, DetectedOsName));
+}
+
+void TMainForm::FormShow()
+{
+    setLabel(InstallerVersionLabel, install::buildBanner());
+    setLabel(FileNameLabel, install::softwareVersionLine());
+    setLabel(DescriptionLabel, install::conditionalsLine());
+    raise();
+    if (VerifyOnStart) {
+        QMetaObject::invokeMethod(btnVerifyFiles, "click", Qt::QueuedConnection);
+        return;
+    }
+    ListBoxTested->clear();
+    const install::TestedPlatforms tested =
+        install::testedPlatforms(manifest.readSectionValues(install::manifest::testedSection), DetectedOsName);
+    ListBoxTested->addItems(tested.lines);
+    if (!tested.lines.isEmpty())
+        GroupBoxTested->show();
+    if (RemoveMode)
+        return;
+    if (tested.verdict == install::PlatformVerdict::NotListed)
+        ui::showMessage(ui::MessageType::Information, messageCaption(),
+                        install::verdictMessage(tested.verdict, DetectedOsName));
+    else if (tested.verdict == install::PlatformVerdict::Unsupported)
+        ui::showMessage(ui::MessageType::Error, messageCaption(), install::verdictMessage(tested.verdict, DetectedOsName));
+}
+
+void TMainForm::ActionButtonClick()
+{
+    install::RunSettings settings;
+    settings.sourceFolder = SourceFolder;
+    settings.programFile = programFile;
+    settings.proposedFolder = ProposedFolder;
+    settings.destination = FolderNameEdit->text();
+    settings.group = GroupNameEdit->text();
+    settings.failureText = FailureText;
+    const install::RunOutcome outcome = RemoveMode ? install::runRemoval(manifest, settings, DdeClientConv1, *this)
+                                                   : install::runInstall(manifest, settings, DdeClientConv1, *this);
+    if (outcome == install::RunOutcome::Finished)
+        close();
+}
+
+void TMainForm::btnVerifyFilesClick()
+{
+    const install::DiskCheckResult result = install::checkDisk(manifest, SourceFolder, *this);
+    if (result.failed) {
+        FailureText = result.failureText;
+        exitStatus = 1;
+    } else if (VerifyOnStart) {
+        close();
+    }
+}
+
+void TMainForm::ExitButtonClick()
+{
+    close();
+}
+
+void TMainForm::btnViewDiagnosticClick()
+{
+    GroupBoxDiagnostic->show();
+    btnViewDiagnostic->hide();
+    layOutPanels();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layOutPanels();
+}
+
+// The aligned parts: Panel1 on top, the group boxes at the bottom, Panel2 on the left of the
+// rest and GroupBoxTested filling what remains.
+void TMainForm::layOutPanels()
+{
+    const int w = width();
+    int bottom = height();
+    Panel1->setGeometry(0, 0, w, 105);
+    ProgressBar1->setGeometry(2, 105 - 2 - 13, w - 4, 13);
+    if (!GroupBoxDiagnostic->isHidden()) {
+        GroupBoxDiagnostic->setGeometry(0, bottom - 84, w, 84);
+        bottom -= 84;
+    }
+    GroupBox2->setGeometry(0, bottom - 101, w, 101);
+    bottom -= 101;
+    Panel2->setGeometry(0, 105, 209, bottom - 105);
+    GroupBoxTested->setGeometry(209, 105, w - 209, bottom - 105);
+    ListBoxTested->setGeometry(6, 16, GroupBoxTested->width() - 12, GroupBoxTested->height() - 22);
+}
+
+void TMainForm::setLabel(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+    label->repaint();
+}
+
+void TMainForm::showFileName(const QString& text)
+{
+    setLabel(FileNameLabel, text);
+}
+
+void TMainForm::showDescription(const QString& text)
+{
+    setLabel(DescriptionLabel, text);
+}
+
+void TMainForm::showStatus(const QString& text)
+{
+    setLabel(StatusLabel, text);
+}
+
+void TMainForm::showVerifyStatus(const QString& text)
+{
+    setLabel(LabelVerifyStatus, text);
+}
+
+void TMainForm::setProgressRange(int max)
+{
+    ProgressBar1->setRange(0, max);
+    ProgressBar1->repaint();
+}
+
+void TMainForm::setProgressPosition(int position)
+{
+    ProgressBar1->setValue(position);
+    ProgressBar1->repaint();
+}
+
+void TMainForm::finishProgress()
+{
+    ProgressBar1->setValue(ProgressBar1->maximum());
+    ProgressBar1->repaint();
+}
+
+QString TMainForm::messageCaption() const
+{
+    return LabelDiskVersion->text();
+}

@@ -1,0 +1,116 @@
+#include "ini_file.h"
+#include "redirected_locations.h"
+
+#include <gtest/gtest.h>
+
+using install::IniFile;
+using install_test::readFile;
+using install_test::RedirectedLocations;
+using install_test::writeFile;
+
+namespace {
+
+struct ReadCase {
+    const char* what;
+    QByteArray text;
+    QString section;
+    QString key;
+    QString expected;
+};
+
+class InstallIniRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(InstallIniRead, ReadsTheValueTheManifestRulesGive)
+{
+    RedirectedLocations dir;
+    const ReadCase& c = GetParam();
+    IniFile ini(writeFile(dir.path("m.ini"), c.text));
+    EXPECT_EQ(ini.readString(c.section, c.key, "default"), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, InstallIniRead,
+    ::testing::Values(
+        ReadCase{"section and key without regard to case", "[MAIN]\nPATH=C\n", "Main", "Path", "C"},
+        ReadCase{"first occurrence wins", "[Main]\nPath=first\npath=second\n", "Main", "Path", "first"},
+        ReadCase{"empty value reads as the default", "[Main]\nPath=\n", "Main", "Path", "default"},
+        ReadCase{"an empty first occurrence hides a later value", "[Main]\nPath=\nPath=later\n", "Main", "Path",
+                 "default"},
+        ReadCase{"blanks around key and value dropped", "[Main]\n  Path \t=  a b  \n", "Main", "Path", "a b"},
+        ReadCase{"CR LF line ends", "[Main]\r\nPath=x\r\nGroup=y\r\n", "Main", "Group", "y"},
+        ReadCase{"a key of another section is not seen", "[Other]\nPath=x\n[Main]\n", "Main", "Path", "default"},
+        ReadCase{"a key before any section is not seen", "Path=x\n[Main]\n", "Main", "Path", "default"},
+        ReadCase{"the first = separates", "[Main]\nFILE1=a=b,c\n", "Main", "FILE1", "a=b,c"},
+        ReadCase{"quotes stay part of the value", "[Main]\nPath=\"x\"\n", "Main", "Path", "\"x\""},
+        ReadCase{"a line without = is no entry", "[Main]\nPath\nPath=y\n", "Main", "Path", "y"},
+        ReadCase{"a repeated section adds its keys", "[Main]\nPath=a\n[X]\n[main]\nGroup=g\n", "Main", "Group", "g"},
+        ReadCase{"blanks in a section header", "[ Main ]\nPath=a\n", "Main", "Path", "a"}));
+
+TEST(InstallIniFile, MissingFileReadsAsEmpty)
+{
+    RedirectedLocations dir;
+    IniFile ini(dir.path("none.ini"));
+    EXPECT_EQ(ini.readString("Main", "Path", "d"), "d");
+    EXPECT_TRUE(ini.readSectionValues("Main").isEmpty());
+}
+
+TEST(InstallIniFile, LongValuesAreCut)
+{
+    RedirectedLocations dir;
+    IniFile ini(writeFile(dir.path("m.ini"), "[Main]\nPath=" + QByteArray(3000, 'x') + "\n"));
+    EXPECT_EQ(ini.readString("Main", "Path", {}).size(), IniFile::maxValueLength);
+}
+
+TEST(InstallIniFile, SectionValuesInFileOrderOncePerKeyWithoutEmptyValues)
+{
+    RedirectedLocations dir;
+    IniFile ini(writeFile(dir.path("m.ini"),
+                          "[Main]\nPath=C\nFILE2=b,B\nRUN1=\nfile1=a,A\nFILE2=again,X\n[Other]\nFILE3=c\n"));
+    EXPECT_EQ(ini.readSectionValues("main"), QStringList({"Path=C", "FILE2=b,B", "file1=a,A"}));
+}
+
+TEST(InstallIniFile, KeysBeyondTheRoomOfASectionAreNotListed)
+{
+    RedirectedLocations dir;
+    QByteArray text = "[Main]\n";
+    // 100 keys of 199 characters and a zero byte fill 20000 bytes; only 81 fit in 16384.
+    for (int i = 0; i < 100; ++i)
+        text += QByteArray::number(i).rightJustified(199, 'k') + "=v\n";
+    IniFile ini(writeFile(dir.path("m.ini"), text));
+    EXPECT_EQ(ini.readSectionValues("Main").size(), 16384 / 200);
+}
+
+TEST(InstallIniFile, WriteReplacesTheKeyAndKeepsEverythingElse)
+{
+    RedirectedLocations dir;
+    IniFile ini(writeFile(dir.path("m.ini"), "[Main]\r\nPATH=old\r\nFILE1=a,A\r\n\r\n[Size]\r\na=3\r\n"));
+    ASSERT_TRUE(ini.writeString("Main", "Path", "/new folder"));
+    EXPECT_EQ(readFile(ini.fileName()), "[Main]\r\nPath=/new folder\r\nFILE1=a,A\r\n\r\n[Size]\r\na=3\r\n");
+}
+
+TEST(InstallIniFile, WriteAddsTheKeyAtTheEndOfItsSection)
+{
+    RedirectedLocations dir;
+    IniFile ini(writeFile(dir.path("m.ini"), "[Main]\nPath=p\n\n[Size]\na=3\n"));
+    ASSERT_TRUE(ini.writeString("main", "Group", "Kit"));
+    EXPECT_EQ(readFile(ini.fileName()), "[Main]\nPath=p\nGroup=Kit\n\n[Size]\na=3\n");
+}
+
+TEST(InstallIniFile, WriteCreatesFileAndSection)
+{
+    RedirectedLocations dir;
+    IniFile ini(dir.path("new.ini"));
+    ASSERT_TRUE(ini.writeString("Main", "Path", "p"));
+    ASSERT_TRUE(ini.writeString("Checksum", "a", "-1"));
+    EXPECT_EQ(readFile(ini.fileName()), "[Main]\nPath=p\n\n[Checksum]\na=-1\n");
+    EXPECT_EQ(ini.readString("Checksum", "A", {}), "-1");
+}
+
+TEST(InstallIniFile, WriteIntoAMissingFolderFails)
+{
+    RedirectedLocations dir;
+    IniFile ini(dir.path("missing/m.ini"));
+    EXPECT_FALSE(ini.writeString("Main", "Path", "p"));
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+#include "desktop_menu.h"
+#include "install_fixture.h"
+#include "install_run.h"
+#include "recording_view.h"
+#include "redirected_locations.h"
+#include "registry.h"
+#include "removal_run.h"
+
+#include <scripted_dialogs.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace install;
+using install_test::Disk;
+using install_test::readFile;
+using install_test::RecordingConversation;
+using install_test::RecordingView;
+using install_test::RedirectedLocations;
+using install_test::writeFile;
+
+const QString uninstallKeyPath = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Torva EVKIT");
+
+class InstallRun : public ::testing::Test {
+protected:
+    RunSettings settingsFor(const QString& destination, const QString& group = "Torva EVKIT")
+    {
+        RunSettings settings;
+        settings.sourceFolder = disk.folder;
+        settings.programFile = disk.program;
+        settings.proposedFolder = "/proposed/Kit";
+        settings.destination = destination;
+        settings.group = group;
+        return settings;
+    }
+
+    RunOutcome install(const RunSettings& settings)
+    {
+        return runInstall(IniFile(disk.manifest), settings, conversation, view);
+    }
+
+    RunOutcome remove(const QString& installedManifest)
+    {
+        const IniFile manifest(installedManifest);
+        RunSettings settings;
+        settings.destination = manifest.readString("Main", "Path", {});
+        settings.group = manifest.readString("Main", "Group", {});
+        return runRemoval(manifest, settings, conversation, view);
+    }
+
+    QStringList menuFiles() const
+    {
+        QStringList files;
+        for (const QString& folder : {dir.dataHome() + "/applications", dir.dataHome() + "/desktop-directories",
+                                      dir.configHome() + "/menus/applications-merged"})
+            files << QDir(folder).entryList(QDir::Files);
+        return files;
+    }
+
+    RedirectedLocations dir;
+    Disk disk = install_test::makeDisk(dir);
+    ui::ScriptedDialogs dialogs;
+    RecordingView view;
+    RecordingConversation conversation;
+    const QString destination = dir.path("home/My Kit");
+    const QString uninstaller = dir.windowsFolder() + "/UnTorva.exe";
+};
+
+TEST_F(InstallRun, WholeInstallThenWholeRemoval)
+{
+    ASSERT_EQ(install(settingsFor(destination)), RunOutcome::Finished);
+
+    for (const char* name : {"KRT2910", "readme.txt", "help.hlp", "Uninst.ini"})
+        EXPECT_TRUE(QFileInfo(destination + '/' + name).isFile()) << name;
+    EXPECT_TRUE(QFileInfo(destination + "/readme.txt").permissions() & QFileDevice::WriteOwner);
+    EXPECT_TRUE(QFileInfo(destination + "/KRT2910").isExecutable());
+    EXPECT_EQ(readFile(dir.windowsFolder() + "/ShellNew/template.kcm"), "template");
+    EXPECT_EQ(readFile(uninstaller), readFile(disk.program));
+    EXPECT_TRUE(QFileInfo(uninstaller).isExecutable());
+
+    const IniFile installed(destination + "/Uninst.ini");
+    EXPECT_EQ(installed.readString("Main", "Path", {}), destination);
+    EXPECT_EQ(installed.readString("Main", "Group", {}), "Torva EVKIT");
+    EXPECT_EQ(installed.readSectionValues("RegKeysToRemove"), QStringList({"K1=HKCR\\.kcm", "K2=HKCR\\Kit.Font"}));
+    EXPECT_EQ(readFile(disk.manifest), install_test::diskMain + install_test::diskSections);
+
+    const QString uninstallCommand = uninstaller + ' ' + destination + "/Uninst.ini";
+    const RegistryTree machine = readRegistry(RegistryRoot::LocalMachine).tree;
+    EXPECT_EQ(machine.value(uninstallKeyPath, "DisplayName"), "Torva EVKIT");
+    EXPECT_EQ(machine.value(uninstallKeyPath, "UninstallString"), uninstallCommand);
+    const RegistryTree classes = readRegistry(RegistryRoot::ClassesRoot).tree;
+    EXPECT_EQ(classes.value(".kcm", ""), "Kit.Font");
+    EXPECT_EQ(classes.value("Kit.Font\\shell\\open\\command", ""), destination + "/KRT2910 %1");
+
+    EXPECT_EQ(conversation.commands,
+              QStringList({"[CreateGroup(\"Torva EVKIT\")][ShowGroup(\"Torva EVKIT\",1)]",
+                           "[ReplaceItem(\"Evaluation Kit\")]",
+                           "[AddItem(\"" + destination + "/KRT2910\",\"Evaluation Kit\")]",
+                           "[ReplaceItem(\"UnInstall\")]",
+                           "[AddItem(" + uninstallCommand + ",\"UnInstall\",\"" + uninstaller + "\",\"0\",\"0\",\"0\",\""
+                               + dir.windowsFolder() + "\")]"}));
+    EXPECT_TRUE(QFileInfo::exists(desktop_menu::groupFile("Torva EVKIT")));
+    EXPECT_TRUE(readFile(desktop_menu::itemFile("Torva EVKIT", "Evaluation Kit"))
+                    .contains("\nExec=\"" + destination.toUtf8() + "/KRT2910\"\n"));
+    EXPECT_TRUE(readFile(desktop_menu::itemFile("Torva EVKIT", "UnInstall"))
+                    .contains("\nExec=" + uninstaller.toUtf8() + ' ' + destination.toUtf8() + "/Uninst.ini\n"));
+
+    EXPECT_EQ(view.progressMax, 6);
+    EXPECT_EQ(view.positions, QList<int>({0, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(view.finished);
+    EXPECT_EQ(view.statuses.last(), "Finished.");
+    for (const char* status : {"Creating folder...", "Copying file...", "dde done: [ReplaceItem(\"UnInstall\")]",
+                               "Creating shortcut...", "Registering uninstall program...", "Updating uninstall database..."})
+        EXPECT_TRUE(view.statuses.contains(status)) << status;
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, "Installation is complete.");
+    EXPECT_EQ(dialogs.shown()[0].caption, view.caption);
+
+    // The help system's index beside the help file goes with it.
+    writeFile(destination + "/help.GID", "index");
+    conversation.commands.clear();
+    dialogs.clear();
+    ASSERT_EQ(remove(destination + "/Uninst.ini"), RunOutcome::Finished);
+
+    EXPECT_FALSE(QFileInfo::exists(destination));
+    EXPECT_FALSE(QFileInfo::exists(dir.windowsFolder() + "/ShellNew/template.kcm"));
+    EXPECT_TRUE(QFileInfo::exists(uninstaller));
+    EXPECT_EQ(conversation.commands, QStringList({"[DeleteGroup(\"Torva EVKIT\")]"}));
+    EXPECT_TRUE(menuFiles().isEmpty()) << menuFiles().join(' ').toStdString();
+    EXPECT_FALSE(readRegistry(RegistryRoot::LocalMachine).tree.hasKey(uninstallKeyPath));
+    const RegistryTree classesAfter = readRegistry(RegistryRoot::ClassesRoot).tree;
+    for (const auto& key : classesAfter.keys())
+        EXPECT_TRUE(key.values.isEmpty()) << key.path.toStdString();
+    EXPECT_EQ(view.statuses.last(), "Finished.");
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, "Removal is complete.");
+}
+
+TEST_F(InstallRun, WithoutTheProgramManagerFilesAreStillCopiedAndRegistered)
+{
+    writeFile(dir.path("plain"), "x");
+    dir.set("XDG_DATA_HOME", dir.path("plain/data"));
+    RecordingConversation unavailable;
+    ASSERT_EQ(runInstall(IniFile(disk.manifest), settingsFor(destination), unavailable, view), RunOutcome::Finished);
+    EXPECT_EQ(unavailable.commands, QStringList({"[CreateGroup(\"Torva EVKIT\")][ShowGroup(\"Torva EVKIT\",1)]",
+                                                 "[ReplaceItem(\"Evaluation Kit\")]", "[ReplaceItem(\"UnInstall\")]"}));
+    EXPECT_TRUE(view.statuses.contains("failed: [ReplaceItem(\"Evaluation Kit\")]"));
+    EXPECT_TRUE(QFileInfo::exists(destination + "/KRT2910"));
+    EXPECT_TRUE(readRegistry(RegistryRoot::LocalMachine).tree.hasKey(uninstallKeyPath));
+    EXPECT_EQ(dialogs.texts(), QStringList({"Installation is complete."}));
+}
+
+TEST_F(InstallRun, DestinationWhoseParentIsMissingCopiesNothing)
+{
+    const QString nowhere = dir.path("no/such/Kit");
+    ASSERT_EQ(install(settingsFor(nowhere)), RunOutcome::Finished);
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_FALSE(conversation.commands.join(' ').contains("Evaluation Kit\")]"));
+    EXPECT_EQ(dialogs.texts(), QStringList({"Installation is complete."}));
+}
+
+TEST_F(InstallRun, FailedDiskCheckTurnsTheFinalMessagesIntoFailures)
+{
+    RunSettings settings = settingsFor(destination);
+    settings.failureText = "Error: missing file KRT2910";
+    install(settings);
+    IniFile installed(destination + "/Uninst.ini");
+    RunSettings removal;
+    removal.destination = destination;
+    removal.group = "Torva EVKIT";
+    removal.failureText = settings.failureText;
+    runRemoval(installed, removal, conversation, view);
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[0].text, "Installation failed.\nError: missing file KRT2910");
+    EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Error);
+    EXPECT_EQ(dialogs.shown()[1].text, "Removal failed.\nError: missing file KRT2910");
+    EXPECT_EQ(dialogs.shown()[1].type, ui::MessageType::Error);
+}
+
+TEST_F(InstallRun, EmptyDestinationOrGroupIsRefused)
+{
+    const struct {
+        QString destination;
+        QString group;
+        QString message;
+    } cases[] = {
+        {"", "Kit", "The destination folder is empty. Enter the folder for the program files."},
+        {"  ", "Kit", "The destination folder is empty. Enter the folder for the program files."},
+        {destination, "", "The Start Menu group is empty. Enter a name for the group."},
+    };
+    for (const auto& c : cases) {
+        dialogs.clear();
+        EXPECT_EQ(install(settingsFor(c.destination, c.group)), RunOutcome::Refused);
+        EXPECT_EQ(runRemoval(IniFile(disk.manifest), settingsFor(c.destination, c.group), conversation, view),
+                  RunOutcome::Refused);
+        ASSERT_EQ(dialogs.shown().size(), 2u);
+        EXPECT_EQ(dialogs.shown()[0].text, c.message);
+        EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Error);
+    }
+    EXPECT_TRUE(conversation.commands.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(uninstaller));
+    EXPECT_TRUE(view.statuses.isEmpty());
+}
+
+TEST_F(InstallRun, NamesOutsideTheirFolderAreRefused)
+{
+    writeFile(dir.path("outside.txt"), "outside");
+    writeFile(disk.folder + "/sub/x", "in a sub-folder");
+    const Disk unsafe = install_test::makeDisk(dir, install_test::diskMain
+                                                        + "FILE4=../outside.txt,Out,ICON\n"
+                                                          "FILE5=sub/x,Sub\n"
+                                                          "FILE6=..,Dots\n"
+                                                          "FILE7=sub\\x,Back\n"
+                                                          "[Windows]\nSHELLNEW1=../outside.txt\n");
+    ASSERT_EQ(runInstall(IniFile(unsafe.manifest), settingsFor(destination), conversation, view), RunOutcome::Finished);
+    EXPECT_FALSE(QFileInfo::exists(dir.path("home/outside.txt")));
+    EXPECT_FALSE(QFileInfo::exists(destination + "/x"));
+    EXPECT_FALSE(QFileInfo::exists(dir.windowsFolder() + "/outside.txt"));
+    EXPECT_FALSE(conversation.commands.join(' ').contains("Out\")]"));
+    const QString refused = "The file name \"%1\" was refused: a file name must not name a folder.";
+    EXPECT_EQ(dialogs.texts(), QStringList({refused.arg("../outside.txt"), refused.arg("sub/x"), refused.arg(".."),
+                                            refused.arg("sub\\x"), refused.arg("../outside.txt"),
+                                            "Installation is complete."}));
+
+    // A removal never deletes what such names point at.
+    writeFile(destination + "/sub/x", "user's");
+    dialogs.clear();
+    ASSERT_EQ(remove(destination + "/Uninst.ini"), RunOutcome::Finished);
+    EXPECT_EQ(readFile(dir.path("home/outside.txt")), "");
+    EXPECT_EQ(readFile(dir.path("outside.txt")), "outside");
+    EXPECT_EQ(readFile(destination + "/sub/x"), "user's");
+    EXPECT_EQ(dialogs.texts().size(), 6);
+    EXPECT_EQ(dialogs.texts().last(), "Removal is complete.");
+}
+
+TEST_F(InstallRun, FileTheUserAddedKeepsTheFolder)
+{
+    install(settingsFor(destination));
+    writeFile(destination + "/notes.txt", "mine");
+    dialogs.clear();
+    remove(destination + "/Uninst.ini");
+    EXPECT_EQ(QDir(destination).entryList(QDir::Files), QStringList({"notes.txt"}));
+    EXPECT_EQ(dialogs.texts(), QStringList({"Removal is complete."}));
+}
+
+TEST_F(InstallRun, SystemRegistryNotWritableIsReportedAndTheInstallGoesOn)
+{
+    writeFile(dir.path("plain"), "x");
+    dir.set("KRT2910_SYSTEM_REGISTRY_DIR", dir.path("plain/registry"));
+    ASSERT_EQ(install(settingsFor(destination)), RunOutcome::Finished);
+    const QString noRights = "Without administrator priviledges,\nthe registry will not accept new entries.";
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({noRights + "\nAdd/Remove Programs cannot be informed about this newly added software.",
+                           noRights + " \n\\.kcm\n=Kit.Font",
+                           noRights + " \n\\Kit.Font\\shell\\open\\command\n=" + destination + "/KRT2910 %1",
+                           "Installation is complete."}));
+    EXPECT_EQ(IniFile(destination + "/Uninst.ini").readString("Main", "Path", {}), destination);
+    EXPECT_TRUE(QFileInfo::exists(uninstaller));
+}
+
+TEST_F(InstallRun, PostLaunchStartsInstalledProgramsAndReportsMissingOnes)
+{
+    const QString marker = dir.path("launched");
+    install_test::makeExecutable(
+        writeFile(disk.folder + "/run.sh", QStringLiteral("#!/bin/sh\necho ran > '%1'\n").arg(marker).toUtf8()));
+    const Disk launching = install_test::makeDisk(dir, install_test::diskMain
+                                                           + "FILE4=run.sh,Runner\n"
+                                                             "[PostLaunch]\nRUN1=run.sh\nRUN2=missing.exe\n");
+    ASSERT_EQ(runInstall(IniFile(launching.manifest), settingsFor(destination), conversation, view),
+              RunOutcome::Finished);
+    const QString runCommand = destination + "/RUN.SH";
+    const QString missingCommand = destination + "/MISSING.EXE";
+    ASSERT_EQ(dialogs.shown().size(), 4u);
+    EXPECT_EQ(dialogs.shown()[0].text, "Post-Launching " + runCommand);
+    EXPECT_EQ(dialogs.shown()[0].caption, "Installer");
+    EXPECT_EQ(dialogs.shown()[1].text, "Post-Launching " + missingCommand);
+    EXPECT_EQ(dialogs.shown()[2].text, missingCommand + "\nError 2: " + QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_EQ(dialogs.shown()[2].caption, view.caption);
+    EXPECT_EQ(dialogs.shown()[3].text, "Installation is complete.");
+    EXPECT_TRUE(view.fileNames.contains("Post-Launch:"));
+    EXPECT_TRUE(view.descriptions.contains(runCommand));
+    EXPECT_EQ(install_test::waitForFile(marker), "ran\n");
+}
+
+}  // namespace
