@@ -1,0 +1,430 @@
+#include "control/controls_tab.h"
+
+#include "control/control_items.h"
+#include "control/control_registers.h"
+#include "control/position_offsets.h"
+#include "busy_wait.h"
+#include "control/status_texts.h"
+#include "dialogs.h"
+#include "font/error_box.h"
+#include "hourglass_cursor.h"
+#include "image_control.h"
+#include "link_messages.h"
+#include "menu_items.h"
+#include "mouse_up_check_box.h"
+#include "register_map.h"
+#include "register_transactions.h"
+#include "upload_commands.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace kit {
+
+namespace {
+
+const char* const displayMemoryFilter = "Torva KRT2910 Display Memory File (*.kdm)";
+const char* const characterMemoryFilter = "Torva KRT2910 Character Memory File (*.kcm)";
+
+void replaceItems(QComboBox* box, const QStringList& items)
+{
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+}
+
+// The open dialog's default extension: added to a chosen name that has none.
+QString withDefaultExtension(const QString& path, const char* extension)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + "." + extension : path;
+}
+
+}  // namespace
+
+ControlsTab::ControlsTab(krt::PortConnection& connection, krt::UploadProgress& progress, QWidget* parent)
+    : QWidget(parent), connection(connection), progress(progress)
+{
+    createControls();
+    replaceItems(cbCtrlBlinkRate, BlinkTimeItems());
+    replaceItems(cbCtrlDACTime, RiseFallTimeItems());
+    replaceItems(cbCtrlPiTime, MuxSwitchTimeItems());
+    connectHandlers();
+}
+
+void ControlsTab::connectHandlers()
+{
+    for (QComboBox* box : {cbCtrlVideoStd, cbCtrlSyncMode, cbCtrlDispOSD})
+        connect(box, qOverload<int>(&QComboBox::activated), this, &ControlsTab::cbVideo0Change);
+    for (ui::MouseUpCheckBox* box : {cbCtrlEnOSD, cbCtrlEnVideoBuf})
+        connect(box, &ui::MouseUpCheckBox::MouseUp, this, &ControlsTab::cbVideo0MouseUp);
+    for (QComboBox* box : {cbCtrlBgMode, cbCtrlGrayLvl, cbCtrlBlinkRate, cbCtrlBlinkDuty})
+        connect(box, qOverload<int>(&QComboBox::activated), this, &ControlsTab::cbVideo1Change);
+    connect(cbCtrlRow, qOverload<int>(&QComboBox::activated), this, &ControlsTab::cbCtrlRowChange);
+    for (QComboBox* box : {cbCtrlRowWhite, cbCtrlRowBlack})
+        connect(box, qOverload<int>(&QComboBox::activated), this, &ControlsTab::cbCtrlRowColorChange);
+    for (QComboBox* box : {cbCtrlDACTime, cbCtrlPiTime})
+        connect(box, qOverload<int>(&QComboBox::activated), this, &ControlsTab::cbPixelDacChange);
+    connect(btCtrlSwRst, &QPushButton::clicked, this, &ControlsTab::btCtrlSwRstClick);
+    connect(btCtrlHorzOffUp, &QPushButton::clicked, this, &ControlsTab::btCtrlHorzOffUpClick);
+    connect(btCtrlHorzOffDown, &QPushButton::clicked, this, &ControlsTab::btCtrlHorzOffDownClick);
+    connect(btCtrlVertOffUp, &QPushButton::clicked, this, &ControlsTab::btCtrlVertOffUpClick);
+    connect(btCtrlVertOffDown, &QPushButton::clicked, this, &ControlsTab::btCtrlVertOffDownClick);
+    connect(btCtrlClrCharMem, &QPushButton::clicked, this, &ControlsTab::btCtrlClrCharMemClick);
+    connect(btCtrlCmUpload, &QPushButton::clicked, this, &ControlsTab::btCtrlCmUploadClick);
+    connect(btCtrlFmUpload, &QPushButton::clicked, this, &ControlsTab::btCtrlFmUploadClick);
+    connect(btCtrlOpenCmFile, &QPushButton::clicked, this, &ControlsTab::btCtrlOpenCmFileClick);
+    connect(btCtrlOpenFmFile, &QPushButton::clicked, this, &ControlsTab::btCtrlOpenFmFileClick);
+    connect(tiPollStatusReg, &QTimer::timeout, this, &ControlsTab::tiPollStatusRegTimer);
+    ui::onMenuClick(*menuOptionsPollStatusReg, [this] { menuOptionsPollStatusRegClick(); });
+    connect(Image1, &ui::ImageControl::MouseUp, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int, int) { Image1MouseUp(button, shift); });
+}
+
+void ControlsTab::cancelPolling(const QString& failure)
+{
+    menuOptionsPollStatusReg->setChecked(false);
+    ShowErrorBox(krt::ChipAccessMessage(failure));
+}
+
+bool ControlsTab::readRegister(std::uint8_t readAddress, std::uint8_t& value, const char* failure)
+{
+    if (krt::ReadRegister(connection, readAddress, value))
+        return true;
+    cancelPolling(failure);
+    return false;
+}
+
+bool ControlsTab::writeRegister(std::uint8_t writeAddress, std::uint8_t value, const char* failure)
+{
+    if (krt::WriteRegister(connection, writeAddress, value))
+        return true;
+    cancelPolling(failure);
+    return false;
+}
+
+void ControlsTab::runCommand(const std::function<bool()>& work)
+{
+    const bool polling = tiPollStatusReg->isActive();
+    tiPollStatusReg->stop();
+    window()->setEnabled(false);
+    if (work() && RefreshControls() && polling)
+        tiPollStatusReg->start();
+    window()->setEnabled(true);
+}
+
+bool ControlsTab::RefreshControls()
+{
+    return ReadVideo0() && ReadVideo1() && ReadHorizontalOffset() && ReadVerticalOffset() && ReadRowColor() &&
+           ReadPixelDac();
+}
+
+void ControlsTab::setDeviceControlsEnabled(bool enabled)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             cbCtrlVideoStd, cbCtrlSyncMode, cbCtrlDispOSD, cbCtrlBgMode, cbCtrlGrayLvl, cbCtrlBlinkRate,
+             cbCtrlBlinkDuty, cbCtrlEnOSD, cbCtrlEnVideoBuf, cbCtrlDACTime, cbCtrlPiTime, cbCtrlRow, cbCtrlRowWhite,
+             cbCtrlRowBlack, btCtrlClrCharMem, btCtrlSwRst, edCtrlCmFile, edCtrlFmFile, btCtrlOpenCmFile,
+             btCtrlOpenFmFile, btCtrlCmUpload, btCtrlFmUpload, lbCtrlRstHold, lbCtrlNvStatus, lbCtrlLos,
+             lbCtrlVideoFormat, btCtrlHorzOffUp, btCtrlHorzOffDown, btCtrlVertOffUp, btCtrlVertOffDown})
+        control->setEnabled(enabled);
+    menuOptionsPollStatusReg->setEnabled(enabled);
+    menuOptionsPollStatusReg->setChecked(enabled);
+}
+
+void ControlsTab::DisableDeviceControls()
+{
+    setDeviceControlsEnabled(false);
+}
+
+void ControlsTab::EnableDeviceControls()
+{
+    setDeviceControlsEnabled(true);
+}
+
+Video0Fields ControlsTab::video0Fields() const
+{
+    return {cbCtrlVideoStd->currentIndex(), cbCtrlSyncMode->currentIndex(), cbCtrlEnOSD->isChecked(),
+            cbCtrlDispOSD->currentIndex(), cbCtrlEnVideoBuf->isChecked()};
+}
+
+bool ControlsTab::ReadVideo0()
+{
+    std::uint8_t value = 0;
+    if (!readRegister(krt::ReadAddress(krt::VM0), value, "Error Reading from Video 0 Register."))
+        return false;
+    const Video0Fields fields = DecodeVideo0(value);
+    cbCtrlVideoStd->setCurrentIndex(fields.videoStandard);
+    cbCtrlSyncMode->setCurrentIndex(fields.syncMode);
+    cbCtrlEnOSD->setChecked(fields.enableOsd);
+    cbCtrlDispOSD->setCurrentIndex(fields.displayNewOsd);
+    cbCtrlEnVideoBuf->setChecked(fields.videoBufferEnabled);
+    return true;
+}
+
+bool ControlsTab::ReadVideo1()
+{
+    std::uint8_t value = 0;
+    if (!readRegister(krt::ReadAddress(krt::VM1), value, "Error Reading from Video 1 Register."))
+        return false;
+    const Video1Fields fields = DecodeVideo1(value);
+    cbCtrlBgMode->setCurrentIndex(fields.backgroundMode);
+    cbCtrlGrayLvl->setCurrentIndex(fields.brightness);
+    cbCtrlBlinkRate->setCurrentIndex(fields.blinkTime);
+    cbCtrlBlinkDuty->setCurrentIndex(fields.blinkDuty);
+    return true;
+}
+
+bool ControlsTab::ReadHorizontalOffset()
+{
+    std::uint8_t value = 0;
+    if (!readRegister(krt::ReadAddress(krt::HOS), value, "Error Reading from Horizontal Offset Register."))
+        return false;
+    HorizontalOffset = kit::HorizontalOffset(value);
+    lbCtrlPiHorzOff->setText(OffsetText(HorizontalOffset));
+    return true;
+}
+
+bool ControlsTab::ReadVerticalOffset()
+{
+    std::uint8_t value = 0;
+    if (!readRegister(krt::ReadAddress(krt::VOS), value, "Error Reading from Vertical Offset Register."))
+        return false;
+    VerticalOffset = kit::VerticalOffset(value);
+    lbCtrlPiVertOff->setText(OffsetText(VerticalOffset));
+    return true;
+}
+
+std::uint8_t ControlsTab::selectedRow() const
+{
+    return static_cast<std::uint8_t>(std::max(cbCtrlRow->currentIndex(), 0));
+}
+
+bool ControlsTab::ReadRowColor()
+{
+    std::uint8_t value = 0;
+    if (!readRegister(krt::ReadAddress(krt::RB0 + selectedRow()), value, "Error Reading from Row Color Register."))
+        return false;
+    const RowColorFields fields = DecodeRowColor(value);
+    cbCtrlRowBlack->setCurrentIndex(fields.blackLevel);
+    cbCtrlRowWhite->setCurrentIndex(fields.whiteLevel);
+    return true;
+}
+
+bool ControlsTab::ReadPixelDac()
+{
+    std::uint8_t value = 0;
+    if (!readRegister(krt::ReadAddress(krt::OSDM), value, "Error Reading from Pixel DAC Response Register."))
+        return false;
+    const PixelDacFields fields = DecodePixelDac(value);
+    cbCtrlDACTime->setCurrentIndex(fields.riseFallTime);
+    cbCtrlPiTime->setCurrentIndex(fields.muxSwitchTime);
+    return true;
+}
+
+bool ControlsTab::WriteVideo0(bool reset)
+{
+    return writeRegister(krt::VM0, ComposeVideo0(video0Fields(), reset), "Error Writing to Video 0 Register.");
+}
+
+bool ControlsTab::WriteVideo1()
+{
+    const Video1Fields fields{cbCtrlBgMode->currentIndex(), cbCtrlGrayLvl->currentIndex(),
+                              cbCtrlBlinkRate->currentIndex(), cbCtrlBlinkDuty->currentIndex()};
+    return writeRegister(krt::VM1, ComposeVideo1(fields), "Error Writing to Video 1 Register.");
+}
+
+bool ControlsTab::WriteHorizontalOffset(std::uint8_t value)
+{
+    return writeRegister(krt::HOS, value, "Error Writing to Horizontal Offset Register.");
+}
+
+bool ControlsTab::WriteVerticalOffset(std::uint8_t value)
+{
+    return writeRegister(krt::VOS, value, "Error Writing to Vertical Offset Register.");
+}
+
+bool ControlsTab::WriteRowColor()
+{
+    const RowColorFields fields{cbCtrlRowBlack->currentIndex(), cbCtrlRowWhite->currentIndex()};
+    return writeRegister(krt::RB0 + selectedRow(), ComposeRowColor(fields), "Error Writing to Row Color Register.");
+}
+
+bool ControlsTab::WritePixelDac()
+{
+    const PixelDacFields fields{cbCtrlDACTime->currentIndex(), cbCtrlPiTime->currentIndex()};
+    return writeRegister(krt::OSDM, ComposePixelDac(fields), "Error Writing to Pixel DAC Register.");
+}
+
+void ControlsTab::cbVideo0Change()
+{
+    runCommand([this] { return WriteVideo0(false); });
+}
+
+void ControlsTab::cbVideo0MouseUp()
+{
+    cbVideo0Change();
+}
+
+void ControlsTab::cbVideo1Change()
+{
+    runCommand([this] { return WriteVideo1(); });
+}
+
+void ControlsTab::cbCtrlRowChange()
+{
+    const bool polling = tiPollStatusReg->isActive();
+    tiPollStatusReg->stop();
+    window()->setEnabled(false);
+    if (ReadRowColor() && polling)
+        tiPollStatusReg->start();
+    window()->setEnabled(true);
+}
+
+void ControlsTab::cbCtrlRowColorChange()
+{
+    runCommand([this] { return WriteRowColor(); });
+}
+
+void ControlsTab::cbPixelDacChange()
+{
+    runCommand([this] { return WritePixelDac(); });
+}
+
+void ControlsTab::btCtrlSwRstClick()
+{
+    runCommand([this] {
+        if (!WriteVideo0(true))
+            return false;
+        krt::BusyWait(100);
+        return true;
+    });
+}
+
+void ControlsTab::btCtrlHorzOffUpClick()
+{
+    if (const auto value = HorizontalOffsetUp(HorizontalOffset))
+        runCommand([this, value] { return WriteHorizontalOffset(*value); });
+    else
+        ShowErrorBox("Maximum Horizontal Offset has been reached");
+}
+
+void ControlsTab::btCtrlHorzOffDownClick()
+{
+    if (const auto value = HorizontalOffsetDown(HorizontalOffset))
+        runCommand([this, value] { return WriteHorizontalOffset(*value); });
+    else
+        ShowErrorBox("Minimum Horizontal Offset has been reached");
+}
+
+void ControlsTab::btCtrlVertOffUpClick()
+{
+    if (const auto value = VerticalOffsetUp(VerticalOffset))
+        runCommand([this, value] { return WriteVerticalOffset(*value); });
+    else
+        ShowErrorBox("Maximum Vertical Offset has been reached");
+}
+
+void ControlsTab::btCtrlVertOffDownClick()
+{
+    if (const auto value = VerticalOffsetDown(VerticalOffset))
+        runCommand([this, value] { return WriteVerticalOffset(*value); });
+    else
+        ShowErrorBox("Minimum Vertical Offset has been reached");
+}
+
+void ControlsTab::btCtrlClrCharMemClick()
+{
+    runCommand([this] {
+        std::uint8_t mode = 0;
+        if (!readRegister(krt::ReadAddress(krt::DMM), mode, "Error Reading Display Memory Mode Register."))
+            return false;
+        if (!writeRegister(krt::DMM, mode | krt::DMM_CLEAR, "Error Writing to Display Memory Mode Register."))
+            return false;
+        krt::BusyWait(100);
+        return true;
+    });
+}
+
+void ControlsTab::btCtrlCmUploadClick()
+{
+    ui::HourglassCursor hourglass;
+    runCommand([this] {
+        if (!krt::RunDisplayMemoryUpload(connection, edCtrlCmFile->text())) {
+            cancelPolling(krt::DisplayUploadFailureLine());
+            return false;
+        }
+        return true;
+    });
+}
+
+void ControlsTab::btCtrlFmUploadClick()
+{
+    {
+        ui::HourglassCursor hourglass;
+        runCommand([this] {
+            if (!krt::RunCharacterMemoryUpload(connection, edCtrlFmFile->text(), progress)) {
+                cancelPolling(krt::CharacterUploadFailureLine());
+                return false;
+            }
+            return true;
+        });
+    }
+    window()->activateWindow();
+}
+
+void ControlsTab::btCtrlOpenCmFileClick()
+{
+    if (const auto chosen = ui::dialogs().openFileName("Open", displayMemoryFilter, edCtrlCmFile->text()))
+        edCtrlCmFile->setText(withDefaultExtension(*chosen, "kdm"));
+}
+
+void ControlsTab::btCtrlOpenFmFileClick()
+{
+    if (const auto chosen = ui::dialogs().openFileName("Open", characterMemoryFilter, edCtrlFmFile->text()))
+        edCtrlFmFile->setText(withDefaultExtension(*chosen, "kcm"));
+}
+
+void ControlsTab::showStatus(std::uint8_t status)
+{
+    const StatusTexts texts = DecodeStatus(status);
+    lbCtrlRstHold->setText(texts.deviceStatus);
+    lbCtrlNvStatus->setText(texts.nvMemoryStatus);
+    lbCtrlLos->setText(texts.lossOfSync);
+    lbCtrlVideoFormat->setText(texts.inputFormat);
+}
+
+void ControlsTab::tiPollStatusRegTimer()
+{
+    tiPollStatusReg->stop();
+    std::uint8_t status = 0;
+    if (!readRegister(krt::STAT, status, "Error Reading from Status Register."))
+        return;
+    showStatus(status);
+    tiPollStatusReg->start();
+}
+
+void ControlsTab::menuOptionsPollStatusRegClick()
+{
+    if (menuOptionsPollStatusReg->isChecked()) {
+        menuOptionsPollStatusReg->setChecked(false);
+        tiPollStatusReg->stop();
+    } else {
+        menuOptionsPollStatusReg->setChecked(true);
+        tiPollStatusReg->start();
+    }
+}
+
+void ControlsTab::Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift)
+{
+    if (button == Qt::RightButton && shift.testFlag(Qt::ShiftModifier))
+        emit RegisterAccessToggled();
+}
+
+}  // namespace kit

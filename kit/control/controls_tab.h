@@ -1,0 +1,159 @@
+#pragma once
+
+#include "control/control_registers.h"
+#include "port_connection.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+namespace krt {
+class UploadProgress;
+}
+
+namespace ui {
+class ImageControl;
+class MouseUpCheckBox;
+}  // namespace ui
+
+namespace kit {
+
+// The Controls tab: the chip's control registers as controls, each change written at once and
+// read back, the status poll, the position offsets and the upload and clear commands.
+// Every command stops the poll and disables the window it sits in while it talks to the kit.
+class ControlsTab : public QWidget {
+    Q_OBJECT
+
+public:
+    ControlsTab(krt::PortConnection& connection, krt::UploadProgress& progress, QWidget* parent = nullptr);
+
+    QGroupBox* GroupBox4;
+    QGroupBox* GroupBox5;
+    QGroupBox* GroupBox7;
+    QGroupBox* GroupBox8;
+    QGroupBox* GroupBox3;
+    QGroupBox* GroupBox13;
+    QGroupBox* GroupBox6;
+
+    QComboBox* cbCtrlVideoStd;
+    QComboBox* cbCtrlSyncMode;
+    QComboBox* cbCtrlDispOSD;
+    QComboBox* cbCtrlBgMode;
+    QComboBox* cbCtrlGrayLvl;
+    QComboBox* cbCtrlBlinkRate;
+    QComboBox* cbCtrlBlinkDuty;
+    ui::MouseUpCheckBox* cbCtrlEnOSD;
+    ui::MouseUpCheckBox* cbCtrlEnVideoBuf;
+    QPushButton* btCtrlClrCharMem;
+    QPushButton* btCtrlSwRst;
+
+    QComboBox* cbCtrlRow;
+    QComboBox* cbCtrlRowBlack;
+    QComboBox* cbCtrlRowWhite;
+
+    QLabel* lbCtrlPiHorzOff;
+    QLabel* lbCtrlPiVertOff;
+    QPushButton* btCtrlHorzOffUp;
+    QPushButton* btCtrlHorzOffDown;
+    QPushButton* btCtrlVertOffUp;
+    QPushButton* btCtrlVertOffDown;
+
+    QComboBox* cbCtrlDACTime;
+    QComboBox* cbCtrlPiTime;
+
+    QLabel* lbCtrlRstHold;
+    QLabel* lbCtrlNvStatus;
+    QLabel* lbCtrlLos;
+    QLabel* lbCtrlVideoFormat;
+
+    QLineEdit* edCtrlCmFile;
+    QPushButton* btCtrlOpenCmFile;
+    QPushButton* btCtrlCmUpload;
+    QLineEdit* edCtrlFmFile;
+    QPushButton* btCtrlOpenFmFile;
+    QPushButton* btCtrlFmUpload;
+
+    ui::ImageControl* Image1;
+
+    // The status poll, every 1000 ms while active; off until a kit is connected.
+    QTimer* tiPollStatusReg;
+    // "Poll Status Register" of the Options menu; the main window puts it into its menu.
+    QAction* menuOptionsPollStatusReg;
+
+    // Reads the tab's registers back in order, stopping at the first failure.
+    bool RefreshControls();
+    void DisableDeviceControls();
+    void EnableDeviceControls();
+
+    // The offsets of the last reads, the register values minus their centres.
+    int horizontalOffset() const { return HorizontalOffset; }
+    int verticalOffset() const { return VerticalOffset; }
+
+    bool ReadVideo0();
+    bool ReadVideo1();
+    bool ReadHorizontalOffset();
+    bool ReadVerticalOffset();
+    bool ReadRowColor();
+    bool ReadPixelDac();
+    bool WriteVideo0(bool reset);
+    bool WriteVideo1();
+    bool WriteHorizontalOffset(std::uint8_t value);
+    bool WriteVerticalOffset(std::uint8_t value);
+    bool WriteRowColor();
+    bool WritePixelDac();
+
+    void cbVideo0Change();
+    void cbVideo0MouseUp();
+    void cbVideo1Change();
+    void cbCtrlRowChange();
+    void cbCtrlRowColorChange();
+    void cbPixelDacChange();
+    void btCtrlSwRstClick();
+    void btCtrlHorzOffUpClick();
+    void btCtrlHorzOffDownClick();
+    void btCtrlVertOffUpClick();
+    void btCtrlVertOffDownClick();
+    void btCtrlClrCharMemClick();
+    void btCtrlCmUploadClick();
+    void btCtrlFmUploadClick();
+    void btCtrlOpenCmFileClick();
+    void btCtrlOpenFmFileClick();
+    void tiPollStatusRegTimer();
+    void menuOptionsPollStatusRegClick();
+    void Image1MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift);
+
+signals:
+    // Shift with a right click on the logo: show or hide the Register Access tab.
+    void RegisterAccessToggled();
+
+private:
+    void createControls();
+    void connectHandlers();
+    void setDeviceControlsEnabled(bool enabled);
+    Video0Fields video0Fields() const;
+    std::uint8_t selectedRow() const;
+
+    // The frame around a command: the poll stopped and the window disabled while it runs;
+    // after successful work the refresh, and the poll back on only if that succeeded too.
+    void runCommand(const std::function<bool()>& work);
+    bool readRegister(std::uint8_t readAddress, std::uint8_t& value, const char* failure);
+    bool writeRegister(std::uint8_t writeAddress, std::uint8_t value, const char* failure);
+    void cancelPolling(const QString& failure);
+    void showStatus(std::uint8_t status);
+
+    krt::PortConnection& connection;
+    krt::UploadProgress& progress;
+    int HorizontalOffset = 0;
+    int VerticalOffset = 0;
+};
+
+}  // namespace kit

@@ -1,0 +1,59 @@
+#include "control/position_offsets.h"
+
+namespace kit {
+
+namespace {
+
+// One step up is allowed below the maximum, one step down above 0, as checked on the stored offset.
+std::optional<std::uint8_t> up(int storedOffset, int center, int max)
+{
+    if (storedOffset + center >= max)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(storedOffset + center + 1);
+}
+
+std::optional<std::uint8_t> down(int storedOffset, int center)
+{
+    if (storedOffset + center <= 0)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(storedOffset + center - 1);
+}
+
+}  // namespace
+
+int HorizontalOffset(std::uint8_t registerValue)
+{
+    return registerValue - HORIZONTAL_CENTER;
+}
+
+int VerticalOffset(std::uint8_t registerValue)
+{
+    return registerValue - VERTICAL_CENTER;
+}
+
+QString OffsetText(int offset)
+{
+    return QString("%1 pixels").arg(offset);
+}
+
+std::optional<std::uint8_t> HorizontalOffsetUp(int storedOffset)
+{
+    return up(storedOffset, HORIZONTAL_CENTER, HORIZONTAL_MAX);
+}
+
+std::optional<std::uint8_t> HorizontalOffsetDown(int storedOffset)
+{
+    return down(storedOffset, HORIZONTAL_CENTER);
+}
+
+std::optional<std::uint8_t> VerticalOffsetUp(int storedOffset)
+{
+    return up(storedOffset, VERTICAL_CENTER, VERTICAL_MAX);
+}
+
+std::optional<std::uint8_t> VerticalOffsetDown(int storedOffset)
+{
+    return down(storedOffset, VERTICAL_CENTER);
+}
+
+}  // namespace kit

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace kit {
+
+// The four status labels of the Controls tab, as shown for a value of the status register.
+struct StatusTexts {
+    QString deviceStatus;
+    QString nvMemoryStatus;
+    QString lossOfSync;
+    QString inputFormat;
+};
+
+StatusTexts DecodeStatus(std::uint8_t status);
+
+}  // namespace kit

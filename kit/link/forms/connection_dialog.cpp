@@ -1,0 +1,176 @@
+#include "connection_dialog.h"
+
+#include "font/error_box.h"
+#include "hourglass_cursor.h"
+#include "image_control.h"
+#include "kit_detection.h"
+#include "link_messages.h"
+#include "maker_logo.h"
+#include "port_list.h"
+#include "startup_window.h"
+#include "window_captions.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace kit {
+
+namespace {
+
+constexpr int DESIGN_DPI = 96;
+constexpr int BORDER_WIDTH = 4;
+
+// The horizontal resolution of the screen, -1 when there is none.
+int screenResolution()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? qRound(screen->logicalDotsPerInchX()) : -1;
+}
+
+}  // namespace
+
+TfmInitSerial::TfmInitSerial(krt::PortConnection& connection, StartupWindow& startupWindow, QWidget* parent)
+    : QDialog(parent), connection(connection), startupWindow(startupWindow)
+{
+    createControls();
+    warnAboutResolution();
+    cbComPorts->setCurrentIndex(0);
+    listPorts();
+}
+
+void TfmInitSerial::createControls()
+{
+    setWindowTitle(KitCaption());
+    RadioGroup1 = new QGroupBox(" Select Torva KRT2910 Evaluation Kit Software Mode ", this);
+    RadioGroup1->setGeometry(BORDER_WIDTH, BORDER_WIDTH, 297, 129);
+    rbConnect = new QRadioButton("Connect to EVKit on port: ", RadioGroup1);
+    rbConnect->move(24, 32);
+    rbConnect->setChecked(true);
+    rbStandalone = new QRadioButton("Do not connect to EVKit (Standalone Mode)", RadioGroup1);
+    rbStandalone->move(24, 64);
+    cbComPorts = new QComboBox(RadioGroup1);
+    cbComPorts->setEditable(true);
+    cbComPorts->setInsertPolicy(QComboBox::NoInsert);
+    cbComPorts->addItem("Autodetect");
+    cbComPorts->setGeometry(176, 30, 97, 21);
+    btOk = new QPushButton("OK", RadioGroup1);
+    btOk->setGeometry(112, 92, 89, 25);
+    btOk->setDefault(true);
+    Image1 = new ui::ImageControl(MAKER_LOGO_WIDTH, MAKER_LOGO_HEIGHT, this);
+    Image1->move(BORDER_WIDTH + 39, BORDER_WIDTH + 138);
+    Image1->setPicture(MakerLogo());
+    setFixedSize(297 + 2 * BORDER_WIDTH, 138 + MAKER_LOGO_HEIGHT + 2 * BORDER_WIDTH);
+
+    connect(rbConnect, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            rbConnectClick();
+    });
+    connect(rbStandalone, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            rbStandaloneClick();
+    });
+    connect(btOk, &QPushButton::clicked, this, &TfmInitSerial::btOkClick);
+}
+
+void TfmInitSerial::warnAboutResolution()
+{
+    const int resolution = screenResolution();
+    if (resolution != DESIGN_DPI)
+        ShowErrorBox(QString("KRT2910 EVKIT SOFTWARE\n\nWarning: Windows is running in large fonts mode.\n"
+                             "Please run display at 96 DPI insteand of %1 DPI.")
+                         .arg(resolution));
+}
+
+void TfmInitSerial::listPorts()
+{
+    krt::PortList list = krt::OpenPortList();
+    QString name;
+    while (krt::NextPortName(list, name))
+        cbComPorts->addItem(name);
+    krt::ClosePortList(list);
+    if (cbComPorts->count() == 1) {
+        ShowErrorBox(krt::NoPortsMessage());
+        cbComPorts->setEnabled(false);
+        rbConnect->setEnabled(false);
+    }
+}
+
+void TfmInitSerial::rbConnectClick()
+{
+    cbComPorts->setEnabled(true);
+}
+
+void TfmInitSerial::rbStandaloneClick()
+{
+    cbComPorts->setEnabled(false);
+}
+
+bool TfmInitSerial::autodetectSelected() const
+{
+    return cbComPorts->currentIndex() == 0 && cbComPorts->currentText() == cbComPorts->itemText(0);
+}
+
+std::optional<QString> TfmInitSerial::connectToKit()
+{
+    if (autodetectSelected()) {
+        QStringList ports;
+        for (int item = 1; item < cbComPorts->count(); ++item)
+            ports << cbComPorts->itemText(item);
+        const std::optional<QString> found = krt::Autodetect(connection, ports);
+        if (!found)
+            ShowErrorBox(krt::KitNotFoundMessage());
+        return found;
+    }
+    const QString name = cbComPorts->currentText();
+    switch (krt::DetectKit(connection, name)) {
+    case krt::Detection::Found: return name;
+    case krt::Detection::CannotOpen: ShowErrorBox(krt::CannotOpenPortMessage(name)); break;
+    case krt::Detection::NoKit: ShowErrorBox(krt::KitNotFoundOnPortMessage(name)); break;
+    }
+    return std::nullopt;
+}
+
+void TfmInitSerial::btOkClick()
+{
+    ui::HourglassCursor hourglass;
+    startupWindow.DisableDeviceControls();
+    std::optional<QString> port;
+    if (rbConnect->isChecked()) {
+        port = connectToKit();
+        if (!port)
+            return;
+    }
+    hide();
+    QWidget& window = startupWindow.mainWindow();
+    if (port) {
+        startupWindow.RefreshControls();
+        window.setWindowTitle(ConnectedCaption(*port));
+        startupWindow.EnableDeviceControls();
+        startupWindow.StartStatusPoll();
+    } else {
+        window.setWindowTitle(StandaloneCaption());
+    }
+    window.setEnabled(true);
+    window.activateWindow();
+}
+
+void TfmInitSerial::FormClose()
+{
+    QCoreApplication::quit();
+}
+
+void TfmInitSerial::reject() {}
+
+void TfmInitSerial::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    FormClose();
+}
+
+}  // namespace kit

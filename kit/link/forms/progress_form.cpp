@@ -1,0 +1,56 @@
+#include "progress_form.h"
+
+#include "pending_events.h"
+#include "screen_position.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QProgressBar>
+
+namespace kit {
+
+namespace {
+constexpr int BORDER_WIDTH = 4;
+}
+
+TProgressForm::TProgressForm(QWidget* parent) : QDialog(parent)
+{
+    Panel1 = new QFrame(this);
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    pb = new QProgressBar(Panel1);
+    pb->setRange(0, 255);
+    pb->setTextVisible(false);
+    pb->setFixedSize(289, 17);
+    auto* panelLayout = new QHBoxLayout(Panel1);
+    panelLayout->setContentsMargins(8, 8, 8, 8);
+    panelLayout->addWidget(pb);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(BORDER_WIDTH, BORDER_WIDTH, BORDER_WIDTH, BORDER_WIDTH);
+    layout->addWidget(Panel1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setEnabled(false);
+}
+
+void TProgressForm::start(const QString& caption, int maximum)
+{
+    setWindowTitle(caption);
+    pb->setMaximum(maximum);
+    pb->setValue(0);
+    show();
+    ui::centerOnScreen(*this);
+    ui::repaintNow(*this);
+}
+
+void TProgressForm::step(int position)
+{
+    pb->setValue(position);
+    ui::processPendingEvents();
+}
+
+void TProgressForm::finish()
+{
+    hide();
+}
+
+}  // namespace kit

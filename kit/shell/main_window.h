@@ -1,0 +1,112 @@
+#pragma once
+
+#include "startup_window.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QMenu;
+
+namespace krt {
+class PortConnection;
+class UploadProgress;
+}  // namespace krt
+
+namespace ui {
+class PageControl;
+}
+
+namespace kit {
+
+class ControlsTab;
+
+// The main window: the four pages, the menu bar, Exit, About, Help and the questions asked
+// when it closes with unsaved builder data. It is created disabled; the connection dialog
+// enables it.
+class TForm1 : public QMainWindow, public StartupWindow {
+    Q_OBJECT
+
+public:
+    enum Page { CONTROLS_PAGE = 0, DISPLAY_BUILDER_PAGE = 1, FONT_BUILDER_PAGE = 2, REGISTER_ACCESS_PAGE = 3 };
+
+    TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, QWidget* parent = nullptr);
+
+    ui::PageControl* pgTabs;
+    ControlsTab* tbControls;
+    QWidget* tbCharMem;
+    QWidget* tbFontMem;
+    QWidget* tbRegisterAccess;
+
+    QMenu* menuFile;
+    QAction* menuFileKDMOpen;
+    QAction* menuFileKDMSave;
+    QAction* menuFileKDMSaveAs;
+    QAction* menuFileKCMOpen;
+    QAction* menuFileKCMSave;
+    QAction* menuFileKCMSaveAs;
+    QAction* menuFileExit;
+
+    QMenu* menuOptions;
+    QAction* menuOptionsPollStatusReg;
+    QAction* menuOptionsAutoTesting;
+    QAction* menuOptionsTestRegisters;
+
+    QMenu* menuKDMTools;
+    QAction* menuKDMNTSC;
+    QAction* menuKDMPAL;
+    QAction* menuKDMSetAllBgTransparent;
+    QAction* menuKDMSetAllBgGrayLevel;
+    QAction* menuKDMClearAllBlink;
+    QAction* menuKDMSetAllBlink;
+    QAction* menuKDMClearAllInvert;
+    QAction* menuKDMSetAllInvert;
+    QAction* menuKDMClearAllData;
+
+    QMenu* menuKCMTools;
+    QAction* menuKCMSetAllWhite;
+    QAction* menuKCMSetAllBlack;
+    QAction* menuKCMSetAllTransparent;
+    QAction* menuKCMInvertColors;
+    QAction* menuKCMFlipVertical;
+    QAction* menuKCMFlipHorizontal;
+    QAction* menuKCMCopy;
+    QAction* menuKCMPaste;
+    QAction* menuKCMClearAllData;
+
+    QMenu* menuHelp;
+    QAction* menuHelpFile;
+    QAction* menuHelpAbout;
+
+    // Whether the builders hold unsaved data; the builder pages keep these up to date.
+    bool FontModified() const { return fontModified; }
+    void setFontModified(bool modified) { fontModified = modified; }
+    bool DisplayModified() const { return displayModified; }
+    void setDisplayModified(bool modified) { displayModified = modified; }
+
+    void pgTabsChange();
+    void menuFileExitClick();
+    void menuHelpAboutClick();
+    void menuHelpFileClick();
+    // Asks the unsaved-data questions; true when the window may close.
+    bool FormClose();
+
+    void DisableDeviceControls() override;
+    void EnableDeviceControls() override;
+    bool RefreshControls() override;
+    void StartStatusPoll() override;
+    QWidget& mainWindow() override { return *this; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createPages(krt::PortConnection& connection, krt::UploadProgress& progress);
+    void createMenus();
+    void connectHandlers();
+    void toggleRegisterAccessPage();
+
+    bool fontModified = false;
+    bool displayModified = false;
+};
+
+}  // namespace kit

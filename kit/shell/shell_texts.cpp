@@ -1,0 +1,38 @@
+#include "shell/shell_texts.h"
+
+namespace kit {
+
+QString BuildDate()
+{
+    return __DATE__;
+}
+
+QString BuildTime()
+{
+    return __TIME__;
+}
+
+QString AboutText(const ShellSettings& settings)
+{
+    return QString("KRT2910 Evaluation Kit\nVersion %1\n%2\n%3\n\nCompiled %4 %5")
+        .arg(ProgramVersion, settings.makerLine1, settings.makerLine2, BuildDate(), BuildTime());
+}
+
+QString HelpText(const ShellSettings& settings)
+{
+    return QString("Please visit the Torva web page at %1\n"
+                   "for the most recent revision of the evaluation kit datasheet.")
+        .arg(settings.helpAddress);
+}
+
+QString FontNotSavedQuestion()
+{
+    return "The Character Memory Builder data has not been saved\nExit Anyway?";
+}
+
+QString DisplayNotSavedQuestion()
+{
+    return "The Display Memory Builder data have not been saved\nExit Anyway?";
+}
+
+}  // namespace kit

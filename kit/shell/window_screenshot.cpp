@@ -1,0 +1,26 @@
+// window-screenshot WINDOW_ID FILE.png: saves a picture of one window of the X display.
+// The run command uses it to show what KRT2910 looks like on a machine without a screen.
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    const QStringList arguments = QGuiApplication::arguments();
+    bool isNumber = false;
+    const WId window = arguments.size() == 3 ? arguments.at(1).toULongLong(&isNumber, 0) : 0;
+    if (!isNumber) {
+        std::fprintf(stderr, "usage: window-screenshot WINDOW_ID FILE.png\n");
+        return 2;
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPixmap picture = screen ? screen->grabWindow(window) : QPixmap();
+    if (picture.isNull() || !picture.save(arguments.at(2), "PNG")) {
+        std::fprintf(stderr, "window-screenshot: cannot save window %s to %s\n", argv[1], argv[2]);
+        return 1;
+    }
+    return 0;
+}

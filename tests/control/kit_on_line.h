@@ -1,0 +1,66 @@
+#pragma once
+
+#include "kit_firmware.h"
+#include "kit_simulator.h"
+#include "port_connection.h"
+#include "register_transactions.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// The kit simulator on a pseudo-terminal with the program's connection open on it, and the
+// frames the kit accepted written as short texts: "R80" reads 0x80, "W00=28" writes 0x28 to 0x00,
+// "DM" is a display memory block and "G12" glyph 0x12.
+class KitOnLine {
+public:
+    explicit KitOnLine(kitsim::SimulatorOptions options = {})
+        : simulator(std::make_unique<kitsim::KitSimulator>(std::move(options)))
+    {
+        started = simulator->start() && connection.OpenPort(simulator->portPath());
+    }
+
+    bool ready() const { return started; }
+    kitsim::KitSimulator& kit() { return *simulator; }
+
+    // The frames accepted since the last call.
+    QStringList newFrames()
+    {
+        const auto frames = simulator->frames();
+        QStringList texts;
+        for (std::size_t i = seen; i < frames.size(); ++i)
+            texts << describe(frames[i]);
+        seen = frames.size();
+        return texts;
+    }
+
+    // Sets a register of the chip through the link, outside what a test watches.
+    bool preset(std::uint8_t writeAddress, std::uint8_t value)
+    {
+        const bool written = krt::WriteRegister(connection, writeAddress, value);
+        newFrames();
+        return written;
+    }
+
+    std::uint8_t chipRegister(std::uint8_t writeAddress) const { return simulator->state().registers[writeAddress]; }
+
+    krt::PortConnection connection;
+
+private:
+    static QString describe(const kitsim::DecodedFrame& frame)
+    {
+        auto hex = [](int v) { return QString("%1").arg(v, 2, 16, QChar('0')).toUpper(); };
+        switch (frame.command) {
+        case kitsim::CMD_READ_REGISTER: return "R" + hex(frame.payload.at(0));
+        case kitsim::CMD_WRITE_REGISTER: return "W" + hex(frame.payload.at(0)) + "=" + hex(frame.payload.at(1));
+        case kitsim::CMD_DISPLAY_MEMORY: return "DM";
+        case kitsim::CMD_CHARACTER_MEMORY: return "G" + hex(frame.payload.at(0));
+        default: return "?";
+        }
+    }
+
+    std::unique_ptr<kitsim::KitSimulator> simulator;
+    bool started = false;
+    std::size_t seen = 0;
+};

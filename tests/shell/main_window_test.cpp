@@ -1,0 +1,304 @@
+// The main window frame: pages, menu bar, About, Help, Exit and the questions on closing.
+#include "control/controls_tab.h"
+#include "image_control.h"
+#include "page_control.h"
+#include "port_connection.h"
+#include "progress_form.h"
+#include "qt_printers.h"
+#include "scripted_dialogs.h"
+#include "shell/main_window.h"
+#include "shell/settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace kit {
+namespace {
+
+class ShellMainWindow : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(config.isValid());
+        qputenv(SettingsFolderVariable, config.path().toLocal8Bit());
+        form.show();
+    }
+    void TearDown() override { qunsetenv(SettingsFolderVariable); }
+
+    void turnTo(int page)
+    {
+        QTabBar* bar = form.pgTabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+        ASSERT_EQ(form.pgTabs->currentIndex(), page);
+    }
+
+    static QStringList items(QMenu* menu)
+    {
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts << (action->isSeparator() ? "-" : action->text());
+        return texts;
+    }
+
+    // Runs the application's event loop until something ends it, at most a few seconds.
+    static bool endsTheProgram(const std::function<void()>& action)
+    {
+        bool ended = true;
+        QTimer::singleShot(0, action);
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            ended = false;
+            QApplication::quit();
+        });
+        guard.start(10000);
+        QApplication::exec();
+        return ended;
+    }
+
+    QTemporaryDir config;
+    ui::ScriptedDialogs dialogs;
+    krt::PortConnection connection;
+    TProgressForm progress;
+    TForm1 form{connection, progress};
+};
+
+TEST_F(ShellMainWindow, IsCreatedDisabledWithItsFourPagesOnTheControls)
+{
+    EXPECT_FALSE(form.isEnabled());
+    EXPECT_EQ(form.windowTitle(), "Torva KRT2910 Evaluation Kit");
+    ASSERT_EQ(form.pgTabs->count(), 4);
+    EXPECT_EQ(form.pgTabs->tabText(0), "    Controls    ");
+    EXPECT_EQ(form.pgTabs->tabText(1), "Display Memory File Builder");
+    EXPECT_EQ(form.pgTabs->tabText(2), "Character Memory File Builder");
+    EXPECT_EQ(form.pgTabs->tabText(3), "Register Access");
+    EXPECT_EQ(form.pgTabs->widget(0), form.tbControls);
+    EXPECT_EQ(form.pgTabs->currentIndex(), 0);
+    EXPECT_FALSE(form.pgTabs->isPageVisible(3));
+}
+
+TEST_F(ShellMainWindow, ShiftWithARightClickOnTheLogoShowsAndHidesRegisterAccess)
+{
+    form.setEnabled(true);
+    ui::ImageControl* logo = form.tbControls->Image1;
+    QTest::mouseClick(logo, Qt::RightButton, Qt::ShiftModifier, QPoint(20, 10));
+    EXPECT_TRUE(form.pgTabs->isPageVisible(3));
+    QTest::mouseClick(logo, Qt::RightButton, {}, QPoint(20, 10));
+    EXPECT_TRUE(form.pgTabs->isPageVisible(3));
+    QTest::mouseClick(logo, Qt::RightButton, Qt::ShiftModifier, QPoint(20, 10));
+    EXPECT_FALSE(form.pgTabs->isPageVisible(3));
+}
+
+TEST_F(ShellMainWindow, HasTheWholeMenuBar)
+{
+    QStringList menus;
+    for (QAction* menu : form.menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, QStringList({"File", "Options", "Display_Memory_Tools", "Character_Memory_Tools", "Help"}));
+    EXPECT_EQ(items(form.menuFile),
+              QStringList({"Open Display Memory from File...", "Save Display Memory to File",
+                           "Save Display Memory to File As...", "-", "Open Character Memory from File...",
+                           "Save Character Memory to File", "Save Character Memory to File As...", "-", "Exit"}));
+    EXPECT_EQ(items(form.menuOptions), QStringList({"Poll Status Register", "AutoTesting", "Test Registers"}));
+    EXPECT_EQ(items(form.menuKDMTools),
+              QStringList({"NTSC", "PAL", "-", "Set BG to Transparent for All", "Set BG to Gray Level for All", "-",
+                           "Clear Blink for All", "Set Blink for All", "-", "Clear Invert for All",
+                           "Set Invert for All", "-", "Clear Display Memory Builder"}));
+    EXPECT_EQ(items(form.menuKCMTools),
+              QStringList({"Set All White", "Set All Black", "Set All Transparent", "-", "Inverse Colors", "-",
+                           "Flip Vertically", "Flip Horizontally", "-", "Copy Character", "Paste Character", "-",
+                           "Clear Character Memory Builder"}));
+    EXPECT_EQ(items(form.menuHelp), QStringList({"Help File...", "About..."}));
+    EXPECT_EQ(form.menuHelpFile->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(form.menuOptionsPollStatusReg->isChecked());
+    EXPECT_FALSE(form.menuOptionsAutoTesting->isVisible());
+    EXPECT_FALSE(form.menuOptionsTestRegisters->isVisible());
+    EXPECT_EQ(form.menuOptionsAutoTesting->shortcut(), QKeySequence("Ctrl+Alt+P"));
+    EXPECT_EQ(form.menuOptionsTestRegisters->shortcut(), QKeySequence("Ctrl+Alt+T"));
+}
+
+TEST_F(ShellMainWindow, TheHiddenTestItemsAnswerTheirShortcuts)
+{
+    form.setEnabled(true);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
+    int autoTesting = 0;
+    int testRegisters = 0;
+    QObject::connect(form.menuOptionsAutoTesting, &QAction::triggered, [&] { ++autoTesting; });
+    QObject::connect(form.menuOptionsTestRegisters, &QAction::triggered, [&] { ++testRegisters; });
+    QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(autoTesting, 1);
+    EXPECT_EQ(testRegisters, 1);
+}
+
+struct PageMenus {
+    int page;
+    bool displayFile;
+    bool fontFile;
+    bool displayTools;
+    bool fontClear;
+    QKeySequence displaySave;
+    QKeySequence fontSave;
+};
+
+TEST_F(ShellMainWindow, TurningThePageSetsTheFileAndToolItems)
+{
+    form.setEnabled(true);
+    const PageMenus pages[] = {
+        {1, true, false, true, false, QKeySequence::Save, {}},
+        {2, false, true, false, true, {}, QKeySequence::Save},
+        {0, false, false, false, false, {}, {}},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        turnTo(p.page);
+        EXPECT_EQ(form.menuFileKDMOpen->isEnabled(), p.displayFile);
+        EXPECT_EQ(form.menuFileKDMSaveAs->isEnabled(), p.displayFile);
+        EXPECT_EQ(form.menuFileKCMOpen->isEnabled(), p.fontFile);
+        EXPECT_EQ(form.menuFileKCMSave->isEnabled(), p.fontFile);
+        EXPECT_EQ(form.menuKDMNTSC->isEnabled(), p.displayTools);
+        EXPECT_EQ(form.menuKDMClearAllData->isEnabled(), p.displayTools);
+        EXPECT_EQ(form.menuKCMClearAllData->isEnabled(), p.fontClear);
+        EXPECT_FALSE(form.menuKCMCopy->isEnabled()) << "no glyph selected";
+        EXPECT_FALSE(form.menuKCMPaste->isEnabled()) << "nothing copied";
+        EXPECT_TRUE(form.menuKDMTools->isEnabled());
+        EXPECT_TRUE(form.menuKCMTools->isEnabled());
+        EXPECT_EQ(form.menuFileKDMSave->shortcut(), p.displaySave);
+        EXPECT_EQ(form.menuFileKCMSave->shortcut(), p.fontSave);
+        EXPECT_TRUE(form.menuFileExit->isEnabled());
+    }
+}
+
+TEST_F(ShellMainWindow, TheRegisterAccessPageKeepsTheFileItemsOfThePageBefore)
+{
+    form.setEnabled(true);
+    form.pgTabs->setPageVisible(3, true);
+    turnTo(2);
+    turnTo(3);
+    EXPECT_TRUE(form.menuFileKCMOpen->isEnabled());
+    EXPECT_EQ(form.menuFileKCMSave->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_FALSE(form.menuFileKDMOpen->isEnabled());
+    EXPECT_FALSE(form.menuKCMClearAllData->isEnabled()) << "the tools follow the page itself";
+}
+
+TEST_F(ShellMainWindow, AboutShowsVersionMakerLinesAndBuildTime)
+{
+    {
+        QSettings settings(SettingsFilePath(), QSettings::IniFormat);
+        settings.setValue("About/MakerLine1", "Torva Microdevices");
+        settings.setValue("About/MakerLine2", "Video products division");
+    }
+    form.menuHelpAbout->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Information);
+    EXPECT_EQ(dialogs.shown()[0].buttons, ui::Buttons::Ok);
+    const QString text = dialogs.shown()[0].text;
+    const QRegularExpression form(
+        "^KRT2910 Evaluation Kit\nVersion 1\\.1\nTorva Microdevices\nVideo products division\n\n"
+        "Compiled (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 1-3][0-9] [0-9]{4} [0-2][0-9]:[0-5][0-9]:[0-5][0-9]$");
+    EXPECT_TRUE(form.match(text).hasMatch()) << text.toStdString();
+}
+
+TEST_F(ShellMainWindow, AboutAndHelpKeepTheirDefaultsWithoutSettings)
+{
+    form.menuHelpAbout->trigger();
+    form.menuHelpFile->trigger();
+    ASSERT_EQ(dialogs.texts().size(), 2);
+    EXPECT_TRUE(dialogs.texts()[0].startsWith(
+        "KRT2910 Evaluation Kit\nVersion 1.1\nTorva Integrated Products\nOn-screen display products group\n\n"));
+    EXPECT_EQ(dialogs.texts()[1], "Please visit the Torva web page at https://www.torva.example/krt2910\n"
+                                  "for the most recent revision of the evaluation kit datasheet.");
+}
+
+TEST_F(ShellMainWindow, HelpGivesTheAddressFromTheSettings)
+{
+    {
+        QSettings settings(SettingsFilePath(), QSettings::IniFormat);
+        settings.setValue("Help/Address", "https://support.torva.example/osd");
+    }
+    form.menuHelpFile->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Information);
+    EXPECT_EQ(dialogs.texts()[0], "Please visit the Torva web page at https://support.torva.example/osd\n"
+                                  "for the most recent revision of the evaluation kit datasheet.");
+}
+
+const QString fontQuestion = "The Character Memory Builder data has not been saved\nExit Anyway?";
+const QString displayQuestion = "The Display Memory Builder data have not been saved\nExit Anyway?";
+
+struct CloseCase {
+    const char* name;
+    bool fontModified;
+    bool displayModified;
+    std::vector<ui::Answer> answers;
+    QStringList asked;
+    bool closes;
+};
+
+TEST_F(ShellMainWindow, ClosingAsksAboutUnsavedBuilderDataInOrder)
+{
+    using ui::Answer;
+    const CloseCase cases[] = {
+        {"nothing unsaved", false, false, {}, {}, true},
+        {"both, No to the first", true, true, {Answer::No}, {fontQuestion}, false},
+        {"both, Yes then No", true, true, {Answer::Yes, Answer::No}, {fontQuestion, displayQuestion}, false},
+        {"both, Yes twice", true, true, {Answer::Yes, Answer::Yes}, {fontQuestion, displayQuestion}, true},
+        {"only the display", false, true, {Answer::Yes}, {displayQuestion}, true},
+        {"only the font, No", true, false, {Answer::No}, {fontQuestion}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        form.show();
+        form.setFontModified(c.fontModified);
+        form.setDisplayModified(c.displayModified);
+        for (Answer a : c.answers)
+            dialogs.answer(a);
+        EXPECT_EQ(form.close(), c.closes);
+        EXPECT_EQ(dialogs.texts(), c.asked);
+        for (const auto& shown : dialogs.shown()) {
+            EXPECT_EQ(shown.type, ui::MessageType::Warning);
+            EXPECT_EQ(shown.buttons, ui::Buttons::YesNo);
+        }
+    }
+}
+
+TEST_F(ShellMainWindow, ACancelledCloseAsksAgainNextTime)
+{
+    form.setFontModified(true);
+    dialogs.answer(ui::Answer::No);
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    dialogs.answer(ui::Answer::No);
+    EXPECT_FALSE(form.close());
+    EXPECT_EQ(dialogs.texts(), QStringList({fontQuestion, fontQuestion}));
+}
+
+TEST_F(ShellMainWindow, ACompletedCloseEndsTheProgram)
+{
+    form.setDisplayModified(true);
+    EXPECT_TRUE(endsTheProgram([this] { form.close(); }));
+    EXPECT_EQ(dialogs.texts(), QStringList({displayQuestion}));
+}
+
+TEST_F(ShellMainWindow, ExitEndsTheProgramWithoutAskingEvenWithUnsavedData)
+{
+    form.setEnabled(true);
+    form.setFontModified(true);
+    form.setDisplayModified(true);
+    EXPECT_TRUE(endsTheProgram([this] { form.menuFileExit->trigger(); }));
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+}  // namespace
+}  // namespace kit

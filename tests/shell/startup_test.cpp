@@ -1,0 +1,240 @@
+// Start-up: the connection dialog over the disabled main window, with the kit simulator and
+// silent pseudo-terminals as the ports.
+#include "connection_dialog.h"
+#include "control/controls_tab.h"
+#include "kit_simulator.h"
+#include "port_connection.h"
+#include "progress_form.h"
+#include "qt_printers.h"
+#include "scripted_dialogs.h"
+#include "shell/main_window.h"
+#include "silent_port.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kit {
+namespace {
+
+const QString caption = "Torva KRT2910 Evaluation Kit";
+const QString missingPort = "/dev/ttyKRT2910-missing";
+
+class ShellStartup : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(kit.start()); }
+
+    // Starts the program's two windows with these ports listed after the machine's own.
+    void startWith(const QStringList& ports)
+    {
+        qputenv("KRT2910_PORTS", ports.join(':').toLocal8Bit());
+        form = std::make_unique<TForm1>(connection, progress);
+        form->show();
+        dialog = std::make_unique<TfmInitSerial>(connection, *form);
+        dialog->show();
+        // The test talks only to its own ports, not to the machine's serial lines.
+        for (int item = dialog->cbComPorts->count() - 1; item > 0; --item)
+            if (!ports.contains(dialog->cbComPorts->itemText(item)))
+                dialog->cbComPorts->removeItem(item);
+    }
+
+    QStringList listed() const
+    {
+        QStringList items;
+        for (int item = 0; item < dialog->cbComPorts->count(); ++item)
+            items << dialog->cbComPorts->itemText(item);
+        return items;
+    }
+
+    void ok() { QTest::mouseClick(dialog->btOk, Qt::LeftButton); }
+
+    void expectConnectedTo(const QString& port)
+    {
+        EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join("|").toStdString();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(form->isEnabled());
+        EXPECT_EQ(form->windowTitle(), caption + " - " + port);
+        EXPECT_EQ(connection.portName(), port);
+        EXPECT_TRUE(form->tbControls->cbCtrlVideoStd->isEnabled());
+        EXPECT_EQ(form->tbControls->cbCtrlVideoStd->currentText(), "NTSC") << "read from the kit";
+        EXPECT_TRUE(form->menuOptionsPollStatusReg->isEnabled());
+        EXPECT_TRUE(form->menuOptionsPollStatusReg->isChecked());
+        EXPECT_TRUE(form->tbControls->tiPollStatusReg->isActive());
+    }
+
+    void expectStillAsking()
+    {
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_FALSE(form->isEnabled());
+        EXPECT_FALSE(connection.isOpen());
+        EXPECT_FALSE(form->tbControls->cbCtrlVideoStd->isEnabled());
+        EXPECT_FALSE(form->menuOptionsPollStatusReg->isChecked());
+        EXPECT_EQ(form->windowTitle(), caption);
+    }
+
+    ui::ScriptedDialogs dialogs;
+    kitsim::KitSimulator kit;
+    SilentPort silent;
+    krt::PortConnection connection;
+    TProgressForm progress;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TfmInitSerial> dialog;
+};
+
+TEST_F(ShellStartup, TheDialogListsTheNamedPortsAfterAutodetect)
+{
+    startWith({missingPort, silent.path(), kit.portPath()});
+    EXPECT_EQ(listed(), QStringList({"Autodetect", missingPort, silent.path(), kit.portPath()}));
+    EXPECT_EQ(dialog->cbComPorts->currentText(), "Autodetect");
+    EXPECT_TRUE(dialog->rbConnect->isChecked());
+    EXPECT_EQ(dialog->windowTitle(), caption);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_EQ(form->windowTitle(), caption);
+    EXPECT_TRUE(dialogs.shown().empty()) << "96 DPI gives no warning";
+}
+
+TEST_F(ShellStartup, AutodetectSkipsPortsThatCannotOpenOrStaySilentAndConnectsToTheKit)
+{
+    startWith({missingPort, silent.path(), kit.portPath()});
+    ok();
+    expectConnectedTo(kit.portPath());
+}
+
+TEST_F(ShellStartup, AutodetectWithoutAKitSaysSoAndTheDialogStays)
+{
+    startWith({missingPort, silent.path()});
+    ok();
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({"The Torva KRT2910EVKit could not be found.\n\nMake certain:\n"
+                           "     1. The EVKit is connected to Serial Port\n"
+                           "     2. The EVkit is powered (LED should be on)\n"
+                           "     3. Another application is not using the COM port\n"
+                           "     4. The EVKit is not running in Demo Mode.\n\n\n"
+                           "NOTE: If you are using a USB to Serial Adapter, you may need to enter the COM\n"
+                           "port (see Windows Device Manager) manually by typing it in the combo box."}));
+    expectStillAsking();
+}
+
+TEST_F(ShellStartup, AListedPortChosenByHandConnectsUnderItsOwnName)
+{
+    startWith({silent.path(), kit.portPath()});
+    dialog->cbComPorts->setCurrentIndex(2);
+    ok();
+    expectConnectedTo(kit.portPath());
+}
+
+TEST_F(ShellStartup, ATypedPortIsUsedAsTyped)
+{
+    startWith({silent.path()});
+    dialog->cbComPorts->setEditText(kit.portPath());
+    ok();
+    expectConnectedTo(kit.portPath());
+}
+
+TEST_F(ShellStartup, ATypedPortThatDoesNotExistCannotBeOpened)
+{
+    startWith({kit.portPath()});
+    dialog->cbComPorts->setEditText(missingPort);
+    ok();
+    EXPECT_EQ(dialogs.texts(), QStringList({"Could not open port " + missingPort +
+                                            ".\n\nMake certain:\n"
+                                            "     1. Another application is not using the COM port"}));
+    expectStillAsking();
+}
+
+TEST_F(ShellStartup, ATypedPortWithoutAKitIsClosedAgain)
+{
+    startWith({kit.portPath()});
+    dialog->cbComPorts->setEditText(silent.path());
+    ok();
+    EXPECT_EQ(dialogs.texts(), QStringList({"The Torva KRT2910EVKit could not be found on port " + silent.path() +
+                                            ".\n\nMake certain:\n"
+                                            "     1. The EVKit is connected to Serial Port\n"
+                                            "     2. The EVkit is powered (LED should be on)\n"
+                                            "     3. Another application is not using the COM port\n"
+                                            "     4. The EVKit is not running in Demo Mode."}));
+    expectStillAsking();
+}
+
+TEST_F(ShellStartup, StandaloneAfterAFailedAttemptLeavesTheKitAlone)
+{
+    startWith({kit.portPath()});
+    dialog->cbComPorts->setEditText(missingPort);
+    ok();
+    dialogs.clear();
+    QTest::mouseClick(dialog->rbStandalone, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(dialog->rbStandalone->isChecked());
+    EXPECT_FALSE(dialog->cbComPorts->isEnabled());
+    ok();
+
+    EXPECT_TRUE(dialogs.shown().empty());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(form->isEnabled());
+    EXPECT_EQ(form->windowTitle(), caption + " - NOT CONNECTED");
+    EXPECT_FALSE(connection.isOpen());
+    EXPECT_FALSE(form->tbControls->btCtrlCmUpload->isEnabled());
+    EXPECT_FALSE(form->menuOptionsPollStatusReg->isEnabled());
+    EXPECT_FALSE(form->menuOptionsPollStatusReg->isChecked());
+    EXPECT_FALSE(form->tbControls->tiPollStatusReg->isActive());
+    EXPECT_TRUE(kit.frames().empty());
+}
+
+TEST_F(ShellStartup, ConnectModeGivesTheComboBoxBack)
+{
+    startWith({kit.portPath()});
+    QTest::mouseClick(dialog->rbStandalone, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(dialog->rbConnect, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(dialog->cbComPorts->isEnabled());
+}
+
+TEST_F(ShellStartup, EscapeDoesNotDismissTheDialog)
+{
+    startWith({kit.portPath()});
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ShellStartup, ClosingTheDialogEndsTheProgramWithoutEnablingTheMainWindow)
+{
+    startWith({kit.portPath()});
+    bool ended = true;
+    QTimer::singleShot(0, dialog.get(), [this] { dialog->close(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        ended = false;
+        QApplication::quit();
+    });
+    guard.start(10000);
+    QApplication::exec();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(form->isEnabled());
+    EXPECT_FALSE(connection.isOpen());
+}
+
+TEST_F(ShellStartup, ARefreshThatFailsAfterConnectingIsReportedAndPollingStartsAnyway)
+{
+    kitsim::KitSimulator flaky([] {
+        kitsim::SimulatorOptions options;
+        options.faults.push_back({2, kitsim::FaultKind::Drop, 0});  // frame 1 is the probe
+        return options;
+    }());
+    ASSERT_TRUE(flaky.start());
+    startWith({flaky.portPath()});
+    ok();
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts().first().startsWith("Error Reading from Video 0 Register.\n\n"));
+    EXPECT_EQ(form->windowTitle(), caption + " - " + flaky.portPath());
+    EXPECT_TRUE(form->tbControls->tiPollStatusReg->isActive());
+    EXPECT_TRUE(form->menuOptionsPollStatusReg->isChecked());
+}
+
+}  // namespace
+}  // namespace kit

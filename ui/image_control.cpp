@@ -1,0 +1,62 @@
+#include "image_control.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+ImageControl::ImageControl(int width, int height, QWidget* parent)
+    : QWidget(parent), image(width, height, QImage::Format_ARGB32)
+{
+    image.fill(Qt::transparent);
+    setFixedSize(width, height);
+    setMouseTracking(true);
+}
+
+void ImageControl::setPicture(const QImage& source)
+{
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.drawImage(0, 0, source);
+    painter.end();
+    update();
+}
+
+void ImageControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, image);
+}
+
+void ImageControl::mouseMoveEvent(QMouseEvent* event)
+{
+    pointer = event->pos();
+    emit MouseMove(event->modifiers(), pointer.x(), pointer.y());
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event)
+{
+    releaseEndsDoubleClick = false;
+    emit MouseDown(event->button(), event->modifiers(), event->pos().x(), event->pos().y());
+}
+
+void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        releaseEndsDoubleClick = true;
+        emit DblClick();
+    }
+    emit MouseDown(event->button(), event->modifiers(), event->pos().x(), event->pos().y());
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = event->button() == Qt::LeftButton && !releaseEndsDoubleClick && rect().contains(event->pos());
+    if (event->button() == Qt::LeftButton)
+        releaseEndsDoubleClick = false;
+    if (click)
+        emit Click();
+    emit MouseUp(event->button(), event->modifiers(), event->pos().x(), event->pos().y());
+}
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+namespace ui {
+
+// A picture of a fixed pixel size that programs draw into.
+// Reports pointer events in the form framework's order: a press, then Click on the release of
+// the first press; a second press in quick succession reports DblClick, and its release reports
+// no Click. Pointer moves are reported with or without a pressed button.
+class ImageControl : public QWidget {
+    Q_OBJECT
+
+public:
+    ImageControl(int width, int height, QWidget* parent = nullptr);
+
+    // The picture; it keeps the control's size. Call update() or repaintNow() after drawing.
+    QImage& picture() { return image; }
+    const QImage& picture() const { return image; }
+    // Copies the given image into the picture at its top left corner.
+    void setPicture(const QImage& source);
+
+    // The last position reported by MouseMove, (-1, -1) before the first.
+    QPoint lastPointer() const { return pointer; }
+
+signals:
+    void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void Click();
+    void DblClick();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage image;
+    QPoint pointer{-1, -1};
+    bool releaseEndsDoubleClick = false;
+};
+
+}  // namespace ui
