@@ -1,7 +1,9 @@
 // KRT2910: the program entry. The main window comes up disabled under the connection dialog,
 // which enables it once the user has chosen a kit or standalone mode.
 #include "connection_dialog.h"
+#include "display/tab/character_picker.h"
 #include "font/error_box.h"
+#include "font/tab/timed_dialog.h"
 #include "form_font.h"
 #include "port_connection.h"
 #include "progress_form.h"
@@ -20,8 +22,10 @@ int main(int argc, char** argv)
     ui::setDialogs(&dialogs);
 
     krt::PortConnection connection;
+    kit::TcmbFontForm cmbFontForm;
     kit::TProgressForm ProgressForm;
-    kit::TForm1 Form1(connection, ProgressForm);
+    kit::TfrmTimedDialog frmTimedDialog;
+    kit::TForm1 Form1(connection, ProgressForm, cmbFontForm, frmTimedDialog);
     Form1.show();
     ui::centerOnScreen(Form1);
     kit::TfmInitSerial fmInitSerial(connection, Form1);

@@ -2,6 +2,8 @@
 
 #include "control/controls_tab.h"
 #include "dialogs.h"
+#include "display/tab/display_builder_tab.h"
+#include "font/tab/character_builder_tab.h"
 #include "font/error_box.h"
 #include "page_control.h"
 #include "shell/settings.h"
@@ -34,36 +36,52 @@ bool exitAnyway(const QString& question)
 
 }  // namespace
 
-TForm1::TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, QWidget* parent)
+TForm1::TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, TcmbFontForm& cmbFontForm,
+               TfrmTimedDialog& frmTimedDialog, QWidget* parent)
     : QMainWindow(parent)
 {
     setWindowTitle(KitCaption());
-    createPages(connection, progress);
+    createControlsPage(connection, progress);
     createMenus();
+    createBuilderPages(cmbFontForm, frmTimedDialog);
     connectHandlers();
     pgTabs->setPageVisible(REGISTER_ACCESS_PAGE, false);
     pgTabs->setActivePage(CONTROLS_PAGE);
     pgTabsChange();
+    tbCharMem->LoadDefaultScreen();
+    tbFontMem->LoadDefaultFont();
     setEnabled(false);
 }
 
-void TForm1::createPages(krt::PortConnection& connection, krt::UploadProgress& progress)
+void TForm1::createControlsPage(krt::PortConnection& connection, krt::UploadProgress& progress)
 {
     auto* frame = new QWidget(this);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(BORDER_WIDTH, BORDER_WIDTH, BORDER_WIDTH, BORDER_WIDTH);
     pgTabs = new ui::PageControl(frame);
     tbControls = new ControlsTab(connection, progress);
-    tbCharMem = new QWidget;
-    tbFontMem = new QWidget;
-    tbRegisterAccess = new QWidget;
     pgTabs->addTab(tbControls, "    Controls    ");
-    pgTabs->addTab(tbCharMem, "Display Memory File Builder");
-    pgTabs->addTab(tbFontMem, "Character Memory File Builder");
-    pgTabs->addTab(tbRegisterAccess, "Register Access");
     layout->addWidget(pgTabs);
     setCentralWidget(frame);
     this->layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TForm1::createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmTimedDialog)
+{
+    tbCharMem = new DisplayBuilderTab({menuFileKDMOpen, menuFileKDMSave, menuFileKDMSaveAs, menuKDMTools, menuKDMNTSC,
+                                       menuKDMPAL, menuKDMSetAllBgTransparent, menuKDMSetAllBgGrayLevel,
+                                       menuKDMClearAllBlink, menuKDMSetAllBlink, menuKDMClearAllInvert,
+                                       menuKDMSetAllInvert, menuKDMClearAllData},
+                                      cmbFontForm, frmTimedDialog);
+    tbFontMem = new CharacterBuilderTab({menuFileKCMOpen, menuFileKCMSave, menuFileKCMSaveAs, menuKCMTools,
+                                         menuKCMSetAllWhite, menuKCMSetAllBlack, menuKCMSetAllTransparent,
+                                         menuKCMInvertColors, menuKCMFlipVertical, menuKCMFlipHorizontal, menuKCMCopy,
+                                         menuKCMPaste, menuKCMClearAllData},
+                                        frmTimedDialog);
+    tbRegisterAccess = new QWidget;
+    pgTabs->addTab(tbCharMem, "Display Memory File Builder");
+    pgTabs->addTab(tbFontMem, "Character Memory File Builder");
+    pgTabs->addTab(tbRegisterAccess, "Register Access");
 }
 
 void TForm1::connectHandlers()
@@ -77,32 +95,10 @@ void TForm1::connectHandlers()
 
 void TForm1::pgTabsChange()
 {
+    // The display page goes last: it reloads its font, which may show messages.
     const int page = pgTabs->currentIndex();
-    const bool displayPage = page == DISPLAY_BUILDER_PAGE;
-    const bool fontPage = page == FONT_BUILDER_PAGE;
-
-    menuKDMTools->setEnabled(true);
-    for (QAction* tool : {menuKDMNTSC, menuKDMPAL, menuKDMSetAllBgTransparent, menuKDMSetAllBgGrayLevel,
-                          menuKDMClearAllBlink, menuKDMSetAllBlink, menuKDMClearAllInvert, menuKDMSetAllInvert,
-                          menuKDMClearAllData})
-        tool->setEnabled(displayPage);
-
-    // The glyph tools and Paste also need a selected glyph and a filled clipboard, which only the
-    // character builder has; until it does, they stay disabled.
-    menuKCMTools->setEnabled(true);
-    for (QAction* tool : {menuKCMSetAllWhite, menuKCMSetAllBlack, menuKCMSetAllTransparent, menuKCMInvertColors,
-                          menuKCMFlipVertical, menuKCMFlipHorizontal, menuKCMCopy, menuKCMPaste})
-        tool->setEnabled(false);
-    menuKCMClearAllData->setEnabled(fontPage);
-
-    if (page == REGISTER_ACCESS_PAGE)
-        return;
-    for (QAction* item : {menuFileKDMOpen, menuFileKDMSave, menuFileKDMSaveAs})
-        item->setEnabled(displayPage);
-    for (QAction* item : {menuFileKCMOpen, menuFileKCMSave, menuFileKCMSaveAs})
-        item->setEnabled(fontPage);
-    menuFileKDMSave->setShortcut(displayPage ? QKeySequence::Save : QKeySequence());
-    menuFileKCMSave->setShortcut(fontPage ? QKeySequence::Save : QKeySequence());
+    tbFontMem->pgTabsChange(page);
+    tbCharMem->pgTabsChange(page);
 }
 
 void TForm1::toggleRegisterAccessPage()
@@ -123,6 +119,16 @@ void TForm1::menuHelpAboutClick()
 void TForm1::menuHelpFileClick()
 {
     showInformation(HelpText(LoadShellSettings()));
+}
+
+bool TForm1::FontModified() const
+{
+    return tbFontMem->isFontModified();
+}
+
+bool TForm1::DisplayModified() const
+{
+    return tbCharMem->isDisplayModified();
 }
 
 bool TForm1::FormClose()

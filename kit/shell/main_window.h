@@ -18,7 +18,11 @@ class PageControl;
 
 namespace kit {
 
+class CharacterBuilderTab;
 class ControlsTab;
+class DisplayBuilderTab;
+class TcmbFontForm;
+class TfrmTimedDialog;
 
 // The main window: the four pages, the menu bar, Exit, About, Help and the questions asked
 // when it closes with unsaved builder data. It is created disabled; the connection dialog
@@ -29,12 +33,13 @@ class TForm1 : public QMainWindow, public StartupWindow {
 public:
     enum Page { CONTROLS_PAGE = 0, DISPLAY_BUILDER_PAGE = 1, FONT_BUILDER_PAGE = 2, REGISTER_ACCESS_PAGE = 3 };
 
-    TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, QWidget* parent = nullptr);
+    TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, TcmbFontForm& cmbFontForm,
+           TfrmTimedDialog& frmTimedDialog, QWidget* parent = nullptr);
 
     ui::PageControl* pgTabs;
     ControlsTab* tbControls;
-    QWidget* tbCharMem;
-    QWidget* tbFontMem;
+    DisplayBuilderTab* tbCharMem;
+    CharacterBuilderTab* tbFontMem;
     QWidget* tbRegisterAccess;
 
     QMenu* menuFile;
@@ -77,11 +82,9 @@ public:
     QAction* menuHelpFile;
     QAction* menuHelpAbout;
 
-    // Whether the builders hold unsaved data; the builder pages keep these up to date.
-    bool FontModified() const { return fontModified; }
-    void setFontModified(bool modified) { fontModified = modified; }
-    bool DisplayModified() const { return displayModified; }
-    void setDisplayModified(bool modified) { displayModified = modified; }
+    // Whether the builders hold unsaved data.
+    bool FontModified() const;
+    bool DisplayModified() const;
 
     void pgTabsChange();
     void menuFileExitClick();
@@ -100,13 +103,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createPages(krt::PortConnection& connection, krt::UploadProgress& progress);
+    void createControlsPage(krt::PortConnection& connection, krt::UploadProgress& progress);
     void createMenus();
+    void createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmTimedDialog);
     void connectHandlers();
     void toggleRegisterAccessPage();
-
-    bool fontModified = false;
-    bool displayModified = false;
 };
 
 }  // namespace kit

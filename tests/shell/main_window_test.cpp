@@ -6,6 +6,10 @@
 #include "progress_form.h"
 #include "qt_printers.h"
 #include "scripted_dialogs.h"
+#include "display/tab/character_picker.h"
+#include "font/tab/timed_dialog.h"
+#include "display/tab/display_builder_tab.h"
+#include "font/tab/character_builder_tab.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 
@@ -69,7 +73,9 @@ protected:
     ui::ScriptedDialogs dialogs;
     krt::PortConnection connection;
     TProgressForm progress;
-    TForm1 form{connection, progress};
+    TcmbFontForm cmbFontForm;
+    TfrmTimedDialog frmTimedDialog;
+    TForm1 form{connection, progress, cmbFontForm, frmTimedDialog};
 };
 
 TEST_F(ShellMainWindow, IsCreatedDisabledWithItsFourPagesOnTheControls)
@@ -236,6 +242,19 @@ TEST_F(ShellMainWindow, HelpGivesTheAddressFromTheSettings)
 const QString fontQuestion = "The Character Memory Builder data has not been saved\nExit Anyway?";
 const QString displayQuestion = "The Display Memory Builder data have not been saved\nExit Anyway?";
 
+// Leaves unsaved data in the chosen builders, as a user would: the character builder cleared,
+// the display builder switched to NTSC.
+void leaveUnsaved(TForm1& form, ui::ScriptedDialogs& dialogs, bool font, bool display)
+{
+    if (font) {
+        dialogs.answer(ui::Answer::Yes);
+        form.tbFontMem->menuKCMClearAllDataClick();
+    }
+    if (display)
+        form.tbCharMem->menuKDMNTSCClick();
+    dialogs.clear();
+}
+
 struct CloseCase {
     const char* name;
     bool fontModified;
@@ -258,13 +277,12 @@ TEST_F(ShellMainWindow, ClosingAsksAboutUnsavedBuilderDataInOrder)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        dialogs.clear();
-        form.show();
-        form.setFontModified(c.fontModified);
-        form.setDisplayModified(c.displayModified);
+        TForm1 caseForm{connection, progress, cmbFontForm, frmTimedDialog};
+        caseForm.show();
+        leaveUnsaved(caseForm, dialogs, c.fontModified, c.displayModified);
         for (Answer a : c.answers)
             dialogs.answer(a);
-        EXPECT_EQ(form.close(), c.closes);
+        EXPECT_EQ(caseForm.close(), c.closes);
         EXPECT_EQ(dialogs.texts(), c.asked);
         for (const auto& shown : dialogs.shown()) {
             EXPECT_EQ(shown.type, ui::MessageType::Warning);
@@ -275,7 +293,7 @@ TEST_F(ShellMainWindow, ClosingAsksAboutUnsavedBuilderDataInOrder)
 
 TEST_F(ShellMainWindow, ACancelledCloseAsksAgainNextTime)
 {
-    form.setFontModified(true);
+    leaveUnsaved(form, dialogs, true, false);
     dialogs.answer(ui::Answer::No);
     EXPECT_FALSE(form.close());
     EXPECT_TRUE(form.isVisible());
@@ -286,7 +304,7 @@ TEST_F(ShellMainWindow, ACancelledCloseAsksAgainNextTime)
 
 TEST_F(ShellMainWindow, ACompletedCloseEndsTheProgram)
 {
-    form.setDisplayModified(true);
+    leaveUnsaved(form, dialogs, false, true);
     EXPECT_TRUE(endsTheProgram([this] { form.close(); }));
     EXPECT_EQ(dialogs.texts(), QStringList({displayQuestion}));
 }
@@ -294,8 +312,7 @@ TEST_F(ShellMainWindow, ACompletedCloseEndsTheProgram)
 TEST_F(ShellMainWindow, ExitEndsTheProgramWithoutAskingEvenWithUnsavedData)
 {
     form.setEnabled(true);
-    form.setFontModified(true);
-    form.setDisplayModified(true);
+    leaveUnsaved(form, dialogs, true, true);
     EXPECT_TRUE(endsTheProgram([this] { form.menuFileExit->trigger(); }));
     EXPECT_TRUE(dialogs.shown().empty());
 }

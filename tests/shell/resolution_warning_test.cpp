@@ -5,6 +5,8 @@
 #include "progress_form.h"
 #include "qt_printers.h"
 #include "scripted_dialogs.h"
+#include "display/tab/character_picker.h"
+#include "font/tab/timed_dialog.h"
 #include "shell/main_window.h"
 
 #include <QComboBox>
@@ -18,7 +20,9 @@ TEST(ShellStartupResolution, AScreenOtherThan96DpiIsWarnedAboutWithItsResolution
     ui::ScriptedDialogs dialogs;
     krt::PortConnection connection;
     TProgressForm progress;
-    TForm1 form(connection, progress);
+    TcmbFontForm cmbFontForm;
+    TfrmTimedDialog frmTimedDialog;
+    TForm1 form(connection, progress, cmbFontForm, frmTimedDialog);
     TfmInitSerial dialog(connection, form);
     ASSERT_FALSE(dialogs.texts().isEmpty());
     EXPECT_EQ(dialogs.texts().first(), "KRT2910 EVKIT SOFTWARE\n\nWarning: Windows is running in large fonts mode.\n"

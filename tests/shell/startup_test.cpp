@@ -7,6 +7,8 @@
 #include "progress_form.h"
 #include "qt_printers.h"
 #include "scripted_dialogs.h"
+#include "display/tab/character_picker.h"
+#include "font/tab/timed_dialog.h"
 #include "shell/main_window.h"
 #include "silent_port.h"
 
@@ -35,7 +37,7 @@ protected:
     void startWith(const QStringList& ports)
     {
         qputenv("KRT2910_PORTS", ports.join(':').toLocal8Bit());
-        form = std::make_unique<TForm1>(connection, progress);
+        form = std::make_unique<TForm1>(connection, progress, cmbFontForm, frmTimedDialog);
         form->show();
         dialog = std::make_unique<TfmInitSerial>(connection, *form);
         dialog->show();
@@ -84,6 +86,8 @@ protected:
     SilentPort silent;
     krt::PortConnection connection;
     TProgressForm progress;
+    TcmbFontForm cmbFontForm;
+    TfrmTimedDialog frmTimedDialog;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TfmInitSerial> dialog;
 };
