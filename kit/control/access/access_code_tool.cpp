@@ -1,0 +1,54 @@
+// krt2910-access-code: sets the access code of KRT2910's test menus. The new code is read from
+// standard input (typed twice, unseen, on a terminal); a new salt and the digest go into the
+// program's settings file. The code itself is written nowhere.
+#include "access_code_settings.h"
+#include "code_entry.h"
+#include "shell/settings.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+void say(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+std::optional<QString> newCode()
+{
+    const auto code = kit::ReadCodeLine("New access code: ");
+    if (!code || code->isEmpty()) {
+        say("The access code must not be empty; it is unchanged.");
+        return std::nullopt;
+    }
+    if (kit::CodeTypedOnTerminal() && kit::ReadCodeLine("The same again: ") != code) {
+        say("The two entries differ; the access code is unchanged.");
+        return std::nullopt;
+    }
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 1) {
+        say("usage: krt2910-access-code < file-with-the-new-code\n"
+            "Sets the access code of the test menus in " + kit::SettingsFilePath() + ".");
+        return 2;
+    }
+    const auto code = newCode();
+    if (!code)
+        return 1;
+    const QString file = kit::SettingsFilePath();
+    if (!kit::SaveAccessCode(file, kit::NewAccessCode(*code))) {
+        say("Cannot write " + file + "; the access code is unchanged.");
+        return 1;
+    }
+    std::printf("Access code changed in %s.\n", qPrintable(file));
+    return 0;
+}

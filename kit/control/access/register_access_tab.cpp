@@ -1,0 +1,144 @@
+#include "register_access_tab.h"
+
+#include "history_log.h"
+#include "register_access_texts.h"
+#include "register_combo.h"
+#include "register_map.h"
+#include "register_transactions.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kit {
+
+namespace {
+
+constexpr int PANEL_HEIGHT = 121;
+constexpr int BUTTON_WIDTH = 75;
+constexpr int BUTTON_HEIGHT = 25;
+constexpr int LINE_HEIGHT = 21;
+constexpr int ADDRESS_LIST_WIDTH = 465;
+constexpr int CAPTION_WIDTH = 90;
+
+const QColor passColour(0, 255, 0);
+const QColor failColour(255, 0, 0);
+const QColor unknownColour(Qt::yellow);
+
+QLabel* label(QWidget* parent, const char* text, const QRect& place, Qt::Alignment alignment)
+{
+    auto* caption = new QLabel(text, parent);
+    caption->setGeometry(place);
+    caption->setAlignment(alignment | Qt::AlignVCenter);
+    return caption;
+}
+
+QComboBox* addressList(QWidget* parent, int x, int y)
+{
+    auto* list = new QComboBox(parent);
+    list->setGeometry(x, y, ADDRESS_LIST_WIDTH, LINE_HEIGHT);
+    return list;
+}
+
+void paintBackground(QLabel* label, const QColor& colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+RegisterAccessTab::RegisterAccessTab(krt::PortConnection& connection, QWidget* parent)
+    : QWidget(parent), connection(connection)
+{
+    createControls();
+    fillAddressLists();
+    connect(btnBusWriteByte, &QPushButton::clicked, this, &RegisterAccessTab::btnBusWriteByteClick);
+    connect(btnBusWr8Rd8, &QPushButton::clicked, this, &RegisterAccessTab::btnBusWr8Rd8Click);
+}
+
+void RegisterAccessTab::createControls()
+{
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 4, 0, 0);
+    LabeltbRegisterAccess = new QLabel("Diagnostic: Arbitrary Register Access (not yet implemented)");
+    LabeltbRegisterAccess->setAlignment(Qt::AlignCenter);
+    QFont bold = LabeltbRegisterAccess->font();
+    bold.setBold(true);
+    LabeltbRegisterAccess->setFont(bold);
+    gbRegisterAccess = new QGroupBox("Arbitrary Register Access");
+    page->addWidget(LabeltbRegisterAccess);
+    page->addWidget(gbRegisterAccess, 1);
+
+    auto* group = new QVBoxLayout(gbRegisterAccess);
+    group->setContentsMargins(4, 4, 4, 4);
+    PanelRegisterAccess = new QFrame;
+    PanelRegisterAccess->setFrameShape(QFrame::Panel);
+    PanelRegisterAccess->setFrameShadow(QFrame::Raised);
+    PanelRegisterAccess->setFixedHeight(PANEL_HEIGHT);
+    MemoLowLevelLog = new QPlainTextEdit("MemoLowLevelLog");
+    group->addWidget(PanelRegisterAccess);
+    group->addWidget(MemoLowLevelLog, 1);
+
+    QWidget* panel = PanelRegisterAccess;
+    const int listX = 8 + BUTTON_WIDTH + 8;
+    const int valueX = listX + CAPTION_WIDTH + 8;
+    btnBusWriteByte = new QPushButton("Wr 8, Wr 8", panel);
+    btnBusWriteByte->setGeometry(8, 8, BUTTON_WIDTH, BUTTON_HEIGHT);
+    cbxBusWrCmd = addressList(panel, listX, 10);
+    LabelBusDataWr = label(panel, "Data to write:", {listX, 38, CAPTION_WIDTH, LINE_HEIGHT}, Qt::AlignRight);
+    EditBusData = new QLineEdit("0x12", panel);
+    EditBusData->setGeometry(valueX, 38, 73, LINE_HEIGHT);
+    LabelLowPassFail = label(panel, "?????", {valueX + 81, 36, 41, 25}, Qt::AlignHCenter);
+    LabelLowPassFail->setAutoFillBackground(true);
+    paintBackground(LabelLowPassFail, unknownColour);
+    btnBusWr8Rd8 = new QPushButton("Wr 8, Rd 8", panel);
+    btnBusWr8Rd8->setGeometry(8, 64, BUTTON_WIDTH, BUTTON_HEIGHT);
+    cbxBusRdCmd = addressList(panel, listX, 66);
+    Label47 = label(panel, "Data received:", {listX, 94, CAPTION_WIDTH, LINE_HEIGHT}, Qt::AlignRight);
+    LabelBusData = label(panel, "0x8001 = 32769 = 1000000000000001", {valueX, 94, 209, LINE_HEIGHT}, Qt::AlignLeft);
+}
+
+void RegisterAccessTab::fillAddressLists()
+{
+    const krt::RegisterNameTable& table = krt::registerNameTable();
+    FillRegisterCombo(cbxBusWrCmd, 0x00, 0x7F, table.writeNames, "Reserved", 0x00, 1);
+    FillRegisterCombo(cbxBusRdCmd, 0x80, 0xFF, table.readNames, "Reserved", 0x80, 1);
+}
+
+void RegisterAccessTab::btnBusWriteByteClick()
+{
+    const std::uint8_t address = ItemAddress(cbxBusWrCmd->currentText());
+    const std::uint8_t data = DataByte(EditBusData->text());
+    const bool ok = krt::WriteRegister(connection, address, data);
+    HistoryAdd(MemoLowLevelLog, WriteLogLine(address, data, ok));
+    showResult(ok);
+}
+
+void RegisterAccessTab::btnBusWr8Rd8Click()
+{
+    const std::uint8_t address = ItemAddress(cbxBusRdCmd->currentText());
+    std::uint8_t value = 0;
+    const bool ok = krt::ReadRegister(connection, address, value);
+    if (ok) {
+        LabelBusData->setText(ReceivedDataText(value));
+        HistoryAdd(MemoLowLevelLog, ReadLogLine(address, value));
+    } else {
+        HistoryAdd(MemoLowLevelLog, ReadFailedLogLine(address));
+    }
+    showResult(ok);
+}
+
+void RegisterAccessTab::showResult(bool ok)
+{
+    LabelLowPassFail->setText(ok ? "PASS" : "FAIL");
+    paintBackground(LabelLowPassFail, ok ? passColour : failColour);
+}
+
+}  // namespace kit

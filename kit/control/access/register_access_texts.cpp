@@ -1,0 +1,67 @@
+#include "register_access_texts.h"
+
+#include "number_text.h"
+
+namespace kit {
+
+namespace {
+
+// The log names no register: its name slot always holds this text.
+const char* const unnamedRegister = "unknown register";
+const char* const deviceName = "KRT2910";
+
+std::uint8_t lowByte(int value)
+{
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
+
+}  // namespace
+
+QString FormatBits8(std::uint8_t value)
+{
+    QString bits;
+    for (int bit = 7; bit >= 0; --bit) {
+        bits += (value >> bit) & 1 ? '1' : '0';
+        if (bit == 4)
+            bits += ' ';
+    }
+    return bits;
+}
+
+QString RegisterItemText(int address, const QString& description)
+{
+    return QString::asprintf("0x%2.2X ", address) + description;
+}
+
+std::uint8_t ItemAddress(const QString& itemText)
+{
+    return lowByte(krt::ParseIntegerOr(itemText.section(' ', 0, 0), 0));
+}
+
+std::uint8_t DataByte(const QString& text)
+{
+    return lowByte(krt::ParseIntegerOr(text, 0));
+}
+
+QString ReceivedDataText(std::uint8_t value)
+{
+    return QString::asprintf("0x%2.2X = %d = ", value, value) + FormatBits8(value);
+}
+
+QString WriteLogLine(std::uint8_t address, std::uint8_t data, bool ok)
+{
+    return QString::asprintf("%s Write Reg 0x%2.2X %s <-- 0x%2.2X %s", deviceName, address, unnamedRegister, data,
+                             ok ? "ok" : "FAILED");
+}
+
+QString ReadLogLine(std::uint8_t address, std::uint8_t value)
+{
+    return QString::asprintf("%s Read Reg 0x%2.2X %s --> 0x%2.2X", deviceName, address, unnamedRegister, value);
+}
+
+QString ReadFailedLogLine(std::uint8_t address)
+{
+    return QString::asprintf("%s Read Reg 0x%2.2X %s --> FAILED", deviceName, address, unnamedRegister);
+}
+
+}  // namespace kit

@@ -1,0 +1,204 @@
+#include "test_regs_form.h"
+
+#include "font/error_box.h"
+#include "link_messages.h"
+#include "register_map.h"
+#include "register_transactions.h"
+#include "screen_position.h"
+#include "test_register_values.h"
+
+#include <QHideEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace kit {
+
+namespace {
+
+constexpr int FORM_WIDTH = 376;
+constexpr int FORM_HEIGHT = 410;
+constexpr int FIRST_ROW_Y = 16;
+constexpr int ROW_SPACING = 32;
+constexpr int LABEL_X = 8;
+constexpr int VALUE_X = 96;
+constexpr int WRITE_X = 168;
+constexpr int RESULT_X = 248;
+constexpr int READ_X = 288;
+constexpr int BUTTON_WIDTH = 65;
+constexpr int BUTTON_HEIGHT = 25;
+constexpr int VALUE_WIDTH = 65;
+constexpr int RESULT_WIDTH = 48;
+constexpr int LINE_HEIGHT = 21;
+
+const char* const tagProperty = "tag";
+
+int rowY(int row)
+{
+    return FIRST_ROW_Y + ROW_SPACING * row;
+}
+
+QPushButton* rowButton(QWidget* form, const char* caption, int x, int row)
+{
+    auto* button = new QPushButton(caption, form);
+    button->setGeometry(x, rowY(row), BUTTON_WIDTH, BUTTON_HEIGHT);
+    button->setProperty(tagProperty, row);
+    return button;
+}
+
+int tagOf(const QObject& control)
+{
+    return control.property(tagProperty).toInt();
+}
+
+}  // namespace
+
+TTestRegsForm::TTestRegsForm(krt::PortConnection& connection, QTimer& pollTimer, QAction& pollMenuItem,
+                             QWidget& mainWindow)
+    : QWidget(&mainWindow, Qt::Window), connection(connection), poll(pollTimer, pollMenuItem), mainWindow(mainWindow)
+{
+    setWindowTitle("KRT2910 Test Registers");
+    setFixedSize(FORM_WIDTH, FORM_HEIGHT);
+    createButtons();
+    ui::centerOnScreen(*this);
+}
+
+void TTestRegsForm::createButtons()
+{
+    for (int row = 0; row < krt::TEST_REGISTER_COUNT; ++row) {
+        auto* label = new QLabel(krt::TestRegisterTable[row].label, this);
+        label->setGeometry(LABEL_X, rowY(row), VALUE_X - LABEL_X, LINE_HEIGHT);
+    }
+    auto write = [this](int row) {
+        QPushButton* button = rowButton(this, "Write ", WRITE_X, row);
+        connect(button, &QPushButton::clicked, this, [this, button] { btTestWriteClick(*button); });
+        return button;
+    };
+    auto read = [this](int row) {
+        QPushButton* button = rowButton(this, "Read ", READ_X, row);
+        connect(button, &QPushButton::clicked, this, &TTestRegsForm::btTestReadClick);
+        return button;
+    };
+    btTestMode0Write = write(0);
+    btTestMode1Write = write(1);
+    btTestMode2Write = write(2);
+    btTestMode3Write = write(3);
+    btTestTrim0Write = write(7);
+    btTestTrim1Write = write(8);
+    btTestTrim2Write = write(9);
+    btTestTrim3Write = write(10);
+    btTestMode0Read = read(0);
+    btTestMode1Read = read(1);
+    btTestMode2Read = read(2);
+    btTestMode3Read = read(3);
+    btTestStat0Read = read(4);
+    btTestStat1Read = read(5);
+    btTestStat2Read = read(6);
+    btTestTrim0Read = read(7);
+    btTestTrim1Read = read(8);
+    btTestTrim2Read = read(9);
+    btTestTrim3Read = read(10);
+}
+
+void TTestRegsForm::ShowInFront()
+{
+    if (isVisible()) {
+        raise();
+        activateWindow();
+        return;
+    }
+    show();
+}
+
+void TTestRegsForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TTestRegsForm::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        FormClose();
+}
+
+void TTestRegsForm::FormShow()
+{
+    FormClose();
+    for (int row = 0; row < krt::TEST_REGISTER_COUNT; ++row) {
+        auto* value = new QLineEdit("0x00", this);
+        value->setGeometry(VALUE_X, rowY(row), VALUE_WIDTH, LINE_HEIGHT);
+        value->setProperty(tagProperty, row);
+        const bool readOnly = krt::TestRegisterTable[row].readOnly;
+        value->setEnabled(!readOnly);
+        value->setVisible(!readOnly);
+        auto* result = new QLabel("?", this);
+        result->setGeometry(RESULT_X, rowY(row), RESULT_WIDTH, LINE_HEIGHT);
+        result->setProperty(tagProperty, row);
+        result->show();
+        ValueBoxes.push_back(value);
+        ResultLabels.push_back(result);
+    }
+}
+
+void TTestRegsForm::FormClose()
+{
+    qDeleteAll(ValueBoxes);
+    qDeleteAll(ResultLabels);
+    ValueBoxes.clear();
+    ResultLabels.clear();
+}
+
+void TTestRegsForm::setBusy(bool busy)
+{
+    mainWindow.setEnabled(!busy);
+    setEnabled(!busy);
+}
+
+void TTestRegsForm::btTestWriteClick(const QPushButton& sender)
+{
+    const std::size_t row = tagOf(sender);
+    const bool polling = poll.pause();
+    setBusy(true);
+    const auto value = TestRegisterValue(row < ValueBoxes.size() ? ValueBoxes[row]->text() : QString());
+    if (!value) {
+        ShowErrorBox("Number format incorrect.");
+        poll.resume(polling);
+    } else if (!krt::WriteRegister(connection, krt::TestRegisterTable[row].writeAddress, *value)) {
+        poll.cancel();
+        ShowErrorBox(krt::ChipAccessMessage("Error Writing to Test Register."));
+    } else if (ReadAllTestRegisters()) {
+        poll.resume(polling);
+    }
+    setBusy(false);
+}
+
+void TTestRegsForm::btTestReadClick()
+{
+    ReadAllTestRegisters();
+}
+
+bool TTestRegsForm::ReadAllTestRegisters()
+{
+    const bool polling = poll.pause();
+    setBusy(true);
+    for (std::size_t row = 0; row < krt::TestRegisterTable.size(); ++row) {
+        std::uint8_t value = 0;
+        if (!krt::ReadRegister(connection, krt::TestRegisterTable[row].readAddress, value)) {
+            ShowErrorBox(krt::ChipAccessMessage("Error Reading from Test Register."));
+            poll.cancel();
+            setBusy(false);
+            return false;
+        }
+        if (row < ResultLabels.size())
+            ResultLabels[row]->setText(TestRegisterResultText(value));
+    }
+    poll.resume(polling);
+    setBusy(false);
+    return true;
+}
+
+}  // namespace kit

@@ -1,0 +1,89 @@
+// krt2910-access-code run as an owner runs it, with the settings folder moved into a test folder.
+#include "access_code.h"
+#include "access_code_settings.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kit {
+namespace {
+
+class AccessCodeTool : public testing::Test {
+protected:
+    struct Run {
+        int exitCode = -1;
+        QString output;
+        QString errors;
+    };
+
+    Run run(const QByteArray& input, const QStringList& arguments = {})
+    {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("KRT2910_CONFIG_DIR", folder.filePath("config"));
+        tool.setProcessEnvironment(environment);
+        tool.start(ACCESS_CODE_TOOL, arguments);
+        if (!tool.waitForStarted(10000))
+            return {};
+        tool.write(input);
+        tool.closeWriteChannel();
+        if (!tool.waitForFinished(10000)) {
+            tool.kill();
+            tool.waitForFinished(10000);
+            return {};
+        }
+        return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
+                QString::fromUtf8(tool.readAllStandardError())};
+    }
+
+    QString settingsFile() const { return folder.filePath("config/krt2910.ini"); }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(AccessCodeTool, SetsTheCodeInTheProgramsSettingsFile)
+{
+    struct Case {
+        QByteArray input;
+        QString code;
+    };
+    const Case cases[] = {
+        {"Gr\xc3\xbcn 42\n", QString::fromUtf8("Gr\xc3\xbcn 42")},
+        {"Windows line\r\n", "Windows line"},
+        {"no line end", "no line end"},
+    };
+    for (const auto& c : cases) {
+        const Run result = run(c.input);
+        EXPECT_EQ(result.exitCode, 0) << qPrintable(result.errors);
+        EXPECT_TRUE(result.output.contains(settingsFile())) << qPrintable(result.output);
+        const AccessCode kept = LoadAccessCode(settingsFile());
+        EXPECT_TRUE(AccessCodeMatches(kept, c.code)) << qPrintable(c.code);
+        EXPECT_FALSE(AccessCodeMatches(kept, "KRT2910-3388"));
+        QFile file(settingsFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(file.readAll().contains(c.code.toUtf8()));
+    }
+}
+
+TEST_F(AccessCodeTool, RefusesAnEmptyCodeAndLeavesTheFileAlone)
+{
+    for (const QByteArray& input : {QByteArray("\n"), QByteArray()}) {
+        const Run result = run(input);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.errors.contains("must not be empty")) << qPrintable(result.errors);
+        EXPECT_FALSE(QFile::exists(settingsFile()));
+    }
+}
+
+TEST_F(AccessCodeTool, TakesNoArguments)
+{
+    const Run result = run("ignored\n", {"ignored"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.errors.contains("usage")) << qPrintable(result.errors);
+    EXPECT_FALSE(QFile::exists(settingsFile()));
+}
+
+}  // namespace
+}  // namespace kit
