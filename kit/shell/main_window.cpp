@@ -1,13 +1,17 @@
 #include "shell/main_window.h"
 
+#include "access_code_settings.h"
 #include "control/controls_tab.h"
 #include "dialogs.h"
 #include "display/tab/display_builder_tab.h"
 #include "font/tab/character_builder_tab.h"
 #include "font/error_box.h"
 #include "page_control.h"
+#include "register_access_tab.h"
 #include "shell/settings.h"
 #include "shell/shell_texts.h"
+#include "test_menus.h"
+#include "test_regs_form.h"
 #include "window_captions.h"
 
 #include <QAction>
@@ -44,6 +48,7 @@ TForm1::TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, T
     createControlsPage(connection, progress);
     createMenus();
     createBuilderPages(cmbFontForm, frmTimedDialog);
+    createDiagnostics(connection);
     connectHandlers();
     pgTabs->setPageVisible(REGISTER_ACCESS_PAGE, false);
     pgTabs->setActivePage(CONTROLS_PAGE);
@@ -78,10 +83,16 @@ void TForm1::createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmT
                                          menuKCMInvertColors, menuKCMFlipVertical, menuKCMFlipHorizontal, menuKCMCopy,
                                          menuKCMPaste, menuKCMClearAllData},
                                         frmTimedDialog);
-    tbRegisterAccess = new QWidget;
     pgTabs->addTab(tbCharMem, "Display Memory File Builder");
     pgTabs->addTab(tbFontMem, "Character Memory File Builder");
+}
+
+void TForm1::createDiagnostics(krt::PortConnection& connection)
+{
+    tbRegisterAccess = new RegisterAccessTab(connection);
     pgTabs->addTab(tbRegisterAccess, "Register Access");
+    TestRegsForm =
+        new TTestRegsForm(connection, *tbControls->tiPollStatusReg, *tbControls->menuOptionsPollStatusReg, *this);
 }
 
 void TForm1::connectHandlers()
@@ -90,6 +101,8 @@ void TForm1::connectHandlers()
     connect(menuFileExit, &QAction::triggered, this, &TForm1::menuFileExitClick);
     connect(menuHelpAbout, &QAction::triggered, this, &TForm1::menuHelpAboutClick);
     connect(menuHelpFile, &QAction::triggered, this, &TForm1::menuHelpFileClick);
+    connect(menuOptionsAutoTesting, &QAction::triggered, this, &TForm1::menuOptionsAutoTestingClick);
+    connect(menuOptionsTestRegisters, &QAction::triggered, this, &TForm1::menuOptionsTestRegistersClick);
     connect(tbControls, &ControlsTab::RegisterAccessToggled, this, &TForm1::toggleRegisterAccessPage);
 }
 
@@ -119,6 +132,16 @@ void TForm1::menuHelpAboutClick()
 void TForm1::menuHelpFileClick()
 {
     showInformation(HelpText(LoadShellSettings()));
+}
+
+void TForm1::menuOptionsAutoTestingClick()
+{
+    AutoTestingMenuChosen(LoadAccessCode(SettingsFilePath()));
+}
+
+void TForm1::menuOptionsTestRegistersClick()
+{
+    TestRegistersMenuChosen(LoadAccessCode(SettingsFilePath()), *TestRegsForm);
 }
 
 bool TForm1::FontModified() const

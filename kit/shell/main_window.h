@@ -21,8 +21,10 @@ namespace kit {
 class CharacterBuilderTab;
 class ControlsTab;
 class DisplayBuilderTab;
+class RegisterAccessTab;
 class TcmbFontForm;
 class TfrmTimedDialog;
+class TTestRegsForm;
 
 // The main window: the four pages, the menu bar, Exit, About, Help and the questions asked
 // when it closes with unsaved builder data. It is created disabled; the connection dialog
@@ -40,7 +42,8 @@ public:
     ControlsTab* tbControls;
     DisplayBuilderTab* tbCharMem;
     CharacterBuilderTab* tbFontMem;
-    QWidget* tbRegisterAccess;
+    RegisterAccessTab* tbRegisterAccess;
+    TTestRegsForm* TestRegsForm;
 
     QMenu* menuFile;
     QAction* menuFileKDMOpen;
@@ -90,6 +93,8 @@ public:
     void menuFileExitClick();
     void menuHelpAboutClick();
     void menuHelpFileClick();
+    void menuOptionsAutoTestingClick();
+    void menuOptionsTestRegistersClick();
     // Asks the unsaved-data questions; true when the window may close.
     bool FormClose();
 
@@ -106,6 +111,7 @@ private:
     void createControlsPage(krt::PortConnection& connection, krt::UploadProgress& progress);
     void createMenus();
     void createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmTimedDialog);
+    void createDiagnostics(krt::PortConnection& connection);
     void connectHandlers();
     void toggleRegisterAccessPage();
 };

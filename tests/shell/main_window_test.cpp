@@ -11,6 +11,7 @@
 #include "display/tab/display_builder_tab.h"
 #include "font/tab/character_builder_tab.h"
 #include "shell/main_window.h"
+#include "test_regs_form.h"
 #include "shell/settings.h"
 
 #include <QAction>
@@ -145,6 +146,25 @@ TEST_F(ShellMainWindow, TheHiddenTestItemsAnswerTheirShortcuts)
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(autoTesting, 1);
     EXPECT_EQ(testRegisters, 1);
+}
+
+TEST_F(ShellMainWindow, TheTestRegistersShortcutOpensTheDialogOnlyForTheAccessCode)
+{
+    form.setEnabled(true);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
+
+    dialogs.enter(QString("krt2910-3388"));
+    QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(form.TestRegsForm->isVisible());
+    EXPECT_EQ(dialogs.texts(), QStringList({"Incorrect Password"}));
+
+    dialogs.enter(QString("KRT2910-3388"));
+    QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(form.TestRegsForm->isVisible());
+    EXPECT_EQ(dialogs.prompts(), QStringList({"View KRT2910 Test Registers: Password:",
+                                              "View KRT2910 Test Registers: Password:"}));
+    form.TestRegsForm->close();
 }
 
 struct PageMenus {
