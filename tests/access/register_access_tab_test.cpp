@@ -1,5 +1,5 @@
 // The Register Access page against the kit simulator on a pseudo-terminal.
-#include "kit_line.h"
+#include "kit_on_line.h"
 #include "register_access_tab.h"
 
 #include <QComboBox>
@@ -55,7 +55,7 @@ protected:
         click(page->btnBusWr8Rd8);
     }
 
-    KitLine line;
+    KitOnLine line;
     std::unique_ptr<RegisterAccessTab> page;
 };
 
@@ -158,7 +158,7 @@ protected:
 TEST_F(AccessRegisterFailures, UnansweredTransactionsLogFailedAndShowFail)
 {
     // Frames 3 and 4 go unanswered: the second write and the second read.
-    KitLine line(droppingReplies({3, 4}));
+    KitOnLine line(droppingReplies({3, 4}));
     ASSERT_TRUE(line.ready());
     RegisterAccessTab page(line.connection);
     page.show();

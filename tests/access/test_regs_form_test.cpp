@@ -1,5 +1,5 @@
 // The test registers dialog against the kit simulator, with a status poll of its own.
-#include "kit_line.h"
+#include "kit_on_line.h"
 #include "scripted_dialogs.h"
 #include "test_regs_form.h"
 
@@ -59,7 +59,7 @@ class AccessTestRegisters : public testing::Test {
 protected:
     void start(kitsim::SimulatorOptions options = {}, bool polling = true)
     {
-        line = std::make_unique<KitLine>(std::move(options));
+        line = std::make_unique<KitOnLine>(std::move(options));
         ASSERT_TRUE(line->ready());
         pollItem.setCheckable(true);
         pollItem.setChecked(true);
@@ -99,7 +99,7 @@ protected:
     QWidget mainWindow;
     QTimer pollTimer;
     QAction pollItem{"Poll Status Register"};
-    std::unique_ptr<KitLine> line;
+    std::unique_ptr<KitOnLine> line;
     std::unique_ptr<TTestRegsForm> form;
 };
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
 
 // The kit simulator on a pseudo-terminal with the program's connection open on it, and the
@@ -64,3 +65,12 @@ private:
     bool started = false;
     std::size_t seen = 0;
 };
+
+// A kit that sends no reply to the frames of the given numbers, counted from 1.
+inline kitsim::SimulatorOptions droppingReplies(std::initializer_list<int> frameNumbers)
+{
+    kitsim::SimulatorOptions options;
+    for (int frame : frameNumbers)
+        options.faults.push_back({frame, kitsim::FaultKind::Drop, 0});
+    return options;
+}
