@@ -194,6 +194,21 @@ bool ReadDisplayMemoryFile(CellCodes& codes, CellAttributeBytes& attributes, con
                      });
 }
 
+std::optional<DisplayMemoryHeader> ReadDisplayMemoryHeader(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowErrorBox(QStringLiteral("Error - Can't open Display memory file: %1").arg(fileName));
+        return std::nullopt;
+    }
+    TokenReader tokens(file);
+    VideoStandard standard = VideoStandard::PAL;
+    const auto fontFileName = ReadHeader(file, tokens, fileName, [&standard](VideoStandard read) { standard = read; });
+    if (!fontFileName)
+        return std::nullopt;
+    return DisplayMemoryHeader{standard, *fontFileName};
+}
+
 bool SaveDisplayMemory(VideoStandard standard, const QString& fontFileName, const CellCodes& codes,
                        const CellAttributeFlags& attributes, const QString& fileName)
 {

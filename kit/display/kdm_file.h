@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kit {
 
 // The screen shipped beside the program, opened from the working directory.
@@ -21,6 +23,13 @@ bool LoadDisplayMemory(DisplayMemoryImage& image, CharacterPixelImage& font, con
 // Reads the cells of a .kdm file (390 for NTSC, 480 for PAL; the entries after them are left as
 // they were) as the chip takes them: the codes and the attribute bytes unchanged.
 bool ReadDisplayMemoryFile(CellCodes& codes, CellAttributeBytes& attributes, const QString& fileName);
+
+// The first three lines of a .kdm file: its standard and the font file it names.
+struct DisplayMemoryHeader {
+    VideoStandard standard;
+    QString fontFileName;
+};
+std::optional<DisplayMemoryHeader> ReadDisplayMemoryHeader(const QString& fileName);
 
 // Writes a screen to a .kdm file; the old file is replaced only by a complete one.
 bool SaveDisplayMemory(VideoStandard standard, const QString& fontFileName, const CellCodes& codes,

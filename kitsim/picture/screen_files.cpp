@@ -1,45 +1,14 @@
 #include "screen_files.h"
 
 #include "display/kdm_file.h"
-#include "font/error_box.h"
-#include "font/file_tokens.h"
 #include "font/kcm_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace picture {
 
 namespace {
-
-struct ScreenHeader {
-    kit::VideoStandard standard;
-    QString fontFileName;
-};
-
-// The standard and font name of a .kdm file: its second token, and its third line.
-std::optional<ScreenHeader> ReadScreenHeader(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    kit::TokenReader tokens(file);
-    const auto partNumber = tokens.next();
-    const auto standard = tokens.next();
-    if (!partNumber || *partNumber != kit::FilePartNumber || !standard || (*standard != "NTSC" && *standard != "PAL"))
-        return std::nullopt;
-    file.readLine();
-    QByteArray fontLine = file.readLine();
-    if (fontLine.endsWith('\n'))
-        fontLine.chop(1);
-    if (fontLine.endsWith('\r'))
-        fontLine.chop(1);
-    if (fontLine.isEmpty())
-        return std::nullopt;
-    return ScreenHeader{*standard == "NTSC" ? kit::VideoStandard::NTSC : kit::VideoStandard::PAL,
-                        QFile::decodeName(fontLine)};
-}
 
 // The font a screen file names: a relative name beside the screen file when it is there.
 QString NamedFontFile(const QString& screenFileName, const QString& fontFileName)
@@ -58,13 +27,9 @@ std::optional<ChipScreen> ReadScreenFiles(const QString& screenFileName, const Q
     kit::CellAttributeBytes attributes{};
     if (!kit::ReadDisplayMemoryFile(codes, attributes, screenFileName))
         return std::nullopt;
-    const auto header = ReadScreenHeader(screenFileName);
-    if (!header) {
-        kit::ShowErrorBox(QStringLiteral("Error - Format problem in Display Memory file.\n"
-                                         "Make certain \"%1\" is a Display Memory file for the KRT2910.")
-                              .arg(screenFileName));
+    const auto header = kit::ReadDisplayMemoryHeader(screenFileName);
+    if (!header)
         return std::nullopt;
-    }
     ChipScreen screen;
     const QString font = fontFileName.isEmpty() ? NamedFontFile(screenFileName, header->fontFileName) : fontFileName;
     if (!kit::ReadCharacterMemoryFile(screen.glyphs, font))
