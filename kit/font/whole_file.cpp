@@ -11,6 +11,10 @@ bool SaveWholeFile(const QString& fileName, const QByteArray& bytes)
         return false;
     if (file.write(bytes) != bytes.size())
         return false;
+    // A small file can sit wholly in the write buffer: its write fails only here, and commit
+    // would not notice that.
+    if (!file.flush())
+        return false;
     return file.commit();
 }
 

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <memory>
 
 namespace kit::test {
@@ -389,6 +392,27 @@ TEST_F(DisplayKdmFile, SavingOverAFileReplacesItWhole)
     ASSERT_TRUE(SaveDisplayMemory(VideoStandard::NTSC, "f.kcm", image->codes, image->attributes, path("old.kdm")));
     EXPECT_TRUE(ReadBytes(path("old.kdm")).startsWith("KRT2910\r\nNTSC\r\nf.kcm\r\n238\r\n80\r\n"));
     EXPECT_EQ(ReadBytes(path("old.kdm")).count('\n'), 783);
+}
+
+// A screen file is small enough to sit in the write buffer until the file is closed: a disk that
+// is full then must still fail the save and keep the old file.
+TEST_F(DisplayKdmFile, SaveOnAFullDiskKeepsTheOldFile)
+{
+    const QByteArray old = "KRT2910\r\nold contents\r\n";
+    WriteBytes(path("keep.kdm"), old);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1000;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool savedOk = SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, path("keep.kdm"));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(savedOk);
+    expectErrors({"Error - Can't save to Display Memory data file: " + path("keep.kdm")});
+    EXPECT_EQ(ReadBytes(path("keep.kdm")), old);
+    EXPECT_EQ(QDir(dir.path()).entryList({"keep.kdm*"}, QDir::Files | QDir::Hidden), QStringList{"keep.kdm"});
 }
 
 }  // namespace
