@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -146,17 +147,25 @@ bool KitSimulator::waitUntil(std::chrono::steady_clock::time_point moment)
 }
 
 // On a paced line a byte crosses in byteTime, one after the other in each direction: the time the
-// last of `count` bytes starting no earlier than now will have crossed.
+// last of `count` bytes will have crossed. They start when the line is clear, or now if that is
+// later, unless they follow the bytes before them back to back.
 std::chrono::steady_clock::time_point KitSimulator::crossed(std::chrono::steady_clock::time_point& lineClear,
-                                                            std::size_t count)
+                                                            std::size_t count, bool backToBack)
 {
-    lineClear = std::max(lineClear, std::chrono::steady_clock::now()) + byteTime * static_cast<long>(count);
+    if (!backToBack)
+        lineClear = std::max(lineClear, std::chrono::steady_clock::now());
+    lineClear += byteTime * static_cast<long>(count);
     return lineClear;
 }
 
 void KitSimulator::run()
 {
+    // Waits end a little late; the timer's own slack would add to that.
+    prctl(PR_SET_TIMERSLACK, 1UL);
     std::uint8_t buffer[4096];
+    // Bytes that were already waiting when the last ones had crossed follow them on the line at
+    // once: the PC wrote them together. A read that emptied the queue or ended a frame breaks that.
+    bool backToBack = false;
     while (!stopping) {
         int fd;
         {
@@ -183,14 +192,16 @@ void KitSimulator::run()
             pause(idleWait);
             continue;
         }
-        if (options.paced && !waitUntil(crossed(inboundClear, static_cast<std::size_t>(n))))
+        if (options.paced && !waitUntil(crossed(inboundClear, static_cast<std::size_t>(n), backToBack)))
             return;
-        takeIn(buffer, n);
+        const bool frameEnded = takeIn(buffer, n);
+        backToBack = static_cast<std::size_t>(n) == wanted && !frameEnded;
     }
 }
 
-void KitSimulator::takeIn(const std::uint8_t* bytes, long count)
+bool KitSimulator::takeIn(const std::uint8_t* bytes, long count)
 {
+    bool frameEnded = false;
     for (long i = 0; i < count && !stopping; ++i) {
         std::optional<DecodedFrame> frame;
         {
@@ -198,9 +209,12 @@ void KitSimulator::takeIn(const std::uint8_t* bytes, long count)
             line.push_back(bytes[i]);
             frame = decoder.feed(bytes[i]);
         }
-        if (frame)
+        if (frame) {
             answer(*frame);
+            frameEnded = true;
+        }
     }
+    return frameEnded;
 }
 
 void KitSimulator::answer(const DecodedFrame& frame)
@@ -251,7 +265,7 @@ void KitSimulator::sendReply(std::uint8_t data, const Fault* fault)
 void KitSimulator::sendBytes(const std::uint8_t* bytes, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) {
-        if (options.paced && !waitUntil(crossed(outboundClear, 1)))
+        if (options.paced && !waitUntil(crossed(outboundClear, 1, i > 0)))
             return;
         const std::size_t piece = options.paced ? 1 : count;
         {

@@ -74,13 +74,15 @@ public:
 
 private:
     void run();
-    void takeIn(const std::uint8_t* bytes, long count);
+    // True when the bytes ended a frame.
+    bool takeIn(const std::uint8_t* bytes, long count);
     void answer(const DecodedFrame& frame);
     void sendReply(std::uint8_t data, const Fault* fault);
     void sendBytes(const std::uint8_t* bytes, std::size_t count);
     bool pause(std::chrono::nanoseconds length);
     bool waitUntil(std::chrono::steady_clock::time_point moment);
-    std::chrono::steady_clock::time_point crossed(std::chrono::steady_clock::time_point& lineClear, std::size_t count);
+    std::chrono::steady_clock::time_point crossed(std::chrono::steady_clock::time_point& lineClear, std::size_t count,
+                                                  bool backToBack);
     void hangUp();
     const Fault* faultFor(int frameNumber) const;
     void saveState() const;

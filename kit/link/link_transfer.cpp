@@ -2,6 +2,7 @@
 
 #include "link_frame.h"
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -10,7 +11,9 @@ namespace krt {
 bool ReadReply(PortConnection& connection, std::uint8_t* data)
 {
     using Clock = std::chrono::steady_clock;
-    const auto start = Clock::now();
+    // The kit answers once the request has crossed the line: on a real port the write has waited
+    // for that, on a pseudo-terminal the wait for the reply includes it.
+    const auto start = std::max(Clock::now(), connection.writtenBytesGone());
     std::vector<std::uint8_t> collected;
     for (;;) {
         std::uint8_t chunk[REPLY_SIZE];

@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 
@@ -17,6 +18,9 @@ namespace krt {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Ten bits a byte (start, eight data bits, stop) at 19200 baud.
+constexpr std::chrono::nanoseconds byteTime(10'000'000'000LL / 19200);
 
 // Time-outs: so many milliseconds per byte, plus a constant.
 constexpr int msPerByte = 2;
@@ -103,6 +107,7 @@ long PortConnection::writeBytes(const std::uint8_t* bytes, std::size_t count)
     if (fd < 0)
         return -1;
     const auto deadline = deadlineFor(count);
+    lineClear = std::max(lineClear, Clock::now());
     std::size_t written = 0;
     while (written < count) {
         const ssize_t n = ::write(fd, bytes + written, count - written);
@@ -122,6 +127,7 @@ long PortConnection::writeBytes(const std::uint8_t* bytes, std::size_t count)
             return -1;
     }
     tcdrain(fd);
+    lineClear += byteTime * static_cast<long>(written);
     return static_cast<long>(written);
 }
 

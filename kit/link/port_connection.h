@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -28,6 +29,10 @@ public:
     // Writes all bytes within the write time-out and waits until they have left; the number of
     // bytes written, or -1 when the write failed.
     long writeBytes(const std::uint8_t* bytes, std::size_t count);
+    // When the bytes written so far will have crossed the line at 19200 baud, ten bits a byte.
+    // A real port's drain has waited for that already; a pseudo-terminal takes the bytes at once,
+    // so the time a reply is waited for counts from this moment.
+    std::chrono::steady_clock::time_point writtenBytesGone() const { return lineClear; }
     // Reads until `asked` bytes came or the read time-out passed; the number of bytes read
     // (possibly 0), or -1 when the port failed or went away.
     long readBytes(std::uint8_t* bytes, std::size_t asked);
@@ -35,6 +40,7 @@ public:
 private:
     int fd = -1;
     QString name;
+    std::chrono::steady_clock::time_point lineClear;
 };
 
 }  // namespace krt

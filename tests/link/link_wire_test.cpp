@@ -1,9 +1,12 @@
 #include "kit_simulator.h"
+#include "link_frame.h"
+#include "link_transfer.h"
 #include "register_map.h"
 #include "register_transactions.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -155,3 +158,25 @@ TEST_F(LinkWire, PortVanishingMidTransactionFails)
 }
 
 }  // namespace
+
+// A pseudo-terminal takes a written frame at once, where a real port's write returns only once the
+// bytes have crossed the line. The reply to a display block on a line paced at 19200 baud (a
+// second on the wire) must still be accepted: its wait counts from when the block is gone.
+TEST_F(LinkWire, PacedDisplayBlockIsAcknowledged)
+{
+    kitsim::SimulatorOptions options;
+    options.paced = true;
+    options.status = 0x4C;
+    startKit(options);
+    std::vector<std::uint8_t> frame(krt::EncodedCapacity(965));
+    frame[0] = krt::FRAME_START;
+    frame[1] = 0x03;
+    frame[2] = 0xC1;
+    frame[3] = krt::CMD_DISPLAY_MEMORY;
+    std::fill(frame.begin() + 4, frame.begin() + 964, 0x80);
+    ASSERT_TRUE(krt::SendFrame(connection, frame, 965));
+    std::uint8_t status = 0;
+    ASSERT_TRUE(krt::ReadRegister(connection, krt::STAT, status));
+    EXPECT_EQ(status, 0x4C);
+    EXPECT_EQ(kit->state().codes[479], 0x80);
+}
