@@ -1,0 +1,68 @@
+// Replies lost or garbled at random while the Controls tab polls the status register: each lost
+// reply ends the poll with its one message after the reply's time-out, and the poll, switched on
+// again, goes on with the next reply.
+#include "control/controls_tab.h"
+#include "fault_fixtures.h"
+#include "kit_simulator.h"
+#include "scripted_dialogs.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+namespace {
+
+const QString statusFailure = faults::ChipAccessText("Error Reading from Status Register.");
+
+TEST(FaultsDroppedReplies, PollingStopsAtEachLostReplyAndResumes)
+{
+    constexpr int polls = 60;
+    std::mt19937 random(2910);
+    std::bernoulli_distribution lost(0.25);
+    std::set<int> lostFrames;
+    kitsim::SimulatorOptions options;
+    for (int frame = 1; frame <= polls; ++frame) {
+        if (lost(random)) {
+            lostFrames.insert(frame);
+            const auto kind = frame % 2 ? kitsim::FaultKind::Drop : kitsim::FaultKind::Corrupt;
+            options.faults.push_back({frame, kind, 0});
+        }
+    }
+    ASSERT_FALSE(lostFrames.empty());
+    // 0x02: the chip out of reset, in NTSC; 0x03 only differs in the video format bit.
+    options.status = 0x02;
+    kitsim::KitSimulator kit(options);
+    ASSERT_TRUE(kit.start());
+    krt::PortConnection connection;
+    ASSERT_TRUE(connection.OpenPort(kit.portPath()));
+    faults::ProgressTrap progress(-1, {});
+    kit::ControlsTab tab(connection, progress);
+    ui::ScriptedDialogs dialogs;
+
+    if (!tab.menuOptionsPollStatusReg->isChecked())
+        tab.menuOptionsPollStatusRegClick();
+    ASSERT_TRUE(tab.menuOptionsPollStatusReg->isChecked());
+    for (int frame = 1; frame <= polls; ++frame) {
+        dialogs.clear();
+        tab.lbCtrlVideoFormat->clear();
+        tab.tiPollStatusRegTimer();
+        if (lostFrames.count(frame)) {
+            EXPECT_EQ(dialogs.texts(), QStringList{statusFailure}) << "frame " << frame;
+            EXPECT_FALSE(tab.menuOptionsPollStatusReg->isChecked()) << "frame " << frame;
+            EXPECT_FALSE(tab.tiPollStatusReg->isActive()) << "frame " << frame;
+            tab.menuOptionsPollStatusRegClick();
+        } else {
+            EXPECT_TRUE(dialogs.texts().isEmpty()) << "frame " << frame;
+            EXPECT_TRUE(tab.tiPollStatusReg->isActive()) << "frame " << frame;
+            EXPECT_FALSE(tab.lbCtrlVideoFormat->text().isEmpty()) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(kit.frames().size(), static_cast<std::size_t>(polls)) << "one request per poll, none repeated";
+    tab.tiPollStatusReg->stop();
+}
+
+}  // namespace
