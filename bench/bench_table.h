@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace bench {
+
+// One row of the benchmark table on standard output, tab-separated: what was measured and its
+// time, the reference and its time, their ratio, and a note.
+void PrintRow(const QString& name, double seconds, const QString& referenceName, double referenceSeconds,
+              const QString& note = {});
+
+// The median wall time in seconds of `runs` calls of the work.
+template <typename Work>
+double MedianSeconds(int runs, Work&& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+}  // namespace bench
