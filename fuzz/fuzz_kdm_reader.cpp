@@ -1,0 +1,38 @@
+// A .kdm file read by the upload's reader and by the builder's reader, which also loads the font
+// the file names. The defaultCM.kcm that stands in for a missing font is cut short after its
+// header: the font reader has a target of its own, and reading a whole font for every input would
+// slow this one down thirtyfold. The cells are read by the same code in both readers.
+#include "display/kdm_file.h"
+#include "font/kcm_file.h"
+#include "input_file.h"
+#include "silent_dialogs.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    if (!QDir::setCurrent(fuzz::WorkFolder()))
+        abort();
+    QFile font(kit::DefaultFontFileName);
+    const QByteArray header = QByteArray(kit::FilePartNumber) + "\n";
+    if (!font.open(QIODevice::WriteOnly) || font.write(header) != header.size())
+        abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static fuzz::SilentDialogs dialogs;
+    const QString path = fuzz::WriteInputFile(data, size);
+    static kit::CellCodes codes;
+    static kit::CellAttributeBytes attributes;
+    kit::ReadDisplayMemoryFile(codes, attributes, path);
+    static kit::DisplayMemoryImage image;
+    static kit::CharacterPixelImage font;
+    QString fontFileName;
+    kit::LoadDisplayMemory(image, font, path, fontFileName);
+    return 0;
+}

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (fuzz/) with clang, AddressSanitizer and UndefinedBehaviorSanitizer
+# in a build folder of their own, replays the inputs kept in fuzz/regressions/TARGET/, then fuzzes
+# each target for a bounded time from its seeds in fuzz/seeds/TARGET/.
+#   FUZZ_SECONDS    seconds per target (default 25)
+#   FUZZ_BUILD_DIR  the build folder (default build-fuzz)
+#   JOBS            the build's parallel jobs (default: all cores)
+# Exits non-zero on the first crash, leak, time-out or undefined behaviour; the input that caused
+# it is left in the build folder's findings/; once fixed, keep it in fuzz/regressions/TARGET/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+build=${FUZZ_BUILD_DIR:-build-fuzz}
+# Absolute: a target works in a folder of its own, and the corpus paths must still hold there.
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+seconds=${FUZZ_SECONDS:-25}
+targets=(fuzz_kcm_reader fuzz_kdm_reader fuzz_ini_reader fuzz_manifest_entries fuzz_progman_commands
+         fuzz_frame_decoder fuzz_read_reply)
+
+CC=clang CXX=clang++ cmake -S . -B "$build" -DKRT_FUZZ=ON -DKRT_SANITIZE=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
+cmake --build "$build" -j"${JOBS:-$(nproc)}" --target fuzz_targets
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# Qt writes its own warnings about odd input files; they are not findings.
+export QT_LOGGING_RULES="*.warning=false"
+
+# The project's default font and screen are seeds too, for the file readers.
+extra_seeds() {
+  case "$1" in
+    fuzz_kcm_reader) echo kit/data/defaultCM.kcm ;;
+    fuzz_kdm_reader) echo kit/data/defaultDM.kdm ;;
+  esac
+}
+
+# Inputs over 64 KiB only slow the search; the full default files are kept as seeds regardless.
+max_len() {
+  case "$1" in
+    fuzz_kcm_reader) echo 200000 ;;
+    fuzz_read_reply) echo 3000 ;;
+    *) echo 8192 ;;
+  esac
+}
+
+for target in "${targets[@]}"; do
+  binary="$build/fuzz/$target"
+  regressions="$PWD/fuzz/regressions/$target"
+  if [ -d "$regressions" ] && [ -n "$(ls -A "$regressions")" ]; then
+    echo "== $target: regression inputs"
+    "$binary" "$regressions"/* 2>&1 | tail -n 2
+  fi
+  corpus="$build/corpus/$target"
+  findings="$build/findings/$target"
+  mkdir -p "$corpus" "$findings"
+  cp -n fuzz/seeds/"$target"/* "$corpus"/
+  for seed in $(extra_seeds "$target"); do cp -n "$seed" "$corpus"/; done
+  echo "== $target: fuzzing for ${seconds}s"
+  "$binary" "$corpus" -max_total_time="$seconds" -max_len="$(max_len "$target")" -timeout=10 \
+    -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1 2>"$build/$target.log" \
+    || { tail -n 60 "$build/$target.log"; echo "$target: finding kept in $findings" >&2; exit 1; }
+  grep -E '^stat::number_of_executed_units|^Done' "$build/$target.log" | tr '\n' ' '
+  echo
+done
+echo "fuzzing: ${#targets[@]} targets ran clean"
