@@ -46,10 +46,10 @@ std::uint8_t LowByteOfNumber(const QByteArray& token)
 }
 
 // Discards the rest of the current line, its line end included; false when the file ends first.
-bool SkipRestOfLine(QIODevice& file)
+bool SkipRestOfLine(TextInput& input)
 {
     char c = 0;
-    while (file.getChar(&c)) {
+    while (input.getChar(c)) {
         if (c == '\n')
             return true;
     }
@@ -58,12 +58,12 @@ bool SkipRestOfLine(QIODevice& file)
 
 // The next line without its line end (LF or CR LF); nothing when the file has ended, or when the
 // line is longer than maxLength.
-std::optional<QByteArray> ReadLine(QIODevice& file, int maxLength)
+std::optional<QByteArray> ReadLine(TextInput& input, int maxLength)
 {
     QByteArray line;
     char c = 0;
     bool any = false;
-    while (file.getChar(&c)) {
+    while (input.getChar(c)) {
         any = true;
         if (c == '\n')
             break;
@@ -84,7 +84,7 @@ std::optional<QByteArray> ReadLine(QIODevice& file, int maxLength)
 // name. Shows the error and gives nothing on a failure. onStandard is told the standard as soon
 // as it is read.
 template <typename OnStandard>
-std::optional<QString> ReadHeader(QIODevice& file, TokenReader& tokens, const QString& fileName,
+std::optional<QString> ReadHeader(TextInput& input, TokenReader& tokens, const QString& fileName,
                                   OnStandard onStandard)
 {
     const auto header = tokens.next();
@@ -98,11 +98,11 @@ std::optional<QString> ReadHeader(QIODevice& file, TokenReader& tokens, const QS
         return std::nullopt;
     }
     onStandard(*standardToken == "NTSC" ? VideoStandard::NTSC : VideoStandard::PAL);
-    if (!SkipRestOfLine(file)) {
+    if (!SkipRestOfLine(input)) {
         ShowFormatError(fileName);
         return std::nullopt;
     }
-    const auto fontLine = ReadLine(file, MaxFontNameLength);
+    const auto fontLine = ReadLine(input, MaxFontNameLength);
     if (!fontLine || fontLine->isEmpty()) {
         ShowFormatError(fileName);
         return std::nullopt;
@@ -154,8 +154,9 @@ bool LoadDisplayMemory(DisplayMemoryImage& image, CharacterPixelImage& font, con
         ShowErrorBox(QStringLiteral("Error - Can't open Display Memory file: %1").arg(fileName));
         return false;
     }
-    TokenReader tokens(file);
-    const auto fontName = ReadHeader(file, tokens, fileName,
+    TextInput input(file);
+    TokenReader tokens(input);
+    const auto fontName = ReadHeader(input, tokens, fileName,
                                      [&image](VideoStandard standard) { image.standard = standard; });
     if (!fontName)
         return false;
@@ -182,9 +183,10 @@ bool ReadDisplayMemoryFile(CellCodes& codes, CellAttributeBytes& attributes, con
         ShowErrorBox(QStringLiteral("Error - Can't open Display memory file: %1").arg(fileName));
         return false;
     }
-    TokenReader tokens(file);
+    TextInput input(file);
+    TokenReader tokens(input);
     VideoStandard standard = VideoStandard::PAL;
-    if (!ReadHeader(file, tokens, fileName, [&standard](VideoStandard read) { standard = read; }))
+    if (!ReadHeader(input, tokens, fileName, [&standard](VideoStandard read) { standard = read; }))
         return false;
     return ReadCells(tokens, CellCount(standard), fileName,
                      [&codes, &attributes](int i, std::uint8_t code, std::optional<std::uint8_t> attribute) {
@@ -201,9 +203,10 @@ std::optional<DisplayMemoryHeader> ReadDisplayMemoryHeader(const QString& fileNa
         ShowErrorBox(QStringLiteral("Error - Can't open Display memory file: %1").arg(fileName));
         return std::nullopt;
     }
-    TokenReader tokens(file);
+    TextInput input(file);
+    TokenReader tokens(input);
     VideoStandard standard = VideoStandard::PAL;
-    const auto fontFileName = ReadHeader(file, tokens, fileName, [&standard](VideoStandard read) { standard = read; });
+    const auto fontFileName = ReadHeader(input, tokens, fileName, [&standard](VideoStandard read) { standard = read; });
     if (!fontFileName)
         return std::nullopt;
     return DisplayMemoryHeader{standard, *fontFileName};

@@ -4,30 +4,38 @@
 
 namespace kit {
 
-bool IsTextSpace(char c)
+namespace {
+
+constexpr qint64 BlockSize = 64 * 1024;
+
+}  // namespace
+
+bool TextInput::readBlock()
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    block = device.read(BlockSize);
+    position = 0;
+    return !block.isEmpty();
 }
 
 std::optional<QByteArray> TokenReader::next()
 {
     char c = 0;
     do {
-        if (!device.getChar(&c))
+        if (!input.getChar(c))
             return std::nullopt;
     } while (IsTextSpace(c));
 
-    QByteArray token;
-    token.reserve(MaxTokenLength);
+    char token[MaxTokenLength];
+    int length = 0;
     do {
         if (IsTextSpace(c)) {
-            device.ungetChar(c);
+            input.ungetChar();
             break;
         }
-        if (token.size() < MaxTokenLength)
-            token.append(c);
-    } while (device.getChar(&c));
-    return token;
+        if (length < MaxTokenLength)
+            token[length++] = c;
+    } while (input.getChar(c));
+    return QByteArray(token, length);
 }
 
 }  // namespace kit

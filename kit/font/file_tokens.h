@@ -8,6 +8,32 @@ class QIODevice;
 
 namespace kit {
 
+// Hands out a text file's characters one at a time, taking them from the file a large block at
+// a time.
+class TextInput {
+public:
+    explicit TextInput(QIODevice& device) : device(device) {}
+
+    // The next character; false at the end of the file or when it cannot be read.
+    bool getChar(char& c)
+    {
+        if (position == block.size() && !readBlock())
+            return false;
+        c = block.constData()[position++];
+        return true;
+    }
+
+    // Gives back the character getChar has just handed out.
+    void ungetChar() { --position; }
+
+private:
+    bool readBlock();
+
+    QIODevice& device;
+    QByteArray block;
+    int position = 0;
+};
+
 // Reads white-space separated tokens from a text file, as the .kcm and .kdm readers do.
 // A token is kept in a small buffer: a longer token is cut to its first MaxTokenLength
 // characters and the rest of it is skipped, so it still counts as one token.
@@ -15,15 +41,18 @@ class TokenReader {
 public:
     static constexpr int MaxTokenLength = 49;
 
-    explicit TokenReader(QIODevice& device) : device(device) {}
+    explicit TokenReader(TextInput& input) : input(input) {}
 
     // The next token; nothing at the end of the file. The white space after it is left unread.
     std::optional<QByteArray> next();
 
 private:
-    QIODevice& device;
+    TextInput& input;
 };
 
-bool IsTextSpace(char c);
+constexpr bool IsTextSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 }  // namespace kit

@@ -31,7 +31,8 @@ void ShowCantOpen(const QString& fileName)
 template <typename Decode>
 bool ReadGlyphBlocks(QIODevice& file, const QString& fileName, Decode decode)
 {
-    TokenReader tokens(file);
+    TextInput input(file);
+    TokenReader tokens(input);
     const auto header = tokens.next();
     if (!header || *header != FilePartNumber) {
         ShowFormatError(fileName);
