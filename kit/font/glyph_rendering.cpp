@@ -18,7 +18,6 @@ constexpr int EditorPitch = 13;
 constexpr int ScreenPitchX = 13;
 constexpr int ScreenPitchY = 19;
 constexpr int ScreenColumns = 30;
-constexpr int ScreenRows = DisplayCellCount / ScreenColumns;
 constexpr int ZoomCellPitchX = 37;
 constexpr int ZoomCellPitchY = 55;
 constexpr int ZoomScale = 3;
@@ -66,9 +65,11 @@ QRgb PixelColour(PixelCode code)
 QImage GlyphBitmap(const CharacterPixelImage& font, std::uint8_t glyph)
 {
     QImage bitmap(GlyphWidth, GlyphHeight, QImage::Format_RGB32);
-    for (int x = 0; x < GlyphWidth; ++x)
-        for (int y = 0; y < GlyphHeight; ++y)
-            bitmap.setPixel(x, y, PixelColour(font[FontPixelIndex(glyph, x, y)]));
+    for (int y = 0; y < GlyphHeight; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
+        for (int x = 0; x < GlyphWidth; ++x)
+            line[x] = PixelColour(font[FontPixelIndex(glyph, x, y)]);
+    }
     return bitmap;
 }
 
