@@ -199,7 +199,6 @@ void DisplayBuilderTab::LoadDefaultScreen()
     }
     s.screen = loaded.screen;
     s.font = loaded.font;
-    drawScreen();
     RefreshDisplayBuilder();
     edCharFile->setText(DefaultScreenFileName);
     edCharFonts->setText(fontName);
