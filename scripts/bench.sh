@@ -8,12 +8,7 @@ scripts/install-deps.sh
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" >/dev/null
 
-benchmarks=(bench_link_uploads bench_files_and_drawing bench_install)
-# The start-up benchmark exists once the program is part of the build.
-targets=$(cmake --build "$build" --target help)
-if grep -qw bench_startup <<<"$targets"; then
-  benchmarks=(bench_startup "${benchmarks[@]}")
-fi
+benchmarks=(bench_startup bench_link_uploads bench_files_and_drawing bench_install)
 cmake --build "$build" -j"${JOBS:-$(nproc)}" --target "${benchmarks[@]}" >/dev/null
 
 rows=$(mktemp)
