@@ -1,9 +1,9 @@
 #include "display/kdm_file.h"
 
-#include "font/error_box.h"
 #include "font/file_tokens.h"
 #include "font/kcm_file.h"
 #include "font/whole_file.h"
+#include "messages/error_box.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "font/kcm_file.h"
 
-#include "font/error_box.h"
 #include "font/file_tokens.h"
 #include "font/whole_file.h"
+#include "messages/error_box.h"
 
 #include <QFile>
 

@@ -2,9 +2,9 @@
 // which enables it once the user has chosen a kit or standalone mode.
 #include "connection_dialog.h"
 #include "display/tab/character_picker.h"
-#include "font/error_box.h"
 #include "font/tab/timed_dialog.h"
 #include "form_font.h"
+#include "messages/error_box.h"
 #include "port_connection.h"
 #include "progress_form.h"
 #include "qt_dialogs.h"

@@ -5,7 +5,7 @@
 #include "dialogs.h"
 #include "display/tab/display_builder_tab.h"
 #include "font/tab/character_builder_tab.h"
-#include "font/error_box.h"
+#include "messages/error_box.h"
 #include "page_control.h"
 #include "register_access_tab.h"
 #include "shell/settings.h"

@@ -1,7 +1,7 @@
 #include "test_menus.h"
 
 #include "dialogs.h"
-#include "font/error_box.h"
+#include "messages/error_box.h"
 #include "test_regs_form.h"
 
 namespace kit {

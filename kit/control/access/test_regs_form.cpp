@@ -1,7 +1,7 @@
 #include "test_regs_form.h"
 
-#include "font/error_box.h"
 #include "link_messages.h"
+#include "messages/error_box.h"
 #include "register_map.h"
 #include "register_transactions.h"
 #include "screen_position.h"

@@ -2,7 +2,6 @@
 
 #include "display/kdm_file.h"
 #include "display/tab/character_picker.h"
-#include "font/error_box.h"
 #include "font/glyph_rendering.h"
 #include "font/kcm_file.h"
 #include "font/tab/axis_labels.h"
@@ -10,6 +9,7 @@
 #include "font/tab/main_pages.h"
 #include "font/tab/timed_dialog.h"
 #include "image_control.h"
+#include "messages/error_box.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "font/tab/builder_questions.h"
 
 #include "dialogs.h"
-#include "font/error_box.h"
+#include "messages/error_box.h"
 
 namespace kit {
 

@@ -1,7 +1,6 @@
 #include "font/tab/character_builder_tab.h"
 
 #include "display/kdm_file.h"
-#include "font/error_box.h"
 #include "font/glyph_rendering.h"
 #include "font/kcm_file.h"
 #include "font/tab/builder_questions.h"
@@ -11,6 +10,7 @@
 #include "font/tab/main_pages.h"
 #include "font/tab/timed_dialog.h"
 #include "image_control.h"
+#include "messages/error_box.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "connection_dialog.h"
 
-#include "font/error_box.h"
 #include "hourglass_cursor.h"
 #include "image_control.h"
 #include "kit_detection.h"
 #include "link_messages.h"
 #include "maker_logo.h"
+#include "messages/error_box.h"
 #include "port_list.h"
 #include "startup_window.h"
 #include "window_captions.h"

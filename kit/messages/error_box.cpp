@@ -1,4 +1,4 @@
-#include "font/error_box.h"
+#include "messages/error_box.h"
 
 #include "dialogs.h"
 
