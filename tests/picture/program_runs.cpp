@@ -1,25 +1,8 @@
 #include "program_runs.h"
 
-#include <QProcess>
 #include <QThread>
 
 namespace picture_test {
-
-ProgramRun RunProgram(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished(1000);
-        return run;
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
 
 QImage PictureOnceEqual(const QString& fileName, const QImage& expected, std::chrono::milliseconds limit)
 {

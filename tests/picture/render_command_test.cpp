@@ -15,7 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using picture_test::PictureOnceEqual;
-using picture_test::RunProgram;
 
 const QString defaultFont = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm";
 const QString defaultScreen = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultDM.kdm";

@@ -11,7 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using picture_test::PictureOnceEqual;
-using picture_test::RunProgram;
 
 QImage PictureOfChip(const kitsim::ChipState& state, int scale)
 {

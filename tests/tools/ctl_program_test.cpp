@@ -18,7 +18,7 @@ TEST(ToolsCtl, ReadsRegistersInEveryNumberForm)
     kitsim::KitSimulator kit(withStatus(0x4C));
     ASSERT_TRUE(kit.start());
     for (const char* address : {"0xA0", "$a0", "xA0", "160"}) {
-        const CtlOutcome result = RunCtl({"--port", kit.portPath(), "read", address});
+        const ProgramRun result = RunCtl({"--port", kit.portPath(), "read", address});
         EXPECT_EQ(result.exitCode, 0) << address << result.err.toStdString();
         EXPECT_EQ(result.out.toStdString(), "0x4C\n") << address;
     }
@@ -30,7 +30,7 @@ TEST(ToolsCtl, WritesARegister)
 {
     kitsim::KitSimulator kit;
     ASSERT_TRUE(kit.start());
-    const CtlOutcome result = RunCtl({"--port", kit.portPath(), "write", "0x01", "$AA"});
+    const ProgramRun result = RunCtl({"--port", kit.portPath(), "write", "0x01", "$AA"});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(result.out.isEmpty());
     EXPECT_EQ(kit.state().registers[0x01], 0xAA);
@@ -41,7 +41,7 @@ TEST(ToolsCtl, DetectsTheKitOnTheGivenPort)
 {
     kitsim::KitSimulator kit;
     ASSERT_TRUE(kit.start());
-    const CtlOutcome result = RunCtl({"--port", kit.portPath(), "detect"});
+    const ProgramRun result = RunCtl({"--port", kit.portPath(), "detect"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, kit.portPath() + "\n");
 }
@@ -69,7 +69,7 @@ TEST(ToolsCtl, FailuresGiveTheMessageAndStatusOne)
         {{"--port", "/dev/pts/no-such-port", "detect"}, "Could not open port /dev/pts/no-such-port."},
     };
     for (const auto& c : cases) {
-        const CtlOutcome result = RunCtl(c.arguments);
+        const ProgramRun result = RunCtl(c.arguments);
         EXPECT_EQ(result.exitCode, 1) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(result.out.isEmpty());
         EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
@@ -83,10 +83,10 @@ TEST(ToolsCtl, TransactionFailureNamesTheRegister)
     options.faults = {{1, kitsim::FaultKind::Corrupt, 0}, {2, kitsim::FaultKind::Drop, 0}};
     kitsim::KitSimulator kit(options);
     ASSERT_TRUE(kit.start());
-    const CtlOutcome read = RunCtl({"--port", kit.portPath(), "read", "0xA0"});
+    const ProgramRun read = RunCtl({"--port", kit.portPath(), "read", "0xA0"});
     EXPECT_EQ(read.exitCode, 1);
     EXPECT_TRUE(read.err.contains("Error Reading from Register 0xA0.\n\nMake certain:\n")) << read.err.toStdString();
-    const CtlOutcome write = RunCtl({"--port", kit.portPath(), "write", "0x0C", "0x2D"});
+    const ProgramRun write = RunCtl({"--port", kit.portPath(), "write", "0x0C", "0x2D"});
     EXPECT_EQ(write.exitCode, 1);
     EXPECT_TRUE(write.err.contains("Error Writing to Register 0x0C.")) << write.err.toStdString();
 }
@@ -96,7 +96,7 @@ TEST(ToolsCtl, BadArgumentsGiveTheUsageAndStatusTwo)
     for (const QStringList& arguments :
          {QStringList{}, QStringList{"read"}, QStringList{"read", "0x100"}, QStringList{"write", "1"},
           QStringList{"--port"}, QStringList{"frob"}}) {
-        const CtlOutcome result = RunCtl(arguments);
+        const ProgramRun result = RunCtl(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.err.startsWith("usage: krt2910ctl")) << result.err.toStdString();
         EXPECT_TRUE(result.out.isEmpty());

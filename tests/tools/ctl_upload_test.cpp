@@ -38,9 +38,9 @@ TEST(ToolsCtlUpload, DefaultFilesEndUpInTheChip)
     kitsim::KitSimulator kit(options);
     ASSERT_TRUE(kit.start());
 
-    const CtlOutcome font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile});
+    const ProgramRun font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile});
     ASSERT_EQ(font.exitCode, 0) << font.err.toStdString();
-    const CtlOutcome screen = RunCtl({"--port", kit.portPath(), "upload-display", screenFile});
+    const ProgramRun screen = RunCtl({"--port", kit.portPath(), "upload-display", screenFile});
     ASSERT_EQ(screen.exitCode, 0) << screen.err.toStdString();
 
     const QJsonObject state = chipState(options.statePath);
@@ -79,7 +79,7 @@ TEST(ToolsCtlUpload, FailedUploadSaysWhichStepFailed)
     options.faults = {{12, kitsim::FaultKind::Drop, 0}};
     kitsim::KitSimulator kit(options);
     ASSERT_TRUE(kit.start());
-    const CtlOutcome font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile});
+    const ProgramRun font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile});
     EXPECT_EQ(font.exitCode, 1);
     EXPECT_TRUE(font.err.contains("Error Writing to Character Memory.\nThe kit did not acknowledge glyph 9.\n\nMake certain:"))
         << font.err.toStdString();
@@ -87,7 +87,7 @@ TEST(ToolsCtlUpload, FailedUploadSaysWhichStepFailed)
 
     QTemporaryDir folder;
     const QString missing = folder.filePath("missing.kdm");
-    const CtlOutcome screen = RunCtl({"--port", kit.portPath(), "upload-display", missing});
+    const ProgramRun screen = RunCtl({"--port", kit.portPath(), "upload-display", missing});
     EXPECT_EQ(screen.exitCode, 1);
     EXPECT_TRUE(screen.err.contains("Error - Can't open Display memory file: " + missing)) << screen.err.toStdString();
     EXPECT_TRUE(screen.err.contains("Error Writing to Display Memory.")) << screen.err.toStdString();
