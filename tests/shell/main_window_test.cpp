@@ -3,6 +3,7 @@
 #include "image_control.h"
 #include "page_control.h"
 #include "port_connection.h"
+#include "program_end.h"
 #include "progress_form.h"
 #include "qt_printers.h"
 #include "scripted_dialogs.h"
@@ -23,7 +24,6 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace kit {
@@ -52,22 +52,6 @@ protected:
         for (QAction* action : menu->actions())
             texts << (action->isSeparator() ? "-" : action->text());
         return texts;
-    }
-
-    // Runs the application's event loop until something ends it, at most a few seconds.
-    static bool endsTheProgram(const std::function<void()>& action)
-    {
-        bool ended = true;
-        QTimer::singleShot(0, action);
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, [&] {
-            ended = false;
-            QApplication::quit();
-        });
-        guard.start(10000);
-        QApplication::exec();
-        return ended;
     }
 
     QTemporaryDir config;
@@ -325,7 +309,7 @@ TEST_F(ShellMainWindow, ACancelledCloseAsksAgainNextTime)
 TEST_F(ShellMainWindow, ACompletedCloseEndsTheProgram)
 {
     leaveUnsaved(form, dialogs, false, true);
-    EXPECT_TRUE(endsTheProgram([this] { form.close(); }));
+    EXPECT_TRUE(EndsTheProgram([this] { form.close(); }));
     EXPECT_EQ(dialogs.texts(), QStringList({displayQuestion}));
 }
 
@@ -333,7 +317,7 @@ TEST_F(ShellMainWindow, ExitEndsTheProgramWithoutAskingEvenWithUnsavedData)
 {
     form.setEnabled(true);
     leaveUnsaved(form, dialogs, true, true);
-    EXPECT_TRUE(endsTheProgram([this] { form.menuFileExit->trigger(); }));
+    EXPECT_TRUE(EndsTheProgram([this] { form.menuFileExit->trigger(); }));
     EXPECT_TRUE(dialogs.shown().empty());
 }
 

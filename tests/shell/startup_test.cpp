@@ -4,6 +4,7 @@
 #include "control/controls_tab.h"
 #include "kit_simulator.h"
 #include "port_connection.h"
+#include "program_end.h"
 #include "progress_form.h"
 #include "qt_printers.h"
 #include "scripted_dialogs.h"
@@ -18,7 +19,6 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -208,17 +208,7 @@ TEST_F(ShellStartup, EscapeDoesNotDismissTheDialog)
 TEST_F(ShellStartup, ClosingTheDialogEndsTheProgramWithoutEnablingTheMainWindow)
 {
     startWith({kit.portPath()});
-    bool ended = true;
-    QTimer::singleShot(0, dialog.get(), [this] { dialog->close(); });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] {
-        ended = false;
-        QApplication::quit();
-    });
-    guard.start(10000);
-    QApplication::exec();
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(EndsTheProgram([this] { dialog->close(); }));
     EXPECT_FALSE(form->isEnabled());
     EXPECT_FALSE(connection.isOpen());
 }
