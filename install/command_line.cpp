@@ -2,7 +2,6 @@
 
 #include "file_lookup.h"
 
-#include <QFileInfo>
 
 namespace install {
 
@@ -46,7 +45,7 @@ CommandLine splitCommandLine(const QString& text)
         if (!candidate.contains('/'))
             continue;
         const QString path = resolvedPath(candidate);
-        if (QFileInfo(path).isFile()) {
+        if (isFile(path)) {
             command.program = path;
             command.arguments = words.mid(count);
             return command;
@@ -55,6 +54,23 @@ CommandLine splitCommandLine(const QString& text)
     command.program = words.first();
     command.arguments = words.mid(1);
     return command;
+}
+
+CommandLine splitProgramAndRest(const QString& text)
+{
+    for (int end = text.size(); end > 0; end = text.lastIndexOf(' ', end - 1)) {
+        const QString candidate = text.left(end);
+        if (!candidate.contains('/'))
+            break;
+        const QString path = resolvedPath(candidate);
+        if (isFile(path)) {
+            CommandLine command{path, {}};
+            if (end < text.size())
+                command.arguments << text.mid(end + 1);
+            return command;
+        }
+    }
+    return splitCommandLine(text);
 }
 
 }  // namespace install

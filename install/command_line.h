@@ -17,4 +17,10 @@ struct CommandLine {
 // the first word. The other words are its arguments.
 CommandLine splitCommandLine(const QString& text);
 
+// A command line as a menu item keeps it: the program is the longest leading text, ending at a
+// blank, that names an existing file, and everything after the blank that follows it is one
+// argument, exactly as written (the uninstaller takes the whole rest as the manifest's path).
+// When no leading text names a file, the words of splitCommandLine.
+CommandLine splitProgramAndRest(const QString& text);
+
 }  // namespace install

@@ -33,12 +33,19 @@ public:
     {
         skipBlanks();
         if (at < text.size() && text[at] == '"') {
-            const int close = text.indexOf('"', at + 1);
-            if (close < 0)
-                return std::nullopt;
-            const QString value = text.mid(at + 1, close - at - 1);
-            at = close + 1;
-            return value;
+            QString value;
+            for (++at; at < text.size(); ++at) {
+                if (text[at] != '"') {
+                    value += text[at];
+                } else if (at + 1 < text.size() && text[at + 1] == '"') {
+                    value += '"';
+                    ++at;
+                } else {
+                    ++at;
+                    return value;
+                }
+            }
+            return std::nullopt;
         }
         const int start = at;
         while (at < text.size() && text[at] != ',' && !closesCommand(at))

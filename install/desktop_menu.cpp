@@ -1,5 +1,6 @@
 #include "desktop_menu.h"
 
+#include "file_lookup.h"
 #include "locations.h"
 
 #include <QDir>
@@ -88,12 +89,6 @@ bool writeText(const QString& path, const QString& text)
     return file.commit();
 }
 
-bool isProgram(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() && info.isExecutable();
-}
-
 }  // namespace
 
 QString applicationsFolder()
@@ -129,7 +124,7 @@ QString itemFile(const QString& group, const QString& item)
 QString execLine(const CommandLine& command)
 {
     QStringList words;
-    if (!isProgram(command.program))
+    if (!isProgramFile(command.program))
         words << QStringLiteral("xdg-open");
     words << command.program << command.arguments;
     QStringList exec;

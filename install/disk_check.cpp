@@ -2,9 +2,8 @@
 
 #include "file_checksum.h"
 #include "file_lookup.h"
+#include "file_names.h"
 #include "manifest.h"
-
-#include <QFileInfo>
 
 namespace install {
 
@@ -17,8 +16,8 @@ void checkSize(const IniFile& manifest, const QString& name, const QString& path
     if (expected.isEmpty())
         return;
     view.showVerifyStatus(QStringLiteral("Verifying size of file %1...").arg(name));
-    const QFileInfo info(path);
-    if (!info.isFile()) {
+    const qint64 size = fileSize(path);
+    if (size < 0) {
         result.failed = true;
         result.failureText = QStringLiteral("Error: can't get size of file %1").arg(name);
         result.reason = QStringLiteral("can't get size of file");
@@ -28,8 +27,8 @@ void checkSize(const IniFile& manifest, const QString& name, const QString& path
     qint64 expectedSize = expected.toLongLong(&isNumber, 10);
     if (!isNumber)
         expectedSize = 0;
-    if (info.size() == expectedSize) {
-        view.showVerifyStatus(QStringLiteral("Verifying size of file %1... %2 bytes").arg(name, QString::number(info.size())));
+    if (size == expectedSize) {
+        view.showVerifyStatus(QStringLiteral("Verifying size of file %1... %2 bytes").arg(name, QString::number(size)));
         return;
     }
     result.failed = true;
@@ -73,9 +72,9 @@ DiskCheckResult checkDisk(const IniFile& manifest, const QString& sourceFolder, 
         const QString name = parseFileEntry(entries[i]).fileName;
         if (name == QLatin1String("INSTALL.EXE"))
             continue;
-        const QString path = pathInFolder(sourceFolder, name);
+        const QString path = pathInFolder(sourceFolder, fileNameFromManifest(name));
         view.showVerifyStatus(QStringLiteral("Verifying file %1...").arg(name));
-        const bool present = QFileInfo(path).isFile();
+        const bool present = isFile(path);
         if (!present) {
             result.failed = true;
             result.failureText = QStringLiteral("Error: missing file %1").arg(name);

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QSet>
+#include <QVector>
 
 #include <optional>
 #include <vector>
@@ -16,17 +17,29 @@ struct Entry {
     QString value;
 };
 
-QStringList fileLines(const QByteArray& bytes)
+// One line of the file: its text, one character per byte, and its line end as found ("\r\n",
+// "\n", or nothing on a last line without one).
+struct Line {
+    QString text;
+    QByteArray end;
+};
+
+QVector<Line> fileLines(const QByteArray& bytes)
 {
-    QStringList lines = QString::fromUtf8(bytes).split('\n');
-    for (QString& line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    QVector<Line> lines;
+    int start = 0;
+    while (start < bytes.size()) {
+        const int newline = bytes.indexOf('\n', start);
+        const int stop = newline < 0 ? bytes.size() : newline;
+        const int next = newline < 0 ? stop : stop + 1;
+        const int textEnd = stop > start && bytes[stop - 1] == '\r' ? stop - 1 : stop;
+        lines.push_back({QString::fromLatin1(bytes.constData() + start, textEnd - start), bytes.mid(textEnd, next - textEnd)});
+        start = next;
     }
     return lines;
 }
 
-QStringList readLines(const QString& path)
+QVector<Line> readLines(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -69,13 +82,14 @@ bool sameName(const QString& a, const QString& b)
 }
 
 // The section's keys once each, in file order, with the value of their first occurrence.
-std::vector<Entry> sectionEntries(const QStringList& lines, const QString& section)
+std::vector<Entry> sectionEntries(const QVector<Line>& lines, const QString& section)
 {
     std::vector<Entry> entries;
     QSet<QString> seen;
     bool inSection = false;
     int room = IniFile::keyNameRoom;
-    for (const QString& line : lines) {
+    for (const Line& fileLine : lines) {
+        const QString& line = fileLine.text;
         if (const auto header = sectionHeader(line)) {
             inSection = sameName(*header, section);
             continue;
@@ -89,7 +103,7 @@ std::vector<Entry> sectionEntries(const QStringList& lines, const QString& secti
         if (seen.contains(foldedKey))
             continue;
         seen.insert(foldedKey);
-        room -= entry->key.toUtf8().size() + 1;
+        room -= entry->key.size() + 1;
         if (room < 0)
             break;
         entries.push_back(*entry);
@@ -129,18 +143,15 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
             return false;
         bytes = file.readAll();
     }
-    const QString newline = bytes.contains("\r\n") ? "\r\n" : "\n";
-    QStringList lines = bytes.isEmpty() ? QStringList() : fileLines(bytes);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    const QByteArray newline = bytes.contains("\r\n") ? "\r\n" : "\n";
+    QVector<Line> lines = fileLines(bytes);
 
-    const QString newEntry = key + '=' + value;
     int keyLine = -1;
     int insertAt = -1;
     bool inSection = false;
     bool inFirstBlock = false;
     for (int i = 0; i < lines.size(); ++i) {
-        if (const auto header = sectionHeader(lines[i])) {
+        if (const auto header = sectionHeader(lines[i].text)) {
             inSection = sameName(*header, section);
             inFirstBlock = inSection && insertAt < 0;
             if (inFirstBlock)
@@ -149,27 +160,35 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
         }
         if (!inSection)
             continue;
-        if (inFirstBlock && !trimmedBlanks(lines[i]).isEmpty())
+        if (inFirstBlock && !trimmedBlanks(lines[i].text).isEmpty())
             insertAt = i + 1;
-        const auto entry = entryOf(lines[i]);
+        const auto entry = entryOf(lines[i].text);
         if (keyLine < 0 && entry && sameName(entry->key, key))
             keyLine = i;
     }
-    if (keyLine >= 0)
-        lines[keyLine] = newEntry;
-    else if (insertAt >= 0)
-        lines.insert(insertAt, newEntry);
-    else {
-        if (!lines.isEmpty() && !trimmedBlanks(lines.last()).isEmpty())
-            lines << QString();
-        lines << '[' + section + ']' << newEntry;
+    const QString newEntry = key + '=' + value;
+    if (keyLine >= 0) {
+        lines[keyLine].text = newEntry;
+    } else {
+        if (insertAt < 0) {
+            if (!lines.isEmpty() && !trimmedBlanks(lines.last().text).isEmpty())
+                lines.push_back({QString(), newline});
+            lines.push_back({'[' + section + ']', newline});
+            insertAt = lines.size();
+        }
+        if (insertAt > 0 && !lines[insertAt - 1].end.endsWith('\n'))
+            lines[insertAt - 1].end = newline;
+        lines.insert(insertAt, {newEntry, newline});
     }
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
+    QByteArray out;
+    for (const Line& line : lines)
+        out += line.text.toLatin1() + line.end;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    out.write((lines.join(newline) + newline).toUtf8());
-    return out.commit();
+    file.write(out);
+    return file.commit();
 }
 
 }  // namespace install

@@ -1,6 +1,7 @@
 #include "install_run.h"
 
 #include "file_lookup.h"
+#include "file_names.h"
 #include "launcher.h"
 #include "locations.h"
 #include "manifest.h"
@@ -10,7 +11,8 @@
 #include <dialogs.h>
 
 #include <QDir>
-#include <QFile>
+
+#include <cstring>
 
 namespace install {
 
@@ -32,6 +34,8 @@ private:
     void updateInstalledManifest();
     void postLaunch();
     void showSteps(const QString& fileName, const QString& description, const QString& status);
+    bool copy(const QString& shownName, const QString& source, const QString& target);
+    void showFinalMessage();
 
     const IniFile& manifest;
     const RunSettings& settings;
@@ -39,7 +43,21 @@ private:
     RunView& view;
     QString windowsFolder;
     QString uninstallerPath;
+    // One line for each file that had to be copied and was not.
+    QStringList notCopied;
 };
+
+// Copies a file and clears the read-only attribute of the copy; a file that could not be copied
+// is noted for the final message.
+bool InstallRun::copy(const QString& shownName, const QString& source, const QString& target)
+{
+    if (const int error = copyReplacing(source, target)) {
+        notCopied << QStringLiteral("%1 was not copied: %2").arg(shownName, QString::fromLocal8Bit(std::strerror(error)));
+        return false;
+    }
+    clearReadOnly(target);
+    return true;
+}
 
 void InstallRun::showSteps(const QString& fileName, const QString& description, const QString& status)
 {
@@ -56,10 +74,10 @@ void InstallRun::processManifestFile(const QString& fileName, const QString& des
             ui::showMessage(ui::MessageType::Warning, view.messageCaption(), refusedNameMessage(fileName));
         return;
     }
-    const QString target = pathInFolder(settings.destination, fileName);
-    if (!copyReplacing(pathInFolder(settings.sourceFolder, fileName), target))
+    const QString name = fileNameFromManifest(fileName);
+    const QString target = pathInFolder(settings.destination, name);
+    if (!copy(fileName, pathInFolder(settings.sourceFolder, name), target))
         return;
-    clearReadOnly(target);
     if (shortcutWanted)
         addFileShortcut(conversation, view, description, target);
 }
@@ -76,9 +94,8 @@ void InstallRun::copyTemplates()
             ui::showMessage(ui::MessageType::Warning, view.messageCaption(), refusedNameMessage(name));
             continue;
         }
-        const QString target = pathInFolder(shellNew, name);
-        if (copyReplacing(pathInFolder(settings.sourceFolder, name), target))
-            clearReadOnly(target);
+        const QString fileName = fileNameFromManifest(name);
+        copy(name, pathInFolder(settings.sourceFolder, fileName), pathInFolder(shellNew, fileName));
     }
 }
 
@@ -86,8 +103,7 @@ void InstallRun::copyUninstaller()
 {
     showSteps('[' + uninstallerPath + ']', QStringLiteral("[Torva UnInstall program]"), QStringLiteral("Copying file..."));
     clearReadOnly(uninstallerPath);
-    copyReplacing(settings.programFile, uninstallerPath);
-    clearReadOnly(uninstallerPath);
+    copy(uninstallerPath, settings.programFile, uninstallerPath);
 }
 
 void InstallRun::updateInstalledManifest()
@@ -95,8 +111,8 @@ void InstallRun::updateInstalledManifest()
     IniFile installed(pathInFolder(settings.destination, manifest::diskName));
     clearReadOnly(installed.fileName());
     view.showStatus(QStringLiteral("Updating uninstall database..."));
-    installed.writeString(manifest::mainSection, manifest::pathKey, settings.destination);
-    installed.writeString(manifest::mainSection, manifest::groupKey, settings.group);
+    installed.writeString(manifest::mainSection, manifest::pathKey, manifestTextOf(settings.destination));
+    installed.writeString(manifest::mainSection, manifest::groupKey, manifestTextOf(settings.group));
 }
 
 void InstallRun::postLaunch()
@@ -122,7 +138,7 @@ void InstallRun::run()
     uninstallerPath = windowsFolder + '/' + uninstallerName;
 
     showSteps(settings.destination, QStringLiteral("Folder containing program files"), QStringLiteral("Creating folder..."));
-    QDir().mkdir(settings.destination);
+    makeFolder(settings.destination);
     progmanCommand(conversation, view, createGroupCommand(settings.group));
 
     const QStringList entries = manifest.readSectionValues(manifest::mainSection);
@@ -150,18 +166,28 @@ void InstallRun::run()
 
     view.finishProgress();
     view.showStatus(QStringLiteral("Finished."));
-    if (settings.failureText.isEmpty())
+    showFinalMessage();
+}
+
+// A failed disk check or a file that was not copied makes the install a failure.
+void InstallRun::showFinalMessage()
+{
+    QStringList failures = notCopied;
+    if (!settings.failureText.isEmpty())
+        failures.prepend(settings.failureText);
+    if (failures.isEmpty())
         ui::showMessage(ui::MessageType::Information, view.messageCaption(), QStringLiteral("Installation is complete."));
     else
         ui::showMessage(ui::MessageType::Error, view.messageCaption(),
-                        QStringLiteral("Installation failed.\n") + settings.failureText);
+                        QStringLiteral("Installation failed.\n") + failures.join('\n'));
 }
 
 }  // namespace
 
-RunOutcome runInstall(const IniFile& manifest, const RunSettings& settings, ProgmanConversation& conversation,
+RunOutcome runInstall(const IniFile& manifest, const RunSettings& typedSettings, ProgmanConversation& conversation,
                       RunView& view)
 {
+    const RunSettings settings = withHomeExpanded(typedSettings);
     if (const auto refusal = refusalOf(settings)) {
         ui::showMessage(ui::MessageType::Error, view.messageCaption(), *refusal);
         return RunOutcome::Refused;

@@ -1,8 +1,9 @@
 #include "launcher.h"
 
+#include "file_names.h"
+
 #include <dialogs.h>
 
-#include <QFile>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -57,8 +58,8 @@ StartResult start(const CommandLine& command, Waiting waiting)
     const QString path = programPath(command.program);
     if (path.isEmpty() || command.program.isEmpty())
         return {false, ENOENT};
-    const QByteArray file = QFile::encodeName(path);
-    std::vector<QByteArray> words{QFile::encodeName(command.program)};
+    const QByteArray file = fileNameBytes(path);
+    std::vector<QByteArray> words{fileNameBytes(command.program)};
     for (const QString& argument : command.arguments)
         words.push_back(argument.toLocal8Bit());
     std::vector<char*> argv;

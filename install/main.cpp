@@ -1,4 +1,5 @@
 #include "build_info.h"
+#include "display_check.h"
 #include "install_program.h"
 #include "startup.h"
 
@@ -6,8 +7,17 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << argv[i];
+    if (const auto message = install::missingDisplayMessage(arguments, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"))) {
+        std::fprintf(stderr, "%s\n", message->toLocal8Bit().constData());
+        return 2;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(install::applicationTitle);
     QApplication::setApplicationVersion(install::fileVersion);

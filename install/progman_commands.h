@@ -11,6 +11,7 @@ namespace install {
 // "failed: "; true when it could be sent.
 bool progmanCommand(ProgmanConversation& conversation, RunView& view, const QString& command);
 
+// Texts in double quotes carry a double quote written twice.
 QString createGroupCommand(const QString& group);
 QString deleteGroupCommand(const QString& group);
 

@@ -48,7 +48,7 @@ void ProgramManager::carryOut(const DdeCommand& command)
 // AddItem(command line[, name[, icon file, icon index, x, y[, working folder]]]).
 void ProgramManager::addItem(const QStringList& arguments)
 {
-    const CommandLine command = splitCommandLine(arguments.value(0));
+    const CommandLine command = splitProgramAndRest(arguments.value(0));
     QString item = arguments.value(1);
     if (item.isEmpty())
         item = QFileInfo(command.program).completeBaseName();

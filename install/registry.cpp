@@ -103,8 +103,11 @@ void Registry::closeKey()
 
 RegistryStatus Registry::deleteKey(const QString& key)
 {
-    const QString path = RegistryTree::normalizedPath(key);
-    if (path.isEmpty())
+    QString named = key;
+    if (named.endsWith('\\'))
+        named.chop(1);
+    const QString path = RegistryTree::normalizedPath(named);
+    if (path.isEmpty() || named.endsWith('\\'))
         return RegistryStatus::Missing;
     RegistryContents contents = readRegistry(currentRoot);
     if (contents.status != RegistryStatus::Done)

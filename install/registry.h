@@ -32,7 +32,9 @@ public:
     // False when the registry refuses it.
     bool writeString(const QString& name, const QString& data);
     void closeKey();
-    // Deletes the key with all its subkeys. The root itself is never deleted.
+    // Deletes the key with all its subkeys. The root itself is never deleted, and a key whose
+    // last component is empty (beyond one trailing backslash) names no key: it is never taken
+    // for its parent.
     RegistryStatus deleteKey(const QString& key);
 
     // The file that holds the current root.

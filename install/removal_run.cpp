@@ -1,6 +1,7 @@
 #include "removal_run.h"
 
 #include "file_lookup.h"
+#include "file_names.h"
 #include "locations.h"
 #include "manifest.h"
 #include "progman_commands.h"
@@ -8,8 +9,6 @@
 
 #include <dialogs.h>
 
-#include <QDir>
-#include <QFile>
 
 namespace install {
 
@@ -31,12 +30,13 @@ void processManifestFile(const RunSettings& settings, RunView& view, const QStri
             ui::showMessage(ui::MessageType::Warning, view.messageCaption(), refusedNameMessage(fileName));
         return;
     }
-    const QString path = settings.destination + '/' + fileName;
-    QFile::remove(resolvedPath(path));
+    const QString path = settings.destination + '/' + fileNameFromManifest(fileName);
+    removeFile(resolvedPath(path));
     // The index that the help system writes beside a help file; only the file name's own last
     // three characters are replaced, so the index is looked for in the same folder.
     if (path.toUpper().contains(QLatin1String(".HLP")) && fileName.size() >= 3)
-        QFile::remove(resolvedPath(path.left(path.size() - 3) + QStringLiteral("GID")));
+        removeFile(resolvedPath(settings.destination + '/'
+                                + fileNameFromManifest(fileName.chopped(3) + QStringLiteral("GID"))));
 }
 
 void deleteTemplates(const IniFile& manifest, const QString& windowsFolder, RunView& view)
@@ -51,15 +51,16 @@ void deleteTemplates(const IniFile& manifest, const QString& windowsFolder, RunV
             ui::showMessage(ui::MessageType::Warning, view.messageCaption(), refusedNameMessage(name));
             continue;
         }
-        QFile::remove(pathInFolder(windowsFolder + '/' + shellNewFolderName, name));
+        removeFile(pathInFolder(windowsFolder + '/' + shellNewFolderName, fileNameFromManifest(name)));
     }
 }
 
 }  // namespace
 
-RunOutcome runRemoval(const IniFile& manifest, const RunSettings& settings, ProgmanConversation& conversation,
+RunOutcome runRemoval(const IniFile& manifest, const RunSettings& typedSettings, ProgmanConversation& conversation,
                       RunView& view)
 {
+    const RunSettings settings = withHomeExpanded(typedSettings);
     if (const auto refusal = refusalOf(settings)) {
         ui::showMessage(ui::MessageType::Error, view.messageCaption(), *refusal);
         return RunOutcome::Refused;
@@ -81,7 +82,7 @@ RunOutcome runRemoval(const IniFile& manifest, const RunSettings& settings, Prog
 
     showSteps(view, settings.destination, QStringLiteral("Folder containing program files"),
               QStringLiteral("Deleting folder..."));
-    QDir().rmdir(settings.destination);
+    removeFolder(settings.destination);
     progmanCommand(conversation, view, deleteGroupCommand(settings.group));
     view.showStatus(QStringLiteral("Unregistering uninstall program..."));
     unregisterUninstaller(settings.group, view.messageCaption());

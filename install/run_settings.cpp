@@ -1,12 +1,23 @@
 #include "run_settings.h"
 
+#include "locations.h"
+
 namespace install {
+
+RunSettings withHomeExpanded(RunSettings settings)
+{
+    settings.destination = locations::expandedHome(settings.destination);
+    return settings;
+}
 
 std::optional<QString> refusalOf(const RunSettings& settings)
 {
     if (settings.destination.trimmed().isEmpty())
         return QStringLiteral("The destination folder is empty. Enter the folder for the program files.");
-    if (settings.group.trimmed().isEmpty())
+    if (!settings.destination.startsWith('/'))
+        return QStringLiteral("The destination folder \"%1\" is not a full path. Enter a folder that begins with / or ~/.")
+            .arg(settings.destination);
+    if (QString(settings.group).remove('\\').trimmed().isEmpty())
         return QStringLiteral("The Start Menu group is empty. Enter a name for the group.");
     return std::nullopt;
 }

@@ -22,8 +22,13 @@ struct RunSettings {
 
 enum class RunOutcome { Finished, Refused };
 
+// The settings with a destination typed as "~" or "~/..." taken in the user's home folder.
+RunSettings withHomeExpanded(RunSettings settings);
+
 // Why the settings cannot be used (an empty destination would put every file into the root
-// folder, an empty group would address every program's uninstall entry); nothing when they can.
+// folder; a group that is empty, or only backslashes and blanks, names no uninstall entry of its
+// own and would address every program's; a relative destination would depend on the folder the
+// program was started in); nothing when they can.
 std::optional<QString> refusalOf(const RunSettings& settings);
 
 // The message shown for a manifest file or template name that names another folder.

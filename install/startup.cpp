@@ -3,6 +3,8 @@
 #include "file_lookup.h"
 #include "manifest.h"
 
+#include <QFileInfo>
+
 namespace install {
 
 QString commandLineText(const QStringList& arguments)
@@ -29,6 +31,13 @@ StartupMode startupMode(QString commandLine, const QString& sourceFolder)
     mode.removeMode = !commandLine.isEmpty();
     mode.manifestPath = mode.removeMode ? resolvedPath(commandLine) : pathInFolder(sourceFolder, manifest::diskName);
     return mode;
+}
+
+QString manifestNotFoundMessage(const QString& manifestPath)
+{
+    const QString why = QFileInfo(manifestPath).isFile() ? QStringLiteral("%1 has no [Main] Path or Group.")
+                                                         : QStringLiteral("%1 was not found.");
+    return QStringLiteral("Error: Torva EV Kit installer can't find UNINST.INI file.\n") + why.arg(manifestPath);
 }
 
 }  // namespace install

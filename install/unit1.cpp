@@ -2,6 +2,7 @@
 
 #include "build_info.h"
 #include "disk_check.h"
+#include "file_names.h"
 #include "icons.h"
 #include "install_run.h"
 #include "locations.h"
@@ -83,8 +84,7 @@ TMainForm::TMainForm(const QString& programFile, const QString& commandLine, QWi
     manifest = install::IniFile(mode.manifestPath);
     openManifest();
     if (FolderNameEdit->text().isEmpty() || GroupNameEdit->text().isEmpty()) {
-        ui::showMessage(ui::MessageType::Error, currentFolder,
-                        QStringLiteral("Error: Torva EV Kit installer can't find UNINST.INI file."));
+        ui::showMessage(ui::MessageType::Error, currentFolder, install::manifestNotFoundMessage(mode.manifestPath));
         exitStatus = 2;
         startupError = true;
         return;
@@ -178,8 +178,9 @@ void TMainForm::openManifest()
 {
     namespace manifest_names = install::manifest;
     ProposedFolder = manifest.readString(manifest_names::mainSection, manifest_names::pathKey, QString());
-    FolderNameEdit->setText(install::locations::expandedHome(ProposedFolder));
-    GroupNameEdit->setText(manifest.readString(manifest_names::mainSection, manifest_names::groupKey, QString()));
+    FolderNameEdit->setText(install::locations::expandedHome(install::userTextFromManifest(ProposedFolder)));
+    GroupNameEdit->setText(install::userTextFromManifest(
+        manifest.readString(manifest_names::mainSection, manifest_names::groupKey, QString())));
     const QString version = manifest.readString(manifest_names::mainSection, manifest_names::versionKey, QString());
     setLabel(LabelDiskVersion, version.isEmpty() ? GroupNameEdit->text()
                                                  : QStringLiteral("%1 version %2").arg(GroupNameEdit->text(), version));

@@ -3,6 +3,7 @@
 
 #include "file_checksum.h"
 #include "file_lookup.h"
+#include "file_names.h"
 #include "ini_file.h"
 #include "manifest.h"
 
@@ -32,13 +33,13 @@ int main(int argc, char** argv)
         if (!install::isCheckedFileEntry(entry))
             continue;
         const QString name = install::parseFileEntry(entry).fileName;
-        const QString path = install::pathInFolder(folder, name);
-        if (!install::isPlainFileName(name) || !QFileInfo(path).isFile())
+        const QString path = install::pathInFolder(folder, install::fileNameFromManifest(name));
+        if (!install::isPlainFileName(name) || !install::isFile(path))
             return fail(QStringLiteral("%1 lists \"%2\", which is no file in %3").arg(install::manifest::diskName, name, folder));
         const std::int32_t sum = install::fileChecksum(path);
         if (sum == 0)
             return fail(QStringLiteral("%1 cannot be read, or its checksum is 0, which the disk check takes for an unreadable file").arg(name));
-        if (!manifest.writeString(install::manifest::sizeSection, name, QString::number(QFileInfo(path).size()))
+        if (!manifest.writeString(install::manifest::sizeSection, name, QString::number(install::fileSize(path)))
             || !manifest.writeString(install::manifest::checksumSection, name, QString::number(sum)))
             return fail(QStringLiteral("cannot write %1").arg(manifest.fileName()));
     }

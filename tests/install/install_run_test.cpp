@@ -1,4 +1,5 @@
 #include "desktop_menu.h"
+#include "disk_check.h"
 #include "install_fixture.h"
 #include "install_run.h"
 #include "recording_view.h"
@@ -13,6 +14,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +28,18 @@ using install_test::RecordingConversation;
 using install_test::RecordingView;
 using install_test::RedirectedLocations;
 using install_test::writeFile;
+
+// Files named with bytes that need not be UTF-8.
+void writeBytesNamed(const QByteArray& path, const QByteArray& contents)
+{
+    std::ofstream(path.constData(), std::ios::binary) << contents.toStdString();
+}
+
+QByteArray readBytesNamed(const QByteArray& path)
+{
+    std::ifstream file(path.constData(), std::ios::binary);
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(file), {}));
+}
 
 const QString uninstallKeyPath = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Torva EVKIT");
 
@@ -110,7 +125,7 @@ TEST_F(InstallRun, WholeInstallThenWholeRemoval)
     EXPECT_TRUE(readFile(desktop_menu::itemFile("Torva EVKIT", "Evaluation Kit"))
                     .contains("\nExec=\"" + destination.toUtf8() + "/KRT2910\"\n"));
     EXPECT_TRUE(readFile(desktop_menu::itemFile("Torva EVKIT", "UnInstall"))
-                    .contains("\nExec=" + uninstaller.toUtf8() + ' ' + destination.toUtf8() + "/Uninst.ini\n"));
+                    .contains("\nExec=" + uninstaller.toUtf8() + " \"" + destination.toUtf8() + "/Uninst.ini\"\n"));
 
     EXPECT_EQ(view.progressMax, 6);
     EXPECT_EQ(view.positions, QList<int>({0, 1, 2, 3, 4, 5}));
@@ -157,13 +172,98 @@ TEST_F(InstallRun, WithoutTheProgramManagerFilesAreStillCopiedAndRegistered)
     EXPECT_EQ(dialogs.texts(), QStringList({"Installation is complete."}));
 }
 
-TEST_F(InstallRun, DestinationWhoseParentIsMissingCopiesNothing)
+TEST_F(InstallRun, FilesThatWereNotCopiedMakeTheInstallAFailure)
 {
     const QString nowhere = dir.path("no/such/Kit");
     ASSERT_EQ(install(settingsFor(nowhere)), RunOutcome::Finished);
     EXPECT_FALSE(QFileInfo::exists(nowhere));
     EXPECT_FALSE(conversation.commands.join(' ').contains("Evaluation Kit\")]"));
+    const QString notCopied = "%1 was not copied: " + QString::fromLocal8Bit(std::strerror(ENOENT));
+    ASSERT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].text, "Installation failed.\n" + notCopied.arg("KRT2910") + '\n' + notCopied.arg("readme.txt")
+                                           + '\n' + notCopied.arg("help.hlp") + '\n' + notCopied.arg("Uninst.ini"));
+    EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Error);
+
+    // A file missing from the disk is not copied either, and a failed check comes first.
+    QFile::remove(disk.folder + "/readme.txt");
+    dialogs.clear();
+    RunSettings settings = settingsFor(destination);
+    settings.failureText = "Error: missing file readme.txt";
+    install(settings);
+    EXPECT_EQ(dialogs.texts(), QStringList({"Installation failed.\nError: missing file readme.txt\n"
+                                            + notCopied.arg("readme.txt")}));
+}
+
+TEST_F(InstallRun, HomeFolderIsExpandedAndARelativeDestinationRefused)
+{
+    const QString expanded = dir.path("home/Tilde Kit");
+    ASSERT_EQ(install(settingsFor("~/Tilde Kit")), RunOutcome::Finished);
+    EXPECT_TRUE(QFileInfo(expanded + "/KRT2910").isFile());
+    EXPECT_EQ(IniFile(expanded + "/Uninst.ini").readString("Main", "Path", {}), expanded);
+    EXPECT_EQ(readRegistry(RegistryRoot::LocalMachine).tree.value(uninstallKeyPath, "UninstallString"),
+              uninstaller + ' ' + expanded + "/Uninst.ini");
     EXPECT_EQ(dialogs.texts(), QStringList({"Installation is complete."}));
+
+    dialogs.clear();
+    const QString refused = "The destination folder \"%1\" is not a full path. Enter a folder that begins with / or ~/.";
+    for (const QString relative : {"Kit", "./Kit", "~someone/Kit"}) {
+        EXPECT_EQ(install(settingsFor(relative)), RunOutcome::Refused) << relative.toStdString();
+        EXPECT_EQ(runRemoval(IniFile(expanded + "/Uninst.ini"), settingsFor(relative), conversation, view),
+                  RunOutcome::Refused);
+        EXPECT_EQ(dialogs.texts().mid(dialogs.texts().size() - 2), QStringList({refused.arg(relative), refused.arg(relative)}));
+    }
+    EXPECT_TRUE(QFileInfo(expanded + "/KRT2910").isFile());
+
+    dialogs.clear();
+    ASSERT_EQ(runRemoval(IniFile(expanded + "/Uninst.ini"), settingsFor("~/Tilde Kit"), conversation, view),
+              RunOutcome::Finished);
+    EXPECT_FALSE(QFileInfo::exists(expanded));
+    EXPECT_EQ(dialogs.texts(), QStringList({"Removal is complete."}));
+}
+
+// Menu entries follow the desktop-entry format: each argument of Exec in double quotes when it
+// holds a reserved character, with \" \$ \` \\ inside the quotes and %% for a percent sign,
+// and then the value's own escapes (\\ for a backslash, \t for a tab).
+TEST_F(InstallRun, MenuItemsFindTheirFilesWhateverTheNames)
+{
+    const QString awkward = dir.path("home/a  b\tc\"d$e`f%g");
+    const QByteArray awkwardInExec = dir.path("home").toUtf8() + "/a  b\\tc\\\\\"d\\\\$e\\\\`f%%g";
+    const Disk quoting = install_test::makeDisk(dir, install_test::diskMain + "FILE4=say \"hi\".txt,Say \"hi\",ICON\n");
+    writeFile(quoting.folder + "/say \"hi\".txt", "hi");
+    ASSERT_EQ(runInstall(IniFile(quoting.manifest), settingsFor(awkward), conversation, view), RunOutcome::Finished);
+    EXPECT_EQ(dialogs.texts(), QStringList({"Installation is complete."}));
+
+    EXPECT_TRUE(readFile(desktop_menu::itemFile("Torva EVKIT", "UnInstall"))
+                    .contains("\nExec=" + uninstaller.toUtf8() + " \"" + awkwardInExec + "/Uninst.ini\"\n"));
+    EXPECT_TRUE(readFile(desktop_menu::itemFile("Torva EVKIT", "Evaluation Kit"))
+                    .contains("\nExec=\"" + awkwardInExec + "/KRT2910\"\n"));
+    const QByteArray quoted = readFile(desktop_menu::itemFile("Torva EVKIT", "Say \"hi\""));
+    EXPECT_TRUE(quoted.contains("\nName=Say \"hi\"\n")) << quoted.constData();
+    EXPECT_TRUE(quoted.contains("\nExec=xdg-open \"" + awkwardInExec + "/say \\\\\"hi\\\\\".txt\"\n")) << quoted.constData();
+}
+
+// The manifest is 8-bit text: a Latin-1 name names the file with exactly those bytes, labels show
+// it in Latin-1, and the installed copy differs from the disk's only in Path and Group.
+TEST_F(InstallRun, EightBitManifestKeepsItsBytesAndFindsItsFiles)
+{
+    const QByteArray manifest = "[Main]\r\nPath=/proposed/Kit\r\nGroup=Torva EVKIT\r\nFILE1=caf\xE9.txt,Caf\xE9 cr\xE8me\r\n"
+                                "[Tested]\nD\xE9" "bian=Supported";
+    const Disk latin1 = install_test::makeDisk(dir, manifest);
+    const QByteArray fileName = "caf\xE9.txt";
+    writeBytesNamed(latin1.folder.toUtf8() + '/' + fileName, "coffee");
+
+    EXPECT_FALSE(checkDisk(IniFile(latin1.manifest), latin1.folder, view).failed);
+    ASSERT_EQ(runInstall(IniFile(latin1.manifest), settingsFor(destination), conversation, view), RunOutcome::Finished);
+    EXPECT_EQ(dialogs.texts(), QStringList({"Installation is complete."}));
+    EXPECT_EQ(readBytesNamed(destination.toUtf8() + '/' + fileName), "coffee");
+    EXPECT_TRUE(view.fileNames.contains(QString::fromLatin1("[caf\xE9.txt]")));
+    EXPECT_TRUE(view.descriptions.contains(QString::fromLatin1("[Caf\xE9 cr\xE8me]")));
+    EXPECT_EQ(readFile(destination + "/Uninst.ini"),
+              "[Main]\r\nPath=" + destination.toUtf8() + "\r\nGroup=Torva EVKIT\r\nFILE1=caf\xE9.txt,Caf\xE9 cr\xE8me\r\n"
+                                                         "[Tested]\nD\xE9" "bian=Supported");
+
+    ASSERT_EQ(remove(destination + "/Uninst.ini"), RunOutcome::Finished);
+    EXPECT_FALSE(QFileInfo::exists(destination));
 }
 
 TEST_F(InstallRun, FailedDiskCheckTurnsTheFinalMessagesIntoFailures)
@@ -194,6 +294,8 @@ TEST_F(InstallRun, EmptyDestinationOrGroupIsRefused)
         {"", "Kit", "The destination folder is empty. Enter the folder for the program files."},
         {"  ", "Kit", "The destination folder is empty. Enter the folder for the program files."},
         {destination, "", "The Start Menu group is empty. Enter a name for the group."},
+        {destination, "\\", "The Start Menu group is empty. Enter a name for the group."},
+        {destination, " \\ \\\t", "The Start Menu group is empty. Enter a name for the group."},
     };
     for (const auto& c : cases) {
         dialogs.clear();

@@ -41,6 +41,8 @@ TEST(InstallDdeCommand, ParsesTheCommandTexts)
          "AddItem(/w/UnTorva.exe /d/Kit (copy)/Uninst.ini|UnInstall|/w/UnTorva.exe|0|0|0|/w)"},
         {" [DeleteGroup(\"Kit\")] ", "DeleteGroup(Kit)"},
         {"[ShowGroup]", "ShowGroup()"},
+        {"[AddItem(\"/d/say \"\"hi\"\".txt\",\"Say \"\"hi\"\"\")]", "AddItem(/d/say \"hi\".txt|Say \"hi\")"},
+        {"[AddItem(\"/w/UnTorva.exe /d/a, b  c/Uninst.ini\",\"UnInstall\")]", "AddItem(/w/UnTorva.exe /d/a, b  c/Uninst.ini|UnInstall)"},
         {"", ""},
         {"CreateGroup(\"Kit\")", "(not commands)"},
         {"[CreateGroup(\"Kit)]", "(not commands)"},
@@ -71,6 +73,28 @@ TEST(InstallCommandLine, ProgramIsTheLongestRunOfWordsNamingAFile)
     };
     for (const auto& c : cases) {
         const CommandLine command = splitCommandLine(c.text);
+        EXPECT_EQ(command.program, c.program) << c.text.toStdString();
+        EXPECT_EQ(command.arguments, c.arguments) << c.text.toStdString();
+    }
+}
+
+// A menu item's command line: the program, then the rest as one argument, blanks and quotes kept.
+TEST(InstallCommandLine, MenuItemKeepsTheRestAsOneArgument)
+{
+    RedirectedLocations dir;
+    const QString uninstaller = writeFile(dir.path("w/Un Torva.exe"), "x");
+    const struct {
+        QString text;
+        QString program;
+        QStringList arguments;
+    } cases[] = {
+        {uninstaller, uninstaller, {}},
+        {uninstaller + " /d/a  b\tc\"d/Uninst.ini", uninstaller, {"/d/a  b\tc\"d/Uninst.ini"}},
+        {uninstaller + "  /d/x", uninstaller, {" /d/x"}},
+        {"/missing/prog a  b", "/missing/prog", {"a", "b"}},
+    };
+    for (const auto& c : cases) {
+        const CommandLine command = splitProgramAndRest(c.text);
         EXPECT_EQ(command.program, c.program) << c.text.toStdString();
         EXPECT_EQ(command.arguments, c.arguments) << c.text.toStdString();
     }
@@ -144,7 +168,7 @@ TEST_F(InstallProgramManager, UninstallItemStartsTheUninstallerWithTheManifest)
     programManager.execute("[AddItem(" + uninstaller + " /d/My Kit/Uninst.ini,\"UnInstall\",\"" + uninstaller
                            + "\",\"0\",\"0\",\"0\",\"" + dir.path("w") + "\")]");
     const QByteArray entry = readFile(desktop_menu::itemFile("Kit", "UnInstall"));
-    EXPECT_TRUE(entry.contains("\nExec=" + uninstaller.toUtf8() + " /d/My Kit/Uninst.ini\n")) << entry.constData();
+    EXPECT_TRUE(entry.contains("\nExec=" + uninstaller.toUtf8() + " \"/d/My Kit/Uninst.ini\"\n")) << entry.constData();
 }
 
 TEST_F(InstallProgramManager, ItemWithoutACurrentGroupIsNotMade)

@@ -75,6 +75,21 @@ TEST(InstallRegistry, TheRootItselfIsNeverDeleted)
     EXPECT_EQ(valueIn(RegistryRoot::CurrentUser, "Software\\Kit", "v"), "1");
 }
 
+TEST(InstallRegistry, AKeyIsNeverTakenForItsParent)
+{
+    RedirectedLocations dir;
+    Registry registry;
+    registry.setRootKey(RegistryRoot::LocalMachine);
+    ASSERT_EQ(registry.openKey("\\Uninstall\\Other", true), RegistryStatus::Done);
+    ASSERT_TRUE(registry.writeString("DisplayName", "Other"));
+    for (const char* key : {"\\Uninstall\\\\", "\\Uninstall\\\\\\", "Uninstall\\\\\\\\"})
+        EXPECT_EQ(registry.deleteKey(key), RegistryStatus::Missing) << key;
+    EXPECT_EQ(valueIn(RegistryRoot::LocalMachine, "Uninstall\\Other", "DisplayName"), "Other");
+    // One trailing backslash still names the key itself.
+    EXPECT_EQ(registry.deleteKey("\\Uninstall\\Other\\"), RegistryStatus::Done);
+    EXPECT_TRUE(readRegistry(RegistryRoot::LocalMachine).tree.hasKey("Uninstall"));
+}
+
 TEST(InstallRegistry, DamagedFileIsReportedAndLeftAsItIs)
 {
     RedirectedLocations dir;

@@ -1,0 +1,21 @@
+#include "display_check.h"
+
+namespace install {
+
+std::optional<QString> missingDisplayMessage(const QList<QByteArray>& arguments, const QByteArray& platform,
+                                             const QByteArray& display)
+{
+    for (const QByteArray& argument : arguments) {
+        for (const char* option : {"platform", "display"}) {
+            if (argument == QByteArray("-") + option || argument == QByteArray("--") + option)
+                return std::nullopt;
+        }
+    }
+    const bool x11 = platform.isEmpty() || platform.startsWith("xcb");
+    if (!x11 || !display.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("Install needs a graphical display, and DISPLAY is not set.\n"
+                          "Start it from a desktop session (or set DISPLAY).");
+}
+
+}  // namespace install
