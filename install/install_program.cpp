@@ -6,9 +6,9 @@
 
 namespace install {
 
-int runInstaller(const QString& programFile, const QString& commandLine)
+int runInstaller(const QString& programFile, const QString& commandLine, const OsFacts& osFacts)
 {
-    TMainForm form(programFile, commandLine);
+    TMainForm form(programFile, commandLine, osFacts);
     if (form.startupFailed())
         return form.exitCode();
     QEventLoop loop;

@@ -1,6 +1,7 @@
 #include "build_info.h"
 #include "display_check.h"
 #include "install_program.h"
+#include "os_facts.h"
 #include "startup.h"
 
 #include <qt_dialogs.h>
@@ -24,7 +25,8 @@ int main(int argc, char** argv)
     ui::QtDialogs dialogs;
     ui::setDialogs(&dialogs);
     const QString commandLine = install::commandLineText(QApplication::arguments().mid(1));
-    const int exitCode = install::runInstaller(QApplication::applicationFilePath(), commandLine);
+    const int exitCode =
+        install::runInstaller(QApplication::applicationFilePath(), commandLine, install::readOsFacts());
     ui::setDialogs(nullptr);
     return exitCode;
 }

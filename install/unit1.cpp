@@ -7,7 +7,6 @@
 #include "install_run.h"
 #include "locations.h"
 #include "manifest.h"
-#include "os_facts.h"
 #include "removal_run.h"
 #include "startup.h"
 #include "tested_platforms.h"
@@ -71,8 +70,9 @@ QLineEdit* editAt(QWidget* parent, const QRect& geometry, const QString& hint)
 
 }  // namespace
 
-TMainForm::TMainForm(const QString& programFile, const QString& commandLine, QWidget* parent)
-    : QWidget(parent), programFile(programFile), manifest(QString())
+TMainForm::TMainForm(const QString& programFile, const QString& commandLine, const install::OsFacts& osFacts,
+                     QWidget* parent)
+    : QWidget(parent), programFile(programFile), osFacts(osFacts), manifest(QString())
 {
     createControls();
     const QString currentFolder = QDir::currentPath();
@@ -188,10 +188,9 @@ void TMainForm::openManifest()
 
 void TMainForm::FormCreate()
 {
-    const install::OsFacts facts = install::readOsFacts();
-    if (facts.versionRead)
-        DetectedOsName = install::detectedOsName(facts);
-    setLabel(LabelOS, install::operatingSystemLine(facts, DetectedOsName));
+    if (osFacts.versionRead)
+        DetectedOsName = install::detectedOsName(osFacts);
+    setLabel(LabelOS, install::operatingSystemLine(osFacts, DetectedOsName));
 }
 
 void TMainForm::FormShow()

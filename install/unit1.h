@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ini_file.h"
+#include "os_name.h"
 #include "program_manager.h"
 #include "run_view.h"
 
@@ -19,7 +20,9 @@ class TMainForm : public QWidget, private install::RunView {
     Q_OBJECT
 
 public:
-    TMainForm(const QString& programFile, const QString& commandLine, QWidget* parent = nullptr);
+    // The facts name the operating system the window reports and compares with the tested ones.
+    TMainForm(const QString& programFile, const QString& commandLine, const install::OsFacts& osFacts,
+              QWidget* parent = nullptr);
 
     // True when the manifest could not be used; the window is then not shown.
     bool startupFailed() const { return startupError; }
@@ -88,6 +91,7 @@ private:
     QString messageCaption() const override;
 
     QString programFile;
+    install::OsFacts osFacts;
     QString SourceFolder;
     QString ProposedFolder;
     QString FailureText;

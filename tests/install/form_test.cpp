@@ -1,6 +1,5 @@
 #include "install_fixture.h"
 #include "install_program.h"
-#include "os_facts.h"
 #include "os_name.h"
 #include "redirected_locations.h"
 #include "registry.h"
@@ -21,6 +20,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -32,10 +33,23 @@ using install_test::readFile;
 using install_test::RedirectedLocations;
 using install_test::writeFile;
 
-QString runningOsName()
+// The system the window runs on in these tests, whatever machine runs them.
+install::OsFacts testFacts()
 {
-    return install::detectedOsName(install::readOsFacts());
+    install::OsFacts facts;
+    facts.versionRead = true;
+    facts.extendedRead = true;
+    facts.platformId = install::platform::linuxSystem;
+    facts.major = 6;
+    facts.minor = 1;
+    facts.build = 0x10005;
+    facts.servicePack = "x86_64";
+    facts.systemName = "Test OS 12";
+    return facts;
 }
+
+const QString testOs = "Test OS 12";
+const QString testOsLine = "Operating System: 6.1 build 5 Test OS 12 x86_64";
 
 TMainForm* openForm()
 {
@@ -63,7 +77,7 @@ int runWith(const QString& programFile, const QString& commandLine, std::functio
             form->close();
     });
     guard.start(20000);
-    return install::runInstaller(programFile, commandLine);
+    return install::runInstaller(programFile, commandLine, testFacts());
 }
 
 class InstallForm : public ::testing::Test {
@@ -71,70 +85,105 @@ protected:
     RedirectedLocations dir;
     ui::ScriptedDialogs dialogs;
     Disk disk = install_test::makeDisk(
-        dir, install_test::diskMain + install_test::diskSections + "[Tested]\n" + runningOsName().toUtf8() + "=Supported\n");
+        dir, install_test::diskMain + install_test::diskSections + "[Tested]\n" + testOs.toUtf8() + "=Supported\n");
 };
 
-TEST_F(InstallForm, InstallModeTexts)
+TEST_F(InstallForm, ModeTexts)
 {
-    TMainForm form(disk.program, "");
-    ASSERT_FALSE(form.startupFailed());
-    EXPECT_FALSE(form.removeMode());
-    EXPECT_EQ(form.windowTitle(), "Install Torva Evaluation Kit Software");
-    EXPECT_EQ(form.ActionButton->text(), "Install");
-    EXPECT_EQ(form.ExitButton->text(), "Exit Without Installing");
-    EXPECT_FALSE(form.btnVerifyFiles->isHidden());
-    EXPECT_FALSE(form.LabelVerifyStatus->isHidden());
-    EXPECT_EQ(form.LabelVerifyStatus->text(), "Click \"Verify Files\" to check the installation disk.");
-    EXPECT_EQ(form.Label1->text(), "This install program copies files and creates shortcut icons on the Start Menu.");
-    EXPECT_EQ(form.Label2->text(), "Files will be copied to a new folder called:");
-    EXPECT_EQ(form.Label3->text(), "Icons will be created under the Start Menu, in a group called:");
-    EXPECT_EQ(form.StatusLabel->text(), "Click the Install button to begin copying files.");
-    EXPECT_EQ(form.FolderNameEdit->text(), "/proposed/Kit");
-    EXPECT_EQ(form.GroupNameEdit->text(), "Torva EVKIT");
-    EXPECT_EQ(form.LabelDiskVersion->text(), "Torva EVKIT version 1.0");
-    EXPECT_TRUE(form.LabelOS->text().startsWith("Operating System: "));
-    EXPECT_TRUE(form.LabelOS->text().contains(runningOsName()));
-    EXPECT_EQ(form.size(), QSize(500, 430));
+    const QString installed = dir.path("My Kit");
+    writeFile(installed + "/Uninst.ini", "[Main]\nPath=" + installed.toUtf8() + "\nGroup=Torva EVKIT\n");
+    const struct {
+        const char* what;
+        QString programFile;
+        QString commandLine;
+        bool removeMode;
+        QString caption;
+        QString action;
+        QString exit;
+        QString label1;
+        QString label2;
+        QString label3;
+        QString status;
+        QString folder;
+        QString diskVersion;
+    } cases[] = {
+        {"install", disk.program, "", false, "Install Torva Evaluation Kit Software", "Install", "Exit Without Installing",
+         "This install program copies files and creates shortcut icons on the Start Menu.",
+         "Files will be copied to a new folder called:", "Icons will be created under the Start Menu, in a group called:",
+         "Click the Install button to begin copying files.", "/proposed/Kit", "Torva EVKIT version 1.0"},
+        {"remove", dir.windowsFolder() + "/UnTorva.exe", installed + "/UNINST.INI", true,
+         "Remove Torva Evaluation Kit Software", "Remove", "Exit Without Removing",
+         "This un-install program deletes files and Start Menu shortcut icons.",
+         "The files themselves are stored in a folder called:", "The Start Menu group for this program is called:",
+         "Click the Remove button to remove this software from your computer.", installed, "Torva EVKIT"},
+    };
+    for (const auto& c : cases) {
+        TMainForm form(c.programFile, c.commandLine, testFacts());
+        ASSERT_FALSE(form.startupFailed()) << c.what;
+        EXPECT_EQ(form.removeMode(), c.removeMode) << c.what;
+        EXPECT_EQ(form.windowTitle(), c.caption) << c.what;
+        EXPECT_EQ(form.ActionButton->text(), c.action) << c.what;
+        EXPECT_EQ(form.ExitButton->text(), c.exit) << c.what;
+        EXPECT_EQ(form.btnVerifyFiles->isHidden(), c.removeMode) << c.what;
+        EXPECT_EQ(form.LabelVerifyStatus->isHidden(), c.removeMode) << c.what;
+        EXPECT_EQ(form.LabelVerifyStatus->text(), "Click \"Verify Files\" to check the installation disk.") << c.what;
+        EXPECT_EQ(form.Label1->text(), c.label1) << c.what;
+        EXPECT_EQ(form.Label2->text(), c.label2) << c.what;
+        EXPECT_EQ(form.Label3->text(), c.label3) << c.what;
+        EXPECT_EQ(form.StatusLabel->text(), c.status) << c.what;
+        EXPECT_EQ(form.FolderNameEdit->text(), c.folder) << c.what;
+        EXPECT_EQ(form.GroupNameEdit->text(), "Torva EVKIT") << c.what;
+        EXPECT_EQ(form.LabelDiskVersion->text(), c.diskVersion) << c.what;
+        EXPECT_EQ(form.detectedOsName(), testOs) << c.what;
+        EXPECT_EQ(form.LabelOS->text(), testOsLine) << c.what;
+        EXPECT_EQ(form.size(), QSize(500, 430)) << c.what;
+    }
 }
 
-TEST_F(InstallForm, RemoveModeTexts)
+// The manifest is 8-bit text: Latin-1 bytes show as their Latin-1 letters, UTF-8 as UTF-8.
+TEST_F(InstallForm, EightBitManifestTextsShowAsWritten)
 {
-    writeFile(dir.path("My Kit/Uninst.ini"), "[Main]\nPath=" + dir.path("My Kit").toUtf8() + "\nGroup=Torva EVKIT\n");
-    TMainForm form(dir.windowsFolder() + "/UnTorva.exe", dir.path("My Kit/UNINST.INI"));
-    ASSERT_FALSE(form.startupFailed());
-    EXPECT_TRUE(form.removeMode());
-    EXPECT_EQ(form.windowTitle(), "Remove Torva Evaluation Kit Software");
-    EXPECT_EQ(form.ActionButton->text(), "Remove");
-    EXPECT_EQ(form.ExitButton->text(), "Exit Without Removing");
-    EXPECT_TRUE(form.btnVerifyFiles->isHidden());
-    EXPECT_TRUE(form.LabelVerifyStatus->isHidden());
-    EXPECT_EQ(form.Label1->text(), "This un-install program deletes files and Start Menu shortcut icons.");
-    EXPECT_EQ(form.Label2->text(), "The files themselves are stored in a folder called:");
-    EXPECT_EQ(form.Label3->text(), "The Start Menu group for this program is called:");
-    EXPECT_EQ(form.StatusLabel->text(), "Click the Remove button to remove this software from your computer.");
-    EXPECT_EQ(form.FolderNameEdit->text(), dir.path("My Kit"));
-    EXPECT_EQ(form.LabelDiskVersion->text(), "Torva EVKIT");
+    const struct {
+        const char* what;
+        QByteArray main;
+        QString group;
+        QString diskVersion;
+    } cases[] = {
+        {"Latin-1", "[Main]\nPath=/k\nGroup=Torva \xC9VKIT\nVersion=1.\xB2\n", "Torva \u00C9VKIT",
+         "Torva \u00C9VKIT version 1.\u00B2"},
+        {"UTF-8", "[Main]\nPath=/k\nGroup=Torva \xC3\x89VKIT\n", "Torva \u00C9VKIT", "Torva \u00C9VKIT"},
+    };
+    for (const auto& c : cases) {
+        writeFile(disk.manifest, c.main);
+        TMainForm form(disk.program, "", testFacts());
+        EXPECT_EQ(form.GroupNameEdit->text(), c.group) << c.what;
+        EXPECT_EQ(form.LabelDiskVersion->text(), c.diskVersion) << c.what;
+    }
 }
 
 TEST_F(InstallForm, ProposedFolderInTheHomeFolder)
 {
     const Disk home = install_test::makeDisk(dir, "[Main]\nPath=~/Torva EVKIT\nGroup=Kit\n");
-    TMainForm form(home.program, "");
+    TMainForm form(home.program, "", testFacts());
     EXPECT_EQ(form.FolderNameEdit->text(), dir.path("home") + "/Torva EVKIT");
 }
 
 TEST_F(InstallForm, ManifestThatCannotBeUsedEndsWithExitCode2)
 {
+    const QString notFound = "Error: Torva EV Kit installer can't find UNINST.INI file.\n%1 was not found.";
+    const QString incomplete = "Error: Torva EV Kit installer can't find UNINST.INI file.\n%1 has no [Main] Path or Group.";
     const struct {
         const char* what;
         QString commandLine;
         QByteArray manifest;
+        QString message;
     } cases[] = {
-        {"no manifest on the disk", "", QByteArray()},
-        {"no Group", "", "[Main]\nPath=/p\n"},
-        {"empty Path", "", "[Main]\nPath=\nGroup=G\n"},
-        {"removing without a manifest", dir.path("nowhere/Uninst.ini"), "[Main]\nPath=/p\nGroup=G\n"},
-        {"verifying without a manifest", "--verify", QByteArray()},
+        {"no manifest on the disk", "", QByteArray(), notFound.arg(disk.manifest)},
+        {"no Group", "", "[Main]\nPath=/p\n", incomplete.arg(disk.manifest)},
+        {"empty Path", "", "[Main]\nPath=\nGroup=G\n", incomplete.arg(disk.manifest)},
+        {"removing without a manifest", dir.path("nowhere/Uninst.ini"), "[Main]\nPath=/p\nGroup=G\n",
+         notFound.arg(dir.path("nowhere/Uninst.ini"))},
+        {"verifying without a manifest", "--verify", QByteArray(), notFound.arg(disk.manifest)},
     };
     for (const auto& c : cases) {
         QFile::remove(disk.manifest);
@@ -143,7 +192,7 @@ TEST_F(InstallForm, ManifestThatCannotBeUsedEndsWithExitCode2)
         dialogs.clear();
         EXPECT_EQ(runWith(disk.program, c.commandLine), 2) << c.what;
         ASSERT_EQ(dialogs.shown().size(), 1u) << c.what;
-        EXPECT_EQ(dialogs.shown()[0].text, "Error: Torva EV Kit installer can't find UNINST.INI file.");
+        EXPECT_EQ(dialogs.shown()[0].text, c.message);
         EXPECT_EQ(dialogs.shown()[0].caption, QDir::currentPath());
         EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Error);
         EXPECT_EQ(openForm(), nullptr);
@@ -177,20 +226,21 @@ TEST_F(InstallForm, VerifyOnStartThatFailsWaitsForTheUserAndEndsWithExitCode1)
 TEST_F(InstallForm, InstallAfterAFailedCheckReportsTheFailure)
 {
     writeFile(disk.manifest, install_test::diskMain + "FILE4=missing.dat,M\n");
-    TMainForm form(disk.program, "");
+    TMainForm form(disk.program, "", testFacts());
     form.FolderNameEdit->setText(dir.path("Kit"));
     form.btnVerifyFiles->click();
     EXPECT_EQ(form.exitCode(), 1);
     EXPECT_EQ(form.failureText(), "Error: missing file missing.dat");
     EXPECT_EQ(form.ProgressBar1->value(), form.ProgressBar1->maximum());
     form.ActionButton->click();
-    EXPECT_EQ(dialogs.texts().last(), "Installation failed.\nError: missing file missing.dat");
+    EXPECT_EQ(dialogs.texts().last(), "Installation failed.\nError: missing file missing.dat\nmissing.dat was not copied: "
+                                          + QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_EQ(dialogs.shown().back().caption, "Torva EVKIT version 1.0");
 }
 
 TEST_F(InstallForm, ShowEventListsTestedPlatformsAndWarnsAboutTheRunningOne)
 {
-    const QString os = runningOsName();
+    const QString& os = testOs;
     const struct {
         const char* what;
         QByteArray tested;
@@ -205,7 +255,7 @@ TEST_F(InstallForm, ShowEventListsTestedPlatformsAndWarnsAboutTheRunningOne)
     for (const auto& c : cases) {
         writeFile(disk.manifest, install_test::diskMain + "[Tested]\n" + c.tested);
         dialogs.clear();
-        TMainForm form(disk.program, "");
+        TMainForm form(disk.program, "", testFacts());
         form.show();
         QStringList lines;
         for (int i = 0; i < form.ListBoxTested->count(); ++i)
@@ -222,7 +272,7 @@ TEST_F(InstallForm, ShowEventListsTestedPlatformsAndWarnsAboutTheRunningOne)
 
 TEST_F(InstallForm, DiagnosticButtonRevealsThePanel)
 {
-    TMainForm form(disk.program, "");
+    TMainForm form(disk.program, "", testFacts());
     form.show();
     EXPECT_TRUE(form.GroupBoxDiagnostic->isHidden());
     form.btnViewDiagnostic->click();
@@ -235,7 +285,7 @@ TEST_F(InstallForm, DiagnosticButtonRevealsThePanel)
 
 TEST_F(InstallForm, EmptiedFolderIsRefusedAndTheWindowStaysOpen)
 {
-    TMainForm form(disk.program, "");
+    TMainForm form(disk.program, "", testFacts());
     form.show();
     dialogs.clear();
     form.FolderNameEdit->clear();

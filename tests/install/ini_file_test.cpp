@@ -106,6 +106,44 @@ TEST(InstallIniFile, WriteCreatesFileAndSection)
     EXPECT_EQ(ini.readString("Checksum", "A", {}), "-1");
 }
 
+// The manifest is 8-bit text: every byte reads as one character and writes back unchanged, so a
+// write changes its own line only, whatever the other lines' bytes and line ends.
+TEST(InstallIniFile, EightBitTextReadsAndWritesByteForByte)
+{
+    RedirectedLocations dir;
+    const QByteArray before = "[Main]\r\nPath=/old\r\nFILE1=caf\xE9.txt,Caf\xE9\n\xFF\xFE junk \x80\r\n[Tested]\nD\xE9" "bian=Supported";
+    IniFile ini(writeFile(dir.path("m.ini"), before));
+    EXPECT_EQ(ini.readString("Main", "FILE1", {}), QString::fromLatin1("caf\xE9.txt,Caf\xE9"));
+    EXPECT_EQ(ini.readSectionValues("Tested"), QStringList({QString::fromLatin1("D\xE9" "bian=Supported")}));
+    ASSERT_TRUE(ini.writeString("Main", "Path", QString::fromLatin1("/new/\xC3\xA9")));
+    EXPECT_EQ(readFile(ini.fileName()), "[Main]\r\nPath=/new/\xC3\xA9\r\nFILE1=caf\xE9.txt,Caf\xE9\n\xFF\xFE junk \x80\r\n"
+                                        "[Tested]\nD\xE9" "bian=Supported");
+    ASSERT_TRUE(ini.writeString("Tested", "Other", "Unsupported"));
+    EXPECT_TRUE(readFile(ini.fileName()).endsWith("[Tested]\nD\xE9" "bian=Supported\r\nOther=Unsupported\r\n"));
+}
+
+// Readers take a repeated key's first occurrence, so the writer must change that one.
+TEST(InstallIniFile, WriteChangesTheFirstOfARepeatedKey)
+{
+    RedirectedLocations dir;
+    const struct {
+        const char* what;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"in one section", "[Main]\nPath=a\npath=b\n", "[Main]\nPath=new\npath=b\n"},
+        {"in a repeated section", "[Main]\nPath=a\n[Other]\nPath=o\n[MAIN]\nPath=b\n",
+         "[Main]\nPath=new\n[Other]\nPath=o\n[MAIN]\nPath=b\n"},
+        {"an empty first occurrence", "[Main]\nPath=\nPath=b\n", "[Main]\nPath=new\nPath=b\n"},
+    };
+    for (const auto& c : cases) {
+        IniFile ini(writeFile(dir.path("m.ini"), c.before));
+        ASSERT_TRUE(ini.writeString("Main", "Path", "new")) << c.what;
+        EXPECT_EQ(readFile(ini.fileName()), c.after) << c.what;
+        EXPECT_EQ(ini.readString("Main", "Path", {}), "new") << c.what;
+    }
+}
+
 TEST(InstallIniFile, WriteIntoAMissingFolderFails)
 {
     RedirectedLocations dir;
