@@ -9,7 +9,7 @@ namespace install {
 
 namespace {
 
-const QString noRights = QStringLiteral("Without administrator priviledges,\nthe registry will not accept new entries.");
+const QString noRights = QStringLiteral("Without administrator privileges,\nthe registry will not accept new entries.");
 
 void showPlain(const QString& caption, const QString& text)
 {

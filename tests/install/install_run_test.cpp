@@ -357,7 +357,7 @@ TEST_F(InstallRun, SystemRegistryNotWritableIsReportedAndTheInstallGoesOn)
     writeFile(dir.path("plain"), "x");
     dir.set("KRT2910_SYSTEM_REGISTRY_DIR", dir.path("plain/registry"));
     ASSERT_EQ(install(settingsFor(destination)), RunOutcome::Finished);
-    const QString noRights = "Without administrator priviledges,\nthe registry will not accept new entries.";
+    const QString noRights = "Without administrator privileges,\nthe registry will not accept new entries.";
     EXPECT_EQ(dialogs.texts(),
               QStringList({noRights + "\nAdd/Remove Programs cannot be informed about this newly added software.",
                            noRights + " \n\\.kcm\n=Kit.Font",

@@ -20,7 +20,7 @@ std::optional<QString> valueIn(RegistryRoot root, const QString& key, const QStr
     return readRegistry(root).tree.value(key, name);
 }
 
-const QString noRights = QStringLiteral("Without administrator priviledges,\nthe registry will not accept new entries.");
+const QString noRights = QStringLiteral("Without administrator privileges,\nthe registry will not accept new entries.");
 
 struct ValueCase {
     const char* what;
