@@ -1,5 +1,6 @@
 #include "registry_operations.h"
 
+#include "file_names.h"
 #include "registry.h"
 #include "registry_entry.h"
 
@@ -42,8 +43,11 @@ EntryOutcome installEntry(const QString& entryText, const QString& proposedFolde
     if (!proposedFolder.isEmpty()) {
         const int at = entry.data.indexOf(proposedFolder);
         if (at >= 0)
-            entry.data.replace(at, proposedFolder.size(), destination);
+            entry.data.replace(at, proposedFolder.size(), manifestTextOf(destination));
     }
+    entry.key = userTextFromManifest(entry.key);
+    entry.name = userTextFromManifest(entry.name);
+    entry.data = userTextFromManifest(entry.data);
     view.showFileName(entry.key);
     view.showDescription(QStringLiteral("%1=%2").arg(entry.name.isEmpty() ? QStringLiteral("(no name)") : entry.name,
                                                      entry.data.isEmpty() ? QStringLiteral("(no value)") : entry.data));
@@ -117,7 +121,7 @@ void removeRegistryKeys(const QStringList& entries, const QString& caption)
     Registry registry;
     for (const QString& entryText : entries) {
         QString rootDisplayName;
-        const QString key = keyBelowRoot(afterFirstEquals(entryText), registry, rootDisplayName);
+        const QString key = keyBelowRoot(userTextFromManifest(afterFirstEquals(entryText)), registry, rootDisplayName);
         if (registry.deleteKey(key) == RegistryStatus::Damaged)
             showDamaged(registry, caption);
     }

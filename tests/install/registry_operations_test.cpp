@@ -66,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "x, y"},
         ValueCase{"proposed folder replaced by the destination",
                   {"R=HKCR\\Kit\\open,,\"C:\\EVKIT\\KRT2910 %1\" C:\\EVKIT"}, RegistryRoot::ClassesRoot, "Kit\\open",
-                  "", "/home/u/Kit\\KRT2910 %1 C:\\EVKIT"}));
+                  "", "/home/u/Kit\\KRT2910 %1 C:\\EVKIT"},
+        ValueCase{"8-bit text in Latin-1", {QString::fromLatin1("R=HKCR\\Kit.F\xF6nt,N\xE9,caf\xE9")},
+                  RegistryRoot::ClassesRoot, "Kit.F\u00F6nt", "N\u00E9", "caf\u00E9"},
+        ValueCase{"8-bit text in UTF-8", {QString::fromLatin1("R=HKCR\\Kit.F\xC3\xB6nt,N\xC3\xA9,caf\xC3\xA9")},
+                  RegistryRoot::ClassesRoot, "Kit.F\u00F6nt", "N\u00E9", "caf\u00E9"}));
 
 TEST(InstallRegistryEntriesView, ShowsKeyValueAndOpening)
 {
