@@ -83,6 +83,10 @@ void ControlsTab::connectHandlers()
     connect(btCtrlOpenFmFile, &QPushButton::clicked, this, &ControlsTab::btCtrlOpenFmFileClick);
     connect(tiPollStatusReg, &QTimer::timeout, this, &ControlsTab::tiPollStatusRegTimer);
     ui::onMenuClick(*menuOptionsPollStatusReg, [this] { menuOptionsPollStatusRegClick(); });
+    for (QComboBox* box : {cbCtrlVideoStd, cbCtrlBgMode, cbCtrlGrayLvl, cbCtrlBlinkRate, cbCtrlBlinkDuty, cbCtrlRow,
+                           cbCtrlRowBlack, cbCtrlRowWhite})
+        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, &ControlsTab::SettingsChanged);
+    connect(cbCtrlEnOSD, &QCheckBox::toggled, this, &ControlsTab::SettingsChanged);
     connect(Image1, &ui::ImageControl::MouseUp, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int, int) { Image1MouseUp(button, shift); });
 }
@@ -188,6 +192,7 @@ bool ControlsTab::ReadHorizontalOffset()
         return false;
     HorizontalOffset = kit::HorizontalOffset(value);
     lbCtrlPiHorzOff->setText(OffsetText(HorizontalOffset));
+    emit SettingsChanged();
     return true;
 }
 
@@ -198,6 +203,7 @@ bool ControlsTab::ReadVerticalOffset()
         return false;
     VerticalOffset = kit::VerticalOffset(value);
     lbCtrlPiVertOff->setText(OffsetText(VerticalOffset));
+    emit SettingsChanged();
     return true;
 }
 
@@ -212,9 +218,23 @@ bool ControlsTab::ReadRowColor()
     if (!readRegister(krt::ReadAddress(krt::RB0 + selectedRow()), value, "Error Reading from Row Color Register."))
         return false;
     const RowColorFields fields = DecodeRowColor(value);
+    rowLevels[selectedRow()] = fields;
     cbCtrlRowBlack->setCurrentIndex(fields.blackLevel);
     cbCtrlRowWhite->setCurrentIndex(fields.whiteLevel);
     return true;
+}
+
+ControlSettings ControlsTab::Settings() const
+{
+    ControlSettings settings;
+    settings.video0 = video0Fields();
+    settings.video1 = {cbCtrlBgMode->currentIndex(), cbCtrlGrayLvl->currentIndex(), cbCtrlBlinkRate->currentIndex(),
+                       cbCtrlBlinkDuty->currentIndex()};
+    settings.horizontalOffset = HorizontalOffset;
+    settings.verticalOffset = VerticalOffset;
+    settings.rows = rowLevels;
+    settings.rows[selectedRow()] = {cbCtrlRowBlack->currentIndex(), cbCtrlRowWhite->currentIndex()};
+    return settings;
 }
 
 bool ControlsTab::ReadPixelDac()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/control_registers.h"
+#include "control/control_settings.h"
 #include "port_connection.h"
 
 #include <QWidget>
@@ -98,6 +99,9 @@ public:
     int horizontalOffset() const { return HorizontalOffset; }
     int verticalOffset() const { return VerticalOffset; }
 
+    // The settings the controls show, for a picture of what the chip puts on the screen.
+    ControlSettings Settings() const;
+
     bool ReadVideo0();
     bool ReadVideo1();
     bool ReadHorizontalOffset();
@@ -134,6 +138,8 @@ public:
 signals:
     // Shift with a right click on the logo: show or hide the Register Access tab.
     void RegisterAccessToggled();
+    // A control that shapes the picture on the screen shows another value.
+    void SettingsChanged();
 
 private:
     void createControls();
@@ -154,6 +160,7 @@ private:
     krt::UploadProgress& progress;
     int HorizontalOffset = 0;
     int VerticalOffset = 0;
+    std::array<RowColorFields, BrightnessRows> rowLevels{};
 };
 
 }  // namespace kit

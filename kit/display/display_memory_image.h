@@ -22,6 +22,8 @@ struct CellAttributes {
     std::uint8_t background = 0;  // 1: gray level, 0: transparent
     std::uint8_t blink = 0;
     std::uint8_t invert = 0;
+
+    bool operator==(const CellAttributes&) const = default;
 };
 
 // The bits of a cell's attribute byte, as the files and the chip hold it.
@@ -39,6 +41,8 @@ struct DisplayMemoryImage {
     VideoStandard standard = VideoStandard::PAL;
     CellCodes codes{};
     CellAttributeFlags attributes{};
+
+    bool operator==(const DisplayMemoryImage&) const = default;
 };
 
 }  // namespace kit

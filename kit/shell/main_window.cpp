@@ -50,6 +50,8 @@ TForm1::TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, T
     createBuilderPages(cmbFontForm, frmTimedDialog);
     createDiagnostics(connection);
     connectHandlers();
+    connectEditMenu();
+    connectChipPreview();
     pgTabs->setPageVisible(REGISTER_ACCESS_PAGE, false);
     pgTabs->setActivePage(CONTROLS_PAGE);
     pgTabsChange();

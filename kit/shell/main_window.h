@@ -19,6 +19,7 @@ class PageControl;
 namespace kit {
 
 class CharacterBuilderTab;
+class ChipPreviewWindow;
 class ControlsTab;
 class DisplayBuilderTab;
 class RegisterAccessTab;
@@ -54,10 +55,16 @@ public:
     QAction* menuFileKCMSaveAs;
     QAction* menuFileExit;
 
+    QMenu* menuEdit;
+    QAction* menuEditUndo;
+    QAction* menuEditRedo;
+
     QMenu* menuOptions;
     QAction* menuOptionsPollStatusReg;
     QAction* menuOptionsAutoTesting;
     QAction* menuOptionsTestRegisters;
+    QAction* menuOptionsChipPreview;
+    ChipPreviewWindow* ChipPreview = nullptr;
 
     QMenu* menuKDMTools;
     QAction* menuKDMNTSC;
@@ -95,6 +102,10 @@ public:
     void menuHelpFileClick();
     void menuOptionsAutoTestingClick();
     void menuOptionsTestRegistersClick();
+    // Undo and redo in the builder of the active page.
+    void menuEditUndoClick();
+    void menuEditRedoClick();
+    void menuOptionsChipPreviewClick();
     // Asks the unsaved-data questions; true when the window may close.
     bool FormClose();
 
@@ -113,6 +124,11 @@ private:
     void createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmTimedDialog);
     void createDiagnostics(krt::PortConnection& connection);
     void connectHandlers();
+    void createEditMenu();
+    void connectEditMenu();
+    void updateEditMenu();
+    void connectChipPreview();
+    void updateChipPreview();
     void toggleRegisterAccessPage();
 };
 

@@ -22,6 +22,8 @@ void TForm1::createMenus()
     menuFile->addSeparator();
     menuFileExit = menuFile->addAction("Exit");
 
+    createEditMenu();
+
     menuOptions = menuBar()->addMenu("Options");
     menuOptionsPollStatusReg = tbControls->menuOptionsPollStatusReg;
     menuOptions->addAction(menuOptionsPollStatusReg);
@@ -33,6 +35,8 @@ void TForm1::createMenus()
     menuOptionsTestRegisters->setShortcut(QKeySequence("Ctrl+Alt+T"));
     menuOptionsTestRegisters->setVisible(false);
     ui::holdShortcut(*this, *menuOptionsTestRegisters);
+    menuOptions->addSeparator();
+    menuOptionsChipPreview = menuOptions->addAction("Chip Preview");
 
     menuKDMTools = menuBar()->addMenu("Display_Memory_Tools");
     menuKDMNTSC = menuKDMTools->addAction("NTSC");

@@ -94,12 +94,17 @@ TEST_F(ShellMainWindow, HasTheWholeMenuBar)
     QStringList menus;
     for (QAction* menu : form.menuBar()->actions())
         menus << menu->text();
-    EXPECT_EQ(menus, QStringList({"File", "Options", "Display_Memory_Tools", "Character_Memory_Tools", "Help"}));
+    EXPECT_EQ(menus,
+              QStringList({"File", "Edit", "Options", "Display_Memory_Tools", "Character_Memory_Tools", "Help"}));
     EXPECT_EQ(items(form.menuFile),
               QStringList({"Open Display Memory from File...", "Save Display Memory to File",
                            "Save Display Memory to File As...", "-", "Open Character Memory from File...",
                            "Save Character Memory to File", "Save Character Memory to File As...", "-", "Exit"}));
-    EXPECT_EQ(items(form.menuOptions), QStringList({"Poll Status Register", "AutoTesting", "Test Registers"}));
+    EXPECT_EQ(items(form.menuEdit), QStringList({"Undo", "Redo"}));
+    EXPECT_EQ(form.menuEditUndo->shortcut(), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(form.menuEditRedo->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    EXPECT_EQ(items(form.menuOptions),
+              QStringList({"Poll Status Register", "AutoTesting", "Test Registers", "-", "Chip Preview"}));
     EXPECT_EQ(items(form.menuKDMTools),
               QStringList({"NTSC", "PAL", "-", "Set BG to Transparent for All", "Set BG to Gray Level for All", "-",
                            "Clear Blink for All", "Set Blink for All", "-", "Clear Invert for All",

@@ -73,6 +73,7 @@ DisplayBuilderTab::DisplayBuilderTab(const DisplayBuilderMenu& menu, TcmbFontFor
 {
     buildControls();
     connectMenu();
+    startHistory();
 }
 
 void DisplayBuilderTab::buildControls()
@@ -202,6 +203,7 @@ void DisplayBuilderTab::LoadDefaultScreen()
     RefreshDisplayBuilder();
     edCharFile->setText(DefaultScreenFileName);
     edCharFonts->setText(fontName);
+    startHistory();
 }
 
 void DisplayBuilderTab::pgTabsChange(int activePage)
@@ -253,15 +255,20 @@ void DisplayBuilderTab::imCmbDispAllMouseMove(int x, int y)
 void DisplayBuilderTab::imCmbDispAllClick()
 {
     const QPoint pointer = s.screenPointer;
-    const std::optional<int> cell = DisplayScreenCellAt(pointer);
-    if (!cell)
+    if (!DisplayScreenCellAt(pointer))
         return;
+    showCell(pointer);
+    amendHistory();
+}
+
+void DisplayBuilderTab::showCell(QPoint click)
+{
     if (s.screenClick != QPoint(-1, -1))
         DrawSelectionFrame(imCmbDispAll->picture(), DisplayScreenFrame(s.screenClick), false);
-    s.screenClick = pointer;
-    DrawSelectionFrame(imCmbDispAll->picture(), DisplayScreenFrame(pointer), true);
+    s.screenClick = click;
+    DrawSelectionFrame(imCmbDispAll->picture(), DisplayScreenFrame(click), true);
     imCmbDispAll->update();
-    s.SelectedCell = *cell;
+    s.SelectedCell = *DisplayScreenCellAt(click);
     for (QComboBox* box : {cbCmbCharBg, cbCmbCharBlink, cbCmbCharInvert})
         box->setEnabled(true);
     DrawDisplayZoom(imCmbDispZoom->picture(), s.SelectedCell, s.screen.codes, s.font);
@@ -289,6 +296,7 @@ void DisplayBuilderTab::imCmbDispAllDblClick()
     drawScreen();
     imCmbDispAllClick();
     s.DisplayModified = true;
+    recordEdit();
 }
 
 void DisplayBuilderTab::imCmbDispZoomClick()
@@ -301,6 +309,8 @@ void DisplayBuilderTab::changeAttribute(std::uint8_t CellAttributes::*flag, cons
     if (s.SelectedCell == -1)
         return;
     s.screen.attributes[s.SelectedCell].*flag = source->currentIndex() == 1 ? 1 : 0;
+    emit ScreenChanged();
+    recordEdit();
 }
 
 void DisplayBuilderTab::cbCmbCharBgChange()
@@ -358,6 +368,7 @@ void DisplayBuilderTab::menuFileKDMOpenClick()
     edCharFonts->setText(fontName);
     sdMapSave.FileName = odMapOpen.FileName;
     RefreshDisplayBuilder();
+    startHistory();
 }
 
 void DisplayBuilderTab::menuFileKDMSaveClick()
@@ -393,6 +404,7 @@ bool DisplayBuilderTab::saveScreenTo(const QString& fileName)
         return false;
     }
     s.DisplayModified = false;
+    history.Saved(s.screen);
     timedDialog.exec();
     return true;
 }
@@ -402,6 +414,7 @@ void DisplayBuilderTab::setStandard(VideoStandard standard)
     s.DisplayModified = true;
     s.screen.standard = standard;
     RefreshDisplayBuilder();
+    recordEdit();
 }
 
 void DisplayBuilderTab::menuKDMNTSCClick()
@@ -424,6 +437,8 @@ void DisplayBuilderTab::setAttributeForAll(const QString& question, std::uint8_t
         cell.*flag = value;
     if (s.SelectedCell != -1)
         shownIn->setCurrentIndex(value);
+    emit ScreenChanged();
+    recordEdit();
 }
 
 void DisplayBuilderTab::menuKDMSetAllBgTransparentClick()
@@ -464,12 +479,14 @@ void DisplayBuilderTab::menuKDMClearAllDataClick()
     s.screen.codes.fill(0);
     s.screen.attributes.fill(CellAttributes{});
     RefreshDisplayBuilder();
+    recordEdit();
 }
 
 void DisplayBuilderTab::drawScreen()
 {
     DrawDisplayScreen(imCmbDispAll->picture(), s.screen.codes, s.font);
     imCmbDispAll->update();
+    emit ScreenChanged();
 }
 
 }  // namespace kit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/display_memory_image.h"
+#include "display/tab/display_builder_history.h"
 #include "font/character_images.h"
 #include "font/tab/file_dialog.h"
 
@@ -93,6 +94,12 @@ public:
     void menuKDMSetAllInvertClick();
     void menuKDMClearAllDataClick();
 
+    // Undo and redo of the edits, the Edit menu's items while this page is active.
+    bool CanUndo() const { return history.CanUndo(); }
+    bool CanRedo() const { return history.CanRedo(); }
+    void Undo();
+    void Redo();
+
     QLabel* Label67;
     QLineEdit* edCharFile;
     QGroupBox* gbCmbDisp;
@@ -118,6 +125,12 @@ public:
     FileDialog sdMapSave;
     FileDialog odCmbFontsOpen;
 
+signals:
+    // An edit, an undo, a redo or an opened file changed what Undo and Redo can do.
+    void HistoryChanged();
+    // The screen, its standard or the display font changed.
+    void ScreenChanged();
+
 private:
     void buildControls();
     QWidget* buildScreenCanvas();
@@ -129,11 +142,18 @@ private:
     void changeAttribute(std::uint8_t CellAttributes::*flag, const QComboBox* source);
     bool saveScreenTo(const QString& fileName);
     bool loadFont(const QString& fileName);
+    void showCell(QPoint click);
+    DisplayBuilderHistory::State currentState() const;
+    void startHistory();
+    void recordEdit();
+    void amendHistory();
+    void restore(const DisplayBuilderHistory::State& state);
 
     TcmbFontForm& picker;
     TfrmTimedDialog& timedDialog;
     QWidget* screenCanvas = nullptr;
     DisplayBuilderState s;
+    DisplayBuilderHistory history;
 };
 
 }  // namespace kit

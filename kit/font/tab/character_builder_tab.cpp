@@ -52,6 +52,7 @@ CharacterBuilderTab::CharacterBuilderTab(const CharacterBuilderMenu& menu, TfrmT
     connectMenu();
     blankEditor();
     edFontFile->setText(NoFileText);
+    startHistory();
 }
 
 void CharacterBuilderTab::buildControls()
@@ -136,6 +137,7 @@ void CharacterBuilderTab::LoadDefaultFont()
     s.font = loaded;
     redrawList();
     edFontFile->setText(DefaultFontFileName);
+    startHistory();
 }
 
 void CharacterBuilderTab::pgTabsChange(int activePage)
@@ -164,6 +166,7 @@ void CharacterBuilderTab::imFontAllClick()
     const std::optional<int> glyph = CharacterListGlyphAt(pointer);
     if (!glyph) {
         s.SelectedCharacter = -1;
+        amendHistory();
         return;
     }
     if (s.CharacterModified && !WarningGoesOn("Character has not been saved\nContinue?"))
@@ -178,8 +181,10 @@ void CharacterBuilderTab::imFontAllClick()
     s.SelectedCharacter = *glyph;
     s.CharacterModified = false;
     LoadGlyphIntoEditor(imFontZoom->picture(), s.SelectedCharacter, s.font, s.EditBuffer);
+    editorBlank = false;
     imFontZoom->update();
     gbFontZoom->setTitle(GlyphCaption(s.SelectedCharacter / 16, s.SelectedCharacter % 16));
+    amendHistory();
 }
 
 void CharacterBuilderTab::imFontZoomMouseMove(int x, int y)
@@ -202,6 +207,7 @@ void CharacterBuilderTab::imFontZoomClick()
     QPainter(&imFontZoom->picture())
         .fillRect(pixel->x() * 13 + 1, pixel->y() * 13 + 1, 12, 12, QColor::fromRgb(PixelColour(code)));
     imFontZoom->update();
+    recordEdit();
 }
 
 void CharacterBuilderTab::btFontUpdateClick()
@@ -217,6 +223,7 @@ void CharacterBuilderTab::btFontUpdateClick()
     setUpdateButtonBold(false);
     DrawSelectionFrame(imFontAll->picture(), CharacterListFrame(s.listClick), true);
     imFontAll->update();
+    recordEdit();
 }
 
 void CharacterBuilderTab::menuFileKCMOpenClick()
@@ -238,6 +245,7 @@ void CharacterBuilderTab::menuFileKCMOpenClick()
     blankEditor();
     sdFontSave.FileName = odFontOpen.FileName;
     setGlyphToolsEnabled(false);
+    startHistory();
 }
 
 void CharacterBuilderTab::menuFileKCMSaveClick()
@@ -269,6 +277,7 @@ bool CharacterBuilderTab::saveFontTo(const QString& fileName)
         return false;
     }
     s.CharacterModified = s.FontModified = false;
+    history.Saved(s.font);
     timedDialog.exec();
     return true;
 }
@@ -334,6 +343,7 @@ void CharacterBuilderTab::menuKCMClearAllDataClick()
     s.CharacterModified = false;
     blankEditor();
     setGlyphToolsEnabled(false);
+    recordEdit();
 }
 
 void CharacterBuilderTab::eraseGlyph(PixelCode colour)
@@ -349,7 +359,9 @@ void CharacterBuilderTab::finishGlyphTool()
     setUpdateButtonBold(true);
     s.CharacterModified = true;
     DrawGlyphZoom(imFontZoom->picture(), s.EditBuffer);
+    editorBlank = false;
     imFontZoom->update();
+    recordEdit();
 }
 
 void CharacterBuilderTab::setGlyphToolsEnabled(bool enabled)
@@ -377,6 +389,7 @@ void CharacterBuilderTab::setUpdateButtonBold(bool bold)
 void CharacterBuilderTab::blankEditor()
 {
     BlankGlyphEditor(imFontZoom->picture());
+    editorBlank = true;
     imFontZoom->update();
 }
 

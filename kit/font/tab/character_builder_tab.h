@@ -1,6 +1,7 @@
 #pragma once
 
 #include "font/character_images.h"
+#include "font/tab/character_builder_history.h"
 #include "font/tab/file_dialog.h"
 
 #include <QPoint>
@@ -89,6 +90,12 @@ public:
     void menuKCMPasteClick();
     void menuKCMClearAllDataClick();
 
+    // Undo and redo of the edits, the Edit menu's items while this page is active.
+    bool CanUndo() const { return history.CanUndo(); }
+    bool CanRedo() const { return history.CanRedo(); }
+    void Undo();
+    void Redo();
+
     QLabel* lbFontFileTitle;
     QLineEdit* edFontFile;
     QGroupBox* GroupBox1;
@@ -103,6 +110,10 @@ public:
     FileDialog odFontOpen;
     FileDialog sdFontSave;
 
+signals:
+    // An edit, an undo, a redo or an opened file changed what Undo and Redo can do.
+    void HistoryChanged();
+
 private:
     void buildControls();
     void connectMenu();
@@ -114,9 +125,16 @@ private:
     void eraseGlyph(PixelCode colour);
     void finishGlyphTool();
     bool saveFontTo(const QString& fileName);
+    CharacterBuilderHistory::State currentState() const;
+    void startHistory();
+    void recordEdit();
+    void amendHistory();
+    void restore(const CharacterBuilderHistory::State& state);
 
     TfrmTimedDialog& timedDialog;
     CharacterBuilderState s;
+    bool editorBlank = true;
+    CharacterBuilderHistory history;
 };
 
 }  // namespace kit

@@ -1,0 +1,56 @@
+// Undo and redo in the Display Memory File Builder: each edit of the screen is a step, and a
+// step back puts the screen and its selected cell as they were.
+#include "display/tab/display_builder_tab.h"
+
+#include <QComboBox>
+
+namespace kit {
+
+DisplayBuilderHistory::State DisplayBuilderTab::currentState() const
+{
+    return {s.screen, {s.SelectedCell, s.screenClick, cbCmbCharBg->isEnabled()}, s.DisplayModified};
+}
+
+void DisplayBuilderTab::startHistory()
+{
+    history.Start(currentState());
+    emit HistoryChanged();
+}
+
+void DisplayBuilderTab::recordEdit()
+{
+    history.Record(currentState());
+    emit HistoryChanged();
+}
+
+void DisplayBuilderTab::amendHistory()
+{
+    history.Amend(currentState());
+}
+
+void DisplayBuilderTab::Undo()
+{
+    if (const auto* state = history.Undo())
+        restore(*state);
+    emit HistoryChanged();
+}
+
+void DisplayBuilderTab::Redo()
+{
+    if (const auto* state = history.Redo())
+        restore(*state);
+    emit HistoryChanged();
+}
+
+void DisplayBuilderTab::restore(const DisplayBuilderHistory::State& state)
+{
+    s.screen = state.content;
+    s.DisplayModified = state.modified;
+    s.SelectedCell = state.view.SelectedCell;
+    s.screenClick = state.view.screenClick;
+    RefreshDisplayBuilder();
+    if (state.view.cellShown)
+        showCell(s.screenClick);
+}
+
+}  // namespace kit

@@ -1,0 +1,102 @@
+#include "preview/chip_preview_window.h"
+
+#include "chip_picture.h"
+#include "picture_scale.h"
+#include "register_fields.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QPixmap>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kit {
+
+namespace {
+
+constexpr int InitialScale = 2;
+// Often enough to meet every field of either standard.
+constexpr int BlinkTickMilliseconds = 5;
+
+}  // namespace
+
+ChipPreviewWindow::ChipPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle("Chip Preview");
+    cbScale = new QComboBox(this);
+    for (int scale = 1; scale <= picture::MaximumScale; ++scale)
+        cbScale->addItem(QStringLiteral("%1 x").arg(scale), scale);
+    cbScale->setCurrentIndex(InitialScale - 1);
+    lbPicture = new QLabel(this);
+    lbNote = new QLabel(this);
+    tiBlink = new QTimer(this);
+    tiBlink->setInterval(BlinkTickMilliseconds);
+
+    auto* scaleRow = new QHBoxLayout;
+    scaleRow->addWidget(new QLabel("Scale:", this));
+    scaleRow->addWidget(cbScale);
+    scaleRow->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(scaleRow);
+    layout->addWidget(lbPicture);
+    layout->addWidget(lbNote);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(cbScale, qOverload<int>(&QComboBox::currentIndexChanged), this, &ChipPreviewWindow::drawPicture);
+    connect(tiBlink, &QTimer::timeout, this, &ChipPreviewWindow::tiBlinkTimer);
+}
+
+void ChipPreviewWindow::ShowChip(const picture::ChipScreen& shownChip, const QString& note)
+{
+    chip = shownChip;
+    lbNote->setText(note);
+    drawPicture();
+}
+
+void ChipPreviewWindow::ShowField(long long field)
+{
+    const picture::BlinkPhase phase = picture::BlinkPhaseOfField(chip.registers, field);
+    if (phase == shownPhase)
+        return;
+    shownPhase = phase;
+    drawPicture();
+}
+
+int ChipPreviewWindow::scale() const
+{
+    return cbScale->currentData().toInt();
+}
+
+QImage ChipPreviewWindow::scaledPicture() const
+{
+    return lbPicture->pixmap(Qt::ReturnByValue).toImage();
+}
+
+void ChipPreviewWindow::drawPicture()
+{
+    shownPicture = picture::RenderPicture(chip, shownPhase);
+    lbPicture->setPixmap(QPixmap::fromImage(picture::ScaledPicture(shownPicture, scale())));
+}
+
+void ChipPreviewWindow::tiBlinkTimer()
+{
+    ShowField(picture::FieldAt(picture::StandardOf(chip.registers),
+                               std::chrono::milliseconds(videoClock.elapsed())));
+}
+
+void ChipPreviewWindow::showEvent(QShowEvent* event)
+{
+    videoClock.start();
+    tiBlink->start();
+    QWidget::showEvent(event);
+}
+
+void ChipPreviewWindow::hideEvent(QHideEvent* event)
+{
+    tiBlink->stop();
+    QWidget::hideEvent(event);
+}
+
+}  // namespace kit

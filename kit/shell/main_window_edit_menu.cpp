@@ -1,0 +1,61 @@
+// The Edit menu: undo and redo in the builder of the active page, each builder with its own
+// history.
+#include "shell/main_window.h"
+
+#include "display/tab/display_builder_tab.h"
+#include "font/tab/character_builder_tab.h"
+#include "page_control.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace kit {
+
+void TForm1::createEditMenu()
+{
+    menuEdit = menuBar()->addMenu("Edit");
+    menuEditUndo = menuEdit->addAction("Undo");
+    menuEditUndo->setShortcut(QKeySequence("Ctrl+Z"));
+    menuEditRedo = menuEdit->addAction("Redo");
+    menuEditRedo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
+}
+
+void TForm1::connectEditMenu()
+{
+    connect(menuEditUndo, &QAction::triggered, this, &TForm1::menuEditUndoClick);
+    connect(menuEditRedo, &QAction::triggered, this, &TForm1::menuEditRedoClick);
+    connect(pgTabs, &ui::PageControl::Change, this, &TForm1::updateEditMenu);
+    connect(tbCharMem, &DisplayBuilderTab::HistoryChanged, this, &TForm1::updateEditMenu);
+    connect(tbFontMem, &CharacterBuilderTab::HistoryChanged, this, &TForm1::updateEditMenu);
+    updateEditMenu();
+}
+
+void TForm1::updateEditMenu()
+{
+    const int page = pgTabs->currentIndex();
+    menuEditUndo->setEnabled((page == DISPLAY_BUILDER_PAGE && tbCharMem->CanUndo()) ||
+                             (page == FONT_BUILDER_PAGE && tbFontMem->CanUndo()));
+    menuEditRedo->setEnabled((page == DISPLAY_BUILDER_PAGE && tbCharMem->CanRedo()) ||
+                             (page == FONT_BUILDER_PAGE && tbFontMem->CanRedo()));
+}
+
+void TForm1::menuEditUndoClick()
+{
+    const int page = pgTabs->currentIndex();
+    if (page == DISPLAY_BUILDER_PAGE)
+        tbCharMem->Undo();
+    else if (page == FONT_BUILDER_PAGE)
+        tbFontMem->Undo();
+}
+
+void TForm1::menuEditRedoClick()
+{
+    const int page = pgTabs->currentIndex();
+    if (page == DISPLAY_BUILDER_PAGE)
+        tbCharMem->Redo();
+    else if (page == FONT_BUILDER_PAGE)
+        tbFontMem->Redo();
+}
+
+}  // namespace kit

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+
+namespace kit {
+
+// One state of a builder between its edits: what its file holds (Content), what the page showed
+// around it (View), and whether the content differed from the file it came from or went to.
+template <typename Content, typename View>
+struct EditState {
+    Content content;
+    View view;
+    bool modified = false;
+
+    bool operator==(const EditState&) const = default;
+};
+
+// The states a builder went through by its edits, to step back and forth among them: the state
+// before every one of the last UndoSteps edits is kept. The page records a state after each
+// edit and puts back the states this gives it; nothing here knows a widget.
+template <typename Content, typename View>
+class EditHistory {
+public:
+    using State = EditState<Content, View>;
+    static constexpr std::size_t UndoSteps = 100;
+
+    // A fresh history whose only state is the one given: a file was opened.
+    void Start(const State& state)
+    {
+        states.assign(1, state);
+        current = 0;
+    }
+
+    // The state an edit led to. The states that could have been redone are dropped, and the
+    // oldest beyond UndoSteps forgotten. A state equal to the current one is no step.
+    void Record(const State& state)
+    {
+        if (states.empty()) {
+            Start(state);
+            return;
+        }
+        if (states[current] == state)
+            return;
+        states.erase(states.begin() + static_cast<std::ptrdiff_t>(current) + 1, states.end());
+        states.push_back(state);
+        if (states.size() > UndoSteps + 1)
+            states.pop_front();
+        current = states.size() - 1;
+    }
+
+    // The current state changed by something that is no step of its own, such as a selection:
+    // stepping back to it later shows it so.
+    void Amend(const State& state)
+    {
+        if (states.empty())
+            Start(state);
+        else
+            states[current] = state;
+    }
+
+    bool CanUndo() const { return current > 0; }
+    bool CanRedo() const { return current + 1 < states.size(); }
+
+    // The state before the current one, which becomes current; nothing when there is none.
+    const State* Undo()
+    {
+        if (!CanUndo())
+            return nullptr;
+        return &states[--current];
+    }
+
+    // The state after the current one, which becomes current; nothing when there is none.
+    const State* Redo()
+    {
+        if (!CanRedo())
+            return nullptr;
+        return &states[++current];
+    }
+
+    // The content was saved: from now on a state is modified exactly when its content differs
+    // from what the file holds.
+    void Saved(const Content& saved)
+    {
+        for (State& state : states)
+            state.modified = !(state.content == saved);
+    }
+
+private:
+    std::deque<State> states;
+    std::size_t current = 0;
+};
+
+}  // namespace kit
