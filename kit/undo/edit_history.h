@@ -49,14 +49,12 @@ public:
         current = states.size() - 1;
     }
 
-    // The current state changed by something that is no step of its own, such as a selection:
-    // stepping back to it later shows it so.
-    void Amend(const State& state)
+    // The page around the current content changed by something that is no step of its own, such
+    // as a selection: stepping back to this state later shows the page so.
+    void Amend(const View& view)
     {
-        if (states.empty())
-            Start(state);
-        else
-            states[current] = state;
+        if (!states.empty())
+            states[current].view = view;
     }
 
     bool CanUndo() const { return current > 0; }

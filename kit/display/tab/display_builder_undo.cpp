@@ -25,7 +25,7 @@ void DisplayBuilderTab::recordEdit()
 
 void DisplayBuilderTab::amendHistory()
 {
-    history.Amend(currentState());
+    history.Amend(currentState().view);
 }
 
 void DisplayBuilderTab::Undo()

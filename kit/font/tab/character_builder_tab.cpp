@@ -169,7 +169,8 @@ void CharacterBuilderTab::imFontAllClick()
         amendHistory();
         return;
     }
-    if (s.CharacterModified && !WarningGoesOn("Character has not been saved\nContinue?"))
+    const bool editsDropped = s.CharacterModified;
+    if (editsDropped && !WarningGoesOn("Character has not been saved\nContinue?"))
         return;
     setGlyphToolsEnabled(true);
     menu.menuKCMPaste->setEnabled(s.ClipboardFilled);
@@ -184,7 +185,10 @@ void CharacterBuilderTab::imFontAllClick()
     editorBlank = false;
     imFontZoom->update();
     gbFontZoom->setTitle(GlyphCaption(s.SelectedCharacter / 16, s.SelectedCharacter % 16));
-    amendHistory();
+    if (editsDropped)
+        recordEdit();
+    else
+        amendHistory();
 }
 
 void CharacterBuilderTab::imFontZoomMouseMove(int x, int y)

@@ -32,7 +32,7 @@ void CharacterBuilderTab::recordEdit()
 
 void CharacterBuilderTab::amendHistory()
 {
-    history.Amend(currentState());
+    history.Amend(currentState().view);
 }
 
 void CharacterBuilderTab::Undo()

@@ -1,0 +1,127 @@
+#pragma once
+
+// The main window with both builders as the program starts it in standalone mode, its
+// settings in a folder of the test's own, and the pointer and keys driven through real events.
+
+#include "display/tab/character_picker.h"
+#include "display/tab/display_builder_tab.h"
+#include "font/tab/timed_dialog.h"
+#include "port_connection.h"
+#include "progress_form.h"
+#include "scripted_dialogs.h"
+#include "shell/main_window.h"
+#include "shell/settings.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "image_control.h"
+#include "page_control.h"
+
+namespace kit::test {
+
+// Pointer moves and clicks as the window system delivers them to an image control.
+inline void SendMouse(ui::ImageControl& image, QEvent::Type type, QPoint position)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons =
+        type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, position, image.mapToGlobal(position), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&image, &event);
+}
+
+inline void ClickAt(ui::ImageControl& image, QPoint position)
+{
+    SendMouse(image, QEvent::MouseMove, position);
+    SendMouse(image, QEvent::MouseButtonPress, position);
+    SendMouse(image, QEvent::MouseButtonRelease, position);
+}
+
+inline void DoubleClickAt(ui::ImageControl& image, QPoint position)
+{
+    ClickAt(image, position);
+    SendMouse(image, QEvent::MouseButtonDblClick, position);
+    SendMouse(image, QEvent::MouseButtonRelease, position);
+}
+
+inline QPoint GlyphPoint(int glyph)
+{
+    return QPoint((glyph % 16) * 16 + 8, (glyph / 16) * 22 + 10);
+}
+
+inline QPoint EditorPoint(int column, int row)
+{
+    return QPoint(column * 13 + 6, row * 13 + 6);
+}
+
+inline QPoint CellPoint(int cell)
+{
+    return QPoint((cell % 30) * 13 + 6, (cell / 30) * 19 + 9);
+}
+
+class BuilderWindow : public testing::Test {
+protected:
+    explicit BuilderWindow(krt::PortConnection& port) : form(port, progress, cmbFontForm, frmTimedDialog)
+    {
+        frmTimedDialog.Timer1->setInterval(0);
+        form.setEnabled(true);
+        form.show();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(config.isValid());
+        ASSERT_TRUE(files.isValid());
+        qputenv(SettingsFolderVariable, config.path().toLocal8Bit());
+    }
+    void TearDown() override { qunsetenv(SettingsFolderVariable); }
+
+    void activate()
+    {
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
+    }
+
+    void turnTo(int page)
+    {
+        QTabBar* bar = form.pgTabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+        ASSERT_EQ(form.pgTabs->currentIndex(), page);
+    }
+
+    // The keys go to the main window, active again after any modal dialog.
+    void pressKeys(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        activate();
+        QTest::keyClick(&form, key, modifiers);
+    }
+    void undo() { pressKeys(Qt::Key_Z, Qt::ControlModifier); }
+    void redoWithShift() { pressKeys(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+    void redoWithY() { pressKeys(Qt::Key_Y, Qt::ControlModifier); }
+
+    // Double-clicks the cell and picks the glyph in the character picker.
+    void changeCell(int cell, int glyph)
+    {
+        QTimer::singleShot(0, &cmbFontForm, [this, glyph] {
+            ClickAt(*cmbFontForm.imFontAll, GlyphPoint(glyph));
+            QTest::mouseClick(cmbFontForm.btOk, Qt::LeftButton);
+        });
+        DoubleClickAt(*form.tbCharMem->imCmbDispAll, CellPoint(cell));
+    }
+
+    QTemporaryDir config;
+    QTemporaryDir files;
+    ui::ScriptedDialogs dialogs;
+    TProgressForm progress;
+    TcmbFontForm cmbFontForm;
+    TfrmTimedDialog frmTimedDialog;
+    TForm1 form;
+};
+
+}  // namespace kit::test
