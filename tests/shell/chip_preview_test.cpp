@@ -1,0 +1,166 @@
+// "Chip Preview": the display builder's screen and font with the Controls tab's settings, drawn
+// as the chip draws them once the same files are uploaded.
+#include "builder_window.h"
+
+#include "chip_picture.h"
+#include "control/controls_tab.h"
+#include "display/kdm_file.h"
+#include "font/kcm_file.h"
+#include "kit_on_line.h"
+#include "memory_uploads.h"
+#include "picture_scale.h"
+#include "preview/chip_preview_window.h"
+#include "register_map.h"
+#include "screen_files.h"
+#include "screen_of_chip.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+
+namespace kit::test {
+namespace {
+
+struct KitPort {
+    KitOnLine kit;
+};
+
+class ChipPreview : public KitPort, public BuilderWindow {
+protected:
+    ChipPreview() : BuilderWindow(kit.connection) {}
+
+    // Uploads the builder's screen and font to the kit, as saved files.
+    void uploadBuilderFiles()
+    {
+        const QString screenFile = files.filePath("screen.kdm");
+        const QString fontFile = files.filePath("font.kcm");
+        ASSERT_TRUE(SaveDisplayMemory(form.tbCharMem->state().screen.standard, fontFile,
+                                      form.tbCharMem->state().screen.codes, form.tbCharMem->state().screen.attributes,
+                                      screenFile));
+        ASSERT_TRUE(SaveCharacterPixels(form.tbCharMem->state().font, fontFile));
+        ASSERT_TRUE(krt::UploadDisplayMemory(kit.connection, screenFile));
+        ASSERT_TRUE(krt::UploadCharacterMemory(kit.connection, fontFile, progress));
+        kit.newFrames();
+    }
+
+    ChipPreviewWindow& preview() { return *form.ChipPreview; }
+
+    // The preview shows what the kit's chip draws, in the preview's blink phase.
+    void expectPreviewShowsTheKit()
+    {
+        const QImage expected = picture::RenderPicture(kitsim::ScreenOfChip(kit.kit().state()), preview().phase());
+        EXPECT_TRUE(preview().picture() == expected);
+    }
+};
+
+TEST_F(ChipPreview, ShowsWhatTheKitDrawsWithTheSameFilesAndSettings)
+{
+    ASSERT_TRUE(kit.ready());
+    uploadBuilderFiles();
+    ASSERT_TRUE(kit.preset(krt::VM0, 0x48));  // PAL, OSD on
+    ASSERT_TRUE(kit.preset(krt::VM1, 0xB6));  // gray background at 21 %, 4 fields, 1:3
+    ASSERT_TRUE(kit.preset(krt::HOS, 0x25));
+    ASSERT_TRUE(kit.preset(krt::VOS, 0x0C));
+    ASSERT_TRUE(kit.preset(krt::RB0, 0x0E));
+    ASSERT_TRUE(kit.preset(krt::RB0 + 2, 0x07));
+    ASSERT_TRUE(form.RefreshControls());
+    for (int row = 1; row <= 2; ++row)
+        QTest::keyClick(form.tbControls->cbCtrlRow, Qt::Key_Down);  // the tab reads rows 1 and 2
+
+    form.menuOptionsChipPreview->trigger();
+    ASSERT_TRUE(preview().isVisible());
+    EXPECT_EQ(preview().windowTitle(), "Chip Preview");
+    EXPECT_EQ(preview().lbNote->text(), "The settings of the Controls tab.");
+    expectPreviewShowsTheKit();
+
+    const QImage before = preview().picture();
+    QTest::mouseClick(form.tbControls->btCtrlHorzOffUp, Qt::LeftButton);
+    ASSERT_EQ(kit.chipRegister(krt::HOS), 0x26);
+    expectPreviewShowsTheKit();
+    EXPECT_FALSE(preview().picture() == before) << "moved one pixel right";
+    QTest::keyClick(form.tbControls->cbCtrlRowWhite, Qt::Key_Up);
+    ASSERT_EQ(kit.chipRegister(krt::RB0 + 2), 0x06);
+    QTest::keyClick(form.tbControls->cbCtrlBgMode, Qt::Key_Up);
+    ASSERT_EQ(kit.chipRegister(krt::VM1), 0x36);
+    expectPreviewShowsTheKit();
+}
+
+TEST_F(ChipPreview, BlinkingCellsFollowTheBlinkTimeAndDutyCycle)
+{
+    ASSERT_TRUE(kit.ready());
+    form.tbCharMem->menuKDMSetAllBlinkClick();
+    uploadBuilderFiles();
+    ASSERT_TRUE(kit.preset(krt::VM0, 0x48));
+    ASSERT_TRUE(kit.preset(krt::VM1, 0x0B));  // 6 fields, 3:1
+    ASSERT_TRUE(form.RefreshControls());
+    form.menuOptionsChipPreview->trigger();
+    preview().tiBlink->stop();
+
+    const picture::ChipScreen chip = kitsim::ScreenOfChip(kit.kit().state());
+    int hidden = 0;
+    for (long long field = 0; field < 48; ++field) {
+        SCOPED_TRACE(field);
+        preview().ShowField(field);
+        const picture::BlinkPhase phase = field % 24 < 18 ? picture::BlinkPhase::Shown : picture::BlinkPhase::Hidden;
+        ASSERT_EQ(preview().phase(), phase);
+        ASSERT_TRUE(preview().picture() == picture::RenderPicture(chip, phase));
+        hidden += phase == picture::BlinkPhase::Hidden;
+    }
+    EXPECT_EQ(hidden, 12);
+    EXPECT_FALSE(picture::RenderPicture(chip, picture::BlinkPhase::Hidden) ==
+                 picture::RenderPicture(chip, picture::BlinkPhase::Shown));
+}
+
+TEST_F(ChipPreview, IsDrawnAgainWhenTheScreenChanges)
+{
+    ASSERT_TRUE(kit.ready());
+    ASSERT_TRUE(kit.preset(krt::VM0, 0x48));
+    ASSERT_TRUE(form.RefreshControls());
+    form.menuOptionsChipPreview->trigger();
+    turnTo(1);
+    form.menuKDMSetAllInvert->trigger();
+    form.menuKDMSetAllBgGrayLevel->trigger();
+    ClickAt(*form.tbCharMem->imCmbDispAll, CellPoint(0));
+    changeCell(0, 0x41);
+    uploadBuilderFiles();
+    expectPreviewShowsTheKit();
+
+    activate();
+    QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+    uploadBuilderFiles();
+    expectPreviewShowsTheKit();
+}
+
+TEST_F(ChipPreview, IsScaledByTheChosenScale)
+{
+    form.menuOptionsChipPreview->trigger();
+    EXPECT_EQ(preview().scale(), 2);
+    QTest::keyClick(preview().cbScale, Qt::Key_Down);
+    EXPECT_EQ(preview().scale(), 3);
+    const QImage scaled = preview().scaledPicture();
+    EXPECT_EQ(scaled.size(), preview().picture().size() * 3);
+    EXPECT_TRUE(scaled.convertToFormat(QImage::Format_RGB32) ==
+                picture::ScaledPicture(preview().picture(), 3).convertToFormat(QImage::Format_RGB32));
+}
+
+struct StandalonePort {
+    krt::PortConnection connection;
+};
+
+class StandaloneChipPreview : public StandalonePort, public BuilderWindow {
+protected:
+    StandaloneChipPreview() : BuilderWindow(connection) {}
+};
+
+TEST_F(StandaloneChipPreview, WithoutAKitShowsTheScreenAsRenderDrawsItsFile)
+{
+    form.menuOptionsChipPreview->trigger();
+    ChipPreviewWindow& preview = *form.ChipPreview;
+    EXPECT_EQ(preview.lbNote->text(), "No kit has been read: the chip's settings at power-on.");
+    const auto files = picture::ReadScreenFiles("defaultDM.kdm", "");
+    ASSERT_TRUE(files.has_value());
+    EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase()));
+}
+
+}  // namespace
+}  // namespace kit::test
