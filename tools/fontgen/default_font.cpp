@@ -1,9 +1,8 @@
 #include "default_font.h"
 
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRawFont>
+#include "font/outlined_glyphs.h"
+
+#include <QFile>
 
 #include <array>
 
@@ -11,12 +10,9 @@ namespace fontgen {
 
 namespace {
 
-using kit::GlyphHeight;
-using kit::GlyphWidth;
 using kit::PixelCode;
 
-// Ink of one glyph: true where it is white.
-using Ink = std::array<std::array<bool, GlyphWidth>, GlyphHeight>;
+using Ink = kit::GlyphInk;
 
 // Codes 0x80 to 0x8A: single box-drawing lines, as the four arms each one has.
 enum Arm { Left = 1, Right = 2, Up = 4, Down = 8 };
@@ -72,80 +68,6 @@ Ink BoxInk(int arms)
     return ink;
 }
 
-// The ink of a character drawn at a pixel size with its baseline at a row, antialiased and cut at
-// half coverage, its ink centred across the cell; nothing when it does not fit with its outline.
-std::optional<Ink> TextInk(const QRawFont& font, char32_t character, int baseline)
-{
-    const QString text = QString::fromUcs4(&character, 1);
-    const QVector<quint32> glyphs = font.glyphIndexesForString(text);
-    if (glyphs.size() != 1 || glyphs[0] == 0)
-        return std::nullopt;
-    const int margin = 8;
-    QImage canvas(GlyphWidth + 2 * margin, GlyphHeight + 2 * margin, QImage::Format_Grayscale8);
-    canvas.fill(0);
-    QPainter painter(&canvas);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath path = font.pathForGlyph(glyphs[0]);
-    painter.translate(margin + 1, margin + baseline);
-    painter.fillPath(path, Qt::white);
-    painter.end();
-
-    int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (canvas.pixelColor(x, y).red() >= 128) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-        }
-    }
-    if (right < 0)
-        return std::nullopt;
-    const int width = right - left + 1;
-    if (width > GlyphWidth - 2 || top < margin + 1 || bottom > margin + GlyphHeight - 2)
-        return std::nullopt;
-    const int shift = (GlyphWidth - width) / 2 - (left - margin);
-    Ink ink{};
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x)
-            ink[y - margin][x - margin + shift] = canvas.pixelColor(x, y).red() >= 128;
-    return ink;
-}
-
-// The largest rendering of the character that fits the cell with its outline.
-std::optional<Ink> FittedTextInk(const QString& fontFile, char32_t character)
-{
-    for (int pixelSize = 15; pixelSize >= 9; --pixelSize) {
-        const QRawFont font(fontFile, pixelSize, QFont::PreferFullHinting);
-        for (int baseline : {13, 14, 15}) {
-            if (auto ink = TextInk(font, character, baseline))
-                return ink;
-        }
-    }
-    return std::nullopt;
-}
-
-// White where the ink is, black around it (its eight neighbours within the cell), transparent
-// elsewhere.
-void PutOutlined(kit::CharacterPixelImage& image, int code, const Ink& ink)
-{
-    for (int y = 0; y < GlyphHeight; ++y) {
-        for (int x = 0; x < GlyphWidth; ++x) {
-            PixelCode pixel = PixelCode::Transparent;
-            if (ink[y][x]) {
-                pixel = PixelCode::White;
-            } else {
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx)
-                        if (y + dy >= 0 && y + dy < GlyphHeight && x + dx >= 0 && x + dx < GlyphWidth &&
-                            ink[y + dy][x + dx])
-                            pixel = PixelCode::Black;
-            }
-            image[kit::FontPixelIndex(code, x, y)] = pixel;
-        }
-    }
-}
-
 }  // namespace
 
 char32_t CharacterOfCode(int code)
@@ -173,27 +95,31 @@ std::optional<std::uint8_t> CodeOfCharacter(char32_t character)
 
 std::optional<kit::CharacterPixelImage> RenderDefaultFont(const QString& fontFile)
 {
-    if (!QRawFont(fontFile, 15).isValid())
+    QFile file(fontFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const kit::TextGlyphRenderer renderer(file.readAll());
+    if (!renderer.isValid())
         return std::nullopt;
     kit::CharacterPixelImage image;
     image.fill(PixelCode::Transparent);
     for (int code = 0; code < kit::GlyphCount; ++code) {
         if (IsRenderedText(code)) {
-            if (const auto ink = FittedTextInk(fontFile, CharacterOfCode(code)))
-                PutOutlined(image, code, *ink);
+            if (const auto ink = renderer.fittedInk(CharacterOfCode(code)))
+                kit::PutOutlined(image, code, *ink);
         }
     }
     for (int i = 0; i < int(BoxArms.size()); ++i)
-        PutOutlined(image, FirstBoxCode + i, BoxInk(BoxArms[i]));
+        kit::PutOutlined(image, FirstBoxCode + i, BoxInk(BoxArms[i]));
     for (int i = 0; i < int(Blocks.size()); ++i) {
         Ink ink{};
         Fill(ink, Blocks[i][0], Blocks[i][1], Blocks[i][2], Blocks[i][3]);
-        PutOutlined(image, FirstBlockCode + i, ink);
+        kit::PutOutlined(image, FirstBlockCode + i, ink);
     }
     for (int columns = 1; columns <= BarCount; ++columns) {
         Ink ink{};
         Fill(ink, 0, BarTop, columns, BarHeight);
-        PutOutlined(image, FirstBarCode + columns - 1, ink);
+        kit::PutOutlined(image, FirstBarCode + columns - 1, ink);
     }
     return image;
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+// Glyphs drawn white with a black outline, as the default font and fonts made from TrueType
+// files are: the ink of a glyph, its rendering from a font file, and its outlined pixels.
+
+#include "font/character_images.h"
+
+#include <QByteArray>
+#include <QRawFont>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace kit {
+
+// The white pixels of one glyph, row by row: ink[y][x].
+using GlyphInk = std::array<std::array<bool, GlyphWidth>, GlyphHeight>;
+
+// Characters of a TrueType or OpenType font fitted into the 12 x 18 cell with room for their
+// outline.
+class TextGlyphRenderer {
+public:
+    // The font in the bytes of its file; isValid() tells whether they hold one.
+    explicit TextGlyphRenderer(const QByteArray& fontData);
+
+    bool isValid() const;
+
+    // The largest rendering of the character that fits the cell with its outline: pixel sizes 15
+    // down to 9, the baseline on row 13, 14 or 15, antialiased and cut at half coverage, the ink
+    // centred across the cell. No ink for a character that has none (a space); nothing when the
+    // font has no glyph for the character or no rendering fits.
+    std::optional<GlyphInk> fittedInk(char32_t character) const;
+
+private:
+    std::vector<QRawFont> sizes;  // the pixel sizes tried, largest first
+};
+
+// Glyph `code` of the image: white where the ink is, black on the ink's eight neighbours within
+// the cell, transparent elsewhere.
+void PutOutlined(CharacterPixelImage& image, int code, const GlyphInk& ink);
+
+}  // namespace kit
