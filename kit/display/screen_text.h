@@ -1,0 +1,31 @@
+#pragma once
+
+// Screens written as text: each line a row, each character the cell of its code (the character's
+// Latin-1 number), cells the text leaves out blank (0x20) with no attributes.
+
+#include "display/display_memory_image.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace kit {
+
+// The most bytes of a screen text file read: far more than any screen's text takes, so a longer
+// file always fails on a line it holds within them.
+constexpr int MaximumScreenTextBytes = 64 * 1024;
+
+// The screen the text shows, or nothing with the reason, which names the first line at fault
+// (beyond the standard's rows, more than 30 characters, a character outside Latin-1). The text is
+// UTF-8 when it is valid UTF-8 (a leading byte order mark skipped), else Latin-1; lines end with
+// LF or CR LF.
+std::optional<DisplayMemoryImage> ScreenFromText(const QByteArray& text, VideoStandard standard, QString& reason);
+
+// The first MaximumScreenTextBytes of a regular file, or nothing with the reason it cannot be read.
+std::optional<QByteArray> ReadScreenTextFile(const QString& fileName, QString& reason);
+
+// Whether a .kdm file can name the font: a name on one line, not empty.
+bool IsScreenFontName(const QString& fontFileName);
+
+}  // namespace kit

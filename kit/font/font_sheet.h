@@ -1,0 +1,46 @@
+#pragma once
+
+// Font sheets: a font as one PNG picture of 16 x 16 cells of 12 x 18 pixels without gaps, the
+// glyph of code row * 16 + column in each, optionally every pixel enlarged to N x N.
+
+#include "font/character_images.h"
+
+#include <QImage>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace kit {
+
+constexpr int MaximumSheetScale = 8;
+
+// The size of a sheet whose pixels are enlarged to scale x scale: 192 scale x 288 scale.
+constexpr QSize FontSheetSize(int scale)
+{
+    return {16 * GlyphWidth * scale, 16 * GlyphHeight * scale};
+}
+
+// The scale (1 to 8) of a sheet of the size; nothing for any other size.
+std::optional<int> FontSheetScale(QSize size);
+
+// The sheet of the font: transparent pixels fully transparent, white ones white, black ones black.
+QImage FontSheet(const CharacterPixelImage& font, int scale);
+
+// The pixel a sheet colour stands for: alpha below 128 is transparent; otherwise a luminance
+// above 170 white, below 85 black, and transparent between.
+PixelCode SheetPixelCode(QRgb colour);
+
+// The font of a sheet, each glyph pixel read at the centre of its enlarged square; nothing when
+// the sheet is none of the eight sizes.
+std::optional<CharacterPixelImage> FontOfSheet(const QImage& sheet);
+
+// The font of a PNG sheet file, or nothing with the reason it cannot be read (unopened, not a
+// PNG picture, the wrong size).
+std::optional<CharacterPixelImage> ReadFontSheetFile(const QString& fileName, QString& reason);
+
+// The sheet of the font as PNG file bytes.
+QByteArray FontSheetPng(const CharacterPixelImage& font, int scale);
+
+}  // namespace kit

@@ -1,0 +1,55 @@
+#include "font/truetype_font.h"
+
+#include "font/outlined_glyphs.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace kit {
+
+bool IsDrawnFromFontFile(int code)
+{
+    return (code >= 0x20 && code <= 0x7E) || (code >= 0xA0 && code <= 0xFF);
+}
+
+std::optional<FontFromFontFile> FontFromTrueTypeFile(const QString& fontFile, const CharacterPixelImage& base,
+                                                     QString& reason)
+{
+    const QFileInfo info(fontFile);
+    if (info.exists() && !info.isFile()) {
+        reason = QStringLiteral("not a regular file");
+        return std::nullopt;
+    }
+    QFile file(fontFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = file.errorString();
+        return std::nullopt;
+    }
+    const TextGlyphRenderer renderer(file.readAll());
+    if (!renderer.isValid()) {
+        reason = QStringLiteral("not a TrueType or OpenType font");
+        return std::nullopt;
+    }
+    FontFromFontFile made{base, {}};
+    for (int code = 0; code < GlyphCount; ++code) {
+        if (!IsDrawnFromFontFile(code))
+            continue;
+        if (const auto ink = renderer.fittedInk(char32_t(code)))
+            PutOutlined(made.font, code, *ink);
+        else
+            made.keptCodes.push_back(code);
+    }
+    return made;
+}
+
+QString KeptCodesNote(const std::vector<int>& keptCodes)
+{
+    QStringList codes;
+    for (int code : keptCodes)
+        codes << QStringLiteral("0x%1").arg(code, 2, 16, QChar('0')).toUpper().replace("0X", "0x");
+    return QStringLiteral("The font has no glyph that fits a cell for %1; the base font's glyphs are kept.")
+        .arg(codes.join(", "));
+}
+
+}  // namespace kit

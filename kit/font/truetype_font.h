@@ -1,0 +1,35 @@
+#pragma once
+
+// Fonts made from TrueType and OpenType font files: the printable codes of Latin-1 drawn from the
+// file, white with a black outline fitted to the cell as the default font is, every other code
+// taken from a base font.
+
+#include "font/character_images.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace kit {
+
+// The codes drawn from the font file: 0x20 to 0x7E and 0xA0 to 0xFF, each the character of the
+// same number.
+bool IsDrawnFromFontFile(int code);
+
+struct FontFromFontFile {
+    CharacterPixelImage font;
+    // Drawn codes whose character the file has no glyph for, or none that fits the cell: they
+    // keep the base font's glyph.
+    std::vector<int> keptCodes;
+};
+
+// The font made from the font file over the base font, or nothing with the reason the file
+// cannot be used (unopened, not a TrueType or OpenType font).
+std::optional<FontFromFontFile> FontFromTrueTypeFile(const QString& fontFile, const CharacterPixelImage& base,
+                                                     QString& reason);
+
+// A note naming the kept codes, for the user.
+QString KeptCodesNote(const std::vector<int>& keptCodes);
+
+}  // namespace kit

@@ -1,0 +1,109 @@
+#include "font/kcm_file.h"
+#include "font/truetype_font.h"
+#include "kcm_text.h"
+#include "scripted_dialogs.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kit::test {
+namespace {
+
+const QString DejaVu = "/usr/share/fonts/truetype/dejavu/";
+
+PixelCode PixelOf(const CharacterPixelImage& font, int glyph, int x, int y)
+{
+    if (x < 0 || x >= GlyphWidth || y < 0 || y >= GlyphHeight)
+        return PixelCode::Black;
+    return font[FontPixelIndex(glyph, x, y)];
+}
+
+TEST(FontFromTrueType, DrawsThePrintableCodesOutlinedAndKeepsTheOthers)
+{
+    const auto base = std::make_unique<CharacterPixelImage>(PatternImage(3));
+    QString reason;
+    const auto made = FontFromTrueTypeFile(DejaVu + "DejaVuSerif.ttf", *base, reason);
+    ASSERT_TRUE(made) << reason.toStdString();
+    EXPECT_TRUE(made->keptCodes.empty());
+    for (int g = 0; g < GlyphCount; ++g) {
+        const bool drawn = (g >= 0x20 && g <= 0x7E) || g >= 0xA0;
+        ASSERT_EQ(IsDrawnFromFontFile(g), drawn) << g;
+        int white = 0;
+        for (int x = 0; x < GlyphWidth; ++x) {
+            for (int y = 0; y < GlyphHeight; ++y) {
+                const PixelCode pixel = PixelOf(made->font, g, x, y);
+                if (!drawn) {
+                    ASSERT_EQ(pixel, (*base)[FontPixelIndex(g, x, y)]) << g;
+                    continue;
+                }
+                if (pixel != PixelCode::White)
+                    continue;
+                ++white;
+                // The outline: ink never touches the cell's edge nor a transparent pixel.
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        ASSERT_NE(PixelOf(made->font, g, x + dx, y + dy), PixelCode::Transparent) << g;
+                ASSERT_TRUE(x > 0 && x < GlyphWidth - 1 && y > 0 && y < GlyphHeight - 1) << g;
+            }
+        }
+        EXPECT_EQ(white > 0, drawn && g != 0x20 && g != 0xA0) << g;
+    }
+}
+
+TEST(FontFromTrueType, FitsGlyphsAsTheDefaultFontWasMade)
+{
+    // The default font was drawn from this file: over itself as the base, it comes out unchanged.
+    ui::ScriptedDialogs dialogs;
+    auto defaultFont = std::make_unique<CharacterPixelImage>();
+    ASSERT_TRUE(LoadCharacterPixels(*defaultFont, QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm"));
+    QString reason;
+    const auto made = FontFromTrueTypeFile(DejaVu + "DejaVuSansMono-Bold.ttf", *defaultFont, reason);
+    ASSERT_TRUE(made) << reason.toStdString();
+    EXPECT_TRUE(made->font == *defaultFont);
+}
+
+TEST(FontFromTrueType, KeepsTheBaseGlyphsOfCharactersTheFontLacks)
+{
+    const auto base = std::make_unique<CharacterPixelImage>(PatternImage(4));
+    QString reason;
+    const auto made = FontFromTrueTypeFile(DejaVu + "DejaVuMathTeXGyre.ttf", *base, reason);
+    ASSERT_TRUE(made) << reason.toStdString();
+    ASSERT_FALSE(made->keptCodes.empty());
+    for (int code : made->keptCodes) {
+        EXPECT_TRUE(IsDrawnFromFontFile(code));
+        EXPECT_TRUE(std::equal(base->begin() + code * GlyphPixelCount, base->begin() + (code + 1) * GlyphPixelCount,
+                               made->font.begin() + code * GlyphPixelCount))
+            << code;
+    }
+    EXPECT_EQ(KeptCodesNote({0xAD, 0xB2}),
+              "The font has no glyph that fits a cell for 0xAD, 0xB2; the base font's glyphs are kept.");
+}
+
+TEST(FontFromTrueType, RefusesWhatIsNoFontWithTheReason)
+{
+    QTemporaryDir dir;
+    WriteBytes(dir.filePath("font.kcm"), KcmLinesOf(PatternImage()).join("\r\n"));
+    WriteBytes(dir.filePath("empty.ttf"), {});
+    const auto base = std::make_unique<CharacterPixelImage>();
+    struct Case {
+        QString file;
+        QString reason;
+    };
+    const Case cases[] = {
+        {dir.filePath("font.kcm"), "not a TrueType or OpenType font"},
+        {dir.filePath("empty.ttf"), "not a TrueType or OpenType font"},
+        {dir.filePath("missing.ttf"), "No such file or directory"},
+        {dir.path(), "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        QString reason;
+        EXPECT_FALSE(FontFromTrueTypeFile(c.file, *base, reason)) << c.file.toStdString();
+        EXPECT_EQ(reason, c.reason);
+    }
+}
+
+}  // namespace
+}  // namespace kit::test
