@@ -11,9 +11,12 @@ struct ProgramRun {
     QString err;
 };
 
-inline ProgramRun RunProgram(const QString& program, const QStringList& arguments)
+// Runs in the given working folder, or in the test's own when none is given.
+inline ProgramRun RunProgram(const QString& program, const QStringList& arguments,
+                             const QString& workingFolder = QString())
 {
     QProcess process;
+    process.setWorkingDirectory(workingFolder);
     process.start(program, arguments);
     ProgramRun run;
     if (!process.waitForFinished(30000)) {

@@ -1,5 +1,6 @@
 #include "ctl_commands.h"
 
+#include "ctl_files.h"
 #include "ctl_render.h"
 #include "dialogs.h"
 #include "kit_detection.h"
@@ -82,8 +83,14 @@ int upload(krt::PortConnection& connection, const Request& request)
 
 int Run(const Request& request)
 {
-    if (request.command == Command::Render)
-        return RunRender(request);
+    switch (request.command) {
+    case Command::Render: return RunRender(request);
+    case Command::FontExport: return RunFontExport(request);
+    case Command::FontImport: return RunFontImport(request);
+    case Command::FontFromTtf: return RunFontFromTtf(request);
+    case Command::ScreenFromText: return RunScreenFromText(request);
+    default: break;
+    }
     krt::PortConnection connection;
     QString message;
     if (request.command == Command::Detect) {

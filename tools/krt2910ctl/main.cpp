@@ -1,22 +1,31 @@
 #include "ctl_arguments.h"
 #include "ctl_commands.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
     std::signal(SIGPIPE, SIG_IGN);
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const auto request = ctl::ParseArguments(arguments);
+    // Drawing from a font file needs the GUI's font engine, never a display.
+    std::unique_ptr<QCoreApplication> app;
+    if (request && request->command == ctl::Command::FontFromTtf) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     if (arguments == QStringList{"--help"} || arguments == QStringList{"-h"}) {
         std::printf("%s", ctl::UsageText().toLocal8Bit().constData());
         return 0;
     }
-    const auto request = ctl::ParseArguments(arguments);
     if (!request) {
         std::fprintf(stderr, "%s", ctl::UsageText().toLocal8Bit().constData());
         return 2;

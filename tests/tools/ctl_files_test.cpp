@@ -1,0 +1,261 @@
+// The commands that make fonts and screens from files, run as the user runs them.
+#include "ctl_arguments.h"
+#include "ctl_process.h"
+#include "../font/kcm_text.h"
+
+#include "display/kdm_file.h"
+#include "font/kcm_file.h"
+#include "scripted_dialogs.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kit::test {
+namespace {
+
+using ctl::Command;
+
+const QString DejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+TEST(ToolsCtlFileArguments, CommandLines)
+{
+    struct Case {
+        QStringList arguments;
+        bool valid;
+        Command command = Command::Detect;
+        const char* file = "";
+        const char* out = "";
+        int scale = 1;
+        const char* base = "";
+        const char* font = "";
+        bool ntsc = false;
+    };
+    const Case cases[] = {
+        {{"font-export", "a.kcm", "--out", "a.png"}, true, Command::FontExport, "a.kcm", "a.png"},
+        {{"font-export", "--scale=8", "--out", "a.png", "a.kcm"}, true, Command::FontExport, "a.kcm", "a.png", 8},
+        {{"font-export", "a.kcm", "--out", "a.png", "--scale", "9"}, false},
+        {{"font-export", "a.kcm", "--out", "a.png", "--scale", "0"}, false},
+        {{"font-export", "a.kcm"}, false},
+        {{"font-import", "a.png", "--out", "a.kcm"}, true, Command::FontImport, "a.png", "a.kcm"},
+        {{"font-import", "a.png", "--out", "a.kcm", "--scale", "2"}, false},
+        {{"font-import", "a.png", "b.png", "--out", "a.kcm"}, false},
+        {{"font-from-ttf", "f.ttf", "--out", "f.kcm"}, true, Command::FontFromTtf, "f.ttf", "f.kcm"},
+        {{"font-from-ttf", "--base", "b.kcm", "f.ttf", "--out=f.kcm"}, true, Command::FontFromTtf, "f.ttf", "f.kcm", 1,
+         "b.kcm"},
+        {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--base"}, false},
+        {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--font", "x.kcm"}, false},
+        {{"screen-from-text", "s.txt", "--out", "s.kdm"}, true, Command::ScreenFromText, "s.txt", "s.kdm"},
+        {{"screen-from-text", "--ntsc", "s.txt", "--font", "my font.kcm", "--out", "s.kdm"}, true,
+         Command::ScreenFromText, "s.txt", "s.kdm", 1, "", "my font.kcm", true},
+        {{"screen-from-text", "s.txt", "--out", "s.kdm", "--ntsc", "--ntsc"}, false},
+        {{"screen-from-text", "s.txt", "--out", "s.kdm", "--ntsc=1"}, false},
+        {{"screen-from-text", "s.txt", "--out", "s.kdm", "--pal"}, false},
+        {{"--port", "ttyS0", "screen-from-text", "s.txt", "--out", "s.kdm"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto request = ctl::ParseArguments(c.arguments);
+        ASSERT_EQ(request.has_value(), c.valid);
+        if (!request)
+            continue;
+        EXPECT_EQ(request->command, c.command);
+        EXPECT_EQ(request->file, c.file);
+        EXPECT_EQ(request->out, c.out);
+        EXPECT_EQ(request->scale, c.scale);
+        EXPECT_EQ(request->base, c.base);
+        EXPECT_EQ(request->font, c.font);
+        EXPECT_EQ(request->ntsc, c.ntsc);
+    }
+}
+
+class ToolsCtlFiles : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    QString writeFont(const QString& name, const CharacterPixelImage& font) const
+    {
+        WriteBytes(path(name), KcmLinesOf(font).join("\r\n") + "\r\n");
+        return path(name);
+    }
+
+    std::unique_ptr<CharacterPixelImage> readFont(const QString& name) const
+    {
+        auto font = std::make_unique<CharacterPixelImage>();
+        ui::ScriptedDialogs quiet;
+        return LoadCharacterPixels(*font, path(name)) ? std::move(font) : nullptr;
+    }
+
+    void expectFailure(const QStringList& arguments, const QString& message, const QString& workingFolder = {})
+    {
+        const ProgramRun run = RunCtl(arguments, workingFolder);
+        EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.err.contains(message)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ToolsCtlFiles, ExportThenImportGivesBackTheSameFile)
+{
+    const QString font = writeFont("font.kcm", PatternImage(5));
+    for (int scale : {1, 3, 8}) {
+        const QString sheet = path(QString("sheet%1.png").arg(scale));
+        const QString back = path(QString("back%1.kcm").arg(scale));
+        QStringList exportArguments{"font-export", font, "--out", sheet};
+        if (scale != 1)
+            exportArguments << "--scale" << QString::number(scale);
+        ProgramRun run = RunCtl(exportArguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty() && run.err.isEmpty());
+        EXPECT_EQ(QImage(sheet, "PNG").size(), QSize(192, 288) * scale);
+        run = RunCtl({"font-import", sheet, "--out", back});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(ReadBytes(back), ReadBytes(font)) << scale;
+    }
+}
+
+TEST_F(ToolsCtlFiles, ImportsASheetDrawnPixelByPixel)
+{
+    QImage sheet(192 * 2, 288 * 2, QImage::Format_ARGB32);
+    sheet.fill(qRgba(0, 0, 0, 0));
+    const auto paint = [&sheet](int glyph, int x, int y, QRgb colour) {
+        const int left = (glyph % 16 * 12 + x) * 2, top = (glyph / 16 * 18 + y) * 2;
+        for (int d = 0; d < 4; ++d)
+            sheet.setPixel(left + d % 2, top + d / 2, colour);
+    };
+    paint(0x30, 0, 0, qRgb(255, 255, 255));
+    paint(0x30, 11, 17, qRgb(0, 0, 0));
+    paint(0xE9, 6, 9, qRgb(240, 240, 240));
+    paint(0xE9, 7, 9, qRgb(128, 128, 128));
+    ASSERT_TRUE(sheet.save(path("drawn.png"), "PNG"));
+    const ProgramRun run = RunCtl({"font-import", path("drawn.png"), "--out", path("drawn.kcm")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    CharacterPixelImage expected = FilledImage(PixelCode::Transparent);
+    expected[FontPixelIndex(0x30, 0, 0)] = PixelCode::White;
+    expected[FontPixelIndex(0x30, 11, 17)] = PixelCode::Black;
+    expected[FontPixelIndex(0xE9, 6, 9)] = PixelCode::White;
+    EXPECT_EQ(ReadBytes(path("drawn.kcm")), KcmLinesOf(expected).join("\r\n") + "\r\n");
+}
+
+TEST_F(ToolsCtlFiles, SheetAndFontErrorsNameTheFileAndWriteNothing)
+{
+    ASSERT_TRUE(QImage(200, 300, QImage::Format_RGB32).save(path("odd.png"), "PNG"));
+    WriteBytes(path("broken.kcm"), "KRT2910\r\n0101010x\r\n");
+    WriteBytes(path("notes.txt"), "not a font\n");
+    expectFailure({"font-import", path("odd.png"), "--out", path("out.kcm")},
+                  path("odd.png") + ": the picture is 200 x 300 pixels; a font sheet is 192 x 288 pixels, or "
+                                    "192N x 288N with every pixel enlarged N x N (N = 2 to 8)");
+    expectFailure({"font-import", path("missing.png"), "--out", path("out.kcm")},
+                  path("missing.png") + ": No such file or directory");
+    expectFailure({"font-export", path("broken.kcm"), "--out", path("out.png")},
+                  "Error - Format problem in Character Memory file.\nMake certain \"" + path("broken.kcm") +
+                      "\" is a Character Memory file for the KRT2910.");
+    expectFailure({"font-from-ttf", path("notes.txt"), "--base", writeFont("base.kcm", PatternImage()), "--out",
+                   path("out.kcm")},
+                  path("notes.txt") + ": not a TrueType or OpenType font");
+    expectFailure({"font-export", writeFont("font.kcm", PatternImage()), "--out", path("no folder/out.png")},
+                  "Error - Can't save to font sheet file: " + path("no folder/out.png"));
+    for (const char* name : {"out.kcm", "out.png"})
+        EXPECT_FALSE(QFile::exists(path(name))) << name;
+}
+
+TEST_F(ToolsCtlFiles, FontFromTrueTypeKeepsTheBaseOutsideThePrintableCodes)
+{
+    const auto base = std::make_unique<CharacterPixelImage>(PatternImage(6));
+    writeFont("base.kcm", *base);
+    const ProgramRun run = RunCtl({"font-from-ttf", DejaVuSans, "--base", path("base.kcm"), "--out", path("sans.kcm")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    const auto made = readFont("sans.kcm");
+    ASSERT_TRUE(made);
+    for (int g = 0; g < GlyphCount; ++g) {
+        const bool drawn = (g >= 0x20 && g <= 0x7E) || g >= 0xA0;
+        const bool same = std::equal(base->begin() + g * GlyphPixelCount, base->begin() + (g + 1) * GlyphPixelCount,
+                                     made->begin() + g * GlyphPixelCount);
+        EXPECT_EQ(same, !drawn) << g;
+    }
+}
+
+TEST_F(ToolsCtlFiles, FontFromTrueTypeTakesTheDefaultFontFromTheWorkingFolder)
+{
+    const auto defaultFont = std::make_unique<CharacterPixelImage>(PatternImage(7));
+    writeFont("defaultCM.kcm", *defaultFont);
+    const ProgramRun run = RunCtl({"font-from-ttf", DejaVuSans, "--out", "made.kcm"}, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const auto made = readFont("made.kcm");
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(std::equal(defaultFont->begin(), defaultFont->begin() + 0x20 * GlyphPixelCount, made->begin()));
+
+    QTemporaryDir empty;
+    expectFailure({"font-from-ttf", DejaVuSans, "--out", "made.kcm"}, "Error - Can't open font data file: defaultCM.kcm",
+                  empty.path());
+}
+
+TEST_F(ToolsCtlFiles, FontFromTrueTypeNamesTheCodesItCannotDraw)
+{
+    writeFont("base.kcm", PatternImage());
+    const ProgramRun run = RunCtl({"font-from-ttf", "/usr/share/fonts/truetype/dejavu/DejaVuMathTeXGyre.ttf", "--base",
+                                   path("base.kcm"), "--out", path("math.kcm")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("DejaVuMathTeXGyre.ttf: The font has no glyph that fits a cell for 0xAD")) << run.err.toStdString();
+    EXPECT_TRUE(readFont("math.kcm"));
+}
+
+TEST_F(ToolsCtlFiles, ScreenFromTextWritesEachLineAsARow)
+{
+    WriteBytes(path("screen.txt"), "KRT2910 \xC2\xB0\r\n\n  end\n");
+    for (bool ntsc : {false, true}) {
+        SCOPED_TRACE(ntsc);
+        QStringList arguments{"screen-from-text", path("screen.txt"), "--out", path("screen.kdm")};
+        if (ntsc)
+            arguments << "--ntsc" << "--font" << "my font.kcm";
+        const ProgramRun run = RunCtl(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty() && run.err.isEmpty());
+
+        ui::ScriptedDialogs quiet;
+        const auto header = ReadDisplayMemoryHeader(path("screen.kdm"));
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->standard, ntsc ? VideoStandard::NTSC : VideoStandard::PAL);
+        EXPECT_EQ(header->fontFileName, ntsc ? "my font.kcm" : "defaultCM.kcm");
+        CellCodes codes{};
+        CellAttributeBytes attributes{};
+        attributes.fill(0xFF);
+        ASSERT_TRUE(ReadDisplayMemoryFile(codes, attributes, path("screen.kdm")));
+        CellCodes expected;
+        expected.fill(' ');
+        for (int i = 0; i < 9; ++i)
+            expected[i] = std::uint8_t("KRT2910 \xB0"[i]);
+        for (int i = 0; i < 5; ++i)
+            expected[60 + i] = std::uint8_t("  end"[i]);
+        const int cells = ntsc ? NtscCellCount : PalCellCount;
+        EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + cells, codes.begin()));
+        EXPECT_TRUE(std::all_of(attributes.begin(), attributes.begin() + cells, [](std::uint8_t a) { return a == 0; }));
+    }
+}
+
+TEST_F(ToolsCtlFiles, ScreenFromTextErrorsNameTheLineAndWriteNothing)
+{
+    WriteBytes(path("long.txt"), "short\n" + QByteArray(31, '-') + "\n");
+    WriteBytes(path("tall.txt"), QByteArray("row\n").repeated(14));
+    WriteBytes(path("arrow.txt"), "\xE2\x86\x92 go\n");
+    expectFailure({"screen-from-text", path("long.txt"), "--out", path("out.kdm")},
+                  path("long.txt") + ": line 2: more than 30 characters");
+    expectFailure({"screen-from-text", path("tall.txt"), "--ntsc", "--out", path("out.kdm")},
+                  path("tall.txt") + ": line 14: an NTSC screen has 13 rows");
+    expectFailure({"screen-from-text", path("arrow.txt"), "--out", path("out.kdm")},
+                  path("arrow.txt") + ": line 1: character 1 (U+2192) is not in Latin-1");
+    expectFailure({"screen-from-text", path("missing.txt"), "--out", path("out.kdm")},
+                  path("missing.txt") + ": No such file or directory");
+    expectFailure({"screen-from-text", path("tall.txt"), "--font", "a.kcm\nPAL", "--out", path("out.kdm")},
+                  "a.kcm\nPAL: a screen file names its font on one line");
+    EXPECT_FALSE(QFile::exists(path("out.kdm")));
+    EXPECT_EQ(RunCtl({"screen-from-text", path("tall.txt"), "--out", path("out.kdm")}).exitCode, 0);
+}
+
+}  // namespace
+}  // namespace kit::test
