@@ -83,7 +83,8 @@ void TForm1::createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmT
     tbFontMem = new CharacterBuilderTab({menuFileKCMOpen, menuFileKCMSave, menuFileKCMSaveAs, menuKCMTools,
                                          menuKCMSetAllWhite, menuKCMSetAllBlack, menuKCMSetAllTransparent,
                                          menuKCMInvertColors, menuKCMFlipVertical, menuKCMFlipHorizontal, menuKCMCopy,
-                                         menuKCMPaste, menuKCMClearAllData},
+                                         menuKCMPaste, menuKCMClearAllData, menuKCMImportSheet,
+                                         menuKCMImportTrueType, menuKCMExportSheet},
                                         frmTimedDialog);
     pgTabs->addTab(tbCharMem, "Display Memory File Builder");
     pgTabs->addTab(tbFontMem, "Character Memory File Builder");

@@ -87,6 +87,9 @@ public:
     QAction* menuKCMCopy;
     QAction* menuKCMPaste;
     QAction* menuKCMClearAllData;
+    QAction* menuKCMImportSheet;
+    QAction* menuKCMImportTrueType;
+    QAction* menuKCMExportSheet;
 
     QMenu* menuHelp;
     QAction* menuHelpFile;

@@ -69,6 +69,10 @@ void TForm1::createMenus()
     menuKCMPaste = menuKCMTools->addAction("Paste Character");
     menuKCMTools->addSeparator();
     menuKCMClearAllData = menuKCMTools->addAction("Clear Character Memory Builder");
+    menuKCMTools->addSeparator();
+    menuKCMImportSheet = menuKCMTools->addAction("Import Font Sheet...");
+    menuKCMImportTrueType = menuKCMTools->addAction("Import TrueType Font...");
+    menuKCMExportSheet = menuKCMTools->addAction("Export Font Sheet...");
 
     menuHelp = menuBar()->addMenu("Help");
     menuHelpFile = menuHelp->addAction("Help File...");

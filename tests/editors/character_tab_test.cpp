@@ -564,7 +564,8 @@ TEST_F(EditorsCharacterTab, MenusFollowThePageAndTheSelection)
                               m.menuKCMInvertColors, m.menuKCMFlipVertical, m.menuKCMFlipHorizontal, m.menuKCMCopy})
             EXPECT_EQ(tool->isEnabled(), e.tools);
         EXPECT_EQ(m.menuKCMPaste->isEnabled(), e.paste);
-        EXPECT_EQ(m.menuKCMClearAllData->isEnabled(), e.clear);
+        for (QAction* item : {m.menuKCMClearAllData, m.menuKCMImportSheet, m.menuKCMImportTrueType, m.menuKCMExportSheet})
+            EXPECT_EQ(item->isEnabled(), e.clear);
         for (QAction* file : {m.menuFileKCMOpen, m.menuFileKCMSave, m.menuFileKCMSaveAs})
             EXPECT_EQ(file->isEnabled(), e.files);
         EXPECT_EQ(m.menuFileKCMSave->shortcut(), e.shortcut);

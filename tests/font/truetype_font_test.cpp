@@ -79,7 +79,7 @@ TEST(FontFromTrueType, KeepsTheBaseGlyphsOfCharactersTheFontLacks)
             << code;
     }
     EXPECT_EQ(KeptCodesNote({0xAD, 0xB2}),
-              "The font has no glyph that fits a cell for 0xAD, 0xB2; the base font's glyphs are kept.");
+              "The font has no glyph that fits a cell for 0xAD, 0xB2; those codes keep the glyphs they had.");
 }
 
 TEST(FontFromTrueType, RefusesWhatIsNoFontWithTheReason)

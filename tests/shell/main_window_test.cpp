@@ -112,7 +112,8 @@ TEST_F(ShellMainWindow, HasTheWholeMenuBar)
     EXPECT_EQ(items(form.menuKCMTools),
               QStringList({"Set All White", "Set All Black", "Set All Transparent", "-", "Inverse Colors", "-",
                            "Flip Vertically", "Flip Horizontally", "-", "Copy Character", "Paste Character", "-",
-                           "Clear Character Memory Builder"}));
+                           "Clear Character Memory Builder", "-", "Import Font Sheet...", "Import TrueType Font...",
+                           "Export Font Sheet..."}));
     EXPECT_EQ(items(form.menuHelp), QStringList({"Help File...", "About..."}));
     EXPECT_EQ(form.menuHelpFile->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_TRUE(form.menuOptionsPollStatusReg->isChecked());

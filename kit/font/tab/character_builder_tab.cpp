@@ -28,6 +28,8 @@ namespace kit {
 namespace {
 
 const char* const FontFilter = "Torva KRT2910 Character Memory File (*.kcm)";
+const char* const FontSheetFilter = "Font Sheet (*.png)";
+const char* const TrueTypeFilter = "TrueType and OpenType Fonts (*.ttf *.otf)";
 const char* const EraseQuestion = "This will erase the current character.\nContinue?";
 const char* const NoFileText = "Character File:";
 const char* const NoGlyphCaption = "Edit Character:";
@@ -46,6 +48,9 @@ CharacterBuilderTab::CharacterBuilderTab(const CharacterBuilderMenu& menu, TfrmT
       menu(menu),
       odFontOpen{FileDialog::Kind::Open, FontFilter, "kcm", {}},
       sdFontSave{FileDialog::Kind::Save, FontFilter, "kcm", {}},
+      odSheetOpen{FileDialog::Kind::Open, FontSheetFilter, "png", {}, "Import Font Sheet"},
+      odTrueTypeOpen{FileDialog::Kind::Open, TrueTypeFilter, "ttf", {}, "Import TrueType Font"},
+      sdSheetSave{FileDialog::Kind::Save, FontSheetFilter, "png", {}, "Export Font Sheet"},
       timedDialog(timedDialog)
 {
     buildControls();
@@ -120,6 +125,9 @@ void CharacterBuilderTab::connectMenu()
         {menu.menuKCMCopy, &CharacterBuilderTab::menuKCMCopyClick},
         {menu.menuKCMPaste, &CharacterBuilderTab::menuKCMPasteClick},
         {menu.menuKCMClearAllData, &CharacterBuilderTab::menuKCMClearAllDataClick},
+        {menu.menuKCMImportSheet, &CharacterBuilderTab::menuKCMImportSheetClick},
+        {menu.menuKCMImportTrueType, &CharacterBuilderTab::menuKCMImportTrueTypeClick},
+        {menu.menuKCMExportSheet, &CharacterBuilderTab::menuKCMExportSheetClick},
     };
     for (const auto& [item, handler] : handlers)
         connect(item, &QAction::triggered, this, handler);
@@ -147,7 +155,9 @@ void CharacterBuilderTab::pgTabsChange(int activePage)
     for (QAction* tool : glyphToolsBesidesPaste())
         tool->setEnabled(active && s.SelectedCharacter != -1);
     menu.menuKCMPaste->setEnabled(active && s.ClipboardFilled);
-    menu.menuKCMClearAllData->setEnabled(active);
+    for (QAction* item : {menu.menuKCMClearAllData, menu.menuKCMImportSheet, menu.menuKCMImportTrueType,
+                          menu.menuKCMExportSheet})
+        item->setEnabled(active);
     if (activePage == MainPage::RegisterAccess)
         return;
     for (QAction* file : {menu.menuFileKCMOpen, menu.menuFileKCMSave, menu.menuFileKCMSaveAs})
@@ -250,6 +260,27 @@ void CharacterBuilderTab::menuFileKCMOpenClick()
     sdFontSave.FileName = odFontOpen.FileName;
     setGlyphToolsEnabled(false);
     startHistory();
+}
+
+bool CharacterBuilderTab::importGoesOn(FileDialog& dialog)
+{
+    if (s.FontModified && !WarningGoesOn("The fonts have not been saved\nContinue?"))
+        return false;
+    return dialog.Execute();
+}
+
+void CharacterBuilderTab::takeImportedFont(const CharacterPixelImage& font)
+{
+    s.font = font;
+    redrawList();
+    gbFontZoom->setTitle(NoGlyphCaption);
+    s.listPointer = s.editorPointer = QPoint(-1, -1);
+    s.SelectedCharacter = -1;
+    s.FontModified = true;
+    s.CharacterModified = false;
+    blankEditor();
+    setGlyphToolsEnabled(false);
+    recordEdit();
 }
 
 void CharacterBuilderTab::menuFileKCMSaveClick()

@@ -53,6 +53,9 @@ struct CharacterBuilderMenu {
     QAction* menuKCMCopy;
     QAction* menuKCMPaste;
     QAction* menuKCMClearAllData;
+    QAction* menuKCMImportSheet;
+    QAction* menuKCMImportTrueType;
+    QAction* menuKCMExportSheet;
 };
 
 // The Character Memory File Builder page of the main window: edits a font of 256 glyphs one glyph
@@ -89,6 +92,11 @@ public:
     void menuKCMCopyClick();
     void menuKCMPasteClick();
     void menuKCMClearAllDataClick();
+    // Font sheets and TrueType fonts: an import replaces the font after the unsaved-changes
+    // question and marks it modified; the export writes the font as it stands.
+    void menuKCMImportSheetClick();
+    void menuKCMImportTrueTypeClick();
+    void menuKCMExportSheetClick();
 
     // Undo and redo of the edits, the Edit menu's items while this page is active.
     bool CanUndo() const { return history.CanUndo(); }
@@ -109,6 +117,9 @@ public:
 
     FileDialog odFontOpen;
     FileDialog sdFontSave;
+    FileDialog odSheetOpen;
+    FileDialog odTrueTypeOpen;
+    FileDialog sdSheetSave;
 
 signals:
     // An edit, an undo, a redo or an opened file changed what Undo and Redo can do.
@@ -130,6 +141,8 @@ private:
     void recordEdit();
     void amendHistory();
     void restore(const CharacterBuilderHistory::State& state);
+    bool importGoesOn(FileDialog& dialog);
+    void takeImportedFont(const CharacterPixelImage& font);
 
     TfrmTimedDialog& timedDialog;
     CharacterBuilderState s;

@@ -8,8 +8,9 @@ namespace kit {
 
 bool FileDialog::Execute()
 {
-    const auto chosen = kind == Kind::Open ? ui::dialogs().openFileName("Open", filter, FileName)
-                                           : ui::dialogs().saveFileName("Save As", filter, FileName);
+    const auto chosen = kind == Kind::Open
+                            ? ui::dialogs().openFileName(caption.isEmpty() ? "Open" : caption, filter, FileName)
+                            : ui::dialogs().saveFileName(caption.isEmpty() ? "Save As" : caption, filter, FileName);
     if (!chosen)
         return false;
     FileName = WithDefaultExtension(*chosen, defaultExtension);

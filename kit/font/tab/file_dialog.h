@@ -12,6 +12,8 @@ struct FileDialog {
     QString filter;
     QString defaultExtension;
     QString FileName;
+    // The dialog's title; empty for "Open" or "Save As".
+    QString caption = {};
 
     // Asks for a file; on a choice FileName becomes it and the result is true.
     bool Execute();

@@ -1,0 +1,60 @@
+// The Character Memory File Builder's font sheets and TrueType fonts.
+#include "font/tab/builder_questions.h"
+#include "font/tab/character_builder_tab.h"
+
+#include "font/font_sheet.h"
+#include "font/truetype_font.h"
+#include "font/whole_file.h"
+#include "hourglass_cursor.h"
+#include "messages/error_box.h"
+
+#include <QFileInfo>
+
+namespace kit {
+
+void CharacterBuilderTab::menuKCMImportSheetClick()
+{
+    if (!importGoesOn(odSheetOpen))
+        return;
+    QString reason;
+    const auto font = ReadFontSheetFile(odSheetOpen.FileName, reason);
+    if (!font) {
+        ShowErrorBox(QStringLiteral("Error - Can't import font sheet: %1\n%2").arg(odSheetOpen.FileName, reason));
+        return;
+    }
+    takeImportedFont(*font);
+}
+
+void CharacterBuilderTab::menuKCMImportTrueTypeClick()
+{
+    if (!importGoesOn(odTrueTypeOpen))
+        return;
+    QString reason;
+    std::optional<FontFromFontFile> made;
+    {
+        const ui::HourglassCursor hourglass;
+        made = FontFromTrueTypeFile(odTrueTypeOpen.FileName, state().font, reason);
+    }
+    if (!made) {
+        ShowErrorBox(QStringLiteral("Error - Can't import TrueType font: %1\n%2").arg(odTrueTypeOpen.FileName, reason));
+        return;
+    }
+    takeImportedFont(made->font);
+    if (!made->keptCodes.empty())
+        ShowWarningBox(KeptCodesNote(made->keptCodes));
+}
+
+void CharacterBuilderTab::menuKCMExportSheetClick()
+{
+    const QString previousName = sdSheetSave.FileName;
+    if (!sdSheetSave.Execute())
+        return;
+    if (QFileInfo::exists(sdSheetSave.FileName) && !WarningGoesOn("Overwrite?")) {
+        sdSheetSave.FileName = previousName;
+        return;
+    }
+    if (!SaveWholeFile(sdSheetSave.FileName, FontSheetPng(state().font, 1)))
+        ShowErrorBox(QStringLiteral("Error - Can't save to font sheet file: %1").arg(sdSheetSave.FileName));
+}
+
+}  // namespace kit

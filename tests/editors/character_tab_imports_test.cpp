@@ -1,0 +1,201 @@
+// The Character Memory File Builder's font sheets and TrueType fonts, through its menu items.
+#include "editor_fixture.h"
+
+#include "font/font_sheet.h"
+#include "font/tab/main_pages.h"
+#include "image_control.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace kit::test {
+namespace {
+
+const QString UnsavedFontQuestion = "The fonts have not been saved\nContinue?";
+const QString DejaVu = "/usr/share/fonts/truetype/dejavu/";
+
+bool SameGlyph(const CharacterPixelImage& a, const CharacterPixelImage& b, int glyph)
+{
+    return std::equal(a.begin() + glyph * GlyphPixelCount, a.begin() + (glyph + 1) * GlyphPixelCount,
+                      b.begin() + glyph * GlyphPixelCount);
+}
+
+class EditorsCharacterImports : public EditorTest {
+protected:
+    EditorsCharacterImports() : font(PatternFont(1))
+    {
+        writeFont("defaultCM.kcm", *font);
+        tab = std::make_unique<CharacterBuilderTab>(menus.character, timedDialog);
+        tab->pgTabsChange(MainPage::Controls);
+        tab->LoadDefaultFont();
+        tab->pgTabsChange(MainPage::CharacterMemoryBuilder);
+        tab->show();
+    }
+
+    // Selects glyph 0x41, changes a pixel and saves it into the font, so the font is modified.
+    void editTheFont()
+    {
+        ClickAt(*tab->imFontAll, QPoint(1 * 16 + 8, 4 * 22 + 10));
+        ClickAt(*tab->imFontZoom, QPoint(6, 6));
+        tab->btFontUpdate->click();
+        ASSERT_TRUE(state().FontModified);
+        dialogs.clear();
+    }
+
+    // A sheet drawn pixel by pixel, enlarged three times: glyph 0x41 has a white top-left and a
+    // black bottom-right pixel, all else transparent.
+    QString drawnSheet(CharacterPixelImage& expected)
+    {
+        QImage sheet(192 * 3, 288 * 3, QImage::Format_RGB32);
+        sheet.fill(qRgb(128, 128, 128));
+        for (int d = 0; d < 9; ++d) {
+            sheet.setPixel(1 * 36 + d % 3, 4 * 54 + d / 3, qRgb(255, 255, 255));
+            sheet.setPixel(1 * 36 + 33 + d % 3, 4 * 54 + 51 + d / 3, qRgb(0, 0, 0));
+        }
+        expected.fill(PixelCode::Transparent);
+        expected[FontPixelIndex(0x41, 0, 0)] = PixelCode::White;
+        expected[FontPixelIndex(0x41, 11, 17)] = PixelCode::Black;
+        EXPECT_TRUE(sheet.save(path("drawn.png"), "PNG"));
+        return path("drawn.png");
+    }
+
+    const CharacterBuilderState& state() const { return tab->state(); }
+    const QImage& list() const { return tab->imFontAll->picture(); }
+
+    std::unique_ptr<CharacterPixelImage> font;
+    std::unique_ptr<CharacterBuilderTab> tab;
+};
+
+TEST_F(EditorsCharacterImports, ImportingASheetReplacesTheFontAndMarksItModified)
+{
+    ClickAt(*tab->imFontAll, QPoint(2 * 16 + 8, 4 * 22 + 10));
+    ASSERT_EQ(state().SelectedCharacter, 0x42);
+    auto expected = std::make_unique<CharacterPixelImage>();
+    dialogs.enter(drawnSheet(*expected));
+    menus.character.menuKCMImportSheet->trigger();
+
+    EXPECT_EQ(dialogs.prompts(), QStringList({"Import Font Sheet"}));
+    EXPECT_TRUE(dialogs.texts().isEmpty()) << "a clean font is replaced without a question";
+    EXPECT_TRUE(state().font == *expected);
+    EXPECT_TRUE(state().FontModified);
+    EXPECT_FALSE(state().CharacterModified);
+    EXPECT_EQ(state().SelectedCharacter, -1);
+    EXPECT_FALSE(menus.character.menuKCMCopy->isEnabled());
+    EXPECT_EQ(tab->gbFontZoom->title(), "Edit Character:");
+    EXPECT_EQ(tab->edFontFile->text(), "defaultCM.kcm");
+    EXPECT_EQ(PixelAt(list(), 1 * 16 + 4, 4 * 22 + 4), qRgb(255, 255, 255));
+    EXPECT_EQ(PixelAt(list(), 1 * 16 + 4 + 11, 4 * 22 + 4 + 17), qRgb(0, 0, 0));
+    EXPECT_EQ(PixelAt(list(), 2 * 16 + 4, 4 * 22 + 4), qRgb(128, 128, 128));
+}
+
+TEST_F(EditorsCharacterImports, AnImportOverUnsavedChangesAsksFirst)
+{
+    editTheFont();
+    const auto edited = std::make_unique<CharacterPixelImage>(state().font);
+    auto expected = std::make_unique<CharacterPixelImage>();
+    const QString sheet = drawnSheet(*expected);
+
+    for (QAction* import : {menus.character.menuKCMImportSheet, menus.character.menuKCMImportTrueType}) {
+        dialogs.answer(ui::Answer::No);
+        import->trigger();
+        EXPECT_TRUE(dialogs.prompts().isEmpty()) << "no file is asked for after No";
+        EXPECT_EQ(takeTexts(), QStringList({UnsavedFontQuestion}));
+        EXPECT_TRUE(state().font == *edited);
+    }
+
+    dialogs.answer(ui::Answer::Yes);
+    dialogs.enter(sheet);
+    menus.character.menuKCMImportSheet->trigger();
+    EXPECT_EQ(dialogs.shown().size(), 1u);
+    EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Warning);
+    EXPECT_EQ(dialogs.texts(), QStringList({UnsavedFontQuestion}));
+    EXPECT_TRUE(state().font == *expected);
+}
+
+TEST_F(EditorsCharacterImports, CancellingOrAFailedImportLeavesTheFont)
+{
+    ASSERT_TRUE(QImage(200, 300, QImage::Format_RGB32).save(path("odd.png"), "PNG"));
+    QFile notes(path("notes.ttf"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a font\n");
+    notes.close();
+
+    dialogs.enter(std::nullopt);
+    menus.character.menuKCMImportSheet->trigger();
+    dialogs.enter(path("odd.png"));
+    menus.character.menuKCMImportSheet->trigger();
+    dialogs.enter(path("notes.ttf"));
+    menus.character.menuKCMImportTrueType->trigger();
+
+    EXPECT_EQ(dialogs.prompts(), QStringList({"Import Font Sheet", "Import Font Sheet", "Import TrueType Font"}));
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({"Error - Can't import font sheet: " + path("odd.png") +
+                               "\nthe picture is 200 x 300 pixels; a font sheet is 192 x 288 pixels, or 192N x 288N "
+                               "with every pixel enlarged N x N (N = 2 to 8)",
+                           "Error - Can't import TrueType font: " + path("notes.ttf") +
+                               "\nnot a TrueType or OpenType font"}));
+    for (const auto& shown : dialogs.shown())
+        EXPECT_EQ(shown.type, ui::MessageType::Error);
+    EXPECT_TRUE(state().font == *font);
+    EXPECT_FALSE(state().FontModified);
+}
+
+TEST_F(EditorsCharacterImports, ImportingATrueTypeFontKeepsTheGlyphsItDoesNotDraw)
+{
+    dialogs.enter(DejaVu + "DejaVuSans.ttf");
+    menus.character.menuKCMImportTrueType->trigger();
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+    EXPECT_TRUE(state().FontModified);
+    for (int g = 0; g < GlyphCount; ++g) {
+        const bool drawn = (g >= 0x20 && g <= 0x7E) || g >= 0xA0;
+        EXPECT_EQ(SameGlyph(state().font, *font, g), !drawn) << g;
+    }
+    const auto sans = std::make_unique<CharacterPixelImage>(state().font);
+
+    dialogs.answer(ui::Answer::Yes);
+    dialogs.enter(DejaVu + "DejaVuMathTeXGyre.ttf");
+    menus.character.menuKCMImportTrueType->trigger();
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[1].type, ui::MessageType::Warning);
+    EXPECT_TRUE(dialogs.shown()[1].text.startsWith("The font has no glyph that fits a cell for 0xAD, "))
+        << dialogs.shown()[1].text.toStdString();
+    EXPECT_TRUE(SameGlyph(state().font, *sans, 0xAD)) << "a code the font cannot draw keeps its glyph";
+    EXPECT_FALSE(SameGlyph(state().font, *sans, 'A'));
+}
+
+TEST_F(EditorsCharacterImports, ExportWritesTheFontAsASheet)
+{
+    editTheFont();
+    dialogs.enter(path("font sheet"));
+    menus.character.menuKCMExportSheet->trigger();
+    EXPECT_EQ(dialogs.prompts(), QStringList({"Export Font Sheet"}));
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+    QString reason;
+    const auto written = ReadFontSheetFile(path("font sheet.png"), reason);
+    ASSERT_TRUE(written) << reason.toStdString();
+    EXPECT_TRUE(*written == state().font);
+    EXPECT_EQ(QImage(path("font sheet.png")).size(), QSize(192, 288));
+    EXPECT_TRUE(state().FontModified) << "an export is no save of the font";
+    EXPECT_EQ(savedDialogsShown, 0);
+
+    const QByteArray before = fileBytes("font sheet.png");
+    menus.character.menuKCMClearAllData->trigger();
+    dialogs.clear();
+    dialogs.enter(path("font sheet.png"));
+    dialogs.answer(ui::Answer::No);
+    menus.character.menuKCMExportSheet->trigger();
+    EXPECT_EQ(takeTexts(), QStringList({"Overwrite?"}));
+    EXPECT_EQ(fileBytes("font sheet.png"), before);
+
+    dialogs.enter(path("no folder/sheet.png"));
+    menus.character.menuKCMExportSheet->trigger();
+    EXPECT_EQ(takeTexts(), QStringList({"Error - Can't save to font sheet file: " + path("no folder/sheet.png")}));
+}
+
+}  // namespace
+}  // namespace kit::test
