@@ -15,7 +15,7 @@ build=${FUZZ_BUILD_DIR:-build-fuzz}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 seconds=${FUZZ_SECONDS:-25}
-targets=(fuzz_kcm_reader fuzz_kdm_reader fuzz_ini_reader fuzz_manifest_entries fuzz_progman_commands
+targets=(fuzz_kcm_reader fuzz_kdm_reader fuzz_screen_text fuzz_ini_reader fuzz_manifest_entries fuzz_progman_commands
          fuzz_frame_decoder fuzz_read_reply)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DKRT_FUZZ=ON -DKRT_SANITIZE=ON \
