@@ -91,6 +91,13 @@ TEST_F(EditorsCharacterImports, ImportingASheetReplacesTheFontAndMarksItModified
     EXPECT_EQ(PixelAt(list(), 1 * 16 + 4, 4 * 22 + 4), qRgb(255, 255, 255));
     EXPECT_EQ(PixelAt(list(), 1 * 16 + 4 + 11, 4 * 22 + 4 + 17), qRgb(0, 0, 0));
     EXPECT_EQ(PixelAt(list(), 2 * 16 + 4, 4 * 22 + 4), qRgb(128, 128, 128));
+
+    tab->Undo();
+    EXPECT_TRUE(state().font == *font) << "an import is undone as one step";
+    EXPECT_FALSE(state().FontModified);
+    tab->Redo();
+    EXPECT_TRUE(state().font == *expected);
+    EXPECT_TRUE(state().FontModified);
 }
 
 TEST_F(EditorsCharacterImports, AnImportOverUnsavedChangesAsksFirst)
