@@ -58,6 +58,8 @@ int main(int argc, char** argv)
     options.status = status;
     kitsim::KitSimulator kit(options);
     krt::PortConnection connection;
+    // Every reply comes: a busy machine must not fail the run, and a longer deadline costs no time.
+    connection.setReplyDeadline(std::chrono::seconds(1));
     if (!kit.start() || !connection.OpenPort(kit.portPath())) {
         std::fprintf(stderr, "the kit simulator did not start\n");
         return 1;

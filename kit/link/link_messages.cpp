@@ -10,30 +10,31 @@ const char* const makeCertain = "\n\nMake certain:\n"
 
 QString NoPortsMessage()
 {
-    return "No COM ports found.";
+    return "No serial ports found.";
 }
 
 QString KitNotFoundMessage()
 {
     return QString("The Torva KRT2910EVKit could not be found.") + makeCertain +
-           "     3. Another application is not using the COM port\n"
+           "     3. Another application is not using the serial port\n"
            "     4. The EVKit is not running in Demo Mode.\n\n\n"
-           "NOTE: If you are using a USB to Serial Adapter, you may need to enter the COM\n"
-           "port (see Windows Device Manager) manually by typing it in the combo box.";
+           "NOTE: If you are using a USB to Serial Adapter, you may need to enter the serial\n"
+           "port (see /dev/serial/by-id and dmesg) manually by typing it in the combo box.";
 }
 
 QString KitNotFoundOnPortMessage(const QString& portName)
 {
     return QString("The Torva KRT2910EVKit could not be found on port %1.").arg(portName) + makeCertain +
-           "     3. Another application is not using the COM port\n"
+           "     3. Another application is not using the serial port\n"
            "     4. The EVKit is not running in Demo Mode.";
 }
 
-QString CannotOpenPortMessage(const QString& portName)
+QString CannotOpenPortMessage(const QString& portName, const QString& reason)
 {
-    return QString("Could not open port %1.\n\nMake certain:\n"
-                   "     1. Another application is not using the COM port")
-        .arg(portName);
+    const QString message = QString("Could not open port %1.\n\nMake certain:\n"
+                                    "     1. Another application is not using the serial port")
+                                .arg(portName);
+    return reason.isEmpty() ? message : message + "\n\n" + reason;
 }
 
 QString KitChecklist()

@@ -8,7 +8,8 @@ namespace krt {
 QString NoPortsMessage();
 QString KitNotFoundMessage();
 QString KitNotFoundOnPortMessage(const QString& portName);
-QString CannotOpenPortMessage(const QString& portName);
+// The reason, when known, follows the message as a line of its own.
+QString CannotOpenPortMessage(const QString& portName, const QString& reason);
 
 // The list of what to check when the kit does not answer, starting with a blank line.
 QString KitChecklist();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <vector>
 
 namespace krt {
 
@@ -13,23 +12,25 @@ bool ReadReply(PortConnection& connection, std::uint8_t* data)
     using Clock = std::chrono::steady_clock;
     // The kit answers once the request has crossed the line: on a real port the write has waited
     // for that, on a pseudo-terminal the wait for the reply includes it.
-    const auto start = std::max(Clock::now(), connection.writtenBytesGone());
-    std::vector<std::uint8_t> collected;
+    const auto start = std::max(Clock::now(), connection.lastWriteGone());
+    std::uint8_t bytes[REPLY_SIZE];
+    std::size_t collected = 0;
     for (;;) {
-        std::uint8_t chunk[REPLY_SIZE];
-        const long n = connection.readBytes(chunk, REPLY_SIZE);
+        const long n = connection.readBytes(bytes + collected, REPLY_SIZE - collected);
         if (n < 0)
             return false;
-        collected.insert(collected.end(), chunk, chunk + n);
-        if (collected.size() >= REPLY_SIZE) {
-            const LinkReply reply{collected[0], collected[1], collected[2]};
+        collected += static_cast<std::size_t>(n);
+        if (collected == REPLY_SIZE) {
+            // Bytes that came with the reply belong to no later request.
+            connection.dropReceivedBytes();
+            const LinkReply reply{bytes[0], bytes[1], bytes[2]};
             if (!reply.valid())
                 return false;
             if (data)
                 *data = reply.data;
             return true;
         }
-        if (Clock::now() - start > std::chrono::milliseconds(REPLY_TIMEOUT_MS))
+        if (Clock::now() - start > connection.replyDeadline())
             return false;
     }
 }

@@ -7,8 +7,9 @@
 
 namespace krt {
 
-// Waits at most REPLY_TIMEOUT_MS for one LinkReply; on success stores its data byte (when asked)
-// and returns true. A malformed reply fails at once.
+// Waits for one LinkReply, at most the connection's reply deadline after the request left the
+// line; on success stores its data byte (when asked) and returns true. A malformed reply fails at
+// once. Bytes received with the reply are dropped; a reply that comes later waits in the port.
 bool ReadReply(PortConnection& connection, std::uint8_t* data = nullptr);
 
 // Encodes the frame in place and writes it in one piece; false when no port is open or the write

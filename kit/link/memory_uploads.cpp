@@ -87,14 +87,26 @@ bool UploadDisplayMemory(PortConnection& connection, const QString& fileName, QS
     return true;
 }
 
-bool UploadCharacterMemory(PortConnection& connection, const QString& fileName, UploadProgress& progress,
-                           QString* failedStep)
+std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileName, QString* failedStep)
 {
     kit::CharacterMemoryImage image{};
     if (!kit::ReadCharacterMemoryFile(image, fileName)) {
         tell(failedStep, QString("Reading %1 failed.").arg(fileName));
-        return false;
+        return std::nullopt;
     }
+    return image;
+}
+
+bool UploadCharacterMemory(PortConnection& connection, const QString& fileName, UploadProgress& progress,
+                           QString* failedStep)
+{
+    const auto image = ReadFontForUpload(fileName, failedStep);
+    return image && UploadCharacterImage(connection, *image, progress, failedStep);
+}
+
+bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image,
+                          UploadProgress& progress, QString* failedStep)
+{
     if (!connection.isOpen()) {
         tell(failedStep, "No port is open.");
         return false;

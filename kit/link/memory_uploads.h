@@ -1,9 +1,12 @@
 #pragma once
 
+#include "font/character_images.h"
 #include "port_connection.h"
 #include "upload_progress.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace krt {
 
@@ -17,5 +20,11 @@ bool UploadDisplayMemory(PortConnection& connection, const QString& fileName, QS
 // the progress. Stops at the first glyph without a valid reply.
 bool UploadCharacterMemory(PortConnection& connection, const QString& fileName, UploadProgress& progress,
                            QString* failedStep = nullptr);
+
+// The two steps of that upload: the font read from its file (the reader shows its own error),
+// then its glyphs sent.
+std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileName, QString* failedStep = nullptr);
+bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image,
+                          UploadProgress& progress, QString* failedStep = nullptr);
 
 }  // namespace krt

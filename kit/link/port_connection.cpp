@@ -1,6 +1,9 @@
 #include "port_connection.h"
 
 #include "port_list.h"
+#include "port_open_failure.h"
+
+#include <linux/serial.h>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -12,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <thread>
 
 namespace krt {
 
@@ -61,6 +65,13 @@ void setModemLines(int fd, int lines, bool raised)
 
 }  // namespace
 
+std::chrono::milliseconds DefaultReplyDeadline()
+{
+    bool isNumber = false;
+    const int ms = qEnvironmentVariableIntValue("KRT2910_REPLY_DEADLINE_MS", &isNumber);
+    return std::chrono::milliseconds(isNumber && ms > 0 ? ms : REPLY_TIMEOUT_MS);
+}
+
 PortConnection::~PortConnection()
 {
     ClosePort();
@@ -69,32 +80,63 @@ PortConnection::~PortConnection()
 bool PortConnection::OpenPort(const QString& portName)
 {
     ClosePort();
-    const QByteArray path = PortDevicePath(portName).toLocal8Bit();
-    const int opened = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (opened < 0)
+    const QString devicePath = PortDevicePath(portName);
+    auto fail = [&](int error, int opened) {
+        failure = OpenFailureReason(error, devicePath);
+        if (opened >= 0)
+            ::close(opened);
         return false;
+    };
+    const int opened = ::open(devicePath.toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0)
+        return fail(errno, opened);
     // Exclusive even for root: TIOCEXCL keeps others from opening the tty, the lock keeps out
     // every program that asks for it, whatever its privileges.
-    if (flock(opened, LOCK_EX | LOCK_NB) != 0 || !isatty(opened)) {
-        ::close(opened);
-        return false;
-    }
+    if (flock(opened, LOCK_EX | LOCK_NB) != 0)
+        return fail(errno, opened);
+    if (!isatty(opened))
+        return fail(ENOTTY, opened);
     ioctl(opened, TIOCEXCL);
-    if (!configureLine(opened)) {
-        ::close(opened);
-        return false;
-    }
+    if (!configureLine(opened))
+        return fail(errno, opened);
     setModemLines(opened, TIOCM_DTR | TIOCM_RTS, true);
     tcflush(opened, TCIOFLUSH);
     fd = opened;
     name = portName;
+    failure.clear();
+    askForLowLatency();
     return true;
+}
+
+// A USB serial adapter holds received bytes back for its latency timer (16 ms on common FTDI
+// chips) unless the driver is asked for low latency. Ports without the setting (a
+// pseudo-terminal) refuse the request, which is ignored.
+void PortConnection::askForLowLatency()
+{
+    serial_struct serial{};
+    if (ioctl(fd, TIOCGSERIAL, &serial) != 0)
+        return;
+    savedSerialFlags = serial.flags;
+    serialFlagsSaved = true;
+    serial.flags |= ASYNC_LOW_LATENCY;
+    ioctl(fd, TIOCSSERIAL, &serial);
+}
+
+void PortConnection::restoreLatency()
+{
+    serial_struct serial{};
+    if (serialFlagsSaved && ioctl(fd, TIOCGSERIAL, &serial) == 0) {
+        serial.flags = savedSerialFlags;
+        ioctl(fd, TIOCSSERIAL, &serial);
+    }
+    serialFlagsSaved = false;
 }
 
 void PortConnection::ClosePort()
 {
     if (fd < 0)
         return;
+    restoreLatency();
     setModemLines(fd, TIOCM_DTR, false);
     tcflush(fd, TCIOFLUSH);
     ::close(fd);
@@ -106,8 +148,9 @@ long PortConnection::writeBytes(const std::uint8_t* bytes, std::size_t count)
 {
     if (fd < 0)
         return -1;
-    const auto deadline = deadlineFor(count);
-    lineClear = std::max(lineClear, Clock::now());
+    const auto started = Clock::now();
+    const auto limit = deadlineFor(count);
+    writeGone = started + byteTime * static_cast<long>(count);
     std::size_t written = 0;
     while (written < count) {
         const ssize_t n = ::write(fd, bytes + written, count - written);
@@ -117,18 +160,32 @@ long PortConnection::writeBytes(const std::uint8_t* bytes, std::size_t count)
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR)
             return -1;
-        const int left = msUntil(deadline);
+        const int left = msUntil(limit);
         if (left == 0)
-            break;
+            return static_cast<long>(written);
         pollfd p{fd, POLLOUT, 0};
         if (poll(&p, 1, left) < 0 && errno != EINTR)
             return -1;
         if (p.revents & (POLLERR | POLLHUP | POLLNVAL))
             return -1;
     }
-    tcdrain(fd);
-    lineClear += byteTime * static_cast<long>(written);
-    return static_cast<long>(written);
+    return waitUntilSent(limit) ? static_cast<long>(written) : -1;
+}
+
+// What tcdrain does, within a time limit: the driver's output queue is watched until it is empty.
+bool PortConnection::waitUntilSent(Clock::time_point limit)
+{
+    for (;;) {
+        int queued = 0;
+        if (ioctl(fd, TIOCOUTQ, &queued) != 0)
+            return false;
+        if (queued <= 0)
+            return true;
+        const auto now = Clock::now();
+        if (now >= limit)
+            return false;
+        std::this_thread::sleep_for(std::min<Clock::duration>(byteTime * queued, limit - now));
+    }
 }
 
 long PortConnection::readBytes(std::uint8_t* bytes, std::size_t asked)
@@ -158,6 +215,15 @@ long PortConnection::readBytes(std::uint8_t* bytes, std::size_t asked)
         }
     }
     return static_cast<long>(got);
+}
+
+void PortConnection::dropReceivedBytes()
+{
+    if (fd < 0)
+        return;
+    std::uint8_t bytes[256];
+    while (::read(fd, bytes, sizeof bytes) > 0) {
+    }
 }
 
 }  // namespace krt

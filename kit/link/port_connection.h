@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link_frame.h"
+
 #include <QString>
 
 #include <chrono>
@@ -8,8 +10,13 @@
 
 namespace krt {
 
+// REPLY_TIMEOUT_MS, or the milliseconds named in KRT2910_REPLY_DEADLINE_MS (for slow links, and
+// for tests on busy machines).
+std::chrono::milliseconds DefaultReplyDeadline();
+
 // The one serial connection to the kit: 19200 baud, 8N1, no flow control, DTR and RTS raised,
-// opened exclusively. Reads wait at most 2 ms per byte asked for plus 10 ms.
+// opened exclusively, low latency asked of the driver. Reads wait at most 2 ms per byte asked
+// for plus 10 ms; writes, with the wait until the bytes have left, as long.
 class PortConnection {
 public:
     PortConnection() = default;
@@ -19,28 +26,46 @@ public:
 
     // Opens and configures the named port (see PortDevicePath); any port open before is closed.
     bool OpenPort(const QString& name);
-    // Drops DTR, discards both queues and closes; afterwards no port is open.
+    // Gives the driver its old latency setting back, drops DTR, discards both queues and closes;
+    // afterwards no port is open.
     void ClosePort();
 
     bool isOpen() const { return fd >= 0; }
     // The name the open port was opened with; empty while none is open.
     QString portName() const { return name; }
+    // Why the last OpenPort failed, one line for the user; empty after a success.
+    QString openFailure() const { return failure; }
 
-    // Writes all bytes within the write time-out and waits until they have left; the number of
-    // bytes written, or -1 when the write failed.
+    // How long a reply may take once its request has left the line; DefaultReplyDeadline unless set.
+    std::chrono::milliseconds replyDeadline() const { return deadline; }
+    void setReplyDeadline(std::chrono::milliseconds limit) { deadline = limit; }
+
+    // Writes all bytes and waits until they have left, both within the write time-out; the
+    // number of bytes written, or -1 when the write or the wait failed.
     long writeBytes(const std::uint8_t* bytes, std::size_t count);
-    // When the bytes written so far will have crossed the line at 19200 baud, ten bits a byte.
-    // A real port's drain has waited for that already; a pseudo-terminal takes the bytes at once,
-    // so the time a reply is waited for counts from this moment.
-    std::chrono::steady_clock::time_point writtenBytesGone() const { return lineClear; }
+    // When the bytes of the last write would have left an idle line at 19200 baud, ten bits a
+    // byte, counted from the start of that write. A real port's wait has seen to that already; a
+    // pseudo-terminal takes the bytes at once, so the wait for a reply counts from this moment.
+    std::chrono::steady_clock::time_point lastWriteGone() const { return writeGone; }
     // Reads until `asked` bytes came or the read time-out passed; the number of bytes read
     // (possibly 0), or -1 when the port failed or went away.
     long readBytes(std::uint8_t* bytes, std::size_t asked);
+    // Reads and drops the bytes already received, without waiting for more.
+    void dropReceivedBytes();
 
 private:
+    bool waitUntilSent(std::chrono::steady_clock::time_point limit);
+    void askForLowLatency();
+    void restoreLatency();
+
     int fd = -1;
     QString name;
-    std::chrono::steady_clock::time_point lineClear;
+    QString failure;
+    std::chrono::milliseconds deadline = DefaultReplyDeadline();
+    std::chrono::steady_clock::time_point writeGone;
+    // The driver's serial flags before low latency was asked for, when it has any.
+    int savedSerialFlags = 0;
+    bool serialFlagsSaved = false;
 };
 
 }  // namespace krt

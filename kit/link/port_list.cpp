@@ -6,18 +6,37 @@
 namespace krt {
 
 namespace {
-const char* const ttyClassFolder = "/sys/class/tty";
+
 const char* const extraPortsVariable = "KRT2910_PORTS";
+
+QString sysfsRoot()
+{
+    return qEnvironmentVariable("KRT2910_SYSFS_ROOT", "/sys");
+}
+
+QString deviceFolder()
+{
+    return qEnvironmentVariable("KRT2910_DEVICE_FOLDER", "/dev");
+}
+
+QString stableNamesFolder(const QString& devices)
+{
+    return devices + "/serial/by-id";
+}
+
 }  // namespace
 
-QStringList PortNames(const QString& ttyClassFolder, const QString& extraPorts)
+QStringList PortNames(const QString& sysfsRoot, const QString& deviceFolder, const QString& extraPorts)
 {
     QStringList names;
-    const QDir ttys(ttyClassFolder);
+    const QDir ttys(sysfsRoot + "/class/tty");
     for (const QString& entry : ttys.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
         if (QFileInfo::exists(ttys.filePath(entry + "/device/driver")))
             names << entry;
     }
+    const QDir stableNames(stableNamesFolder(deviceFolder));
+    for (const QString& link : stableNames.entryList(QDir::Files | QDir::System, QDir::Name))
+        names << stableNames.filePath(link);
     for (const QString& extra : extraPorts.split(':', Qt::SkipEmptyParts))
         names << extra;
     return names;
@@ -25,7 +44,7 @@ QStringList PortNames(const QString& ttyClassFolder, const QString& extraPorts)
 
 PortList OpenPortList()
 {
-    return PortList{PortNames(ttyClassFolder, qEnvironmentVariable(extraPortsVariable)), 0};
+    return PortList{PortNames(sysfsRoot(), deviceFolder(), qEnvironmentVariable(extraPortsVariable)), 0};
 }
 
 bool NextPortName(PortList& list, QString& name)
@@ -57,7 +76,19 @@ QStringList ListPorts()
 
 QString PortDevicePath(const QString& name)
 {
-    return name.startsWith('/') ? name : "/dev/" + name;
+    return name.startsWith('/') ? name : deviceFolder() + "/" + name;
+}
+
+QString PortLabel(const QString& name)
+{
+    const QString devices = QDir::cleanPath(deviceFolder());
+    const QFileInfo link(name);
+    if (QDir::cleanPath(link.absolutePath()) != stableNamesFolder(devices) || !link.isSymLink())
+        return name;
+    // udev links each name to the device node itself (../../ttyUSB0).
+    const QString device = QDir::cleanPath(link.symLinkTarget());
+    const QString shown = device.startsWith(devices + "/") ? device.mid(devices.size() + 1) : device;
+    return name + " -> " + shown;
 }
 
 }  // namespace krt

@@ -5,8 +5,10 @@
 
 namespace krt {
 
-// One enumeration of the serial ports: the tty devices that have a driver, then the names
-// listed in KRT2910_PORTS (colon-separated), in that order.
+// One enumeration of the serial ports: the tty devices that have a driver, then the stable names
+// of USB adapters (the links in the device folder's serial/by-id), then the names listed in
+// KRT2910_PORTS (colon-separated), in that order. The sysfs root (/sys) and the device folder
+// (/dev) can be moved with KRT2910_SYSFS_ROOT and KRT2910_DEVICE_FOLDER.
 struct PortList {
     QStringList names;
     int next = 0;
@@ -20,14 +22,19 @@ bool NextPortName(PortList& list, QString& name);
 // Ends the enumeration if NextPortName did not already do so.
 void ClosePortList(PortList& list);
 
-// The ports named by a tty class folder (entries whose device has a driver, by name) followed
-// by the non-empty entries of a colon-separated list.
-QStringList PortNames(const QString& ttyClassFolder, const QString& extraPorts);
+// The ports found under a sysfs root and a device folder: the ttys of class/tty whose device has
+// a driver (by name), then the links of serial/by-id (as paths), then the non-empty entries of a
+// colon-separated list.
+QStringList PortNames(const QString& sysfsRoot, const QString& deviceFolder, const QString& extraPorts);
 
 // The whole enumeration in one step, as the connection dialog and the tools list ports.
 QStringList ListPorts();
 
-// The device path of a port name: an absolute path as itself, anything else under /dev.
+// The device path of a port name: an absolute path as itself, anything else in the device folder.
 QString PortDevicePath(const QString& name);
+
+// A port name as the list shows it: a stable link together with the device it points at
+// ("/dev/serial/by-id/usb-...-port0 -> ttyUSB0"), any other name as it is.
+QString PortLabel(const QString& name);
 
 }  // namespace krt

@@ -22,14 +22,19 @@ bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName,
 bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, UploadProgress& progress,
                               QString* failedStep)
 {
+    // The file is read before anything reaches the chip, so a bad file leaves the chip as it was.
+    const auto image = ReadFontForUpload(fileName, failedStep);
+    if (!image)
+        return false;
     std::uint8_t videoMode = 0;
+    // A failed read leaves 0: the OSD goes off all the same, and the glyphs show whether the kit answers.
     ReadRegister(connection, ReadAddress(VM0), videoMode);
     WriteRegister(connection, VM0, videoMode & ~VM0_ENABLE_OSD);
-    if (!UploadCharacterMemory(connection, fileName, progress, failedStep))
-        return false;
-    BusyWait(settleMs);
+    const bool uploaded = UploadCharacterImage(connection, *image, progress, failedStep);
+    if (uploaded)
+        BusyWait(settleMs);
     WriteRegister(connection, VM0, videoMode);
-    return true;
+    return uploaded;
 }
 
 QString DisplayUploadFailureLine()

@@ -11,9 +11,10 @@ namespace krt {
 // The caller reads its controls back afterwards.
 bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName, QString* failedStep = nullptr);
 
-// The character memory upload as the Controls tab runs it: VM0 is read and the OSD switched off,
-// the glyphs go up, and after 100 ms VM0 gets its old value back. After a failed upload VM0 is
-// left as it is, with the OSD off. The caller reads its controls back afterwards.
+// The character memory upload as the Controls tab runs it: the file is read, VM0 is read and the
+// OSD switched off, the glyphs go up, and after 100 ms VM0 gets its old value back. A file that
+// cannot be read leaves the chip untouched; after a failed upload VM0 gets its old value back at
+// once, so that the chip shows what the tab shows. The caller reads its controls back afterwards.
 bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, UploadProgress& progress,
                               QString* failedStep = nullptr);
 

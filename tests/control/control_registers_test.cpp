@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace kit {
 namespace {
 
@@ -14,6 +16,12 @@ struct Video0Case {
     bool reset;
     int written;
 };
+
+// A case shows as its name, in failures and in the test list.
+void PrintTo(const Video0Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ControlsTabVideo0Compose : public testing::TestWithParam<Video0Case> {};
 

@@ -49,14 +49,8 @@ void choose(QComboBox* box, int index)
     emit box->activated(index);
 }
 
-// A kit that sends no reply to the frames of the given numbers, counted from 1.
-kitsim::SimulatorOptions dropping(std::initializer_list<int> frames)
-{
-    kitsim::SimulatorOptions options;
-    for (int frame : frames)
-        options.faults.push_back({frame, kitsim::FaultKind::Drop, 0});
-    return options;
-}
+// Tests where a reply goes missing wait for it as long as the program does.
+const std::chrono::milliseconds kitsLimit{krt::REPLY_TIMEOUT_MS};
 
 void click(QWidget* control)
 {
@@ -65,9 +59,9 @@ void click(QWidget* control)
 
 class ControlsTabPage : public testing::Test {
 protected:
-    void start(kitsim::SimulatorOptions options = {})
+    void start(kitsim::SimulatorOptions options = {}, std::chrono::milliseconds replyDeadline = GenerousReplyDeadline)
     {
-        line = std::make_unique<KitOnLine>(std::move(options));
+        line = std::make_unique<KitOnLine>(std::move(options), replyDeadline);
         ASSERT_TRUE(line->ready());
         tab = std::make_unique<ControlsTab>(line->connection, progress);
         tab->show();
@@ -162,7 +156,7 @@ TEST_F(ControlsTabPage, RefreshStopsAtTheFirstFailedReadWithItsOneMessage)
     for (int failing = 0; failing < 6; ++failing) {
         SCOPED_TRACE(failing);
         dialogs.clear();
-        start(dropping({failing + 1}));
+        start(droppingReplies({failing + 1}), kitsLimit);
         tab->EnableDeviceControls();
         EXPECT_FALSE(tab->RefreshControls());
         EXPECT_EQ(line->newFrames(), refreshFrames.mid(0, failing + 1));
@@ -370,7 +364,7 @@ TEST_F(ControlsTabPage, AKitPulledMidSessionGivesOneMessageAndLeavesTheTabUsable
         SCOPED_TRACE(way);
         dialogs.clear();
         // A preset and a refresh come first: seven frames.
-        start(way == 0 ? kitsim::SimulatorOptions{} : dropping({8, 9, 10, 11, 12}));
+        start(way == 0 ? kitsim::SimulatorOptions{} : droppingReplies({8, 9, 10, 11, 12}), kitsLimit);
         showChip({{0x00, 0x08}});
         tab->EnableDeviceControls();
         tab->tiPollStatusReg->start();
@@ -396,7 +390,7 @@ TEST_F(ControlsTabPage, AKitPulledMidSessionGivesOneMessageAndLeavesTheTabUsable
 
 TEST_F(ControlsTabPage, ClearingDisplayMemoryReportsAFailedModeRead)
 {
-    start(dropping({1}));
+    start(droppingReplies({1}), kitsLimit);
     click(tab->btCtrlClrCharMem);
     EXPECT_EQ(line->newFrames(), QStringList({"R84"}));
     EXPECT_EQ(dialogs.texts(), QStringList({"Error Reading Display Memory Mode Register." + continuation}));
@@ -475,10 +469,10 @@ TEST_F(ControlsTabPage, CharacterMemoryUploadShowsProgressAndRestoresVideoMode0)
     EXPECT_EQ(line->chipRegister(0x00), 0x48);
 }
 
-TEST_F(ControlsTabPage, ACharacterUploadWhoseTenthReplyIsMissingStopsWithTheOsdOff)
+TEST_F(ControlsTabPage, ACharacterUploadWhoseTenthReplyIsMissingGivesVideoMode0ItsValueBack)
 {
     // Frames 1 and 2 read VM0 and switch the OSD off; glyph 9 is frame 12.
-    start(dropping({12}));
+    start(droppingReplies({12}), kitsLimit);
     ASSERT_TRUE(line->preset(0x00, 0x08));  // frame 1 of the simulator's count
     tab->edCtrlFmFile->setText(copyDefaultFile("defaultCM.kcm"));
     tab->EnableDeviceControls();
@@ -486,15 +480,29 @@ TEST_F(ControlsTabPage, ACharacterUploadWhoseTenthReplyIsMissingStopsWithTheOsdO
     click(tab->btCtrlFmUpload);
 
     const QStringList frames = line->newFrames();
-    ASSERT_EQ(frames.size(), 2 + 9);
+    ASSERT_EQ(frames.size(), 2 + 9 + 1);
     EXPECT_EQ(frames.mid(0, 2), QStringList({"R80", "W00=00"}));
-    EXPECT_EQ(frames.last(), "G08");
+    EXPECT_EQ(frames.at(2 + 8), "G08");
+    EXPECT_EQ(frames.last(), "W00=08");
     EXPECT_EQ(dialogs.texts(), QStringList({"Error Writing to Character Memory." + continuation}));
     EXPECT_FALSE(progress.isVisible());
     EXPECT_FALSE(tab->menuOptionsPollStatusReg->isChecked());
     EXPECT_FALSE(tab->tiPollStatusReg->isActive());
-    EXPECT_EQ(line->chipRegister(0x00), 0x00) << "the OSD stays off";
+    EXPECT_EQ(line->chipRegister(0x00), 0x08) << "the chip shows the OSD on, as the tab does";
     EXPECT_TRUE(tab->isEnabled());
+}
+
+TEST_F(ControlsTabPage, AFontFileThatCannotBeReadLeavesTheChipAlone)
+{
+    start();
+    showChip({{0x00, 0x08}});
+    tab->edCtrlFmFile->setText(folder.filePath("missing.kcm"));
+    click(tab->btCtrlFmUpload);
+    EXPECT_TRUE(line->newFrames().isEmpty());
+    ASSERT_EQ(dialogs.texts().size(), 2);
+    EXPECT_EQ(dialogs.texts().last(), "Error Writing to Character Memory." + continuation);
+    EXPECT_EQ(line->chipRegister(0x00), 0x08);
+    EXPECT_TRUE(tab->cbCtrlEnOSD->isChecked());
 }
 
 TEST_F(ControlsTabPage, DeviceControlsAreSwitchedTogetherWithThePollItem)

@@ -3,6 +3,7 @@
 // one message, and every later command fails at once with its own message.
 #include "control/controls_tab.h"
 #include "fault_fixtures.h"
+#include "generous_reply_deadline.h"
 #include "kit_simulator.h"
 #include "scripted_dialogs.h"
 
@@ -25,6 +26,7 @@ class FaultsKitVanishes : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        connection.setReplyDeadline(GenerousReplyDeadline);
         ASSERT_TRUE(dir.isValid());
         fontFile = dir.filePath("font.kcm");
         ASSERT_TRUE(faults::WriteFile(fontFile, faults::PatternFontFile()));

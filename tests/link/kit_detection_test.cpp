@@ -1,3 +1,4 @@
+#include "generous_reply_deadline.h"
 #include "kit_detection.h"
 #include "kit_simulator.h"
 #include "silent_line.h"
@@ -9,6 +10,12 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 const Bytes statusRead = {0xAA, 0x00, 0x02, 0x01, 0xA0, 0x5C};
+
+// A connection that waits long enough for any kit to answer.
+class PatientConnection : public krt::PortConnection {
+public:
+    PatientConnection() { setReplyDeadline(GenerousReplyDeadline); }
+};
 
 TEST(LinkDetection, OutcomesOnOnePort)
 {
@@ -39,7 +46,7 @@ TEST(LinkDetection, OutcomesOnOnePort)
         {"no such port", "/dev/pts/no-such-port", krt::Detection::CannotOpen},
     };
     for (const auto& c : cases) {
-        krt::PortConnection connection;
+        PatientConnection connection;
         EXPECT_EQ(krt::DetectKit(connection, c.port), c.outcome) << c.what;
         EXPECT_EQ(connection.isOpen(), c.outcome == krt::Detection::Found) << c.what;
     }
@@ -49,7 +56,7 @@ TEST(LinkDetection, OutcomesOnOnePort)
 TEST(LinkDetection, PortWithoutAKitIsFreeAgainAfterwards)
 {
     SilentLine silent;
-    krt::PortConnection connection;
+    PatientConnection connection;
     ASSERT_EQ(krt::DetectKit(connection, silent.path()), krt::Detection::NoKit);
     krt::PortConnection other;
     EXPECT_TRUE(other.OpenPort(silent.path()));
@@ -67,7 +74,7 @@ TEST(LinkDetection, AutodetectTakesTheFirstPortWithAKit)
     ASSERT_TRUE(first.start());
     ASSERT_TRUE(second.start());
 
-    krt::PortConnection connection;
+    PatientConnection connection;
     const QStringList ports = {"/dev/pts/no-such-port", held.portPath(), silent.path(), first.portPath(),
                                second.portPath()};
     EXPECT_EQ(krt::Autodetect(connection, ports), first.portPath());

@@ -1,8 +1,10 @@
+#include "kit_on_line.h"
 #include "kit_simulator.h"
 #include "link_frame.h"
 #include "link_transfer.h"
 #include "register_map.h"
 #include "register_transactions.h"
+#include "silent_line.h"
 
 #include <gtest/gtest.h>
 
@@ -14,13 +16,28 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono_literals;
 
-// A kit simulator and the PC's connection to it.
+const std::chrono::milliseconds kitsLimit{krt::REPLY_TIMEOUT_MS};
+
+// A display memory block of 960 bytes 0x80: 1925 bytes on the wire, a second at 19200 baud.
+std::vector<std::uint8_t> escapedDisplayBlock()
+{
+    std::vector<std::uint8_t> frame(krt::EncodedCapacity(965));
+    frame[0] = krt::FRAME_START;
+    frame[1] = 0x03;
+    frame[2] = 0xC1;
+    frame[3] = krt::CMD_DISPLAY_MEMORY;
+    std::fill(frame.begin() + 4, frame.begin() + 964, 0x80);
+    return frame;
+}
+
+// A kit simulator and the PC's connection to it, waiting for replies as long as given.
 class LinkWire : public ::testing::Test {
 protected:
-    void startKit(kitsim::SimulatorOptions options = {})
+    void startKit(kitsim::SimulatorOptions options = {}, std::chrono::milliseconds deadline = GenerousReplyDeadline)
     {
         kit = std::make_unique<kitsim::KitSimulator>(std::move(options));
         ASSERT_TRUE(kit->start());
+        connection.setReplyDeadline(deadline);
         ASSERT_TRUE(connection.OpenPort(kit->portPath()));
     }
 
@@ -125,7 +142,7 @@ TEST_F(LinkWire, MalformedOrMissingRepliesFail)
         kitsim::SimulatorOptions options;
         options.status = 0x4C;
         options.faults = {{1, c.fault, 300}};
-        startKit(options);
+        startKit(options, kitsLimit);
         ASSERT_TRUE(kit->sendRaw(c.onTheLine) || c.onTheLine.empty()) << c.what;
         std::uint8_t value = 0x55;
         EXPECT_FALSE(krt::ReadRegister(connection, krt::STAT, value)) << c.what;
@@ -150,14 +167,12 @@ TEST_F(LinkWire, PortVanishingMidTransactionFails)
 {
     kitsim::SimulatorOptions options;
     options.faults = {{2, kitsim::FaultKind::Hangup, 0}};
-    startKit(options);
+    startKit(options, kitsLimit);
     std::uint8_t value = 0;
     ASSERT_TRUE(krt::ReadRegister(connection, krt::STAT, value));
     EXPECT_FALSE(krt::ReadRegister(connection, krt::STAT, value));
     EXPECT_FALSE(krt::WriteRegister(connection, krt::VM0, 0));
 }
-
-}  // namespace
 
 // A pseudo-terminal takes a written frame at once, where a real port's write returns only once the
 // bytes have crossed the line. The reply to a display block on a line paced at 19200 baud (a
@@ -167,16 +182,77 @@ TEST_F(LinkWire, PacedDisplayBlockIsAcknowledged)
     kitsim::SimulatorOptions options;
     options.paced = true;
     options.status = 0x4C;
-    startKit(options);
-    std::vector<std::uint8_t> frame(krt::EncodedCapacity(965));
-    frame[0] = krt::FRAME_START;
-    frame[1] = 0x03;
-    frame[2] = 0xC1;
-    frame[3] = krt::CMD_DISPLAY_MEMORY;
-    std::fill(frame.begin() + 4, frame.begin() + 964, 0x80);
+    startKit(options, kitsLimit);
+    auto frame = escapedDisplayBlock();
     ASSERT_TRUE(krt::SendFrame(connection, frame, 965));
     std::uint8_t status = 0;
     ASSERT_TRUE(krt::ReadRegister(connection, krt::STAT, status));
     EXPECT_EQ(status, 0x4C);
     EXPECT_EQ(kit->state().codes[479], 0x80);
 }
+
+// The time a request takes on the line is counted for that request alone: after a display block
+// that a kit without pacing took at once (a second ahead of its line time), a reply 300 ms late is
+// still refused.
+TEST_F(LinkWire, AReplyMoreThanTheDeadlineLateIsRefusedOnAPacedAndAnUnpacedLine)
+{
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced ? "paced" : "unpaced");
+        kitsim::SimulatorOptions options;
+        options.paced = paced;
+        options.status = 0x4C;
+        options.faults = {{2, kitsim::FaultKind::Delay, 300}};
+        startKit(options);
+        auto frame = escapedDisplayBlock();
+        ASSERT_TRUE(krt::SendFrame(connection, frame, 965));
+        connection.setReplyDeadline(kitsLimit);
+        std::uint8_t status = 0x55;
+        EXPECT_FALSE(krt::ReadRegister(connection, krt::STAT, status));
+        EXPECT_EQ(status, 0);
+        connection.ClosePort();
+        kit.reset();
+    }
+}
+
+// A reply is three bytes: whatever came with it is dropped, and a reply that comes after its
+// request was given up is taken as the reply to the next request.
+TEST_F(LinkWire, BytesThatCameWithAReplyAreDroppedAndALateReplyAnswersTheNextRequest)
+{
+    kitsim::SimulatorOptions options;
+    options.status = 0x4C;
+    options.faults = {{1, kitsim::FaultKind::Drop, 0}, {3, kitsim::FaultKind::Delay, 300}};
+    startKit(options);
+    ASSERT_TRUE(kit->sendRaw({0xAA, 0x11, 0xEE, 0xAA, 0x22, 0xDD}));
+    std::uint8_t value = 0;
+    ASSERT_TRUE(krt::ReadRegister(connection, krt::STAT, value));
+    EXPECT_EQ(value, 0x11);
+    ASSERT_TRUE(krt::ReadRegister(connection, krt::STAT, value));
+    EXPECT_EQ(value, 0x4C) << "the bytes after the first reply belong to no request";
+
+    connection.setReplyDeadline(kitsLimit);
+    EXPECT_FALSE(krt::ReadRegister(connection, krt::STAT, value));
+    kit->setStatus(0x0A);
+    connection.setReplyDeadline(GenerousReplyDeadline);
+    ASSERT_TRUE(krt::ReadRegister(connection, krt::STAT, value));
+    EXPECT_EQ(value, 0x4C) << "the late reply, to the request before";
+}
+
+// A write that takes fewer bytes than the frame fails at once: a reply already waiting on the
+// line is not taken for this request.
+TEST(LinkWriteFallsShort, TheTransactionFailsWithoutTakingAReply)
+{
+    SilentLine line;
+    ASSERT_TRUE(line.holdPortOpen());
+    krt::PortConnection connection;
+    connection.setReplyDeadline(GenerousReplyDeadline);
+    ASSERT_TRUE(connection.OpenPort(line.path()));
+    ASSERT_TRUE(line.clog());
+    ASSERT_TRUE(line.say({0xAA, 0x4C, 0xB3}));
+    std::uint8_t value = 0x55;
+    EXPECT_FALSE(krt::ReadRegister(connection, krt::STAT, value));
+    EXPECT_EQ(value, 0);
+    std::uint8_t waiting[3] = {};
+    EXPECT_EQ(connection.readBytes(waiting, 3), 3) << "the reply is still on the line";
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 #include "kit_firmware.h"
+#include "kit_on_line.h"
 #include "kit_simulator.h"
 #include "memory_file_fixtures.h"
 #include "memory_uploads.h"
@@ -51,12 +52,15 @@ public:
     bool visible = false;
 };
 
+const std::chrono::milliseconds kitsLimit{krt::REPLY_TIMEOUT_MS};
+
 class LinkUpload : public ::testing::Test {
 protected:
-    void startKit(kitsim::SimulatorOptions options = {})
+    void startKit(kitsim::SimulatorOptions options = {}, std::chrono::milliseconds deadline = GenerousReplyDeadline)
     {
         kit = std::make_unique<kitsim::KitSimulator>(std::move(options));
         ASSERT_TRUE(kit->start());
+        connection.setReplyDeadline(deadline);
         ASSERT_TRUE(connection.OpenPort(kit->portPath()));
     }
 
@@ -149,7 +153,7 @@ TEST_F(LinkUpload, DisplayUploadDoesNotNeedTheBlocksAcknowledgement)
 {
     kitsim::SimulatorOptions options;
     options.faults = {{1, kitsim::FaultKind::Drop, 0}};
-    startKit(options);
+    startKit(options, kitsLimit);
     std::vector<int> codes(480, 0x30), attributes(480, 0);
     codes[5] = 0xFF;
     EXPECT_TRUE(krt::UploadDisplayMemory(connection, screen(true, codes, attributes)));
@@ -228,7 +232,7 @@ TEST_F(LinkUpload, FontUploadStopsAtTheFirstGlyphWithoutReply)
 {
     kitsim::SimulatorOptions options;
     options.faults = {{10, kitsim::FaultKind::Drop, 0}};
-    startKit(options);
+    startKit(options, kitsLimit);
     RecordedProgress progress;
     QString failedStep;
     EXPECT_FALSE(krt::UploadCharacterMemory(connection, font(PatternFont()), progress, &failedStep));
@@ -270,17 +274,62 @@ TEST_F(LinkUpload, FontCommandSwitchesTheOsdOffAndBack)
     EXPECT_EQ(kit->state().registers[krt::VM0], 0x48);
 }
 
-TEST_F(LinkUpload, FailedFontCommandLeavesTheOsdOff)
+TEST_F(LinkUpload, AFailedFontCommandGivesVideoMode0ItsValueBack)
 {
     kitsim::SimulatorOptions options;
     options.faults = {{4, kitsim::FaultKind::Drop, 0}};
-    startKit(options);
+    startKit(options, kitsLimit);
     ASSERT_TRUE(krt::WriteRegister(connection, krt::VM0, 0x48));
     RecordedProgress progress;
     QString failedStep;
     EXPECT_FALSE(krt::RunCharacterMemoryUpload(connection, font(PatternFont()), progress, &failedStep));
     EXPECT_TRUE(failedStep.contains("glyph 0")) << failedStep.toStdString();
-    EXPECT_EQ(kit->state().registers[krt::VM0], 0x40);
+    const auto frames = flatten(kit->frames());
+    ASSERT_EQ(frames.size(), 1u + 2 + 1 + 1);
+    EXPECT_EQ(frames[2], registerWrite(krt::VM0, 0x40));
+    EXPECT_EQ(frames.back(), registerWrite(krt::VM0, 0x48));
+    EXPECT_EQ(kit->state().registers[krt::VM0], 0x48);
+}
+
+TEST_F(LinkUpload, AFontFileThatCannotBeReadLeavesTheChipUntouched)
+{
+    startKit();
+    ASSERT_TRUE(krt::WriteRegister(connection, krt::VM0, 0x48));
+    const QString shortFont = folder.filePath("short.kcm");
+    {
+        QFile file(shortFont);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("KRT2910\r\n01010101\r\n");
+    }
+    for (const QString& file : {folder.filePath("missing.kcm"), shortFont}) {
+        dialogs.clear();
+        RecordedProgress progress;
+        QString failedStep;
+        EXPECT_FALSE(krt::RunCharacterMemoryUpload(connection, file, progress, &failedStep));
+        EXPECT_EQ(failedStep, QString("Reading %1 failed.").arg(file));
+        EXPECT_EQ(dialogs.texts().size(), 1) << "the reader's own message";
+        EXPECT_TRUE(progress.captions.empty());
+    }
+    EXPECT_EQ(kit->frames().size(), 1u) << "nothing after the test's own write";
+    EXPECT_EQ(kit->state().registers[krt::VM0], 0x48);
+}
+
+// A display upload waits for the block's reply, so every later reply answers its own request,
+// even when the block takes a second on the line.
+TEST_F(LinkUpload, AfterADisplayUploadTheNextReadGetsTheChipsOwnValue)
+{
+    kitsim::SimulatorOptions options;
+    options.paced = true;
+    startKit(options);
+    ASSERT_TRUE(krt::WriteRegister(connection, krt::VM0, 0x48));
+    std::vector<int> codes(480, 0x80), attributes(480, 0);
+    codes[7] = 0xFF;
+    ASSERT_TRUE(krt::UploadDisplayMemory(connection, screen(true, codes, attributes)));
+    std::uint8_t value = 0;
+    ASSERT_TRUE(krt::ReadRegister(connection, krt::ReadAddress(krt::VM0), value));
+    EXPECT_EQ(value, 0x48);
+    ASSERT_TRUE(krt::ReadRegister(connection, krt::ReadAddress(krt::DMAL), value));
+    EXPECT_EQ(value, 7);
 }
 
 TEST_F(LinkUpload, DisplayCommandUploadsTheScreen)

@@ -1,4 +1,6 @@
+#include "kit_on_line.h"
 #include "kit_simulator.h"
+#include "port_open_failure.h"
 #include "register_map.h"
 #include "register_transactions.h"
 
@@ -6,9 +8,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -51,6 +57,7 @@ TEST_F(LinkPort, OpensWithTheKitsLineSettings)
 TEST_F(LinkPort, OpeningAgainReplacesTheOpenPort)
 {
     krt::PortConnection connection;
+    connection.setReplyDeadline(GenerousReplyDeadline);
     ASSERT_TRUE(connection.OpenPort(kit.portPath()));
     ASSERT_TRUE(connection.OpenPort(kit.portPath()));
     std::uint8_t value = 0;
@@ -62,24 +69,76 @@ TEST_F(LinkPort, OpeningAgainReplacesTheOpenPort)
     EXPECT_TRUE(other.OpenPort(kit.portPath()));
 }
 
-TEST_F(LinkPort, ThingsThatAreNoPortDoNotOpen)
+// This program's name, as the system shows it beside its process number.
+QString thisProgram()
+{
+    QFile comm(QString("/proc/%1/comm").arg(getpid()));
+    return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll().trimmed()) : QString();
+}
+
+TEST_F(LinkPort, APortThatDoesNotOpenSaysWhy)
 {
     QTemporaryDir folder;
     const QString plainFile = folder.filePath("not-a-tty");
     QFile file(plainFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    for (const QString& name : {plainFile, folder.filePath("missing"), folder.path(), QString("nonexistent-tty-name")}) {
+    krt::PortConnection holder;
+    ASSERT_TRUE(holder.OpenPort(kit.portPath()));
+    struct Case {
+        QString name;
+        QString reason;
+    };
+    const Case cases[] = {
+        {plainFile, "Not a terminal: this is no serial port."},
+        {folder.filePath("missing"), "No such device: see /dev/serial/by-id and dmesg for the names of the ports present."},
+        {folder.path(), "Is a directory."},
+        {kit.portPath(),
+         QString("The port is in use by another program: %1 (process %2).").arg(thisProgram()).arg(getpid())},
+    };
+    for (const auto& c : cases) {
         krt::PortConnection connection;
-        EXPECT_FALSE(connection.OpenPort(name)) << name.toStdString();
+        EXPECT_FALSE(connection.OpenPort(c.name)) << c.name.toStdString();
         EXPECT_FALSE(connection.isOpen());
         EXPECT_TRUE(connection.portName().isEmpty());
+        EXPECT_EQ(connection.openFailure().toStdString(), c.reason.toStdString());
     }
+    krt::PortConnection connection;
+    ASSERT_FALSE(connection.OpenPort(kit.portPath()));
+    holder.ClosePort();
+    EXPECT_TRUE(connection.OpenPort(kit.portPath()));
+    EXPECT_TRUE(connection.openFailure().isEmpty()) << "a success leaves no reason behind";
+}
+
+TEST(LinkPortOpenFailure, PermissionAndOtherErrorsTellWhatToDo)
+{
+    EXPECT_EQ(krt::OpenFailureReason(EACCES, "/dev/ttyS0"),
+              "Permission denied: add yourself to the dialout group (sudo usermod -aG dialout $USER), then log in "
+              "again.");
+    EXPECT_EQ(krt::OpenFailureReason(EPERM, "/dev/ttyS0"), krt::OpenFailureReason(EACCES, "/dev/ttyS0"));
+    EXPECT_EQ(krt::OpenFailureReason(ENXIO, "/dev/ttyS0"), krt::OpenFailureReason(ENOENT, "/dev/ttyS0"));
+    EXPECT_EQ(krt::OpenFailureReason(EIO, "/dev/ttyS0"), "Input/output error.");
+}
+
+TEST(LinkPortOpenFailure, TheHolderOfALockIsFoundByDeviceAndInode)
+{
+    const QByteArray locks = "1: POSIX  ADVISORY  WRITE 812 08:02:1311 0 EOF\n"
+                             "2: FLOCK  ADVISORY  WRITE 4242 00:1a:3 0 EOF\n"
+                             "2: -> FLOCK  ADVISORY  WRITE 5151 00:1a:3 0 EOF\n"
+                             "3: OFDLCK ADVISORY  READ  -1 00:1a:9 0 EOF\n"
+                             "4: FLOCK  ADVISORY  WRITE 777 103:0f:3 0 EOF\n";
+    EXPECT_EQ(krt::LockHolder(locks, makedev(0, 0x1a), 3), 4242);
+    EXPECT_EQ(krt::LockHolder(locks, makedev(0x103, 0x0f), 3), 777);
+    EXPECT_EQ(krt::LockHolder(locks, makedev(8, 2), 1311), 812);
+    EXPECT_EQ(krt::LockHolder(locks, makedev(0, 0x1a), 9), std::nullopt) << "no process named";
+    EXPECT_EQ(krt::LockHolder(locks, makedev(0, 0x1a), 4), std::nullopt);
+    EXPECT_EQ(krt::LockHolder("", makedev(0, 0x1a), 3), std::nullopt);
 }
 
 TEST_F(LinkPort, StaleReplyFromTheLastSessionIsDiscardedOnOpen)
 {
     krt::PortConnection connection;
+    connection.setReplyDeadline(GenerousReplyDeadline);
     ASSERT_TRUE(connection.OpenPort(kit.portPath()));
     ASSERT_TRUE(kit.sendRaw({0xAA, 0x11, 0xEE}));
     connection.ClosePort();

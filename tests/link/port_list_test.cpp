@@ -1,4 +1,5 @@
 #include "port_list.h"
+#include "scoped_environment.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,45 +8,58 @@
 
 namespace {
 
-// A tty class folder as the kernel lays it out: one entry per tty, a driver link for real ports.
-class FakeTtyClass {
+// A sysfs root and a device folder as the kernel and udev lay them out: one class/tty entry per
+// tty with a driver link for real ports, device nodes, and stable names in serial/by-id.
+class FakeMachine {
 public:
-    void add(const QString& name, bool withDriver)
+    void addTty(const QString& name, bool withDriver)
     {
-        QDir root(folder.path());
-        root.mkpath(name + "/device");
+        QDir root(sysfs.path());
+        root.mkpath("class/tty/" + name + "/device");
         if (withDriver)
-            QFile::link(folder.path(), root.filePath(name + "/device/driver"));
+            QFile::link(sysfs.path(), root.filePath("class/tty/" + name + "/device/driver"));
     }
-    QString path() const { return folder.path(); }
+    void addStableName(const QString& link, const QString& tty)
+    {
+        QDir root(devices.path());
+        root.mkpath("serial/by-id");
+        QFile::link("../../" + tty, root.filePath("serial/by-id/" + link));
+    }
+    QString sysfsRoot() const { return sysfs.path(); }
+    QString deviceFolder() const { return devices.path(); }
+    QString stablePath(const QString& link) const { return devices.path() + "/serial/by-id/" + link; }
 
 private:
-    QTemporaryDir folder;
+    QTemporaryDir sysfs;
+    QTemporaryDir devices;
 };
 
-TEST(LinkPortList, ListsTtysWithADriverThenTheExtraPorts)
+TEST(LinkPortList, ListsTtysWithADriverThenStableNamesThenTheExtraPorts)
 {
-    FakeTtyClass ttys;
-    ttys.add("ttyUSB0", true);
-    ttys.add("ttyS1", true);
-    ttys.add("tty5", false);
-    ttys.add("console", false);
+    FakeMachine machine;
+    machine.addTty("ttyUSB0", true);
+    machine.addTty("ttyS1", true);
+    machine.addTty("tty5", false);
+    machine.addTty("console", false);
+    machine.addStableName("usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0", "ttyUSB0");
+    const QString stable = machine.stablePath("usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
     struct Case {
         const char* extra;
         QStringList names;
     };
     const Case cases[] = {
-        {"", {"ttyS1", "ttyUSB0"}},
-        {"/dev/pts/7", {"ttyS1", "ttyUSB0", "/dev/pts/7"}},
-        {"/dev/pts/9::ttyACM0:", {"ttyS1", "ttyUSB0", "/dev/pts/9", "ttyACM0"}},
+        {"", {"ttyS1", "ttyUSB0", stable}},
+        {"/dev/pts/7", {"ttyS1", "ttyUSB0", stable, "/dev/pts/7"}},
+        {"/dev/pts/9::ttyACM0:", {"ttyS1", "ttyUSB0", stable, "/dev/pts/9", "ttyACM0"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(krt::PortNames(ttys.path(), c.extra), c.names) << c.extra;
+        EXPECT_EQ(krt::PortNames(machine.sysfsRoot(), machine.deviceFolder(), c.extra), c.names) << c.extra;
 }
 
-TEST(LinkPortList, MissingTtyClassFolderLeavesTheExtraPorts)
+TEST(LinkPortList, MissingFoldersLeaveTheExtraPorts)
 {
-    EXPECT_EQ(krt::PortNames("/nonexistent/tty", "a:b"), (QStringList{"a", "b"}));
+    QTemporaryDir empty;
+    EXPECT_EQ(krt::PortNames(empty.filePath("sys"), empty.filePath("dev"), "a:b"), (QStringList{"a", "b"}));
 }
 
 TEST(LinkPortList, EnumerationEndsOnceAndCanBeClosedAgain)
@@ -62,17 +76,36 @@ TEST(LinkPortList, EnumerationEndsOnceAndCanBeClosedAgain)
     EXPECT_FALSE(krt::NextPortName(list, name));
 }
 
-TEST(LinkPortList, ExtraPortsComeFromTheEnvironment)
+TEST(LinkPortList, TheEnvironmentNamesTheFoldersAndTheExtraPorts)
 {
-    qputenv("KRT2910_PORTS", "/dev/pts/991:/dev/pts/992");
-    const QStringList names = krt::ListPorts();
-    qunsetenv("KRT2910_PORTS");
-    ASSERT_GE(names.size(), 2);
-    EXPECT_EQ(names.mid(names.size() - 2), (QStringList{"/dev/pts/991", "/dev/pts/992"}));
+    FakeMachine machine;
+    machine.addTty("ttyACM3", true);
+    machine.addStableName("usb-Torva_EVKit-if00", "ttyACM3");
+    ScopedEnvironment environment;
+    environment.set("KRT2910_SYSFS_ROOT", machine.sysfsRoot().toLocal8Bit());
+    environment.set("KRT2910_DEVICE_FOLDER", machine.deviceFolder().toLocal8Bit());
+    environment.set("KRT2910_PORTS", "/dev/pts/991:/dev/pts/992");
+    EXPECT_EQ(krt::ListPorts(),
+              (QStringList{"ttyACM3", machine.stablePath("usb-Torva_EVKit-if00"), "/dev/pts/991", "/dev/pts/992"}));
+    EXPECT_EQ(krt::PortDevicePath("ttyACM3"), machine.deviceFolder() + "/ttyACM3");
+}
+
+TEST(LinkPortList, StableNamesAreShownWithTheirDevice)
+{
+    FakeMachine machine;
+    machine.addStableName("usb-FTDI_FT232R-if00-port0", "ttyUSB1");
+    ScopedEnvironment environment;
+    environment.set("KRT2910_DEVICE_FOLDER", machine.deviceFolder().toLocal8Bit());
+    const QString stable = machine.stablePath("usb-FTDI_FT232R-if00-port0");
+    EXPECT_EQ(krt::PortLabel(stable), stable + " -> ttyUSB1");
+    EXPECT_EQ(krt::PortLabel("ttyUSB1"), "ttyUSB1");
+    EXPECT_EQ(krt::PortLabel("/dev/pts/4"), "/dev/pts/4");
 }
 
 TEST(LinkPortList, DevicePaths)
 {
+    ScopedEnvironment environment;
+    environment.unset("KRT2910_DEVICE_FOLDER");
     EXPECT_EQ(krt::PortDevicePath("ttyS0"), "/dev/ttyS0");
     EXPECT_EQ(krt::PortDevicePath("/dev/pts/4"), "/dev/pts/4");
     EXPECT_EQ(krt::PortDevicePath("pts/4"), "/dev/pts/4");

@@ -1,7 +1,9 @@
 #include "chip_picture.h"
 #include "ctl_arguments.h"
+#include "generous_reply_deadline.h"
 #include "kit_simulator.h"
 #include "program_runs.h"
+#include "scoped_environment.h"
 #include "video_levels.h"
 
 #include "font/kcm_file.h"
@@ -144,6 +146,8 @@ TEST(PictureRenderCommand, SimulatorPictureMatchesTheRenderedFiles)
     ASSERT_TRUE(kit.waitForReadyRead(5000));
     const QString port = QString::fromLocal8Bit(kit.readLine()).trimmed();
 
+    ScopedEnvironment environment;
+    environment.set(ReplyDeadlineVariable, ReplyDeadlineValue(GenerousReplyDeadline));
     for (const QStringList& arguments :
          {QStringList{"--port", port, "upload-font", defaultFont}, QStringList{"--port", port, "upload-display", defaultScreen},
           QStringList{"--port", port, "write", "0x00", "0x48"},

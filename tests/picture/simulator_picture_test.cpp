@@ -1,4 +1,5 @@
 #include "chip_picture.h"
+#include "generous_reply_deadline.h"
 #include "kit_simulator.h"
 #include "program_runs.h"
 #include "register_transactions.h"
@@ -70,6 +71,7 @@ TEST(PictureSimulator, PictureFollowsEveryChange)
     EXPECT_EQ(PictureOnceEqual(options.picturePath, PictureOfChip(kit.state(), 3), 10s).size(), QSize(1080, 702));
 
     krt::PortConnection connection;
+    connection.setReplyDeadline(GenerousReplyDeadline);
     ASSERT_TRUE(connection.OpenPort(kit.portPath()));
     struct Step {
         std::uint8_t address;

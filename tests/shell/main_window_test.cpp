@@ -6,6 +6,7 @@
 #include "program_end.h"
 #include "progress_form.h"
 #include "qt_printers.h"
+#include "scoped_environment.h"
 #include "scripted_dialogs.h"
 #include "display/tab/character_picker.h"
 #include "font/tab/timed_dialog.h"
@@ -34,10 +35,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(config.isValid());
-        qputenv(SettingsFolderVariable, config.path().toLocal8Bit());
+        environment.set(SettingsFolderVariable, config.path().toLocal8Bit());
         form.show();
     }
-    void TearDown() override { qunsetenv(SettingsFolderVariable); }
 
     void turnTo(int page)
     {
@@ -54,6 +54,7 @@ protected:
         return texts;
     }
 
+    ScopedEnvironment environment;
     QTemporaryDir config;
     ui::ScriptedDialogs dialogs;
     krt::PortConnection connection;

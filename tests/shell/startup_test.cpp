@@ -1,7 +1,8 @@
 // Start-up: the connection dialog over the disabled main window, with the kit simulator and
-// silent pseudo-terminals as the ports.
+// silent pseudo-terminals as the ports, and sysfs and the device folder of the test's own.
 #include "connection_dialog.h"
 #include "control/controls_tab.h"
+#include "kit_on_line.h"
 #include "kit_simulator.h"
 #include "port_connection.h"
 #include "program_end.h"
@@ -10,14 +11,18 @@
 #include "scripted_dialogs.h"
 #include "display/tab/character_picker.h"
 #include "font/tab/timed_dialog.h"
+#include "scoped_environment.h"
 #include "shell/main_window.h"
-#include "silent_port.h"
+#include "silent_line.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -27,24 +32,41 @@ namespace kit {
 namespace {
 
 const QString caption = "Torva KRT2910 Evaluation Kit";
-const QString missingPort = "/dev/ttyKRT2910-missing";
+// A name in the test's device folder where no device is.
+const QString missingPort = "ttyMISSING0";
 
 class ShellStartup : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(kit.start()); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(kit.start());
+        ASSERT_TRUE(sysfs.isValid() && devices.isValid());
+        environment.set("KRT2910_SYSFS_ROOT", sysfs.path().toLocal8Bit());
+        environment.set("KRT2910_DEVICE_FOLDER", devices.path().toLocal8Bit());
+        connection.setReplyDeadline(GenerousReplyDeadline);
+    }
 
-    // Starts the program's two windows with these ports listed after the machine's own.
+    // Starts the program's two windows with these ports named in KRT2910_PORTS.
     void startWith(const QStringList& ports)
     {
-        qputenv("KRT2910_PORTS", ports.join(':').toLocal8Bit());
+        environment.set("KRT2910_PORTS", ports.join(':').toLocal8Bit());
         form = std::make_unique<TForm1>(connection, progress, cmbFontForm, frmTimedDialog);
         form->show();
         dialog = std::make_unique<TfmInitSerial>(connection, *form);
         dialog->show();
-        // The test talks only to its own ports, not to the machine's serial lines.
-        for (int item = dialog->cbComPorts->count() - 1; item > 0; --item)
-            if (!ports.contains(dialog->cbComPorts->itemText(item)))
-                dialog->cbComPorts->removeItem(item);
+    }
+
+    // A USB adapter as the kernel and udev show it: a tty with a driver, its device node (here a
+    // link to the port) and its stable name in serial/by-id.
+    void plugAdapter(const QString& tty, const QString& stableName, const QString& port)
+    {
+        QDir root(sysfs.path());
+        ASSERT_TRUE(root.mkpath("class/tty/" + tty + "/device"));
+        ASSERT_TRUE(QFile::link(sysfs.path(), root.filePath("class/tty/" + tty + "/device/driver")));
+        QDir folder(devices.path());
+        ASSERT_TRUE(QFile::link(port, folder.filePath(tty)));
+        ASSERT_TRUE(folder.mkpath("serial/by-id"));
+        ASSERT_TRUE(QFile::link("../../" + tty, folder.filePath("serial/by-id/" + stableName)));
     }
 
     QStringList listed() const
@@ -81,9 +103,12 @@ protected:
         EXPECT_EQ(form->windowTitle(), caption);
     }
 
+    ScopedEnvironment environment;
+    QTemporaryDir sysfs;
+    QTemporaryDir devices;
     ui::ScriptedDialogs dialogs;
     kitsim::KitSimulator kit;
-    SilentPort silent;
+    SilentLine silent;
     krt::PortConnection connection;
     TProgressForm progress;
     TcmbFontForm cmbFontForm;
@@ -104,6 +129,27 @@ TEST_F(ShellStartup, TheDialogListsTheNamedPortsAfterAutodetect)
     EXPECT_TRUE(dialogs.shown().empty()) << "96 DPI gives no warning";
 }
 
+TEST_F(ShellStartup, WithoutPortsOnlyStandaloneModeIsLeft)
+{
+    startWith({});
+    EXPECT_EQ(listed(), QStringList({"Autodetect"}));
+    EXPECT_EQ(dialogs.texts(), QStringList({"No serial ports found."}));
+    EXPECT_FALSE(dialog->cbComPorts->isEnabled());
+    EXPECT_FALSE(dialog->rbConnect->isEnabled());
+}
+
+TEST_F(ShellStartup, AnAdapterIsListedUnderItsStableNameTooAndConnectsUnderIt)
+{
+    const QString stableName = "usb-Torva_KRT2910_EVKit_A1B2-if00-port0";
+    plugAdapter("ttyUSB7", stableName, kit.portPath());
+    startWith({silent.path()});
+    const QString stablePath = devices.path() + "/serial/by-id/" + stableName;
+    EXPECT_EQ(listed(), QStringList({"Autodetect", "ttyUSB7", stablePath + " -> ttyUSB7", silent.path()}));
+    dialog->cbComPorts->setCurrentIndex(2);
+    ok();
+    expectConnectedTo(stablePath);
+}
+
 TEST_F(ShellStartup, AutodetectSkipsPortsThatCannotOpenOrStaySilentAndConnectsToTheKit)
 {
     startWith({missingPort, silent.path(), kit.portPath()});
@@ -119,10 +165,10 @@ TEST_F(ShellStartup, AutodetectWithoutAKitSaysSoAndTheDialogStays)
               QStringList({"The Torva KRT2910EVKit could not be found.\n\nMake certain:\n"
                            "     1. The EVKit is connected to Serial Port\n"
                            "     2. The EVkit is powered (LED should be on)\n"
-                           "     3. Another application is not using the COM port\n"
+                           "     3. Another application is not using the serial port\n"
                            "     4. The EVKit is not running in Demo Mode.\n\n\n"
-                           "NOTE: If you are using a USB to Serial Adapter, you may need to enter the COM\n"
-                           "port (see Windows Device Manager) manually by typing it in the combo box."}));
+                           "NOTE: If you are using a USB to Serial Adapter, you may need to enter the serial\n"
+                           "port (see /dev/serial/by-id and dmesg) manually by typing it in the combo box."}));
     expectStillAsking();
 }
 
@@ -149,7 +195,9 @@ TEST_F(ShellStartup, ATypedPortThatDoesNotExistCannotBeOpened)
     ok();
     EXPECT_EQ(dialogs.texts(), QStringList({"Could not open port " + missingPort +
                                             ".\n\nMake certain:\n"
-                                            "     1. Another application is not using the COM port"}));
+                                            "     1. Another application is not using the serial port\n\n"
+                                            "No such device: see /dev/serial/by-id and dmesg for the names of the "
+                                            "ports present."}));
     expectStillAsking();
 }
 
@@ -162,7 +210,7 @@ TEST_F(ShellStartup, ATypedPortWithoutAKitIsClosedAgain)
                                             ".\n\nMake certain:\n"
                                             "     1. The EVKit is connected to Serial Port\n"
                                             "     2. The EVkit is powered (LED should be on)\n"
-                                            "     3. Another application is not using the COM port\n"
+                                            "     3. Another application is not using the serial port\n"
                                             "     4. The EVKit is not running in Demo Mode."}));
     expectStillAsking();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generous_reply_deadline.h"
 #include "kit_firmware.h"
 #include "kit_simulator.h"
 #include "port_connection.h"
@@ -8,17 +9,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <initializer_list>
 #include <memory>
 
 // The kit simulator on a pseudo-terminal with the program's connection open on it, and the
 // frames the kit accepted written as short texts: "R80" reads 0x80, "W00=28" writes 0x28 to 0x00,
-// "DM" is a display memory block and "G12" glyph 0x12.
+// "DM" is a display memory block and "G12" glyph 0x12. The connection waits for replies as long
+// as given.
 class KitOnLine {
 public:
-    explicit KitOnLine(kitsim::SimulatorOptions options = {})
+    explicit KitOnLine(kitsim::SimulatorOptions options = {},
+                       std::chrono::milliseconds replyDeadline = GenerousReplyDeadline)
         : simulator(std::make_unique<kitsim::KitSimulator>(std::move(options)))
     {
+        connection.setReplyDeadline(replyDeadline);
         started = simulator->start() && connection.OpenPort(simulator->portPath());
     }
 

@@ -1,9 +1,23 @@
 #pragma once
 
+#include "generous_reply_deadline.h"
 #include "program_run.h"
+#include "scoped_environment.h"
 
-// One run of krt2910ctl.
-inline ProgramRun RunCtl(const QStringList& arguments, const QString& workingFolder = QString())
+// The kit's own reply deadline, for runs where a reply goes missing.
+inline constexpr std::chrono::milliseconds KitsReplyLimit{100};
+
+// One run of krt2910ctl in a working folder, waiting for each reply as long as given.
+inline ProgramRun RunCtl(const QStringList& arguments, const QString& workingFolder,
+                         std::chrono::milliseconds replyDeadline = GenerousReplyDeadline)
 {
+    ScopedEnvironment environment;
+    environment.set(ReplyDeadlineVariable, ReplyDeadlineValue(replyDeadline));
     return RunProgram(CTL_PATH, arguments, workingFolder);
+}
+
+// One run of krt2910ctl, waiting for each reply as long as given.
+inline ProgramRun RunCtl(const QStringList& arguments, std::chrono::milliseconds replyDeadline = GenerousReplyDeadline)
+{
+    return RunCtl(arguments, QString(), replyDeadline);
 }

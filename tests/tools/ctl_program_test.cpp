@@ -2,7 +2,10 @@
 #include "kit_simulator.h"
 #include "port_connection.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +49,13 @@ TEST(ToolsCtl, DetectsTheKitOnTheGivenPort)
     EXPECT_EQ(result.out, kit.portPath() + "\n");
 }
 
+// This test program's name, as the system shows it beside its process number.
+QString testProgram()
+{
+    QFile comm(QString("/proc/%1/comm").arg(getpid()));
+    return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll().trimmed()) : QString();
+}
+
 TEST(ToolsCtl, FailuresGiveTheMessageAndStatusOne)
 {
     kitsim::SimulatorOptions dropping;
@@ -65,11 +75,15 @@ TEST(ToolsCtl, FailuresGiveTheMessageAndStatusOne)
         {{"--port", silent.portPath(), "detect"},
          "The Torva KRT2910EVKit could not be found on port " + silent.portPath() + ".\n\nMake certain:\n"},
         {{"--port", held.portPath(), "read", "0xA0"},
-         "Could not open port " + held.portPath() + ".\n\nMake certain:\n     1. Another application is not using the COM port"},
-        {{"--port", "/dev/pts/no-such-port", "detect"}, "Could not open port /dev/pts/no-such-port."},
+         "Could not open port " + held.portPath() +
+             ".\n\nMake certain:\n     1. Another application is not using the serial port\n\n"
+             "The port is in use by another program: " + testProgram() + QString(" (process %1).").arg(getpid())},
+        {{"--port", "/dev/pts/no-such-port", "detect"},
+         "Could not open port /dev/pts/no-such-port.\n\nMake certain:\n     1. Another application is not using the "
+         "serial port\n\nNo such device: see /dev/serial/by-id and dmesg for the names of the ports present."},
     };
     for (const auto& c : cases) {
-        const ProgramRun result = RunCtl(c.arguments);
+        const ProgramRun result = RunCtl(c.arguments, KitsReplyLimit);
         EXPECT_EQ(result.exitCode, 1) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(result.out.isEmpty());
         EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
@@ -83,10 +97,10 @@ TEST(ToolsCtl, TransactionFailureNamesTheRegister)
     options.faults = {{1, kitsim::FaultKind::Corrupt, 0}, {2, kitsim::FaultKind::Drop, 0}};
     kitsim::KitSimulator kit(options);
     ASSERT_TRUE(kit.start());
-    const ProgramRun read = RunCtl({"--port", kit.portPath(), "read", "0xA0"});
+    const ProgramRun read = RunCtl({"--port", kit.portPath(), "read", "0xA0"}, KitsReplyLimit);
     EXPECT_EQ(read.exitCode, 1);
     EXPECT_TRUE(read.err.contains("Error Reading from Register 0xA0.\n\nMake certain:\n")) << read.err.toStdString();
-    const ProgramRun write = RunCtl({"--port", kit.portPath(), "write", "0x0C", "0x2D"});
+    const ProgramRun write = RunCtl({"--port", kit.portPath(), "write", "0x0C", "0x2D"}, KitsReplyLimit);
     EXPECT_EQ(write.exitCode, 1);
     EXPECT_TRUE(write.err.contains("Error Writing to Register 0x0C.")) << write.err.toStdString();
 }

@@ -75,15 +75,15 @@ TEST(ToolsCtlUpload, FailedUploadSaysWhichStepFailed)
 {
     const QString fontFile = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm";
     kitsim::SimulatorOptions options;
-    // Frames 1 and 2 switch the OSD off; glyph g is frame 3 + g.
+    // Frames 1 and 2 switch the OSD off; glyph g is frame 3 + g; frame 13 switches it back.
     options.faults = {{12, kitsim::FaultKind::Drop, 0}};
     kitsim::KitSimulator kit(options);
     ASSERT_TRUE(kit.start());
-    const ProgramRun font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile});
+    const ProgramRun font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile}, KitsReplyLimit);
     EXPECT_EQ(font.exitCode, 1);
     EXPECT_TRUE(font.err.contains("Error Writing to Character Memory.\nThe kit did not acknowledge glyph 9.\n\nMake certain:"))
         << font.err.toStdString();
-    EXPECT_EQ(kit.frames().size(), 12u);
+    EXPECT_EQ(kit.frames().size(), 13u);
 
     QTemporaryDir folder;
     const QString missing = folder.filePath("missing.kdm");
@@ -91,7 +91,7 @@ TEST(ToolsCtlUpload, FailedUploadSaysWhichStepFailed)
     EXPECT_EQ(screen.exitCode, 1);
     EXPECT_TRUE(screen.err.contains("Error - Can't open Display memory file: " + missing)) << screen.err.toStdString();
     EXPECT_TRUE(screen.err.contains("Error Writing to Display Memory.")) << screen.err.toStdString();
-    EXPECT_EQ(kit.frames().size(), 12u);
+    EXPECT_EQ(kit.frames().size(), 13u);
 }
 
 }  // namespace

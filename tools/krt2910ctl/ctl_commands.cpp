@@ -33,7 +33,9 @@ std::optional<QString> findKit(krt::PortConnection& connection, const QString& p
     if (!port.isEmpty()) {
         switch (krt::DetectKit(connection, port)) {
         case krt::Detection::Found: return port;
-        case krt::Detection::CannotOpen: message = krt::CannotOpenPortMessage(port); return std::nullopt;
+        case krt::Detection::CannotOpen:
+            message = krt::CannotOpenPortMessage(port, connection.openFailure());
+            return std::nullopt;
         case krt::Detection::NoKit: message = krt::KitNotFoundOnPortMessage(port); return std::nullopt;
         }
     }
@@ -55,7 +57,7 @@ bool connect(krt::PortConnection& connection, const QString& port, QString& mess
         return findKit(connection, port, message).has_value();
     if (connection.OpenPort(port))
         return true;
-    message = krt::CannotOpenPortMessage(port);
+    message = krt::CannotOpenPortMessage(port, connection.openFailure());
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "startup_window.h"
 #include "window_captions.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -82,8 +83,8 @@ void TfmInitSerial::warnAboutResolution()
 {
     const int resolution = screenResolution();
     if (resolution != DESIGN_DPI)
-        ShowErrorBox(QString("KRT2910 EVKIT SOFTWARE\n\nWarning: Windows is running in large fonts mode.\n"
-                             "Please run display at 96 DPI insteand of %1 DPI.")
+        ShowErrorBox(QString("KRT2910 EVKIT SOFTWARE\n\nWarning: the desktop's DPI setting is not 96.\n"
+                             "Please run display at 96 DPI instead of %1 DPI.")
                          .arg(resolution));
 }
 
@@ -92,8 +93,10 @@ void TfmInitSerial::listPorts()
     krt::PortList list = krt::OpenPortList();
     QString name;
     while (krt::NextPortName(list, name))
-        cbComPorts->addItem(name);
+        cbComPorts->addItem(krt::PortLabel(name), name);
     krt::ClosePortList(list);
+    // Stable names are long: the open list is as wide as its longest entry.
+    cbComPorts->view()->setMinimumWidth(cbComPorts->view()->sizeHintForColumn(0));
     if (cbComPorts->count() == 1) {
         ShowErrorBox(krt::NoPortsMessage());
         cbComPorts->setEnabled(false);
@@ -116,21 +119,31 @@ bool TfmInitSerial::autodetectSelected() const
     return cbComPorts->currentIndex() == 0 && cbComPorts->currentText() == cbComPorts->itemText(0);
 }
 
+QString TfmInitSerial::chosenPort() const
+{
+    const int item = cbComPorts->currentIndex();
+    if (item > 0 && cbComPorts->currentText() == cbComPorts->itemText(item))
+        return cbComPorts->itemData(item).toString();
+    return cbComPorts->currentText();
+}
+
 std::optional<QString> TfmInitSerial::connectToKit()
 {
     if (autodetectSelected()) {
         QStringList ports;
         for (int item = 1; item < cbComPorts->count(); ++item)
-            ports << cbComPorts->itemText(item);
+            ports << cbComPorts->itemData(item).toString();
         const std::optional<QString> found = krt::Autodetect(connection, ports);
         if (!found)
             ShowErrorBox(krt::KitNotFoundMessage());
         return found;
     }
-    const QString name = cbComPorts->currentText();
+    const QString name = chosenPort();
     switch (krt::DetectKit(connection, name)) {
     case krt::Detection::Found: return name;
-    case krt::Detection::CannotOpen: ShowErrorBox(krt::CannotOpenPortMessage(name)); break;
+    case krt::Detection::CannotOpen:
+        ShowErrorBox(krt::CannotOpenPortMessage(name, connection.openFailure()));
+        break;
     case krt::Detection::NoKit: ShowErrorBox(krt::KitNotFoundOnPortMessage(name)); break;
     }
     return std::nullopt;

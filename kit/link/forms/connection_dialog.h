@@ -51,6 +51,8 @@ private:
     void listPorts();
     // "Autodetect" is the selected item, not merely a typed text.
     bool autodetectSelected() const;
+    // The port of the selected item (a list entry shows more than its name), or the typed name.
+    QString chosenPort() const;
     // Connects as the dialog says; the connected port's name, or nothing after a message.
     std::optional<QString> connectToKit();
 

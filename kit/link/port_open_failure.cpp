@@ -1,0 +1,83 @@
+#include "port_open_failure.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace krt {
+
+namespace {
+
+QByteArray readSmallFile(const char* path)
+{
+    QFile file(path);
+    // /proc files report no size: read them to their end, which is never far.
+    return file.open(QIODevice::ReadOnly) ? file.read(1 << 20) : QByteArray();
+}
+
+// "minicom (process 1234)", or "process 1234" when the program's name cannot be read.
+QString processText(long pid)
+{
+    const QByteArray program =
+        readSmallFile(QByteArray("/proc/" + QByteArray::number(static_cast<qlonglong>(pid)) + "/comm").constData())
+            .trimmed();
+    const QString process = QString("process %1").arg(pid);
+    return program.isEmpty() ? process : QString("%1 (%2)").arg(QString::fromLocal8Bit(program), process);
+}
+
+QString busyReason(const QString& devicePath)
+{
+    struct stat device {};
+    if (stat(devicePath.toLocal8Bit().constData(), &device) == 0) {
+        if (const auto holder = LockHolder(readSmallFile("/proc/locks"), device.st_dev, device.st_ino))
+            return QString("The port is in use by another program: %1.").arg(processText(*holder));
+    }
+    return "The port is in use by another program.";
+}
+
+}  // namespace
+
+QString OpenFailureReason(int error, const QString& devicePath)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "Permission denied: add yourself to the dialout group (sudo usermod -aG dialout $USER), "
+               "then log in again.";
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return "No such device: see /dev/serial/by-id and dmesg for the names of the ports present.";
+    case EBUSY:
+    case EWOULDBLOCK:
+        return busyReason(devicePath);
+    case ENOTTY:
+        return "Not a terminal: this is no serial port.";
+    default:
+        return QString::fromLocal8Bit(std::strerror(error)) + ".";
+    }
+}
+
+std::optional<long> LockHolder(const QByteArray& locks, dev_t device, ino_t inode)
+{
+    const QByteArray file = QByteArray::number(major(device), 16).rightJustified(2, '0') + ':' +
+                            QByteArray::number(minor(device), 16).rightJustified(2, '0') + ':' +
+                            QByteArray::number(static_cast<qulonglong>(inode));
+    for (const QByteArray& line : locks.split('\n')) {
+        // "1: FLOCK  ADVISORY  WRITE 1234 00:1a:3 0 EOF"; a waiter's line has "->" after the number.
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6 || fields.at(1) == "->" || fields.at(5) != file)
+            continue;
+        bool isNumber = false;
+        const long pid = fields.at(4).toLong(&isNumber);
+        if (isNumber && pid > 0)
+            return pid;
+    }
+    return std::nullopt;
+}
+
+}  // namespace krt

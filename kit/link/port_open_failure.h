@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+#include <optional>
+
+namespace krt {
+
+// The line that tells the user why the port at the device path could not be opened, from the
+// error number of the call that failed. A port held by another program names the process when a
+// lock shows who holds it.
+QString OpenFailureReason(int error, const QString& devicePath);
+
+// The process holding a lock on the file with this device and inode, in a text laid out as
+// /proc/locks is; nothing when no process holds one.
+std::optional<long> LockHolder(const QByteArray& locks, dev_t device, ino_t inode);
+
+}  // namespace krt
