@@ -1,15 +1,15 @@
 // Start-up: the connection dialog over the disabled main window, with the kit simulator and
 // silent pseudo-terminals as the ports.
+#include "builder/timed_dialog.h"
 #include "connection_dialog.h"
 #include "control/controls_tab.h"
+#include "display/tab/character_picker.h"
 #include "kit_simulator.h"
 #include "port_connection.h"
 #include "program_end.h"
 #include "progress_form.h"
 #include "qt_printers.h"
 #include "scripted_dialogs.h"
-#include "display/tab/character_picker.h"
-#include "font/tab/timed_dialog.h"
 #include "shell/main_window.h"
 #include "silent_port.h"
 
