@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace kit {
 namespace {
 
@@ -59,8 +61,12 @@ TEST_F(AccessCodeTool, SetsTheCodeInTheProgramsSettingsFile)
         EXPECT_EQ(result.exitCode, 0) << qPrintable(result.errors);
         EXPECT_TRUE(result.output.contains(settingsFile())) << qPrintable(result.output);
         const AccessCode kept = LoadAccessCode(settingsFile());
+        EXPECT_EQ(kept.iterations, ACCESS_CODE_ITERATIONS);
         EXPECT_TRUE(AccessCodeMatches(kept, c.code)) << qPrintable(c.code);
         EXPECT_FALSE(AccessCodeMatches(kept, "KRT2910-3388"));
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(settingsFile()).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u);
         QFile file(settingsFile());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_FALSE(file.readAll().contains(c.code.toUtf8()));
