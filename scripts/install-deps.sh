@@ -6,6 +6,7 @@ packages=(
   qtbase5-dev qtbase5-dev-tools
   libgtest-dev libgmock-dev libbenchmark-dev
   libgpiod-dev
+  libssl-dev
   xvfb xauth x11-utils xdotool
   fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev

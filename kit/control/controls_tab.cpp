@@ -5,6 +5,7 @@
 #include "control/control_registers.h"
 #include "control/position_offsets.h"
 #include "control/status_texts.h"
+#include "default_extension.h"
 #include "dialogs.h"
 #include "hourglass_cursor.h"
 #include "image_control.h"
@@ -18,7 +19,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,12 +38,6 @@ void replaceItems(QComboBox* box, const QStringList& items)
     box->clear();
     box->addItems(items);
     box->setCurrentIndex(-1);
-}
-
-// The open dialog's default extension: added to a chosen name that has none.
-QString withDefaultExtension(const QString& path, const char* extension)
-{
-    return QFileInfo(path).suffix().isEmpty() ? path + "." + extension : path;
 }
 
 }  // namespace
@@ -402,13 +396,13 @@ void ControlsTab::btCtrlFmUploadClick()
 void ControlsTab::btCtrlOpenCmFileClick()
 {
     if (const auto chosen = ui::dialogs().openFileName("Open", displayMemoryFilter, edCtrlCmFile->text()))
-        edCtrlCmFile->setText(withDefaultExtension(*chosen, "kdm"));
+        edCtrlCmFile->setText(ui::WithDefaultExtension(*chosen, "kdm"));
 }
 
 void ControlsTab::btCtrlOpenFmFileClick()
 {
     if (const auto chosen = ui::dialogs().openFileName("Open", characterMemoryFilter, edCtrlFmFile->text()))
-        edCtrlFmFile->setText(withDefaultExtension(*chosen, "kcm"));
+        edCtrlFmFile->setText(ui::WithDefaultExtension(*chosen, "kcm"));
 }
 
 void ControlsTab::showStatus(std::uint8_t status)

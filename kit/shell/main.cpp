@@ -1,8 +1,8 @@
 // KRT2910: the program entry. The main window comes up disabled under the connection dialog,
 // which enables it once the user has chosen a kit or standalone mode.
+#include "builder/timed_dialog.h"
 #include "connection_dialog.h"
 #include "display/tab/character_picker.h"
-#include "font/tab/timed_dialog.h"
 #include "form_font.h"
 #include "messages/error_box.h"
 #include "port_connection.h"

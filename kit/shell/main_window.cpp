@@ -112,9 +112,16 @@ void TForm1::connectHandlers()
 void TForm1::pgTabsChange()
 {
     // The display page goes last: it reloads its font, which may show messages.
+    tbFontMem->pgTabsChange(pageShownTo(FONT_BUILDER_PAGE));
+    tbCharMem->pgTabsChange(pageShownTo(DISPLAY_BUILDER_PAGE));
+}
+
+PageShown TForm1::pageShownTo(Page builderPage) const
+{
     const int page = pgTabs->currentIndex();
-    tbFontMem->pgTabsChange(page);
-    tbCharMem->pgTabsChange(page);
+    if (page == builderPage)
+        return PageShown::OwnPage;
+    return page == REGISTER_ACCESS_PAGE ? PageShown::RegisterAccess : PageShown::OtherPage;
 }
 
 void TForm1::toggleRegisterAccessPage()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "builder/page_shown.h"
 #include "startup_window.h"
 
 #include <QMainWindow>
@@ -34,6 +35,7 @@ class TForm1 : public QMainWindow, public StartupWindow {
     Q_OBJECT
 
 public:
+    // The pages in their order.
     enum Page { CONTROLS_PAGE = 0, DISPLAY_BUILDER_PAGE = 1, FONT_BUILDER_PAGE = 2, REGISTER_ACCESS_PAGE = 3 };
 
     TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, TcmbFontForm& cmbFontForm,
@@ -41,6 +43,7 @@ public:
 
     ui::PageControl* pgTabs;
     ControlsTab* tbControls;
+    // The Display Memory File Builder page, despite its name.
     DisplayBuilderTab* tbCharMem;
     CharacterBuilderTab* tbFontMem;
     RegisterAccessTab* tbRegisterAccess;
@@ -133,6 +136,8 @@ private:
     void connectChipPreview();
     void updateChipPreview();
     void toggleRegisterAccessPage();
+    // What the current page means to the builder on builderPage.
+    PageShown pageShownTo(Page builderPage) const;
 };
 
 }  // namespace kit

@@ -1,41 +1,25 @@
 // krt2910-access-code run as an owner runs it, with the settings folder moved into a test folder.
 #include "access_code.h"
 #include "access_code_settings.h"
+#include "program_run.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace kit {
 namespace {
 
 class AccessCodeTool : public testing::Test {
 protected:
-    struct Run {
-        int exitCode = -1;
-        QString output;
-        QString errors;
-    };
-
-    Run run(const QByteArray& input, const QStringList& arguments = {})
+    ProgramRun run(const QByteArray& input, const QStringList& arguments = {})
     {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("KRT2910_CONFIG_DIR", folder.filePath("config"));
-        tool.setProcessEnvironment(environment);
-        tool.start(ACCESS_CODE_TOOL, arguments);
-        if (!tool.waitForStarted(10000))
-            return {};
-        tool.write(input);
-        tool.closeWriteChannel();
-        if (!tool.waitForFinished(10000)) {
-            tool.kill();
-            tool.waitForFinished(10000);
-            return {};
-        }
-        return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
-                QString::fromUtf8(tool.readAllStandardError())};
+        ProgramInput given;
+        given.environment.insert("KRT2910_CONFIG_DIR", folder.filePath("config"));
+        given.standardInput = input;
+        return RunProgram(ACCESS_CODE_TOOL, arguments, given);
     }
 
     QString settingsFile() const { return folder.filePath("config/krt2910.ini"); }
@@ -55,12 +39,16 @@ TEST_F(AccessCodeTool, SetsTheCodeInTheProgramsSettingsFile)
         {"no line end", "no line end"},
     };
     for (const auto& c : cases) {
-        const Run result = run(c.input);
-        EXPECT_EQ(result.exitCode, 0) << qPrintable(result.errors);
-        EXPECT_TRUE(result.output.contains(settingsFile())) << qPrintable(result.output);
+        const ProgramRun result = run(c.input);
+        EXPECT_EQ(result.exitCode, 0) << qPrintable(result.err);
+        EXPECT_TRUE(result.out.contains(settingsFile())) << qPrintable(result.out);
         const AccessCode kept = LoadAccessCode(settingsFile());
+        EXPECT_EQ(kept.iterations, ACCESS_CODE_ITERATIONS);
         EXPECT_TRUE(AccessCodeMatches(kept, c.code)) << qPrintable(c.code);
         EXPECT_FALSE(AccessCodeMatches(kept, "KRT2910-3388"));
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(settingsFile()).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u);
         QFile file(settingsFile());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_FALSE(file.readAll().contains(c.code.toUtf8()));
@@ -70,18 +58,18 @@ TEST_F(AccessCodeTool, SetsTheCodeInTheProgramsSettingsFile)
 TEST_F(AccessCodeTool, RefusesAnEmptyCodeAndLeavesTheFileAlone)
 {
     for (const QByteArray& input : {QByteArray("\n"), QByteArray()}) {
-        const Run result = run(input);
+        const ProgramRun result = run(input);
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_TRUE(result.errors.contains("must not be empty")) << qPrintable(result.errors);
+        EXPECT_TRUE(result.err.contains("must not be empty")) << qPrintable(result.err);
         EXPECT_FALSE(QFile::exists(settingsFile()));
     }
 }
 
 TEST_F(AccessCodeTool, TakesNoArguments)
 {
-    const Run result = run("ignored\n", {"ignored"});
+    const ProgramRun result = run("ignored\n", {"ignored"});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_TRUE(result.errors.contains("usage")) << qPrintable(result.errors);
+    EXPECT_TRUE(result.err.contains("usage")) << qPrintable(result.err);
     EXPECT_FALSE(QFile::exists(settingsFile()));
 }
 

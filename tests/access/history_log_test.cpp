@@ -1,5 +1,6 @@
 // The log of the Register Access page: appending, and dropping the oldest lines when it is long.
 #include "history_log.h"
+#include "scripted_dialogs.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -51,9 +52,11 @@ TEST(AccessHistory, DropsTheHundredOldestLinesOnlyPastTheLimit)
     }
 }
 
-TEST(AccessHistory, WithoutALogNothingHappens)
+TEST(AccessHistory, WithoutALogNothingIsShown)
 {
+    ui::ScriptedDialogs dialogs;
     HistoryAdd(nullptr, "line");
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "program_run.h"
 #include "segment_fixture.h"
 #include "sensor_kinds.h"
 
@@ -47,9 +48,9 @@ bool isRecordsLine(const QString& line, int second, bool allowMissing)
     return true;
 }
 
-QStringList lines(const QByteArray& output)
+QStringList lines(const QString& output)
 {
-    QStringList all = QString::fromUtf8(output).split(QLatin1Char('\n'));
+    QStringList all = output.split(QLatin1Char('\n'));
     if (!all.isEmpty() && all.last().isEmpty())
         all.removeLast();
     return all;
@@ -70,13 +71,10 @@ using CapteursHost = CapteursSegmentTest;
 
 TEST_F(CapteursHost, RunsTheGivenSecondsThenStopsEverySensor)
 {
-    QProcess host;
-    host.start(QStringLiteral(CAPTEURS_HOST), {QStringLiteral("2")});
-    ASSERT_TRUE(host.waitForFinished(30000));
-    ASSERT_EQ(host.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(host.exitCode(), 0);
+    const ProgramRun host = RunProgram(QStringLiteral(CAPTEURS_HOST), {QStringLiteral("2")});
+    EXPECT_EQ(host.exitCode, 0);
 
-    const QStringList out = lines(host.readAllStandardOutput());
+    const QStringList out = lines(host.out);
     const QStringList signalled = out.filter(QRegularExpression(QStringLiteral("^sigAnalyse ")));
     const QStringList records = out.filter(QRegularExpression(QStringLiteral("^\\d+ s  ")));
     EXPECT_EQ(sorted(signalled), signalLines) << out.join('\n').toStdString();
@@ -85,7 +83,7 @@ TEST_F(CapteursHost, RunsTheGivenSecondsThenStopsEverySensor)
     EXPECT_TRUE(isRecordsLine(records[1], 2, true)) << records[1].toStdString();
     EXPECT_EQ(out.size(), 8) << out.join('\n').toStdString();
     EXPECT_EQ(out.last(), QStringLiteral("stopped"));
-    EXPECT_EQ(sorted(lines(host.readAllStandardError())), sortedDebugLines());
+    EXPECT_EQ(sorted(lines(host.err)), sortedDebugLines());
 }
 
 TEST_F(CapteursHost, CtrlCStopsTheSensorsWhileAnotherProcessReadsTheRecords)
@@ -97,18 +95,16 @@ TEST_F(CapteursHost, CtrlCStopsTheSensorsWhileAnotherProcessReadsTheRecords)
     const bool fullLine = waitUntil([&] {
         host.waitForReadyRead(10);
         out += host.readAllStandardOutput();
-        for (const QString& line : lines(out))
+        for (const QString& line : lines(QString::fromUtf8(out)))
             if (isRecordsLine(line, line.section(QLatin1Char(' '), 0, 0).toInt(), false))
                 return true;
         return false;
     });
     ASSERT_TRUE(fullLine) << out.toStdString();
 
-    QProcess reader;
-    reader.start(QStringLiteral(CAPTEURS_RECORD_READER), {QStringLiteral("5")});
-    ASSERT_TRUE(reader.waitForFinished(30000));
-    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    const QStringList read = lines(reader.readAllStandardOutput());
+    const ProgramRun reader = RunProgram(QStringLiteral(CAPTEURS_RECORD_READER), {QStringLiteral("5")});
+    EXPECT_EQ(reader.exitCode, 0) << reader.err.toStdString();
+    const QStringList read = lines(reader.out);
     ASSERT_EQ(read.size(), 5);
     for (int no = 0; no < 5; ++no)
         EXPECT_TRUE(isReading(sensorKinds[no], read[no].toLatin1())) << read[no].toStdString();
@@ -118,7 +114,7 @@ TEST_F(CapteursHost, CtrlCStopsTheSensorsWhileAnotherProcessReadsTheRecords)
     ASSERT_EQ(host.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(host.exitCode(), 0);
     out += host.readAllStandardOutput();
-    EXPECT_EQ(lines(out).last(), QStringLiteral("stopped"));
+    EXPECT_EQ(lines(QString::fromUtf8(out)).last(), QStringLiteral("stopped"));
     EXPECT_EQ(sorted(lines(host.readAllStandardError())), sortedDebugLines());
 }
 
@@ -127,13 +123,9 @@ TEST_F(CapteursHost, LeavesASegmentInUseByAnotherProcessAlone)
     ASSERT_TRUE(createSegment(100));
     const QByteArray before = bytes();
 
-    QProcess host;
-    host.start(QStringLiteral(CAPTEURS_HOST), {QStringLiteral("1")});
-    ASSERT_TRUE(host.waitForFinished(30000));
-
-    EXPECT_EQ(host.exitCode(), 1);
-    EXPECT_EQ(host.readAllStandardError(),
-              "capteurs-host: the shared memory segment NUV is in use by another process\n");
+    const ProgramRun host = RunProgram(QStringLiteral(CAPTEURS_HOST), {QStringLiteral("1")});
+    EXPECT_EQ(host.exitCode, 1);
+    EXPECT_EQ(host.err, "capteurs-host: the shared memory segment NUV is in use by another process\n");
     EXPECT_EQ(bytes(), before);
 }
 
@@ -151,16 +143,13 @@ TEST_F(CapteursHost, ReplacesASegmentLeftBehindByAKilledHost)
 
     // The killed host's attachments may outlive it briefly; until they are gone its segment is in
     // use and the new host must leave it alone.
-    QProcess host;
-    QByteArray err;
+    ProgramRun host;
     ASSERT_TRUE(waitUntil([&] {
-        host.start(QStringLiteral(CAPTEURS_HOST), {QStringLiteral("1")});
-        host.waitForFinished(30000);
-        err = host.readAllStandardError();
-        return !err.contains("in use by another process");
+        host = RunProgram(QStringLiteral(CAPTEURS_HOST), {QStringLiteral("1")});
+        return !host.err.contains("in use by another process");
     }));
-    EXPECT_EQ(host.exitCode(), 0) << err.toStdString();
-    EXPECT_EQ(lines(host.readAllStandardOutput()).size(), 7);
+    EXPECT_EQ(host.exitCode, 0) << host.err.toStdString();
+    EXPECT_EQ(lines(host.out).size(), 7);
 }
 
 struct BadArguments
@@ -179,14 +168,11 @@ class CapteursHostArguments : public CapteursSegmentTest, public ::testing::With
 
 TEST_P(CapteursHostArguments, RejectsARunTimeThatIsNotAWholePositiveNumber)
 {
-    QProcess host;
-    host.start(QStringLiteral(CAPTEURS_HOST), GetParam().arguments);
-    ASSERT_TRUE(host.waitForFinished(30000));
-
-    EXPECT_EQ(host.exitCode(), 2);
-    EXPECT_TRUE(host.readAllStandardError().startsWith(
+    const ProgramRun host = RunProgram(QStringLiteral(CAPTEURS_HOST), GetParam().arguments);
+    EXPECT_EQ(host.exitCode, 2);
+    EXPECT_TRUE(host.err.startsWith(
         "capteurs-host: the run time must be one whole number of seconds, 1 or more\nusage: capteurs-host [SECONDS]\n"));
-    EXPECT_TRUE(host.readAllStandardOutput().isEmpty());
+    EXPECT_TRUE(host.out.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CapteursHostArguments,

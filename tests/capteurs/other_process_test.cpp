@@ -1,9 +1,8 @@
+#include "program_run.h"
 #include "segment_fixture.h"
 #include "sensor_kinds.h"
 
 #include "sensor_thread.h"
-
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -24,10 +23,8 @@ TEST_F(CapteursOtherProcess, ReaderAttachedToTheSegmentSeesTheReadings)
     for (SensorThread* sensor : sensors)
         ASSERT_TRUE(stopAndWait(*sensor));
 
-    QProcess reader;
-    reader.start(QStringLiteral(CAPTEURS_RECORD_READER), {QStringLiteral("5")});
-    ASSERT_TRUE(reader.waitForFinished(30000));
-    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const ProgramRun reader = RunProgram(QStringLiteral(CAPTEURS_RECORD_READER), {QStringLiteral("5")});
+    ASSERT_EQ(reader.exitCode, 0) << reader.err.toStdString();
 
     QByteArray expected;
     for (int no = 0; no < 5; ++no) {
@@ -35,7 +32,7 @@ TEST_F(CapteursOtherProcess, ReaderAttachedToTheSegmentSeesTheReadings)
         EXPECT_TRUE(isReading(sensorKinds[no], text)) << text.toStdString();
         expected += text + '\n';
     }
-    EXPECT_EQ(reader.readAllStandardOutput(), expected);
+    EXPECT_EQ(reader.out.toLatin1(), expected);
 }
 
 }

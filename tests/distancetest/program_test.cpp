@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "program_run.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -7,6 +7,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -43,28 +44,12 @@ QStringList firstLines(const QString& program, const QProcessEnvironment& enviro
     return lines;
 }
 
-struct Finished {
-    bool finished = false;
-    int exitCode = 0;
-    QString out;
-    QString err;
-};
-
-Finished runToEnd(const QString& program, const QProcessEnvironment& environment)
+ProgramRun runToEnd(const QString& program, const QProcessEnvironment& environment)
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, QStringList());
-    Finished result;
-    result.finished = process.waitForFinished(WAIT_MS) && process.exitStatus() == QProcess::NormalExit;
-    if (!result.finished) {
-        process.kill();
-        process.waitForFinished(WAIT_MS);
-    }
-    result.exitCode = process.exitCode();
-    result.out = QString::fromUtf8(process.readAllStandardOutput());
-    result.err = QString::fromUtf8(process.readAllStandardError());
-    return result;
+    ProgramInput input;
+    input.environment = environment;
+    input.limitMs = WAIT_MS;
+    return RunProgram(program, {}, input);
 }
 
 struct SimulatedCase {
@@ -98,8 +83,7 @@ TEST(DistancetestProgram, BadSimulatedEchoStopsTheProgram)
 {
     QProcessEnvironment environment = cleanEnvironment();
     environment.insert("DISTANCETEST_SIM_ECHO", "far");
-    const Finished run = runToEnd(DISTANCETEST_SIM_PATH, environment);
-    ASSERT_TRUE(run.finished);
+    const ProgramRun run = runToEnd(DISTANCETEST_SIM_PATH, environment);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
@@ -108,12 +92,17 @@ TEST(DistancetestProgram, BadSimulatedEchoStopsTheProgram)
               "distancetest: cannot set up the GPIO, no distance can be measured\n");
 }
 
-struct NoGpioCase {
-    const char* name;
-    const char* variable;  // empty: the machine's own default chip
-    QString value;
-    const char* reason;
-};
+// A run that cannot set up the GPIO: it ends at once with exit code 1, printing nothing on
+// standard output and the reason and the closing line on standard error.
+void expectNoGpio(const QProcessEnvironment& environment, const char* reason)
+{
+    const ProgramRun run = runToEnd(DISTANCETEST_PATH, environment);
+    EXPECT_EQ(run.exitCode, 1) << "-1: it did not end by itself";
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.contains(reason)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith("distancetest: cannot set up the GPIO, no distance can be measured\n"))
+        << run.err.toStdString();
+}
 
 TEST(DistancetestProgram, WithoutGpioTheToolExitsWithAClearMessage)
 {
@@ -124,29 +113,30 @@ TEST(DistancetestProgram, WithoutGpioTheToolExitsWithAClearMessage)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
 
-    const std::vector<NoGpioCase> cases = {
-        {"this machine's default chip", "", "", "cannot open the GPIO chip \"gpiochip0\""},
+    const struct {
+        const char* name;
+        const char* variable;
+        QString value;
+        const char* reason;
+    } cases[] = {
         {"missing chip", "WIRINGPI_GPIOCHIP", folder.filePath("gpiochip9"), "No such file or directory"},
         {"plain file", "WIRINGPI_GPIOCHIP", plainFile, "not a GPIO chip"},
         {"folder", "WIRINGPI_GPIOCHIP", folder.path(), "Is a directory"},
         {"bad line", "WIRINGPI_LINE_5", "GPIO24", "WIRINGPI_LINE_5 must be a GPIO line number"},
     };
-    const bool machineHasGpio = !QDir("/dev").entryList({"gpiochip*"}, QDir::System).isEmpty();
-    for (const NoGpioCase& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (*c.variable == '\0' && machineHasGpio)
-            continue;
         QProcessEnvironment environment = cleanEnvironment();
-        if (*c.variable != '\0')
-            environment.insert(c.variable, c.value);
-        const Finished run = runToEnd(DISTANCETEST_PATH, environment);
-        ASSERT_TRUE(run.finished) << "distancetest did not end by itself";
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(run.err.contains(c.reason)) << run.err.toStdString();
-        EXPECT_TRUE(run.err.endsWith("distancetest: cannot set up the GPIO, no distance can be measured\n"))
-            << run.err.toStdString();
+        environment.insert(c.variable, c.value);
+        expectNoGpio(environment, c.reason);
     }
+}
+
+TEST(DistancetestProgram, WithoutAnyGpioChipTheDefaultChipIsNamed)
+{
+    if (!QDir("/dev").entryList({"gpiochip*"}, QDir::System).isEmpty())
+        GTEST_SKIP() << "this machine has a GPIO chip, so its default chip may open";
+    expectNoGpio(cleanEnvironment(), "cannot open the GPIO chip \"gpiochip0\"");
 }
 
 }

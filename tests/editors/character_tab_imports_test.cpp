@@ -1,8 +1,8 @@
 // The Character Memory File Builder's font sheets and TrueType fonts, through its menu items.
 #include "editor_fixture.h"
 
+#include "builder/page_shown.h"
 #include "font/font_sheet.h"
-#include "font/tab/main_pages.h"
 #include "image_control.h"
 
 #include <QAction>
@@ -31,9 +31,9 @@ protected:
     {
         writeFont("defaultCM.kcm", *font);
         tab = std::make_unique<CharacterBuilderTab>(menus.character, timedDialog);
-        tab->pgTabsChange(MainPage::Controls);
+        tab->pgTabsChange(PageShown::OtherPage);
         tab->LoadDefaultFont();
-        tab->pgTabsChange(MainPage::CharacterMemoryBuilder);
+        tab->pgTabsChange(PageShown::OwnPage);
         tab->show();
     }
 

@@ -1,9 +1,9 @@
 // The Character Memory File Builder page, driven through its real widgets.
 #include "editor_fixture.h"
 
+#include "builder/page_shown.h"
 #include "font/glyph_rendering.h"
 #include "font/kcm_file.h"
-#include "font/tab/main_pages.h"
 #include "image_control.h"
 
 #include <QAction>
@@ -47,9 +47,9 @@ protected:
         if (withDefaultFont)
             writeFont("defaultCM.kcm", *font);
         tab = std::make_unique<CharacterBuilderTab>(menus.character, timedDialog);
-        tab->pgTabsChange(MainPage::Controls);
+        tab->pgTabsChange(PageShown::OtherPage);
         tab->LoadDefaultFont();
-        tab->pgTabsChange(MainPage::CharacterMemoryBuilder);
+        tab->pgTabsChange(PageShown::OwnPage);
         tab->show();
     }
 
@@ -361,8 +361,8 @@ TEST_F(EditorsCharacterTab, ClearEmptiesTheFontAndKeepsTheClipboard)
     EXPECT_FALSE(menus.character.menuKCMPaste->isEnabled());
     EXPECT_FALSE(menus.character.menuKCMCopy->isEnabled());
 
-    tab->pgTabsChange(MainPage::Controls);
-    tab->pgTabsChange(MainPage::CharacterMemoryBuilder);
+    tab->pgTabsChange(PageShown::OtherPage);
+    tab->pgTabsChange(PageShown::OwnPage);
     EXPECT_TRUE(menus.character.menuKCMPaste->isEnabled()) << "the clipboard still holds a glyph";
     EXPECT_FALSE(menus.character.menuKCMCopy->isEnabled());
     menus.character.menuKCMPaste->trigger();
@@ -552,12 +552,12 @@ TEST_F(EditorsCharacterTab, MenusFollowThePageAndTheSelection)
     const CharacterBuilderMenu& m = menus.character;
     const QKeySequence ctrlS("Ctrl+S");
     struct Expected {
-        int page;
+        PageShown page;
         bool tools, paste, clear, files;
         QKeySequence shortcut;
     };
     auto check = [&](const Expected& e) {
-        SCOPED_TRACE(e.page);
+        SCOPED_TRACE(static_cast<int>(e.page));
         tab->pgTabsChange(e.page);
         EXPECT_TRUE(m.menuKCMTools->menuAction()->isEnabled());
         for (QAction* tool : {m.menuKCMSetAllWhite, m.menuKCMSetAllBlack, m.menuKCMSetAllTransparent,
@@ -571,17 +571,16 @@ TEST_F(EditorsCharacterTab, MenusFollowThePageAndTheSelection)
         EXPECT_EQ(m.menuFileKCMSave->shortcut(), e.shortcut);
     };
     // No glyph selected, nothing copied.
-    for (const Expected& e : {Expected{MainPage::Controls, false, false, false, false, {}},
-                              Expected{MainPage::DisplayMemoryBuilder, false, false, false, false, {}},
-                              Expected{MainPage::CharacterMemoryBuilder, false, false, true, true, ctrlS},
-                              Expected{MainPage::RegisterAccess, false, false, false, true, ctrlS}})
+    for (const Expected& e : {Expected{PageShown::OtherPage, false, false, false, false, {}},
+                              Expected{PageShown::OwnPage, false, false, true, true, ctrlS},
+                              Expected{PageShown::RegisterAccess, false, false, false, true, ctrlS}})
         check(e);
     selectGlyph(0x41);
     menus.character.menuKCMCopy->trigger();
-    for (const Expected& e : {Expected{MainPage::CharacterMemoryBuilder, true, true, true, true, ctrlS},
-                              Expected{MainPage::DisplayMemoryBuilder, false, false, false, false, {}},
-                              Expected{MainPage::RegisterAccess, false, false, false, false, {}},
-                              Expected{MainPage::Controls, false, false, false, false, {}}})
+    for (const Expected& e : {Expected{PageShown::OwnPage, true, true, true, true, ctrlS},
+                              Expected{PageShown::OtherPage, false, false, false, false, {}},
+                              Expected{PageShown::RegisterAccess, false, false, false, false, {}},
+                              Expected{PageShown::OtherPage, false, false, false, false, {}}})
         check(e);
 }
 

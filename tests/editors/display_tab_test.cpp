@@ -1,10 +1,10 @@
 // The Display Memory File Builder page and the character picker, driven through real widgets.
 #include "editor_fixture.h"
 
+#include "builder/page_shown.h"
 #include "display/kdm_file.h"
 #include "display/tab/character_picker.h"
 #include "font/glyph_rendering.h"
-#include "font/tab/main_pages.h"
 #include "image_control.h"
 
 #include <QAction>
@@ -47,10 +47,10 @@ protected:
         if (withDefaultScreen)
             writeScreen("defaultDM.kdm", screen, "screen font.kcm");
         tab = std::make_unique<DisplayBuilderTab>(menus.display, picker, timedDialog);
-        tab->pgTabsChange(MainPage::Controls);
+        tab->pgTabsChange(PageShown::OtherPage);
         tab->LoadDefaultScreen();
         tab->show();
-        tab->pgTabsChange(MainPage::DisplayMemoryBuilder);
+        tab->pgTabsChange(PageShown::OwnPage);
     }
 
     void selectCell(int cell) { ClickAt(*tab->imCmbDispAll, CellPoint(cell)); }
@@ -115,14 +115,14 @@ TEST_F(EditorsDisplayTab, StartUpLoadsTheDefaultScreenWithItsFont)
 TEST_F(EditorsDisplayTab, StartUpWithoutDefaultScreenFallsBackOnTheFirstVisit)
 {
     tab = std::make_unique<DisplayBuilderTab>(menus.display, picker, timedDialog);
-    tab->pgTabsChange(MainPage::Controls);
+    tab->pgTabsChange(PageShown::OtherPage);
     tab->LoadDefaultScreen();
     EXPECT_EQ(takeTexts(), QStringList({"Error - Can't open Display Memory file: defaultDM.kdm", NotInitialized}));
     EXPECT_EQ(tab->edCharFile->text(), "<none>");
     EXPECT_EQ(tab->edCharFonts->text(), "<none>");
     EXPECT_EQ(qAlpha(screenPicture().pixel(5, 5)), 0) << "not drawn yet";
 
-    tab->pgTabsChange(MainPage::DisplayMemoryBuilder);
+    tab->pgTabsChange(PageShown::OwnPage);
     EXPECT_EQ(takeTexts(), QStringList({"Character Memory file at <none> could not be found.\n"
                                         "defaultCM.kcm will be used instead."}));
     EXPECT_TRUE(state().font == *defaultFont);
@@ -426,7 +426,7 @@ TEST_F(EditorsDisplayTab, SaveWithoutAFontNameWritesNothingButSaveAsDoes)
     tab = std::make_unique<DisplayBuilderTab>(menus.display, picker, timedDialog);
     tab->LoadDefaultScreen();
     tab->show();
-    tab->pgTabsChange(MainPage::DisplayMemoryBuilder);
+    tab->pgTabsChange(PageShown::OwnPage);
     dialogs.clear();
 
     dialogs.enter(path("none.kdm"));
@@ -585,9 +585,9 @@ TEST_F(EditorsDisplayTab, TurningToThePageReloadsTheDisplayFont)
 {
     start();
     writeFont("screen font.kcm", *PatternFont(0));
-    tab->pgTabsChange(MainPage::CharacterMemoryBuilder);
+    tab->pgTabsChange(PageShown::OtherPage);
     expectCellShows(10, 10, *screenFont);
-    tab->pgTabsChange(MainPage::DisplayMemoryBuilder);
+    tab->pgTabsChange(PageShown::OwnPage);
     EXPECT_TRUE(dialogs.shown().empty());
     expectCellShows(10, 10, *PatternFont(0));
 }
@@ -598,16 +598,16 @@ TEST_F(EditorsDisplayTab, MenusFollowThePage)
     const DisplayBuilderMenu& m = menus.display;
     const QKeySequence ctrlS("Ctrl+S");
     const struct {
-        int page;
+        PageShown page;
         bool tools, files;
         QKeySequence shortcut;
     } cases[] = {
-        {MainPage::DisplayMemoryBuilder, true, true, ctrlS}, {MainPage::RegisterAccess, false, true, ctrlS},
-        {MainPage::Controls, false, false, {}},              {MainPage::RegisterAccess, false, false, {}},
-        {MainPage::CharacterMemoryBuilder, false, false, {}},
+        {PageShown::OwnPage, true, true, ctrlS},    {PageShown::RegisterAccess, false, true, ctrlS},
+        {PageShown::OtherPage, false, false, {}},   {PageShown::RegisterAccess, false, false, {}},
+        {PageShown::OtherPage, false, false, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.page);
+        SCOPED_TRACE(static_cast<int>(c.page));
         tab->pgTabsChange(c.page);
         EXPECT_TRUE(m.menuKDMTools->menuAction()->isEnabled());
         for (QAction* tool : {m.menuKDMNTSC, m.menuKDMPAL, m.menuKDMSetAllBgTransparent, m.menuKDMSetAllBgGrayLevel,

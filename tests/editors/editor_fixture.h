@@ -4,11 +4,11 @@
 // scripted dialogs, the main window's menu items, a timed dialog that closes at once, and the
 // pointer driven through real mouse events.
 
+#include "builder/timed_dialog.h"
 #include "display/display_memory_image.h"
 #include "display/tab/display_builder_tab.h"
 #include "font/character_images.h"
 #include "font/tab/character_builder_tab.h"
-#include "font/tab/timed_dialog.h"
 #include "scripted_dialogs.h"
 
 #include <QColor>

@@ -1,8 +1,6 @@
 // The timed "Saving..." dialog: it locks itself while shown and closes on its timer.
 #include "editor_fixture.h"
 
-#include "font/tab/file_dialog.h"
-
 #include <QCloseEvent>
 #include <QLabel>
 #include <QTimer>
@@ -36,26 +34,6 @@ TEST(EditorsTimedDialog, ShownModallyReturnsOnItsTimer)
     TfrmTimedDialog dialog;
     WhenShown(dialog, [&] { dialog.Timer1Timer(); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
-}
-
-TEST(EditorsFileDialog, DefaultExtensionOnlyForANameWithoutOne)
-{
-    QTemporaryDir dir;
-    QFile plain(dir.filePath("plain"));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.close();
-    const struct {
-        QString name;
-        QString expected;
-    } cases[] = {
-        {dir.filePath("screen"), dir.filePath("screen.kdm")},
-        {dir.filePath("screen.kdm"), dir.filePath("screen.kdm")},
-        {dir.filePath("screen.txt"), dir.filePath("screen.txt")},
-        {dir.filePath("plain"), dir.filePath("plain")},
-        {dir.filePath("my.folder/screen"), dir.filePath("my.folder/screen.kdm")},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(WithDefaultExtension(c.name, "kdm"), c.expected) << c.name.toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
+#include "program_run.h"
+
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -11,19 +12,18 @@ QByteArray Contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool Generate(const QString& folder)
+ProgramRun Generate(const QStringList& arguments)
 {
-    QProcess generator;
-    generator.start(KRT2910_FONTGEN, {folder});
-    return generator.waitForFinished(60000) && generator.exitStatus() == QProcess::NormalExit &&
-           generator.exitCode() == 0;
+    ProgramInput input;
+    input.limitMs = 60000;
+    return RunProgram(KRT2910_FONTGEN, arguments, input);
 }
 
 TEST(FontGenerator, MakesTheCommittedFilesAgain)
 {
     QTemporaryDir first, second;
-    ASSERT_TRUE(Generate(first.path()));
-    ASSERT_TRUE(Generate(second.path()));
+    ASSERT_EQ(Generate({first.path()}).exitCode, 0);
+    ASSERT_EQ(Generate({second.path()}).exitCode, 0);
     for (const char* name : {"defaultCM.kcm", "defaultDM.kdm"}) {
         const QByteArray made = Contents(first.filePath(name));
         EXPECT_FALSE(made.isEmpty()) << name;
@@ -35,10 +35,8 @@ TEST(FontGenerator, MakesTheCommittedFilesAgain)
 TEST(FontGenerator, FailsWithoutItsTrueTypeFont)
 {
     QTemporaryDir folder;
-    QProcess generator;
-    generator.start(KRT2910_FONTGEN, {folder.path(), folder.filePath("missing.ttf")});
-    ASSERT_TRUE(generator.waitForFinished(60000));
-    EXPECT_NE(generator.exitCode(), 0);
+    const ProgramRun run = Generate({folder.path(), folder.filePath("missing.ttf")});
+    EXPECT_GT(run.exitCode, 0);
     EXPECT_FALSE(QFile::exists(folder.filePath("defaultCM.kcm")));
 }
 

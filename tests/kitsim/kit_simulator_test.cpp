@@ -1,5 +1,6 @@
 #include "kit_simulator.h"
 #include "port_connection.h"
+#include "program_run.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -178,11 +179,9 @@ TEST(KitsimProgram, RejectsBadOptions)
 {
     for (const QStringList& arguments : {QStringList{"--status", "300"}, QStringList{"--drop", "0"},
                                          QStringList{"--delay-ms", "soon"}, QStringList{"--no-such-option"}}) {
-        QProcess program;
-        program.start(KITSIM_PATH, arguments);
-        ASSERT_TRUE(program.waitForFinished(5000));
-        EXPECT_NE(program.exitCode(), 0) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+        const ProgramRun run = RunProgram(KITSIM_PATH, arguments);
+        EXPECT_GT(run.exitCode, 0) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
     }
 }
 

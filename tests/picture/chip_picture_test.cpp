@@ -55,33 +55,33 @@ void ExpectOnlyAt(const QImage& image, const std::map<std::pair<int, int>, QRgb>
     }
 }
 
-TEST(PictureRender, GlyphPixelsAtTheirPlaces)
+// The colours of the glyph's white and black points in the cell, swapped for an inverted cell;
+// transparent points are absent.
+std::map<std::pair<int, int>, QRgb> GlyphColours(int cell, bool inverted)
 {
-    const int cell = 2 * 30 + 3;
-    const QImage image = RenderPicture(ScreenWithGlyphInCell(cell, 0x41), BlinkPhase::Shown);
-    ASSERT_EQ(image.size(), QSize(360, 288));
-    std::map<std::pair<int, int>, QRgb> expected;
+    std::map<std::pair<int, int>, QRgb> colours;
     for (const auto& p : glyphPoints) {
         const QPoint at = CellPixel(cell, p.x, p.y);
         if (p.pixel != PixelCode::Transparent)
-            expected[{at.x(), at.y()}] = p.pixel == PixelCode::White ? white : black;
+            colours[{at.x(), at.y()}] = (p.pixel == PixelCode::White) != inverted ? white : black;
     }
-    ExpectOnlyAt(image, expected);
+    return colours;
 }
 
-TEST(PictureRender, InvertedCellSwapsWhiteAndBlackOnly)
+TEST(PictureRender, GlyphPixelsAtTheirPlacesAndInvertedSwapsWhiteAndBlackOnly)
 {
-    const int cell = 100;
-    ChipScreen screen = ScreenWithGlyphInCell(cell, 0x41);
-    screen.cells[cell].attributes.invert = 1;
-    const QImage image = RenderPicture(screen, BlinkPhase::Shown);
-    std::map<std::pair<int, int>, QRgb> expected;
-    for (const auto& p : glyphPoints) {
-        const QPoint at = CellPixel(cell, p.x, p.y);
-        if (p.pixel != PixelCode::Transparent)
-            expected[{at.x(), at.y()}] = p.pixel == PixelCode::White ? black : white;
+    const struct {
+        int cell;
+        bool inverted;
+    } cases[] = {{2 * 30 + 3, false}, {100, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cell " << c.cell << (c.inverted ? ", inverted" : ""));
+        ChipScreen screen = ScreenWithGlyphInCell(c.cell, 0x41);
+        screen.cells[c.cell].attributes.invert = c.inverted ? 1 : 0;
+        const QImage image = RenderPicture(screen, BlinkPhase::Shown);
+        ASSERT_EQ(image.size(), QSize(360, 288));
+        ExpectOnlyAt(image, GlyphColours(c.cell, c.inverted));
     }
-    ExpectOnlyAt(image, expected);
 }
 
 TEST(PictureRender, GrayBackgroundFillsTransparentPixelsOfMarkedCells)
@@ -110,11 +110,8 @@ TEST(PictureRender, GrayBackgroundFillsTransparentPixelsOfMarkedCells)
                 for (int x = 0; x < kit::GlyphWidth; ++x)
                     expected[{CellPixel(cell, x, y).x(), CellPixel(cell, x, y).y()}] = *c.gray;
         }
-        for (const auto& p : glyphPoints) {
-            const QPoint at = CellPixel(cell, p.x, p.y);
-            if (p.pixel != PixelCode::Transparent)
-                expected[{at.x(), at.y()}] = p.pixel == PixelCode::White ? white : black;
-        }
+        for (const auto& [at, colour] : GlyphColours(cell, false))
+            expected[at] = colour;
         SCOPED_TRACE(testing::Message() << "VM1 " << std::hex << int(c.videoMode1) << " attribute "
                                         << int(c.backgroundAttribute));
         ExpectOnlyAt(image, expected);

@@ -3,9 +3,9 @@
 // The main window with both builders as the program starts it in standalone mode, its
 // settings in a folder of the test's own, and the pointer and keys driven through real events.
 
+#include "builder/timed_dialog.h"
 #include "display/tab/character_picker.h"
 #include "display/tab/display_builder_tab.h"
-#include "font/tab/timed_dialog.h"
 #include "port_connection.h"
 #include "progress_form.h"
 #include "scripted_dialogs.h"

@@ -1,5 +1,9 @@
 // The main window frame: pages, menu bar, About, Help, Exit and the questions on closing.
+#include "builder/timed_dialog.h"
 #include "control/controls_tab.h"
+#include "display/tab/character_picker.h"
+#include "display/tab/display_builder_tab.h"
+#include "font/tab/character_builder_tab.h"
 #include "image_control.h"
 #include "page_control.h"
 #include "port_connection.h"
@@ -8,13 +12,9 @@
 #include "qt_printers.h"
 #include "scoped_environment.h"
 #include "scripted_dialogs.h"
-#include "display/tab/character_picker.h"
-#include "font/tab/timed_dialog.h"
-#include "display/tab/display_builder_tab.h"
-#include "font/tab/character_builder_tab.h"
 #include "shell/main_window.h"
-#include "test_regs_form.h"
 #include "shell/settings.h"
+#include "test_regs_form.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,13 +1,13 @@
 // Started on a screen of 120 DPI (the test's environment says so), the connection dialog warns
 // once and goes on, here to the ports of an empty sysfs and device folder.
+#include "builder/timed_dialog.h"
 #include "connection_dialog.h"
+#include "display/tab/character_picker.h"
 #include "port_connection.h"
 #include "progress_form.h"
 #include "qt_printers.h"
 #include "scoped_environment.h"
 #include "scripted_dialogs.h"
-#include "display/tab/character_picker.h"
-#include "font/tab/timed_dialog.h"
 #include "shell/main_window.h"
 
 #include <QComboBox>

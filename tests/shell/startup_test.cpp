@@ -1,7 +1,9 @@
 // Start-up: the connection dialog over the disabled main window, with the kit simulator and
 // silent pseudo-terminals as the ports, and sysfs and the device folder of the test's own.
+#include "builder/timed_dialog.h"
 #include "connection_dialog.h"
 #include "control/controls_tab.h"
+#include "display/tab/character_picker.h"
 #include "kit_on_line.h"
 #include "kit_simulator.h"
 #include "port_connection.h"
@@ -9,8 +11,6 @@
 #include "progress_form.h"
 #include "qt_printers.h"
 #include "scripted_dialogs.h"
-#include "display/tab/character_picker.h"
-#include "font/tab/timed_dialog.h"
 #include "scoped_environment.h"
 #include "shell/main_window.h"
 #include "silent_line.h"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -11,15 +13,26 @@ struct ProgramRun {
     QString err;
 };
 
-// Runs in the given working folder, or in the test's own when none is given.
-inline ProgramRun RunProgram(const QString& program, const QStringList& arguments,
-                             const QString& workingFolder = QString())
+// What a run is given besides its arguments: its environment, its working folder (the test's own
+// when empty), its standard input (closed after these bytes) and the time after which it is killed.
+struct ProgramInput {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString workingFolder;
+    QByteArray standardInput;
+    int limitMs = 30000;
+};
+
+// Runs the program to its end.
+inline ProgramRun RunProgram(const QString& program, const QStringList& arguments, const ProgramInput& input = {})
 {
     QProcess process;
-    process.setWorkingDirectory(workingFolder);
+    process.setProcessEnvironment(input.environment);
+    process.setWorkingDirectory(input.workingFolder);
     process.start(program, arguments);
+    process.write(input.standardInput);
+    process.closeWriteChannel();
     ProgramRun run;
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(input.limitMs)) {
         process.kill();
         process.waitForFinished(1000);
         return run;

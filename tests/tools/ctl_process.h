@@ -13,7 +13,9 @@ inline ProgramRun RunCtl(const QStringList& arguments, const QString& workingFol
 {
     ScopedEnvironment environment;
     environment.set(ReplyDeadlineVariable, ReplyDeadlineValue(replyDeadline));
-    return RunProgram(CTL_PATH, arguments, workingFolder);
+    ProgramInput input;
+    input.workingFolder = workingFolder;
+    return RunProgram(CTL_PATH, arguments, input);
 }
 
 // One run of krt2910ctl, waiting for each reply as long as given.

@@ -3,26 +3,49 @@
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 
+#include <openssl/evp.h>
+
 namespace kit {
 
 namespace {
-const char* const defaultSalt = "9e4c1a7f3b2d58e06c914fa2d7b3058e";
-const char* const defaultDigest = "c912eec82911cb77de257caa78e9932d25e5508cc23dd9aa97769c4b0ae93895";
-}  // namespace
+const char* const defaultSalt = "3f8a61d20c7e94b5a1e6530d78c2f49b";
+const char* const defaultDigest = "596c4b995ee8c2314e86c660a27def446ea12ecda90ea1f22bd0d571174315ca";
 
-QByteArray AccessCodeDigest(const QByteArray& salt, const QString& code)
+QByteArray olderFormDigest(const QByteArray& salt, const QByteArray& code)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(salt);
-    hash.addData(code.toUtf8());
+    hash.addData(code);
     return hash.result();
+}
+
+QByteArray derivedDigest(const QByteArray& salt, const QByteArray& code, int iterations)
+{
+    QByteArray digest(ACCESS_CODE_DIGEST_SIZE, '\0');
+    const bool derived =
+        PKCS5_PBKDF2_HMAC(code.constData(), code.size(), reinterpret_cast<const unsigned char*>(salt.constData()),
+                          salt.size(), iterations, EVP_sha256(), digest.size(),
+                          reinterpret_cast<unsigned char*>(digest.data())) == 1;
+    return derived ? digest : QByteArray();
+}
+
+}  // namespace
+
+QByteArray AccessCodeDigest(const QByteArray& salt, const QString& code, int iterations)
+{
+    if (iterations == 0)
+        return olderFormDigest(salt, code.toUtf8());
+    return derivedDigest(salt, code.toUtf8(), iterations);
 }
 
 bool AccessCodeMatches(const AccessCode& kept, const QString& candidate)
 {
-    if (kept.digest.size() != ACCESS_CODE_DIGEST_SIZE)
+    if (kept.digest.size() != ACCESS_CODE_DIGEST_SIZE || kept.iterations < 0 ||
+        kept.iterations > ACCESS_CODE_MAX_ITERATIONS)
         return false;
-    const QByteArray digest = AccessCodeDigest(kept.salt, candidate);
+    const QByteArray digest = AccessCodeDigest(kept.salt, candidate, kept.iterations);
+    if (digest.size() != ACCESS_CODE_DIGEST_SIZE)
+        return false;
     unsigned difference = 0;
     for (int i = 0; i < ACCESS_CODE_DIGEST_SIZE; ++i)
         difference |= static_cast<unsigned char>(digest[i] ^ kept.digest[i]);
@@ -31,7 +54,7 @@ bool AccessCodeMatches(const AccessCode& kept, const QString& candidate)
 
 AccessCode DefaultAccessCode()
 {
-    return {QByteArray::fromHex(defaultSalt), QByteArray::fromHex(defaultDigest)};
+    return {QByteArray::fromHex(defaultSalt), QByteArray::fromHex(defaultDigest), ACCESS_CODE_ITERATIONS};
 }
 
 AccessCode NewAccessCode(const QString& code)
@@ -39,7 +62,7 @@ AccessCode NewAccessCode(const QString& code)
     QByteArray salt(ACCESS_CODE_SALT_SIZE, '\0');
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
                                           ACCESS_CODE_SALT_SIZE / sizeof(quint32));
-    return {salt, AccessCodeDigest(salt, code)};
+    return {salt, AccessCodeDigest(salt, code, ACCESS_CODE_ITERATIONS), ACCESS_CODE_ITERATIONS};
 }
 
 }  // namespace kit

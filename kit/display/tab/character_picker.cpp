@@ -1,7 +1,7 @@
 #include "display/tab/character_picker.h"
 
+#include "builder/character_list_box.h"
 #include "font/glyph_rendering.h"
-#include "font/tab/character_list_box.h"
 #include "image_control.h"
 
 #include <QGroupBox>

@@ -1,13 +1,13 @@
 #include "display/tab/display_builder_tab.h"
 
+#include "builder/axis_labels.h"
+#include "builder/builder_messages.h"
+#include "builder/builder_questions.h"
+#include "builder/timed_dialog.h"
 #include "display/kdm_file.h"
 #include "display/tab/character_picker.h"
 #include "font/glyph_rendering.h"
 #include "font/kcm_file.h"
-#include "font/tab/axis_labels.h"
-#include "font/tab/builder_questions.h"
-#include "font/tab/main_pages.h"
-#include "font/tab/timed_dialog.h"
 #include "image_control.h"
 #include "messages/error_box.h"
 
@@ -37,13 +37,6 @@ const char* const InvertQuestion = "This will change all the character Invert at
 constexpr int NtscScreenHeight = 248;
 constexpr int RowLabelWidth = 16;
 constexpr int ColumnLabelHeight = 12;
-
-void ShowInitializingError()
-{
-    ShowErrorBox(QStringLiteral("Error initializing Display Memory Builder.\n"
-                                "Make certain %1 and %2 appear in the same directory as the executable.")
-                     .arg(DefaultScreenFileName, DefaultFontFileName));
-}
 
 // "0x" and at least two upper-case hexadecimal digits.
 QString CodeText(int code)
@@ -195,7 +188,7 @@ void DisplayBuilderTab::LoadDefaultScreen()
     DisplayBuilderState loaded = s;
     QString fontName;
     if (!LoadDisplayMemory(loaded.screen, loaded.font, DefaultScreenFileName, fontName)) {
-        ShowInitializingError();
+        ShowBuilderInitializingError("Display Memory");
         return;
     }
     s.screen = loaded.screen;
@@ -206,15 +199,15 @@ void DisplayBuilderTab::LoadDefaultScreen()
     startHistory();
 }
 
-void DisplayBuilderTab::pgTabsChange(int activePage)
+void DisplayBuilderTab::pgTabsChange(PageShown shown)
 {
-    const bool active = activePage == MainPage::DisplayMemoryBuilder;
+    const bool active = shown == PageShown::OwnPage;
     menu.menuKDMTools->menuAction()->setEnabled(true);
     for (QAction* tool : {menu.menuKDMNTSC, menu.menuKDMPAL, menu.menuKDMSetAllBgTransparent,
                           menu.menuKDMSetAllBgGrayLevel, menu.menuKDMClearAllBlink, menu.menuKDMSetAllBlink,
                           menu.menuKDMClearAllInvert, menu.menuKDMSetAllInvert, menu.menuKDMClearAllData})
         tool->setEnabled(active);
-    if (activePage == MainPage::RegisterAccess)
+    if (shown == PageShown::RegisterAccess)
         return;
     for (QAction* file : {menu.menuFileKDMOpen, menu.menuFileKDMSave, menu.menuFileKDMSaveAs})
         file->setEnabled(active);
@@ -358,7 +351,7 @@ void DisplayBuilderTab::menuFileKDMOpenClick()
     DisplayBuilderState loaded = s;
     QString fontName;
     if (!LoadDisplayMemory(loaded.screen, loaded.font, odMapOpen.FileName, fontName)) {
-        ShowInitializingError();
+        ShowBuilderInitializingError("Display Memory");
         return;
     }
     s.screen = loaded.screen;

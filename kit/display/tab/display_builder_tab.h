@@ -1,9 +1,10 @@
 #pragma once
 
+#include "builder/file_dialog.h"
+#include "builder/page_shown.h"
 #include "display/display_memory_image.h"
 #include "display/tab/display_builder_history.h"
 #include "font/character_images.h"
-#include "font/tab/file_dialog.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -70,7 +71,7 @@ public:
     void LoadDefaultScreen();
     // Sets the menu items and the Ctrl+S shortcut for the page that became active, and reloads
     // the display font when this page became active.
-    void pgTabsChange(int activePage);
+    void pgTabsChange(PageShown shown);
     void RefreshDisplayBuilder();
 
     void imCmbDispAllMouseMove(int x, int y);

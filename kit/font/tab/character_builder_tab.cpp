@@ -1,14 +1,13 @@
 #include "font/tab/character_builder_tab.h"
 
-#include "display/kdm_file.h"
+#include "builder/builder_messages.h"
+#include "builder/builder_questions.h"
+#include "builder/character_list_box.h"
+#include "builder/timed_dialog.h"
 #include "font/glyph_rendering.h"
 #include "font/kcm_file.h"
-#include "font/tab/builder_questions.h"
-#include "font/tab/character_list_box.h"
 #include "font/tab/glyph_tools.h"
 #include "font/tab/legend_box.h"
-#include "font/tab/main_pages.h"
-#include "font/tab/timed_dialog.h"
 #include "image_control.h"
 #include "messages/error_box.h"
 
@@ -137,9 +136,7 @@ void CharacterBuilderTab::LoadDefaultFont()
 {
     CharacterPixelImage loaded = s.font;
     if (!LoadCharacterPixels(loaded, DefaultFontFileName)) {
-        ShowErrorBox(QStringLiteral("Error initializing Character Memory Builder.\n"
-                                    "Make certain %1 and %2 appear in the same directory as the executable.")
-                         .arg(DefaultScreenFileName, DefaultFontFileName));
+        ShowBuilderInitializingError("Character Memory");
         return;
     }
     s.font = loaded;
@@ -148,9 +145,9 @@ void CharacterBuilderTab::LoadDefaultFont()
     startHistory();
 }
 
-void CharacterBuilderTab::pgTabsChange(int activePage)
+void CharacterBuilderTab::pgTabsChange(PageShown shown)
 {
-    const bool active = activePage == MainPage::CharacterMemoryBuilder;
+    const bool active = shown == PageShown::OwnPage;
     menu.menuKCMTools->menuAction()->setEnabled(true);
     for (QAction* tool : glyphToolsBesidesPaste())
         tool->setEnabled(active && s.SelectedCharacter != -1);
@@ -158,7 +155,7 @@ void CharacterBuilderTab::pgTabsChange(int activePage)
     for (QAction* item : {menu.menuKCMClearAllData, menu.menuKCMImportSheet, menu.menuKCMImportTrueType,
                           menu.menuKCMExportSheet})
         item->setEnabled(active);
-    if (activePage == MainPage::RegisterAccess)
+    if (shown == PageShown::RegisterAccess)
         return;
     for (QAction* file : {menu.menuFileKCMOpen, menu.menuFileKCMSave, menu.menuFileKCMSaveAs})
         file->setEnabled(active);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "builder/file_dialog.h"
+#include "builder/page_shown.h"
 #include "font/character_images.h"
 #include "font/tab/character_builder_history.h"
-#include "font/tab/file_dialog.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -73,7 +74,7 @@ public:
     // Start-up: loads defaultCM.kcm into the builder (after the display builder's screen).
     void LoadDefaultFont();
     // Sets the menu items and the Ctrl+S shortcut for the page that became active.
-    void pgTabsChange(int activePage);
+    void pgTabsChange(PageShown shown);
 
     void imFontAllMouseMove(int x, int y);
     void imFontAllClick();

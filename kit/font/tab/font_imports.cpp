@@ -1,5 +1,5 @@
 // The Character Memory File Builder's font sheets and TrueType fonts.
-#include "font/tab/builder_questions.h"
+#include "builder/builder_questions.h"
 #include "font/tab/character_builder_tab.h"
 
 #include "font/font_sheet.h"

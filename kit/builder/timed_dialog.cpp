@@ -1,4 +1,4 @@
-#include "font/tab/timed_dialog.h"
+#include "builder/timed_dialog.h"
 
 #include <QCloseEvent>
 #include <QFrame>

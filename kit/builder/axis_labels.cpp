@@ -1,4 +1,4 @@
-#include "font/tab/axis_labels.h"
+#include "builder/axis_labels.h"
 
 #include <QLabel>
 

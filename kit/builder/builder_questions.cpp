@@ -1,4 +1,4 @@
-#include "font/tab/builder_questions.h"
+#include "builder/builder_questions.h"
 
 #include "dialogs.h"
 #include "messages/error_box.h"

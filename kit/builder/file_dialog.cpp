@@ -1,8 +1,7 @@
-#include "font/tab/file_dialog.h"
+#include "builder/file_dialog.h"
 
+#include "default_extension.h"
 #include "dialogs.h"
-
-#include <QFileInfo>
 
 namespace kit {
 
@@ -13,16 +12,8 @@ bool FileDialog::Execute()
                             : ui::dialogs().saveFileName(caption.isEmpty() ? "Save As" : caption, filter, FileName);
     if (!chosen)
         return false;
-    FileName = WithDefaultExtension(*chosen, defaultExtension);
+    FileName = ui::WithDefaultExtension(*chosen, defaultExtension);
     return true;
-}
-
-QString WithDefaultExtension(const QString& fileName, const QString& defaultExtension)
-{
-    const QFileInfo info(fileName);
-    if (!info.suffix().isEmpty() || info.exists())
-        return fileName;
-    return fileName + '.' + defaultExtension;
 }
 
 }  // namespace kit

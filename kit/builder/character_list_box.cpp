@@ -1,7 +1,7 @@
-#include "font/tab/character_list_box.h"
+#include "builder/character_list_box.h"
 
+#include "builder/axis_labels.h"
 #include "font/glyph_rendering.h"
-#include "font/tab/axis_labels.h"
 #include "image_control.h"
 
 #include <QGroupBox>

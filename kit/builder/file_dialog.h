@@ -19,7 +19,4 @@ struct FileDialog {
     bool Execute();
 };
 
-// The name with the default extension appended when it has none and names no existing file.
-QString WithDefaultExtension(const QString& fileName, const QString& defaultExtension);
-
 }  // namespace kit

@@ -1,0 +1,16 @@
+#include "builder/builder_messages.h"
+
+#include "display/kdm_file.h"
+#include "font/kcm_file.h"
+#include "messages/error_box.h"
+
+namespace kit {
+
+void ShowBuilderInitializingError(const char* builderName)
+{
+    ShowErrorBox(QStringLiteral("Error initializing %1 Builder.\n"
+                                "Make certain %2 and %3 appear in the same directory as the executable.")
+                     .arg(builderName, DefaultScreenFileName, DefaultFontFileName));
+}
+
+}  // namespace kit

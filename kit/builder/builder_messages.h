@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kit {
+
+// The error box of a builder whose default file could not be loaded at start-up, naming both
+// default files; builderName is "Character Memory" or "Display Memory".
+void ShowBuilderInitializingError(const char* builderName);
+
+}  // namespace kit
