@@ -121,13 +121,14 @@ TEST_F(FilesPrograms, UploadsRefuseWhatIsNoRegularFileAtOnce)
     }
 }
 
-// The screen file is opened once for its header and its cells, the font once.
+// The screen file is opened once for its header and its cells, the font once. Closes are watched
+// too, since the system merges two like events in a row into one.
 TEST_F(FilesPrograms, RenderReadsEachFileOnce)
 {
     const int watcher = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watcher, 0);
-    const int screen = ::inotify_add_watch(watcher, path("screen.kdm").constData(), IN_OPEN);
-    const int font = ::inotify_add_watch(watcher, path("font.kcm").constData(), IN_OPEN);
+    const int screen = ::inotify_add_watch(watcher, path("screen.kdm").constData(), IN_OPEN | IN_CLOSE);
+    const int font = ::inotify_add_watch(watcher, path("font.kcm").constData(), IN_OPEN | IN_CLOSE);
     ASSERT_GE(screen, 0);
     ASSERT_GE(font, 0);
     const ByteProgramRun run = Ctl({"render", path("screen.kdm"), "--out", path("out.png")});
