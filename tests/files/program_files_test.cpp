@@ -173,8 +173,10 @@ TEST_F(FilesPrograms, RenderOutputGoesWhereItsNameLeads)
     EXPECT_EQ(reader.finish(), picture);
     EXPECT_EQ(KindOf(path("fifo")), 'p');
 
-    EXPECT_EQ(Ctl({"render", path("screen.kdm"), "--out", "/dev/null"}).exitCode, 0);
-    EXPECT_EQ(KindOf(QByteArray("/dev/null")), 'c');
+    if (odd_files::MakeNullDevice(QFile::decodeName(path("null")))) {
+        EXPECT_EQ(Ctl({"render", path("screen.kdm"), "--out", path("null")}).exitCode, 0);
+        EXPECT_EQ(KindOf(path("null")), 'c');
+    }
 
     ASSERT_TRUE(WriteFile(path("old.png"), "old"));
     ASSERT_EQ(::symlink("old.png", path("link.png").constData()), 0);

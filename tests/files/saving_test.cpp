@@ -138,9 +138,11 @@ TEST_F(FilesSaving, AFifoOrADeviceIsWrittenAndLeftInPlace)
         EXPECT_EQ(KindOf(path("fifo")), 'p');
         QFile::remove(path("fifo"));
 
-        // Only ever a device that stays one; the test checks that it does.
-        EXPECT_TRUE(saver.save("/dev/null"));
-        EXPECT_EQ(KindOf(QString("/dev/null")), 'c');
+        if (odd_files::MakeNullDevice(path("null"))) {
+            EXPECT_TRUE(saver.save(path("null")));
+            EXPECT_EQ(KindOf(path("null")), 'c');
+            QFile::remove(path("null"));
+        }
         EXPECT_EQ(Leftovers(folder.path()), QStringList());
     }
 }

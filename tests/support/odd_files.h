@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -37,6 +38,21 @@ inline char KindOf(const QByteArray& path)
 inline char KindOf(const QString& path)
 {
     return KindOf(QFile::encodeName(path));
+}
+
+// Makes a null character device (the one behind /dev/null) under the path, so a save into a
+// device is tried on a device of the test's own: a faulty save replaces only that one. False
+// where devices cannot be made or opened (no privilege, a folder mounted without devices).
+inline bool MakeNullDevice(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        return false;
+    const int descriptor = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    ::close(descriptor);
+    return true;
 }
 
 // A FIFO with a reader that takes everything written into it, on a thread of its own, so a
