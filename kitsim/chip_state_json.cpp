@@ -1,8 +1,6 @@
 #include "chip_state_json.h"
 
-#include <QTemporaryFile>
-
-#include <cstdio>
+#include "files/whole_file.h"
 
 namespace kitsim {
 
@@ -42,22 +40,11 @@ QByteArray ChipStateJson(const ChipState& state)
     return json;
 }
 
-// A readable temporary file beside the target, renamed over it: readers see the old state or the
-// new one, never a part. Not synced to disk: the file follows a running simulator.
+// Readers see the old state or the new one, never a part. Not synced to disk: the file follows a
+// running simulator.
 bool WriteChipState(const QString& path, const ChipState& state)
 {
-    QTemporaryFile file(path + ".XXXXXX");
-    if (!file.open())
-        return false;
-    const QByteArray json = ChipStateJson(state);
-    if (file.write(json) != json.size() || !file.flush())
-        return false;
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        return false;
-    file.setAutoRemove(false);
-    return true;
+    return kit::SaveWholeFile(path, ChipStateJson(state), kit::Durability::Unsynced);
 }
 
 }  // namespace kitsim

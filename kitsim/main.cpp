@@ -1,6 +1,8 @@
 #include "kit_simulator.h"
 #include "picture_scale.h"
 #include "screen_of_chip.h"
+#include "terminal_text.h"
+#include "files/file_names.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -35,7 +37,7 @@ bool addFaults(const QCommandLineParser& parser, const QString& option, kitsim::
 
 int fail(const QString& text)
 {
-    std::fprintf(stderr, "krt2910-kitsim: %s\n", text.toLocal8Bit().constData());
+    std::fprintf(stderr, "krt2910-kitsim: %s\n", ui::TerminalText(text).constData());
     return 2;
 }
 
@@ -61,7 +63,7 @@ int main(int argc, char** argv)
         {"png", "Keep the chip's picture in this PNG file, redrawn whenever the chip's state changes.", "file"},
         {"scale", QString("Draw the picture N times its size, N from 1 to %1 (default 1).").arg(picture::MaximumScale), "N"},
     });
-    parser.process(app);
+    parser.process(kit::ArgumentNames(argc, argv));
 
     kitsim::SimulatorOptions options;
     options.paced = parser.isSet("pace");
@@ -108,7 +110,7 @@ int main(int argc, char** argv)
     kitsim::KitSimulator simulator(options);
     if (!simulator.start())
         return fail("no pseudo-terminal could be opened");
-    std::printf("%s\n", simulator.portPath().toLocal8Bit().constData());
+    std::printf("%s\n", kit::NameBytes(simulator.portPath()).constData());
     std::fflush(stdout);
 
     int received = 0;

@@ -1,5 +1,7 @@
 #include "console_dialogs.h"
 
+#include "terminal_text.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -38,8 +40,8 @@ std::optional<std::string> readLine()
 
 Answer ConsoleDialogs::message(MessageType type, const QString& caption, const QString& text, Buttons buttons)
 {
-    std::fprintf(stderr, "%s%s%s: %s\n", caption.toLocal8Bit().constData(), caption.isEmpty() ? "" : " ",
-                 typeLabel(type), text.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s%s%s: %s\n", TerminalText(caption).constData(), caption.isEmpty() ? "" : " ",
+                 typeLabel(type), TerminalText(text).constData());
     const Answer first = buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
     if (buttons == Buttons::Ok || !interactive())
         return first;
@@ -58,7 +60,7 @@ std::optional<QString> ConsoleDialogs::input(const QString& caption, const QStri
 {
     if (!interactive())
         return std::nullopt;
-    std::fprintf(stderr, "%s: %s ", caption.toLocal8Bit().constData(), prompt.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s ", TerminalText(caption).constData(), TerminalText(prompt).constData());
     if (masked)
         return QString::fromLocal8Bit(getpass(""));
     const auto line = readLine();

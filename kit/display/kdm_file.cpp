@@ -1,8 +1,10 @@
 #include "display/kdm_file.h"
 
+#include "files/file_names.h"
+#include "files/input_file.h"
+#include "files/whole_file.h"
 #include "font/file_tokens.h"
 #include "font/kcm_file.h"
-#include "font/whole_file.h"
 #include "messages/error_box.h"
 
 #include <QFile>
@@ -15,6 +17,8 @@ namespace {
 
 // The longest font name line 3 may hold: the longest path the system can open.
 constexpr int MaxFontNameLength = 4095;
+// The most characters read for the rest of line 2, its line end included.
+constexpr int MaxRestOfLineLength = 499;
 const char* const LineEnd = "\r\n";
 
 void ShowFormatError(const QString& fileName)
@@ -45,19 +49,32 @@ std::uint8_t LowByteOfNumber(const QByteArray& token)
     return negative ? static_cast<std::uint8_t>(-value) : value;
 }
 
-// Discards the rest of the current line, its line end included; false when the file ends first.
+// Reads the line end that begins with c when c is one: LF, CR LF, or CR alone.
+bool TakeLineEnd(TextInput& input, char c)
+{
+    if (c == '\r') {
+        char next = 0;
+        if (input.getChar(next) && next != '\n')
+            input.ungetChar();
+        return true;
+    }
+    return c == '\n';
+}
+
+// Discards the rest of the current line, its line end included; false when the file ends first
+// or no line end comes within MaxRestOfLineLength characters.
 bool SkipRestOfLine(TextInput& input)
 {
     char c = 0;
-    while (input.getChar(c)) {
-        if (c == '\n')
+    for (int read = 0; read < MaxRestOfLineLength && input.getChar(c); ++read) {
+        if (TakeLineEnd(input, c))
             return true;
     }
     return false;
 }
 
-// The next line without its line end (LF or CR LF); nothing when the file has ended, or when the
-// line is longer than maxLength.
+// The next line without its line end; nothing when the file has ended, or when the line is
+// longer than maxLength.
 std::optional<QByteArray> ReadLine(TextInput& input, int maxLength)
 {
     QByteArray line;
@@ -65,17 +82,13 @@ std::optional<QByteArray> ReadLine(TextInput& input, int maxLength)
     bool any = false;
     while (input.getChar(c)) {
         any = true;
-        if (c == '\n')
+        if (TakeLineEnd(input, c))
             break;
-        if (line.size() > maxLength)
+        if (line.size() == maxLength)
             return std::nullopt;
         line.append(c);
     }
     if (!any)
-        return std::nullopt;
-    if (line.endsWith('\r'))
-        line.chop(1);
-    if (line.size() > maxLength)
         return std::nullopt;
     return line;
 }
@@ -107,7 +120,7 @@ std::optional<QString> ReadHeader(TextInput& input, TokenReader& tokens, const Q
         ShowFormatError(fileName);
         return std::nullopt;
     }
-    return QFile::decodeName(*fontLine);
+    return NameFromBytes(*fontLine);
 }
 
 // Reads the code and attribute tokens of the given number of cells, handing each pair to store.
@@ -149,9 +162,11 @@ CellAttributes AttributeFlags(std::uint8_t value)
 bool LoadDisplayMemory(DisplayMemoryImage& image, CharacterPixelImage& font, const QString& fileName,
                        QString& fontFileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowErrorBox(QStringLiteral("Error - Can't open Display Memory file: %1").arg(fileName));
+    QFile file;
+    const FileOpening opening = OpenRegularFile(file, fileName);
+    if (opening != FileOpening::Opened) {
+        ShowErrorBox(UnopenedFileMessage(QStringLiteral("Error - Can't open Display Memory file: %1").arg(fileName),
+                                         opening, fileName));
         return false;
     }
     TextInput input(file);
@@ -176,31 +191,14 @@ bool LoadDisplayMemory(DisplayMemoryImage& image, CharacterPixelImage& font, con
                      });
 }
 
-bool ReadDisplayMemoryFile(CellCodes& codes, CellAttributeBytes& attributes, const QString& fileName)
+std::optional<DisplayMemoryHeader> ReadDisplayMemoryScreen(CellCodes& codes, CellAttributeBytes& attributes,
+                                                           const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowErrorBox(QStringLiteral("Error - Can't open Display memory file: %1").arg(fileName));
-        return false;
-    }
-    TextInput input(file);
-    TokenReader tokens(input);
-    VideoStandard standard = VideoStandard::PAL;
-    if (!ReadHeader(input, tokens, fileName, [&standard](VideoStandard read) { standard = read; }))
-        return false;
-    return ReadCells(tokens, CellCount(standard), fileName,
-                     [&codes, &attributes](int i, std::uint8_t code, std::optional<std::uint8_t> attribute) {
-                         codes[i] = code;
-                         if (attribute)
-                             attributes[i] = *attribute;
-                     });
-}
-
-std::optional<DisplayMemoryHeader> ReadDisplayMemoryHeader(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowErrorBox(QStringLiteral("Error - Can't open Display memory file: %1").arg(fileName));
+    QFile file;
+    const FileOpening opening = OpenRegularFile(file, fileName);
+    if (opening != FileOpening::Opened) {
+        ShowErrorBox(UnopenedFileMessage(QStringLiteral("Error - Can't open Display memory file: %1").arg(fileName),
+                                         opening, fileName));
         return std::nullopt;
     }
     TextInput input(file);
@@ -209,7 +207,20 @@ std::optional<DisplayMemoryHeader> ReadDisplayMemoryHeader(const QString& fileNa
     const auto fontFileName = ReadHeader(input, tokens, fileName, [&standard](VideoStandard read) { standard = read; });
     if (!fontFileName)
         return std::nullopt;
+    const bool read = ReadCells(tokens, CellCount(standard), fileName,
+                                [&codes, &attributes](int i, std::uint8_t code, std::optional<std::uint8_t> attribute) {
+                                    codes[i] = code;
+                                    if (attribute)
+                                        attributes[i] = *attribute;
+                                });
+    if (!read)
+        return std::nullopt;
     return DisplayMemoryHeader{standard, *fontFileName};
+}
+
+bool ReadDisplayMemoryFile(CellCodes& codes, CellAttributeBytes& attributes, const QString& fileName)
+{
+    return ReadDisplayMemoryScreen(codes, attributes, fileName).has_value();
 }
 
 bool SaveDisplayMemory(VideoStandard standard, const QString& fontFileName, const CellCodes& codes,
@@ -218,12 +229,12 @@ bool SaveDisplayMemory(VideoStandard standard, const QString& fontFileName, cons
     QByteArray text;
     text.append(FilePartNumber).append(LineEnd);
     text.append(standard == VideoStandard::NTSC ? "NTSC" : "PAL").append(LineEnd);
-    text.append(QFile::encodeName(fontFileName)).append(LineEnd);
+    text.append(NameBytes(fontFileName)).append(LineEnd);
     for (int i = 0; i < CellCount(standard); ++i) {
         text.append(QByteArray::number(codes[i])).append(LineEnd);
         text.append(QByteArray::number(AttributeByte(attributes[i]))).append(LineEnd);
     }
-    if (!SaveWholeFile(fileName, text)) {
+    if (!SaveWholeFile(fileName, text, Durability::Synced)) {
         ShowErrorBox(QStringLiteral("Error - Can't save to Display Memory data file: %1").arg(fileName));
         return false;
     }

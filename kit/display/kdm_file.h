@@ -29,7 +29,11 @@ struct DisplayMemoryHeader {
     VideoStandard standard;
     QString fontFileName;
 };
-std::optional<DisplayMemoryHeader> ReadDisplayMemoryHeader(const QString& fileName);
+
+// Reads the cells as ReadDisplayMemoryFile does, in the same one reading of the file, and gives
+// back the file's header; nothing on a failure.
+std::optional<DisplayMemoryHeader> ReadDisplayMemoryScreen(CellCodes& codes, CellAttributeBytes& attributes,
+                                                           const QString& fileName);
 
 // Writes a screen to a .kdm file; the old file is replaced only by a complete one.
 bool SaveDisplayMemory(VideoStandard standard, const QString& fontFileName, const CellCodes& codes,

@@ -27,6 +27,7 @@ std::optional<QByteArray> TokenReader::next()
 
     char token[MaxTokenLength];
     int length = 0;
+    int skipped = 0;
     do {
         if (IsTextSpace(c)) {
             input.ungetChar();
@@ -34,6 +35,8 @@ std::optional<QByteArray> TokenReader::next()
         }
         if (length < MaxTokenLength)
             token[length++] = c;
+        else if (++skipped > MaxSkippedLength - MaxTokenLength)
+            return std::nullopt;
     } while (input.getChar(c));
     return QByteArray(token, length);
 }

@@ -36,14 +36,17 @@ private:
 
 // Reads white-space separated tokens from a text file, as the .kcm and .kdm readers do.
 // A token is kept in a small buffer: a longer token is cut to its first MaxTokenLength
-// characters and the rest of it is skipped, so it still counts as one token.
+// characters and the rest of it is skipped, so it still counts as one token. A token longer
+// than MaxSkippedLength is no token of these files: reading stops there.
 class TokenReader {
 public:
     static constexpr int MaxTokenLength = 49;
+    static constexpr int MaxSkippedLength = 499;
 
     explicit TokenReader(TextInput& input) : input(input) {}
 
-    // The next token; nothing at the end of the file. The white space after it is left unread.
+    // The next token; nothing at the end of the file or when the token is too long. The white
+    // space after it is left unread.
     std::optional<QByteArray> next();
 
 private:

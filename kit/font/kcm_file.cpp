@@ -1,7 +1,8 @@
 #include "font/kcm_file.h"
 
+#include "files/input_file.h"
+#include "files/whole_file.h"
 #include "font/file_tokens.h"
-#include "font/whole_file.h"
 #include "messages/error_box.h"
 
 #include <QFile>
@@ -21,9 +22,10 @@ void ShowFormatError(const QString& fileName)
                      .arg(fileName));
 }
 
-void ShowCantOpen(const QString& fileName)
+void ShowCantOpen(FileOpening opening, const QString& fileName)
 {
-    ShowErrorBox(QStringLiteral("Error - Can't open font data file: %1").arg(fileName));
+    ShowErrorBox(UnopenedFileMessage(QStringLiteral("Error - Can't open font data file: %1").arg(fileName), opening,
+                                     fileName));
 }
 
 // Reads the header and the 256 glyph blocks, handing token k of glyph g to decode, which
@@ -116,9 +118,10 @@ QByteArray KcmText(const CharacterPixelImage& image)
 
 bool LoadCharacterPixels(CharacterPixelImage& image, const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowCantOpen(fileName);
+    QFile file;
+    const FileOpening opening = OpenRegularFile(file, fileName);
+    if (opening != FileOpening::Opened) {
+        ShowCantOpen(opening, fileName);
         return false;
     }
     return ReadPixels(file, image, fileName);
@@ -126,26 +129,33 @@ bool LoadCharacterPixels(CharacterPixelImage& image, const QString& fileName)
 
 bool LoadDisplayFont(CharacterPixelImage& image, const QString& fileName, QString& usedFileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    QString opened = fileName;
+    FileOpening opening = OpenRegularFile(file, fileName);
+    if (opening != FileOpening::Opened) {
         const QString fallback = DefaultFontFileName;
-        ShowWarningBox(QStringLiteral("Character Memory file at %1 could not be found.\n%2 will be used instead.")
-                           .arg(fileName, fallback));
-        file.setFileName(fallback);
-        if (!file.open(QIODevice::ReadOnly)) {
-            ShowErrorBox(QStringLiteral("Error - Can't open Character Memory file: %1").arg(fallback));
+        ShowWarningBox(UnopenedFileMessage(
+            QStringLiteral("Character Memory file at %1 could not be found.\n%2 will be used instead.")
+                .arg(fileName, fallback),
+            opening, fileName));
+        opened = fallback;
+        opening = OpenRegularFile(file, fallback);
+        if (opening != FileOpening::Opened) {
+            ShowErrorBox(UnopenedFileMessage(
+                QStringLiteral("Error - Can't open Character Memory file: %1").arg(fallback), opening, fallback));
             return false;
         }
     }
-    usedFileName = file.fileName();
+    usedFileName = opened;
     return ReadPixels(file, image, usedFileName);
 }
 
 bool ReadCharacterMemoryFile(CharacterMemoryImage& image, const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowCantOpen(fileName);
+    QFile file;
+    const FileOpening opening = OpenRegularFile(file, fileName);
+    if (opening != FileOpening::Opened) {
+        ShowCantOpen(opening, fileName);
         return false;
     }
     return ReadGlyphBlocks(file, fileName, [&image](int g, int k, const QByteArray& token) {
@@ -158,7 +168,7 @@ bool ReadCharacterMemoryFile(CharacterMemoryImage& image, const QString& fileNam
 
 bool SaveCharacterPixels(const CharacterPixelImage& image, const QString& fileName)
 {
-    if (!SaveWholeFile(fileName, KcmText(image))) {
+    if (!SaveWholeFile(fileName, KcmText(image), Durability::Synced)) {
         ShowErrorBox(QStringLiteral("Error - Can't save to font data file: %1").arg(fileName));
         return false;
     }

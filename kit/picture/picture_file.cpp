@@ -1,17 +1,18 @@
 #include "picture_file.h"
 
-#include <QSaveFile>
+#include "files/whole_file.h"
+
+#include <QBuffer>
 
 namespace picture {
 
 bool WritePicture(const QImage& picture, const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
         return false;
-    if (!picture.save(&file, "PNG"))
-        return false;
-    return file.commit();
+    return kit::SaveWholeFile(fileName, png, kit::Durability::Synced);
 }
 
 }  // namespace picture

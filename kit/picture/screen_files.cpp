@@ -1,10 +1,8 @@
 #include "screen_files.h"
 
 #include "display/kdm_file.h"
+#include "files/file_names.h"
 #include "font/kcm_file.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace picture {
 
@@ -13,10 +11,10 @@ namespace {
 // The font a screen file names: a relative name beside the screen file when it is there.
 QString NamedFontFile(const QString& screenFileName, const QString& fontFileName)
 {
-    if (QFileInfo(fontFileName).isAbsolute())
+    if (fontFileName.startsWith('/'))
         return fontFileName;
-    const QString besideScreen = QFileInfo(screenFileName).dir().filePath(fontFileName);
-    return QFileInfo::exists(besideScreen) ? besideScreen : fontFileName;
+    const QString besideScreen = screenFileName.left(screenFileName.lastIndexOf('/') + 1) + fontFileName;
+    return kit::NameExists(besideScreen) ? besideScreen : fontFileName;
 }
 
 }  // namespace
@@ -25,9 +23,7 @@ std::optional<ChipScreen> ReadScreenFiles(const QString& screenFileName, const Q
 {
     kit::CellCodes codes{};
     kit::CellAttributeBytes attributes{};
-    if (!kit::ReadDisplayMemoryFile(codes, attributes, screenFileName))
-        return std::nullopt;
-    const auto header = kit::ReadDisplayMemoryHeader(screenFileName);
+    const auto header = kit::ReadDisplayMemoryScreen(codes, attributes, screenFileName);
     if (!header)
         return std::nullopt;
     ChipScreen screen;

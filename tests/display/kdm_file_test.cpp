@@ -1,6 +1,7 @@
 #include "display/kdm_file.h"
 #include "font/kcm_file.h"
 #include "../font/kcm_text.h"
+#include "odd_files.h"
 #include "scripted_dialogs.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
 
 namespace kit::test {
@@ -104,6 +106,10 @@ TEST_F(DisplayKdmFile, FirstThreeLines)
         {"words after the standard", "KRT2910\r\nNTSC  more words\there\r\nscreen font.kcm\r\n", true, 0, true},
         {"header and standard on one line", "  \r\nKRT2910 NTSC\r\nscreen font.kcm\r\n", true, 0, true},
         {"LF line ends", "KRT2910\nNTSC\nscreen font.kcm\n", true, 0, true},
+        {"CR line ends", "KRT2910\rNTSC\rscreen font.kcm\r", true, 0, true},
+        {"empty line 3 with CR", "KRT2910\rNTSC\r\r", true, 1, true},
+        {"rest of line 2 at its limit", "KRT2910\r\nNTSC" + QByteArray(498, ' ') + "\r\nscreen font.kcm\r\n", true, 0, true},
+        {"rest of line 2 too long", "KRT2910\r\nNTSC" + QByteArray(499, ' ') + "\r\nscreen font.kcm\r\n", true, 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +158,7 @@ TEST_F(DisplayKdmFile, CellValuesKeepTheirLowByte)
         {"-99999999999999999999", 1},
         // A token is cut to its first 49 characters: 48 zeros and a 1, then 11 more digits.
         {QByteArray(48, '0') + "1" + "23456789012", 1},
+        {QByteArray(48, '0') + "1" + QByteArray(450, '9'), 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.token.toStdString());
@@ -300,25 +307,115 @@ TEST_F(DisplayKdmFile, FontThatCannotBeLoaded)
     EXPECT_TRUE(dialogs.texts()[0].contains("\"broken.kcm\" is a Character Memory file"));
 }
 
+// A name that is not a regular file is refused at once, with the reason, and never read.
 TEST_F(DisplayKdmFile, FilesThatCannotBeOpened)
 {
     QDir(dir.path()).mkdir("folder.kdm");
-    const QString names[] = {path("missing.kdm"), path("folder.kdm")};
-    for (const auto& name : names) {
+    ASSERT_TRUE(QFile::link(path("folder.kdm"), path("link to folder.kdm")));
+    const odd_files::JunkFifo fifo(path("fifo.kdm"));
+    ASSERT_TRUE(fifo.ready());
+    const struct {
+        QString name;
+        bool regular;
+    } cases[] = {{path("missing.kdm"), true}, {path("folder.kdm"), false}, {path("fifo.kdm"), false},
+                 {"/dev/null", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString reason = c.regular ? QString() : "\n" + c.name + " is not a regular file.";
         dialogs.clear();
-        EXPECT_FALSE(load(name));
-        expectErrors({"Error - Can't open Display Memory file: " + name});
+        EXPECT_FALSE(load(c.name));
+        expectErrors({"Error - Can't open Display Memory file: " + c.name + reason});
         dialogs.clear();
-        EXPECT_FALSE(read(name));
-        expectErrors({"Error - Can't open Display memory file: " + name});
+        EXPECT_FALSE(read(c.name));
+        expectErrors({"Error - Can't open Display memory file: " + c.name + reason});
     }
-    const QString unwritable[] = {path("folder.kdm"), path("no such folder/screen.kdm")};
+    const QString unwritable[] = {path("folder.kdm"), path("link to folder.kdm"), path("no such folder/screen.kdm")};
     for (const auto& name : unwritable) {
         dialogs.clear();
         EXPECT_FALSE(SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, name));
         expectErrors({"Error - Can't save to Display Memory data file: " + name});
     }
     EXPECT_EQ(image->codes[0], 0xEE);
+}
+
+// A font line that names something other than a regular file: the warning says why, and the
+// default font is drawn with.
+TEST_F(DisplayKdmFile, FontLineNamingNoRegularFileFallsBackToTheDefault)
+{
+    QDir(dir.path()).mkdir("folder.kcm");
+    const odd_files::JunkFifo fifo(path("fifo.kcm"));
+    ASSERT_TRUE(fifo.ready());
+    for (const QString& name : {path("folder.kcm"), path("fifo.kcm"), QString("/dev/null")}) {
+        SCOPED_TRACE(name.toStdString());
+        SetUp();
+        EXPECT_TRUE(load(writeLines(KdmLines("NTSC", QFile::encodeName(name), 390))));
+        EXPECT_EQ(dialogs.texts(), QStringList{"Character Memory file at " + name +
+                                               " could not be found.\ndefaultCM.kcm will be used instead.\n" + name +
+                                               " is not a regular file."});
+        EXPECT_EQ(fontName, "defaultCM.kcm");
+        EXPECT_EQ(*font, PatternImage(1));
+    }
+}
+
+// File names are bytes: a font line in Latin-1 names its font, and is written back unchanged.
+TEST_F(DisplayKdmFile, FontLineThatIsNotUtf8RoundTrips)
+{
+    const QByteArray latin1Name = "police \xe9t\xe9.kcm";
+    {
+        const QByteArray fontPath = QFile::encodeName(dir.path()) + "/" + latin1Name;
+        const QByteArray bytes = ReadBytes(path("screen font.kcm"));
+        FILE* out = std::fopen(fontPath.constData(), "wb");
+        ASSERT_NE(out, nullptr);
+        ASSERT_EQ(std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out), std::size_t(bytes.size()));
+        ASSERT_EQ(std::fclose(out), 0);
+    }
+    ASSERT_TRUE(load(writeLines(KdmLines("PAL", latin1Name, 480))));
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(" | ").toStdString();
+    EXPECT_EQ(*font, PatternImage(2));
+    ASSERT_TRUE(SaveDisplayMemory(image->standard, fontName, image->codes, image->attributes, path("again.kdm")));
+    EXPECT_EQ(ReadBytes(path("again.kdm")).split('\n').value(2), latin1Name + "\r");
+}
+
+// Every line and token is bounded and reading stops once the screen is read: a huge file is
+// not read to its end, wherever its endless bytes begin.
+TEST_F(DisplayKdmFile, AHugeFileIsNotReadToItsEnd)
+{
+    const qint64 huge = qint64(1) << 30;
+    const QByteArray header = "KRT2910\r\nNTSC\r\nscreen font.kcm\r\n";
+    const struct {
+        const char* what;
+        QByteArray start;
+        bool valid;
+    } cases[] = {
+        {"the rest of line 2", "KRT2910\r\nNTSC ", false},
+        {"line 3", "KRT2910\r\nNTSC\r\n", false},
+        {"a cell value", header + "12\r\n", false},
+        {"after the last cell", KdmLines("NTSC", "screen font.kcm", 390).join("\r\n") + "\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path("huge.kdm");
+        ASSERT_TRUE(odd_files::WriteSparseFile(file, c.start, huge));
+        for (const bool loading : {true, false}) {
+            SetUp();
+            const qint64 before = odd_files::BytesReadSoFar();
+            EXPECT_EQ(loading ? load(file) : read(file), c.valid);
+            EXPECT_LT(odd_files::BytesReadSoFar() - before, 16 << 20);
+            EXPECT_EQ(dialogs.texts(), c.valid ? QStringList() : QStringList{FormatError.arg(file)});
+        }
+    }
+}
+
+TEST_F(DisplayKdmFile, CarriageReturnsAloneEndLines)
+{
+    const QString file = writeLines(KdmLines("PAL", "screen font.kcm", 480), "\r");
+    ASSERT_TRUE(load(file));
+    EXPECT_EQ(fontName, "screen font.kcm");
+    EXPECT_EQ(image->codes[479], 479 % 256);
+    ASSERT_TRUE(read(file));
+    EXPECT_EQ(codes[479], 479 % 256);
+    EXPECT_EQ(attributeBytes[479], 479 % 8 * 16);
+    EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(DisplayKdmFile, JunkFilesAreFormatErrors)

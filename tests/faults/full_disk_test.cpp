@@ -1,12 +1,16 @@
-// A disk that fills up while a font or a screen is saved, made with the file size limit: the
-// save shows its one message, an older file of that name is kept as it was, a new name is not
-// created, and nothing half-written is left beside it.
+// A disk that fills up while a font, a screen, a picture or the simulator's state is saved,
+// made with the file size limit: the save fails (a font or a screen with its one message), an
+// older file of that name is kept as it was, a new name is not created, and nothing
+// half-written is left beside it.
+#include "chip_state_json.h"
+#include "picture_file.h"
 #include "display/kdm_file.h"
 #include "fault_fixtures.h"
 #include "font/kcm_file.h"
 #include "scripted_dialogs.h"
 
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -63,6 +67,11 @@ TEST(FaultsFullDisk, SavesFailWholeAndSayWhy)
         codes[i] = static_cast<std::uint8_t>(i);
         attributes[i] = {std::uint8_t(i & 1), std::uint8_t(i >> 1 & 1), std::uint8_t(i >> 2 & 1)};
     }
+    QImage picture(360, 288, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+    kitsim::ChipState state;
     const Save saves[] = {
         {"font", "font.kcm", "Error - Can't save to font data file: %1",
          [&](const QString& path) { return kit::SaveCharacterPixels(*font, path); }},
@@ -70,6 +79,8 @@ TEST(FaultsFullDisk, SavesFailWholeAndSayWhy)
          [&](const QString& path) {
              return kit::SaveDisplayMemory(kit::VideoStandard::PAL, "font.kcm", codes, attributes, path);
          }},
+        {"picture", "chip.png", nullptr, [&](const QString& path) { return picture::WritePicture(picture, path); }},
+        {"state", "chip.json", nullptr, [&](const QString& path) { return kitsim::WriteChipState(path, state); }},
     };
     // Full from the first byte, and full part of the way through.
     const rlim_t room[] = {0, 1000};
@@ -91,7 +102,7 @@ TEST(FaultsFullDisk, SavesFailWholeAndSayWhy)
                     saved = save.run(path);
                 }
                 EXPECT_FALSE(saved);
-                EXPECT_EQ(dialogs.texts(), QStringList{QString(save.message).arg(path)});
+                EXPECT_EQ(dialogs.texts(), save.message ? QStringList{QString(save.message).arg(path)} : QStringList());
                 const QStringList expected = existing ? QStringList{save.fileName} : QStringList{};
                 EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), expected);
                 if (existing) {

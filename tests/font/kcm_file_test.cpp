@@ -1,5 +1,6 @@
 #include "font/kcm_file.h"
 #include "kcm_text.h"
+#include "odd_files.h"
 #include "scripted_dialogs.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -120,26 +122,87 @@ TEST_F(FontKcmFile, EmptyAndJunkFilesAreFormatErrors)
     }
 }
 
+// A name that is not a regular file is refused at once, with the reason, and never read.
 TEST_F(FontKcmFile, FilesThatCannotBeOpened)
 {
     QDir(dir.path()).mkdir("folder.kcm");
-    const QString names[] = {path("missing.kcm"), path("folder.kcm")};
-    for (const auto& name : names) {
+    const odd_files::JunkFifo fifo(path("fifo.kcm"));
+    ASSERT_TRUE(fifo.ready());
+    const struct {
+        QString name;
+        bool regular;
+    } cases[] = {{path("missing.kcm"), true}, {path("folder.kcm"), false}, {path("fifo.kcm"), false},
+                 {"/dev/null", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const QString text = "Error - Can't open font data file: " + c.name +
+                             (c.regular ? QString() : "\n" + c.name + " is not a regular file.");
         dialogs.clear();
-        EXPECT_FALSE(LoadCharacterPixels(*pixels, name));
-        expectOnlyError("Error - Can't open font data file: " + name);
+        EXPECT_FALSE(LoadCharacterPixels(*pixels, c.name));
+        expectOnlyError(text);
         dialogs.clear();
-        EXPECT_FALSE(ReadCharacterMemoryFile(*packed, name));
-        expectOnlyError("Error - Can't open font data file: " + name);
+        EXPECT_FALSE(ReadCharacterMemoryFile(*packed, c.name));
+        expectOnlyError(text);
     }
     EXPECT_EQ(*pixels, FilledImage(PixelCode::White));
+}
+
+// Every token is bounded and reading stops once the font is read: a huge file is not read to
+// its end, whether its bytes come where a token should or after the last glyph.
+TEST_F(FontKcmFile, AHugeFileIsNotReadToItsEnd)
+{
+    const qint64 huge = qint64(1) << 30;
+    const QByteArray whole = KcmLinesOf(PatternImage()).join("\r\n") + "\r\n";
+    const struct {
+        const char* what;
+        QByteArray start;
+        bool valid;
+    } cases[] = {
+        {"one endless token after the header", "KRT2910\r\n", false},
+        {"one endless token in a glyph", "KRT2910\r\n01010101\r\n", false},
+        {"zeros after the last glyph", whole, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path("huge.kcm");
+        ASSERT_TRUE(odd_files::WriteSparseFile(file, c.start, huge));
+        for (const Reader& reader : Readers) {
+            SCOPED_TRACE(reader.name);
+            dialogs.clear();
+            const qint64 before = odd_files::BytesReadSoFar();
+            EXPECT_EQ(reader.read(*pixels, *packed, file), c.valid);
+            EXPECT_LT(odd_files::BytesReadSoFar() - before, 16 << 20);
+            EXPECT_EQ(dialogs.texts(), c.valid ? QStringList() : QStringList{FormatError.arg(file)});
+        }
+    }
+}
+
+// A token up to 499 characters long is cut to its first 49; a longer one is not a token.
+TEST_F(FontKcmFile, TokensAreBounded)
+{
+    QByteArrayList lines = KcmLinesOf(PatternImage());
+    lines[1] += QByteArray(499 - 8, '1');
+    const QString file = writeLines(lines);
+    for (const Reader& reader : Readers) {
+        SCOPED_TRACE(reader.name);
+        dialogs.clear();
+        EXPECT_TRUE(reader.read(*pixels, *packed, file));
+    }
+    lines[1] += "1";
+    writeLines(lines);
+    for (const Reader& reader : Readers) {
+        SCOPED_TRACE(reader.name);
+        dialogs.clear();
+        EXPECT_FALSE(reader.read(*pixels, *packed, file));
+        EXPECT_EQ(dialogs.texts(), QStringList{FormatError.arg(file)});
+    }
 }
 
 TEST_F(FontKcmFile, AnySeparatorReadsAsTheWritersLineEnds)
 {
     const CharacterPixelImage image = PatternImage();
     const QByteArrayList lines = KcmLinesOf(image);
-    const QByteArray separators[] = {"\r\n", "\n", " ", "\t", "\r\n\r\n", " \t \n\n"};
+    const QByteArray separators[] = {"\r\n", "\n", "\r", " ", "\t", "\r\n\r\n", " \t \n\n"};
     for (const auto& separator : separators) {
         SCOPED_TRACE(separator.toHex().toStdString());
         const QString file = writeLines(lines, separator);
@@ -354,14 +417,15 @@ protected:
     }
     void TearDown() override { QDir::setCurrent(previous); }
 
-    void expectWarningFor(const QString& name, std::size_t at = 0) const
+    void expectWarningFor(const QString& name, std::size_t at = 0, bool regular = true) const
     {
         ASSERT_GT(dialogs.shown().size(), at);
         EXPECT_EQ(dialogs.shown()[at].type, ui::MessageType::Warning);
         EXPECT_EQ(dialogs.shown()[at].caption, "KRT2910EVKIT");
         EXPECT_EQ(dialogs.shown()[at].buttons, ui::Buttons::Ok);
         EXPECT_EQ(dialogs.shown()[at].text,
-                  "Character Memory file at " + name + " could not be found.\ndefaultCM.kcm will be used instead.");
+                  "Character Memory file at " + name + " could not be found.\ndefaultCM.kcm will be used instead." +
+                      (regular ? QString() : "\n" + name + " is not a regular file."));
     }
 
     QString previous;
@@ -370,8 +434,12 @@ protected:
 TEST_F(FontDisplayFontFallback, MissingFontFallsBackToTheDefault)
 {
     QDir(dir.path()).mkdir("folder.kcm");
+    const odd_files::JunkFifo fifo(path("fifo.kcm"));
+    ASSERT_TRUE(fifo.ready());
     ASSERT_TRUE(SaveCharacterPixels(PatternImage(), "defaultCM.kcm"));
-    const QString names[] = {path("missing.kcm"), "<none>", " ", path("folder.kcm"), "defaultCM.kcm"};
+    const QString notRegular[] = {path("folder.kcm"), path("fifo.kcm"), "/dev/null"};
+    const QString names[] = {path("missing.kcm"), "<none>", " ", path("folder.kcm"), path("fifo.kcm"), "/dev/null",
+                             "defaultCM.kcm"};
     for (const auto& name : names) {
         SCOPED_TRACE(name.toStdString());
         dialogs.clear();
@@ -385,8 +453,21 @@ TEST_F(FontDisplayFontFallback, MissingFontFallsBackToTheDefault)
             continue;
         }
         EXPECT_EQ(dialogs.shown().size(), 1u);
-        expectWarningFor(name);
+        expectWarningFor(name, 0, std::find(std::begin(notRegular), std::end(notRegular), name) == std::end(notRegular));
     }
+}
+
+TEST_F(FontDisplayFontFallback, DefaultThatIsNoRegularFile)
+{
+    const odd_files::JunkFifo fifo(path("defaultCM.kcm"));
+    ASSERT_TRUE(fifo.ready());
+    QString used = "unchanged";
+    EXPECT_FALSE(LoadDisplayFont(*pixels, "/dev/null", used));
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    expectWarningFor("/dev/null", 0, false);
+    EXPECT_EQ(dialogs.shown()[1].text, "Error - Can't open Character Memory file: defaultCM.kcm\n"
+                                       "defaultCM.kcm is not a regular file.");
+    EXPECT_EQ(used, "unchanged");
 }
 
 TEST_F(FontDisplayFontFallback, DefaultMissingToo)

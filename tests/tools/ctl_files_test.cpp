@@ -218,14 +218,13 @@ TEST_F(ToolsCtlFiles, ScreenFromTextWritesEachLineAsARow)
         EXPECT_TRUE(run.out.isEmpty() && run.err.isEmpty());
 
         ui::ScriptedDialogs quiet;
-        const auto header = ReadDisplayMemoryHeader(path("screen.kdm"));
-        ASSERT_TRUE(header);
-        EXPECT_EQ(header->standard, ntsc ? VideoStandard::NTSC : VideoStandard::PAL);
-        EXPECT_EQ(header->fontFileName, ntsc ? "my font.kcm" : "defaultCM.kcm");
         CellCodes codes{};
         CellAttributeBytes attributes{};
         attributes.fill(0xFF);
-        ASSERT_TRUE(ReadDisplayMemoryFile(codes, attributes, path("screen.kdm")));
+        const auto header = ReadDisplayMemoryScreen(codes, attributes, path("screen.kdm"));
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->standard, ntsc ? VideoStandard::NTSC : VideoStandard::PAL);
+        EXPECT_EQ(header->fontFileName, ntsc ? "my font.kcm" : "defaultCM.kcm");
         CellCodes expected;
         expected.fill(' ');
         for (int i = 0; i < 9; ++i)

@@ -8,7 +8,7 @@
 #include "font/font_sheet.h"
 #include "font/kcm_file.h"
 #include "font/truetype_font.h"
-#include "font/whole_file.h"
+#include "files/whole_file.h"
 
 #include <memory>
 
@@ -43,7 +43,7 @@ int RunFontExport(const Request& request)
     const auto font = ReadFontFile(request.file);
     if (!font)
         return 1;
-    if (!kit::SaveWholeFile(request.out, kit::FontSheetPng(*font, request.scale))) {
+    if (!kit::SaveWholeFile(request.out, kit::FontSheetPng(*font, request.scale), kit::Durability::Synced)) {
         ui::showMessage(ui::MessageType::Error, QString(),
                         QString("Error - Can't save to font sheet file: %1").arg(request.out));
         return 1;

@@ -1,5 +1,6 @@
 #include "ctl_arguments.h"
 #include "ctl_commands.h"
+#include "files/file_names.h"
 
 #include <QGuiApplication>
 
@@ -10,9 +11,8 @@
 int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    QStringList arguments = kit::ArgumentNames(argc, argv);
+    arguments.removeFirst();
     const auto request = ctl::ParseArguments(arguments);
     // Drawing from a font file needs the GUI's font engine, never a display.
     std::unique_ptr<QCoreApplication> app;

@@ -4,7 +4,7 @@
 
 #include "font/font_sheet.h"
 #include "font/truetype_font.h"
-#include "font/whole_file.h"
+#include "files/whole_file.h"
 #include "hourglass_cursor.h"
 #include "messages/error_box.h"
 
@@ -53,7 +53,7 @@ void CharacterBuilderTab::menuKCMExportSheetClick()
         sdSheetSave.FileName = previousName;
         return;
     }
-    if (!SaveWholeFile(sdSheetSave.FileName, FontSheetPng(state().font, 1)))
+    if (!SaveWholeFile(sdSheetSave.FileName, FontSheetPng(state().font, 1), Durability::Synced))
         ShowErrorBox(QStringLiteral("Error - Can't save to font sheet file: %1").arg(sdSheetSave.FileName));
 }
 

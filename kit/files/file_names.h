@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace kit {
+
+// File names are bytes. A name is held as text by reading its bytes as UTF-8; a byte that is not
+// part of valid UTF-8 (a Latin-1 letter, say) becomes one of the characters U+DC80 to U+DCFF,
+// so every name turns back into exactly the bytes it came from.
+QString NameFromBytes(const QByteArray& bytes);
+QByteArray NameBytes(const QString& name);
+
+// The program's command line, its name first, read as names.
+QStringList ArgumentNames(int argc, char** argv);
+
+// True when something exists under the name (a dangling symbolic link does not count).
+bool NameExists(const QString& name);
+
+}  // namespace kit

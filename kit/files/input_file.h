@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+namespace kit {
+
+enum class FileOpening { Opened, Failed, NotRegular };
+
+// Opens the named file for reading when it is a regular file. Anything else (a device, a FIFO,
+// a folder) is refused without waiting, so a reader never blocks in opening it or reads it
+// for ever.
+FileOpening OpenRegularFile(QFile& file, const QString& fileName);
+
+// A reader's message about a file it could not open, with the reason when the file was not a
+// regular one.
+QString UnopenedFileMessage(const QString& message, FileOpening opening, const QString& fileName);
+
+}  // namespace kit

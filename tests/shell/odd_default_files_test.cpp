@@ -1,0 +1,87 @@
+// Start-up with a default screen that names, or is, something other than a regular file: the
+// program warns and goes on instead of freezing.
+#include "builder/timed_dialog.h"
+#include "display/tab/character_picker.h"
+#include "display/tab/display_builder_tab.h"
+#include "odd_files.h"
+#include "port_connection.h"
+#include "progress_form.h"
+#include "qt_printers.h"
+#include "scripted_dialogs.h"
+#include "shell/main_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace kit {
+namespace {
+
+class ShellOddDefaultFiles : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QFile::copy(QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm", folder.filePath("defaultCM.kcm")));
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    }
+    void TearDown() override { QDir::setCurrent(previous); }
+
+    void writeDefaultScreen(const QByteArray& fontLine)
+    {
+        QFile screen(folder.filePath("defaultDM.kdm"));
+        ASSERT_TRUE(screen.open(QIODevice::WriteOnly));
+        QByteArray text = "KRT2910\r\nNTSC\r\n" + fontLine + "\r\n";
+        for (int i = 0; i < 390; ++i)
+            text += QByteArray::number(i % 256) + "\r\n0\r\n";
+        screen.write(text);
+    }
+
+    void start()
+    {
+        form = std::make_unique<TForm1>(connection, progress, cmbFontForm, frmTimedDialog);
+    }
+
+    QString previous = QDir::currentPath();
+    QTemporaryDir folder;
+    ui::ScriptedDialogs dialogs;
+    krt::PortConnection connection;
+    TProgressForm progress;
+    TcmbFontForm cmbFontForm;
+    TfrmTimedDialog frmTimedDialog;
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(ShellOddDefaultFiles, AFontThatIsNoRegularFileFallsBackToTheDefaultFont)
+{
+    const odd_files::JunkFifo fifo(folder.filePath("fifo.kcm"));
+    ASSERT_TRUE(fifo.ready());
+    QDir(folder.path()).mkdir("folder.kcm");
+    for (const QString& font : {folder.filePath("fifo.kcm"), QString("folder.kcm"), QString("/dev/null"), QString("/dev/zero")}) {
+        SCOPED_TRACE(font.toStdString());
+        dialogs.clear();
+        writeDefaultScreen(QFile::encodeName(font));
+        start();
+        EXPECT_EQ(dialogs.texts(), QStringList{"Character Memory file at " + font +
+                                               " could not be found.\ndefaultCM.kcm will be used instead.\n" + font +
+                                               " is not a regular file."});
+        EXPECT_EQ(form->tbCharMem->edCharFonts->text(), "defaultCM.kcm");
+    }
+}
+
+TEST_F(ShellOddDefaultFiles, ADefaultScreenThatIsAFifoIsRefused)
+{
+    const odd_files::JunkFifo fifo(folder.filePath("defaultDM.kdm"));
+    ASSERT_TRUE(fifo.ready());
+    start();
+    ASSERT_FALSE(dialogs.texts().isEmpty());
+    EXPECT_EQ(dialogs.texts().front(),
+              "Error - Can't open Display Memory file: defaultDM.kdm\ndefaultDM.kdm is not a regular file.");
+}
+
+}  // namespace
+}  // namespace kit

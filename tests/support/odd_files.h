@@ -1,0 +1,160 @@
+#pragma once
+
+// Files a user or an attacker may hand to the kit: FIFOs, devices, links, and how much a
+// process has read.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace odd_files {
+
+// What a path is, without following a last symbolic link: 'f' regular file, 'l' link, 'p' FIFO,
+// 'c' character device, 'd' folder, '-' nothing, '?' other.
+inline char KindOf(const QByteArray& path)
+{
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0)
+        return '-';
+    if (S_ISREG(status.st_mode))
+        return 'f';
+    if (S_ISLNK(status.st_mode))
+        return 'l';
+    if (S_ISFIFO(status.st_mode))
+        return 'p';
+    if (S_ISCHR(status.st_mode))
+        return 'c';
+    return S_ISDIR(status.st_mode) ? 'd' : '?';
+}
+
+inline char KindOf(const QString& path)
+{
+    return KindOf(QFile::encodeName(path));
+}
+
+// Makes a null character device (the one behind /dev/null) under the path, so a save into a
+// device is tried on a device of the test's own: a faulty save replaces only that one. False
+// where devices cannot be made or opened (no privilege, a folder mounted without devices).
+inline bool MakeNullDevice(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        return false;
+    const int descriptor = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    ::close(descriptor);
+    return true;
+}
+
+// A FIFO with a reader that takes everything written into it, on a thread of its own, so a
+// writer in this process never waits for it.
+class FifoReader {
+public:
+    explicit FifoReader(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        made = ::mkfifo(name.constData(), 0600) == 0;
+        descriptor = made ? ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+        if (descriptor >= 0)
+            reader = std::thread([this] { drain(); });
+    }
+    ~FifoReader() { finish(); }
+    FifoReader(const FifoReader&) = delete;
+    FifoReader& operator=(const FifoReader&) = delete;
+
+    bool ready() const { return descriptor >= 0; }
+
+    // Once the writers are done: everything that came through the FIFO.
+    QByteArray finish()
+    {
+        stopping = true;
+        if (reader.joinable())
+            reader.join();
+        if (descriptor >= 0)
+            ::close(descriptor);
+        descriptor = -1;
+        return received;
+    }
+
+private:
+    void drain()
+    {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(descriptor, buffer, sizeof buffer);
+            if (n > 0) {
+                received.append(buffer, int(n));
+                continue;
+            }
+            if (stopping)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    bool made = false;
+    int descriptor = -1;
+    std::atomic<bool> stopping = false;
+    QByteArray received;
+    std::thread reader;
+};
+
+// A FIFO that holds a line of junk and a writer that keeps it open: opening it never blocks, and
+// a reader that reads it meets "junk" where its header should be.
+class JunkFifo {
+public:
+    explicit JunkFifo(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        if (::mkfifo(name.constData(), 0600) == 0)
+            descriptor = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor >= 0 && ::write(descriptor, "junk\n", 5) != 5) {
+            ::close(descriptor);
+            descriptor = -1;
+        }
+    }
+    ~JunkFifo()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    JunkFifo(const JunkFifo&) = delete;
+    JunkFifo& operator=(const JunkFifo&) = delete;
+
+    bool ready() const { return descriptor >= 0; }
+
+private:
+    int descriptor = -1;
+};
+
+// The bytes this process has read from files, pipes and devices so far.
+inline qint64 BytesReadSoFar()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// Makes a file of the given size that takes no room on the disk: its bytes after the first ones
+// given are zeros.
+inline bool WriteSparseFile(const QString& path, const QByteArray& start, qint64 size)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(start) == start.size() && file.resize(size);
+}
+
+}  // namespace odd_files

@@ -1,0 +1,34 @@
+#include "terminal_text.h"
+
+namespace ui {
+
+QByteArray TerminalText(const QString& text)
+{
+    QByteArray out;
+    QString plain;
+    auto flush = [&out, &plain] {
+        out += plain.toLocal8Bit();
+        plain.clear();
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (pair) {
+            plain += text.mid(i++, 2);
+        } else if (c == '\n' || (c >= 0x20 && c < 0x7F) || (c > 0x9F && !QChar::isSurrogate(c))) {
+            plain += QChar(c);
+        } else {
+            flush();
+            if (c >= 0xDC80 && c <= 0xDCFF)
+                out += "\\x" + QByteArray::number(c - 0xDC00, 16).rightJustified(2, '0');
+            else if (c < 0x80)
+                out += "\\x" + QByteArray::number(c, 16).rightJustified(2, '0');
+            else
+                out += "\\u" + QByteArray::number(c, 16).rightJustified(4, '0');
+        }
+    }
+    flush();
+    return out;
+}
+
+}  // namespace ui
