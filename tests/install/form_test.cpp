@@ -4,7 +4,7 @@
 #include "redirected_locations.h"
 #include "registry.h"
 #include "startup.h"
-#include "unit1.h"
+#include "main_window.h"
 
 #include <scripted_dialogs.h>
 
