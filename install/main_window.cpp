@@ -98,30 +98,30 @@ void TMainForm::createControls()
     resize(500, 430);
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
-    Panel1 = loweredPanel(this);
-    LabelDiskVersion = labelAt(Panel1, 8, 8, true);
-    LabelVerifyStatus = labelAt(Panel1, 8, 32, true);
+    PanelStatus = loweredPanel(this);
+    LabelDiskVersion = labelAt(PanelStatus, 8, 8, true);
+    LabelVerifyStatus = labelAt(PanelStatus, 8, 32, true);
     setLabel(LabelVerifyStatus, QStringLiteral("Click \"Verify Files\" to check the installation disk."));
-    Label1 = labelAt(Panel1, 8, 56);
-    StatusLabel = labelAt(Panel1, 8, 72);
-    UnTorvaIcon = new QLabel(Panel1);
+    LabelPurpose = labelAt(PanelStatus, 8, 56);
+    StatusLabel = labelAt(PanelStatus, 8, 72);
+    UnTorvaIcon = new QLabel(PanelStatus);
     UnTorvaIcon->setGeometry(168, 8, 32, 32);
     UnTorvaIcon->setPixmap(install::uninstallerIcon().pixmap(32, 32));
     UnTorvaIcon->hide();
-    ProgressBar1 = new QProgressBar(Panel1);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
+    RunProgressBar = new QProgressBar(PanelStatus);
+    RunProgressBar->setRange(0, 100);
+    RunProgressBar->setValue(0);
+    RunProgressBar->setTextVisible(false);
 
-    Panel2 = loweredPanel(this);
-    ActionButton = buttonAt(Panel2, {8, 8, 193, 25}, QString());
+    PanelButtons = loweredPanel(this);
+    ActionButton = buttonAt(PanelButtons, {8, 8, 193, 25}, QString());
     ActionButton->setFont(formFont(true, 13));
     ActionButton->setDefault(true);
-    btnVerifyFiles = buttonAt(Panel2, {8, 40, 65, 25}, QStringLiteral("Verify Files"),
+    btnVerifyFiles = buttonAt(PanelButtons, {8, 40, 65, 25}, QStringLiteral("Verify Files"),
                               QStringLiteral("Checks the files on the installation disk"));
-    ExitButton = buttonAt(Panel2, {80, 40, 121, 25}, QStringLiteral("Exit Without Installing"),
+    ExitButton = buttonAt(PanelButtons, {80, 40, 121, 25}, QStringLiteral("Exit Without Installing"),
                           QStringLiteral("Exits without changing anything"));
-    btnViewDiagnostic = buttonAt(Panel2, {8, 72, 193, 25}, QStringLiteral("View Diagnostic Information..."));
+    btnViewDiagnostic = buttonAt(PanelButtons, {8, 72, 193, 25}, QStringLiteral("View Diagnostic Information..."));
 
     GroupBoxTested = new QGroupBox(QStringLiteral("Supported platforms:"), this);
     GroupBoxTested->setToolTip(QStringLiteral("List of factory-tested systems"));
@@ -131,15 +131,15 @@ void TMainForm::createControls()
     listFont.setPixelSize(11);
     ListBoxTested->setFont(listFont);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Destination"), this);
-    Label2 = labelAt(GroupBox2, 8, 16);
-    Label2->setFixedSize(241, 13);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    FolderNameEdit = editAt(GroupBox2, {8, 32, 393, 21}, QStringLiteral("folder name, such as C:\\EVKIT"));
-    Label3 = labelAt(GroupBox2, 8, 56);
-    Label3->setFixedSize(369, 13);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    GroupNameEdit = editAt(GroupBox2, {8, 72, 393, 21}, QStringLiteral("Start Menu sub-folder name, such as Torva EVKIT"));
+    GroupBoxDestination = new QGroupBox(QStringLiteral("Destination"), this);
+    FolderNameLabel = labelAt(GroupBoxDestination, 8, 16);
+    FolderNameLabel->setFixedSize(241, 13);
+    FolderNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FolderNameEdit = editAt(GroupBoxDestination, {8, 32, 393, 21}, QStringLiteral("folder name, such as C:\\EVKIT"));
+    GroupNameLabel = labelAt(GroupBoxDestination, 8, 56);
+    GroupNameLabel->setFixedSize(369, 13);
+    GroupNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    GroupNameEdit = editAt(GroupBoxDestination, {8, 72, 393, 21}, QStringLiteral("Start Menu sub-folder name, such as Torva EVKIT"));
 
     GroupBoxDiagnostic = new QGroupBox(QStringLiteral("Diagnostic information"), this);
     GroupBoxDiagnostic->hide();
@@ -163,11 +163,11 @@ void TMainForm::applyModeTexts()
     ExitButton->setText(RemoveMode ? QStringLiteral("Exit Without Removing") : QStringLiteral("Exit Without Installing"));
     btnVerifyFiles->setVisible(!RemoveMode);
     LabelVerifyStatus->setVisible(!RemoveMode);
-    setLabel(Label1, RemoveMode ? QStringLiteral("This un-install program deletes files and Start Menu shortcut icons.")
+    setLabel(LabelPurpose, RemoveMode ? QStringLiteral("This un-install program deletes files and Start Menu shortcut icons.")
                                 : QStringLiteral("This install program copies files and creates shortcut icons on the Start Menu."));
-    Label2->setText(RemoveMode ? QStringLiteral("The files themselves are stored in a folder called:")
+    FolderNameLabel->setText(RemoveMode ? QStringLiteral("The files themselves are stored in a folder called:")
                                : QStringLiteral("Files will be copied to a new folder called:"));
-    Label3->setText(RemoveMode ? QStringLiteral("The Start Menu group for this program is called:")
+    GroupNameLabel->setText(RemoveMode ? QStringLiteral("The Start Menu group for this program is called:")
                                : QStringLiteral("Icons will be created under the Start Menu, in a group called:"));
     setLabel(StatusLabel, RemoveMode ? QStringLiteral("Click the Remove button to remove this software from your computer.")
                                      : QStringLiteral("Click the Install button to begin copying files."));
@@ -227,8 +227,8 @@ void TMainForm::ActionButtonClick()
     settings.destination = FolderNameEdit->text();
     settings.group = GroupNameEdit->text();
     settings.failureText = FailureText;
-    const install::RunOutcome outcome = RemoveMode ? install::runRemoval(manifest, settings, DdeClientConv1, *this)
-                                                   : install::runInstall(manifest, settings, DdeClientConv1, *this);
+    const install::RunOutcome outcome = RemoveMode ? install::runRemoval(manifest, settings, StartMenuWriter, *this)
+                                                   : install::runInstall(manifest, settings, StartMenuWriter, *this);
     if (outcome == install::RunOutcome::Finished)
         close();
 }
@@ -275,21 +275,21 @@ void TMainForm::resizeEvent(QResizeEvent* event)
     layOutPanels();
 }
 
-// The aligned parts: Panel1 on top, the group boxes at the bottom, Panel2 on the left of the
+// The aligned parts: PanelStatus on top, the group boxes at the bottom, PanelButtons on the left of the
 // rest and GroupBoxTested filling what remains.
 void TMainForm::layOutPanels()
 {
     const int w = width();
     int bottom = height();
-    Panel1->setGeometry(0, 0, w, 105);
-    ProgressBar1->setGeometry(2, 105 - 2 - 13, w - 4, 13);
+    PanelStatus->setGeometry(0, 0, w, 105);
+    RunProgressBar->setGeometry(2, 105 - 2 - 13, w - 4, 13);
     if (!GroupBoxDiagnostic->isHidden()) {
         GroupBoxDiagnostic->setGeometry(0, bottom - 84, w, 84);
         bottom -= 84;
     }
-    GroupBox2->setGeometry(0, bottom - 101, w, 101);
+    GroupBoxDestination->setGeometry(0, bottom - 101, w, 101);
     bottom -= 101;
-    Panel2->setGeometry(0, 105, 209, bottom - 105);
+    PanelButtons->setGeometry(0, 105, 209, bottom - 105);
     GroupBoxTested->setGeometry(209, 105, w - 209, bottom - 105);
     ListBoxTested->setGeometry(6, 16, GroupBoxTested->width() - 12, GroupBoxTested->height() - 22);
 }
@@ -323,20 +323,20 @@ void TMainForm::showVerifyStatus(const QString& text)
 
 void TMainForm::setProgressRange(int max)
 {
-    ProgressBar1->setRange(0, max);
-    ProgressBar1->repaint();
+    RunProgressBar->setRange(0, max);
+    RunProgressBar->repaint();
 }
 
 void TMainForm::setProgressPosition(int position)
 {
-    ProgressBar1->setValue(position);
-    ProgressBar1->repaint();
+    RunProgressBar->setValue(position);
+    RunProgressBar->repaint();
 }
 
 void TMainForm::finishProgress()
 {
-    ProgressBar1->setValue(ProgressBar1->maximum());
-    ProgressBar1->repaint();
+    RunProgressBar->setValue(RunProgressBar->maximum());
+    RunProgressBar->repaint();
 }
 
 QString TMainForm::messageCaption() const

@@ -41,6 +41,7 @@ public:
 
     ui::PageControl* pgTabs;
     ControlsTab* tbControls;
+    // The display builder, whatever its name says; the character builder is tbFontMem.
     DisplayBuilderTab* tbCharMem;
     CharacterBuilderTab* tbFontMem;
     RegisterAccessTab* tbRegisterAccess;

@@ -78,10 +78,10 @@ DisplayBuilderTab::DisplayBuilderTab(const DisplayBuilderMenu& menu, TcmbFontFor
 
 void DisplayBuilderTab::buildControls()
 {
-    Label67 = new QLabel("Display Memory File:", this);
-    QFont bold = Label67->font();
+    lbDisplayFileTitle = new QLabel("Display Memory File:", this);
+    QFont bold = lbDisplayFileTitle->font();
     bold.setBold(true);
-    Label67->setFont(bold);
+    lbDisplayFileTitle->setFont(bold);
     edCharFile = new QLineEdit(NoName, this);
     edCharFile->setReadOnly(true);
 
@@ -89,9 +89,9 @@ void DisplayBuilderTab::buildControls()
     auto* screenLayout = new QVBoxLayout(gbCmbDisp);
     screenLayout->addWidget(buildScreenCanvas());
 
-    GroupBox11 = new QGroupBox(" Zoom In ", this);
-    imCmbDispZoom = new ui::ImageControl(DisplayZoomSize.width(), DisplayZoomSize.height(), GroupBox11);
-    auto* zoomLayout = new QVBoxLayout(GroupBox11);
+    gbZoom = new QGroupBox(" Zoom In ", this);
+    imCmbDispZoom = new ui::ImageControl(DisplayZoomSize.width(), DisplayZoomSize.height(), gbZoom);
+    auto* zoomLayout = new QVBoxLayout(gbZoom);
     zoomLayout->addWidget(imCmbDispZoom, 0, Qt::AlignHCenter);
 
     gbCmbCharAddr = new QGroupBox(" Display Address ", this);
@@ -108,20 +108,20 @@ void DisplayBuilderTab::buildControls()
     attributeLayout->addRow("Blink:", cbCmbCharBlink);
     attributeLayout->addRow("Invert:", cbCmbCharInvert);
 
-    GroupBox10 = new QGroupBox(" Use Fonts from the following Character Memory file: ", this);
-    edCharFonts = new QLineEdit(NoName, GroupBox10);
+    gbDisplayFont = new QGroupBox(" Use Fonts from the following Character Memory file: ", this);
+    edCharFonts = new QLineEdit(NoName, gbDisplayFont);
     edCharFonts->setReadOnly(true);
-    btCmbLoadFonts = new QPushButton("...", GroupBox10);
+    btCmbLoadFonts = new QPushButton("...", gbDisplayFont);
     btCmbLoadFonts->setFixedWidth(btCmbLoadFonts->fontMetrics().horizontalAdvance("...") + 16);
-    auto* fontsLayout = new QHBoxLayout(GroupBox10);
+    auto* fontsLayout = new QHBoxLayout(gbDisplayFont);
     fontsLayout->addWidget(edCharFonts, 1);
     fontsLayout->addWidget(btCmbLoadFonts);
 
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(Label67);
+    fileRow->addWidget(lbDisplayFileTitle);
     fileRow->addWidget(edCharFile, 1);
     auto* rightColumn = new QVBoxLayout;
-    rightColumn->addWidget(GroupBox11);
+    rightColumn->addWidget(gbZoom);
     rightColumn->addWidget(gbCmbCharAddr);
     rightColumn->addWidget(gbCmbCharAttr);
     rightColumn->addStretch(1);
@@ -131,7 +131,7 @@ void DisplayBuilderTab::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fileRow);
     layout->addLayout(body);
-    layout->addWidget(GroupBox10);
+    layout->addWidget(gbDisplayFont);
     layout->addStretch(1);
 
     connect(imCmbDispAll, &ui::ImageControl::MouseMove, this,

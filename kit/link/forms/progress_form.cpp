@@ -15,19 +15,19 @@ constexpr int BORDER_WIDTH = 4;
 
 TProgressForm::TProgressForm(QWidget* parent) : QDialog(parent)
 {
-    Panel1 = new QFrame(this);
-    Panel1->setFrameShape(QFrame::StyledPanel);
-    Panel1->setFrameShadow(QFrame::Raised);
-    pb = new QProgressBar(Panel1);
+    PanelProgress = new QFrame(this);
+    PanelProgress->setFrameShape(QFrame::StyledPanel);
+    PanelProgress->setFrameShadow(QFrame::Raised);
+    pb = new QProgressBar(PanelProgress);
     pb->setRange(0, 255);
     pb->setTextVisible(false);
     pb->setFixedSize(289, 17);
-    auto* panelLayout = new QHBoxLayout(Panel1);
+    auto* panelLayout = new QHBoxLayout(PanelProgress);
     panelLayout->setContentsMargins(8, 8, 8, 8);
     panelLayout->addWidget(pb);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(BORDER_WIDTH, BORDER_WIDTH, BORDER_WIDTH, BORDER_WIDTH);
-    layout->addWidget(Panel1);
+    layout->addWidget(PanelProgress);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setEnabled(false);
 }
