@@ -12,6 +12,9 @@
 #include "tested_platforms.h"
 
 #include <dialogs.h>
+#include <form_font.h>
+#include <form_scale.h>
+#include <screen_position.h>
 
 #include <QCloseEvent>
 #include <QDir>
@@ -22,13 +25,14 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
+// The window's font, 11 pixels high at 96 DPI, in the narrow face of the kit's forms.
 QFont formFont(bool bold = false, int pixelHeight = 11)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelHeight);
+    QFont font = ui::designFont(ui::formFont().family(), pixelHeight);
     font.setBold(bold);
     return font;
 }
@@ -99,6 +103,7 @@ void TMainForm::createControls()
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
     PanelStatus = loweredPanel(this);
+    PanelStatus->setGeometry(0, 0, 500, 105);
     LabelDiskVersion = labelAt(PanelStatus, 8, 8, true);
     LabelVerifyStatus = labelAt(PanelStatus, 8, 32, true);
     setLabel(LabelVerifyStatus, QStringLiteral("Click \"Verify Files\" to check the installation disk."));
@@ -112,8 +117,10 @@ void TMainForm::createControls()
     RunProgressBar->setRange(0, 100);
     RunProgressBar->setValue(0);
     RunProgressBar->setTextVisible(false);
+    RunProgressBar->setGeometry(2, 90, 496, 13);
 
     PanelButtons = loweredPanel(this);
+    PanelButtons->setGeometry(0, 105, 209, 224);
     ActionButton = buttonAt(PanelButtons, {8, 8, 193, 25}, QString());
     ActionButton->setFont(formFont(true, 13));
     ActionButton->setDefault(true);
@@ -126,14 +133,17 @@ void TMainForm::createControls()
     GroupBoxTested = new QGroupBox(QStringLiteral("Supported platforms:"), this);
     GroupBoxTested->setToolTip(QStringLiteral("List of factory-tested systems"));
     GroupBoxTested->hide();
+    GroupBoxTested->setGeometry(209, 105, 291, 224);
     ListBoxTested = new QListWidget(GroupBoxTested);
-    QFont listFont(QStringLiteral("Courier New"));
-    listFont.setPixelSize(11);
-    ListBoxTested->setFont(listFont);
+    ListBoxTested->setFont(ui::designFont(QStringLiteral("Courier New"), 11));
+    auto* testedLayout = new QVBoxLayout(GroupBoxTested);
+    testedLayout->addWidget(ListBoxTested);
 
     GroupBoxDestination = new QGroupBox(QStringLiteral("Destination"), this);
+    GroupBoxDestination->setGeometry(0, 329, 500, 101);
     FolderNameLabel = labelAt(GroupBoxDestination, 8, 16);
-    FolderNameLabel->setFixedSize(241, 13);
+    // As wide as the label below: the removal's text needs more than the designed 241.
+    FolderNameLabel->setFixedSize(369, 13);
     FolderNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     FolderNameEdit = editAt(GroupBoxDestination, {8, 32, 393, 21}, QStringLiteral("folder name, such as C:\\EVKIT"));
     GroupNameLabel = labelAt(GroupBoxDestination, 8, 56);
@@ -142,6 +152,7 @@ void TMainForm::createControls()
     GroupNameEdit = editAt(GroupBoxDestination, {8, 72, 393, 21}, QStringLiteral("Start Menu sub-folder name, such as Torva EVKIT"));
 
     GroupBoxDiagnostic = new QGroupBox(QStringLiteral("Diagnostic information"), this);
+    GroupBoxDiagnostic->setGeometry(0, 346, 500, 84);
     GroupBoxDiagnostic->hide();
     InstallerVersionLabel = labelAt(GroupBoxDiagnostic, 8, 16);
     FileNameLabel = labelAt(GroupBoxDiagnostic, 8, 32);
@@ -152,6 +163,7 @@ void TMainForm::createControls()
     connect(btnVerifyFiles, &QPushButton::clicked, this, &TMainForm::btnVerifyFilesClick);
     connect(ExitButton, &QPushButton::clicked, this, &TMainForm::ExitButtonClick);
     connect(btnViewDiagnostic, &QPushButton::clicked, this, &TMainForm::btnViewDiagnosticClick);
+    ui::scaleForm(*this);
     layOutPanels();
 }
 
@@ -259,8 +271,10 @@ void TMainForm::btnViewDiagnosticClick()
 void TMainForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    ui::centerOnScreen(*this);
+    FormShow();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -275,23 +289,27 @@ void TMainForm::resizeEvent(QResizeEvent* event)
     layOutPanels();
 }
 
-// The aligned parts: PanelStatus on top, the group boxes at the bottom, PanelButtons on the left of the
-// rest and GroupBoxTested filling what remains.
+// The aligned parts keep their height (or width) and stretch the other way: PanelStatus on
+// top with the progress bar at its bottom, the group boxes at the bottom, PanelButtons on the
+// left of the rest and GroupBoxTested filling what remains.
 void TMainForm::layOutPanels()
 {
     const int w = width();
+    int top = 0;
     int bottom = height();
-    PanelStatus->setGeometry(0, 0, w, 105);
-    RunProgressBar->setGeometry(2, 105 - 2 - 13, w - 4, 13);
+    PanelStatus->setGeometry(0, top, w, PanelStatus->height());
+    top += PanelStatus->height();
+    const QRect inside = PanelStatus->contentsRect();
+    RunProgressBar->setGeometry(inside.left(), inside.bottom() + 1 - RunProgressBar->height(), inside.width(),
+                                RunProgressBar->height());
     if (!GroupBoxDiagnostic->isHidden()) {
-        GroupBoxDiagnostic->setGeometry(0, bottom - 84, w, 84);
-        bottom -= 84;
+        bottom -= GroupBoxDiagnostic->height();
+        GroupBoxDiagnostic->setGeometry(0, bottom, w, GroupBoxDiagnostic->height());
     }
-    GroupBoxDestination->setGeometry(0, bottom - 101, w, 101);
-    bottom -= 101;
-    PanelButtons->setGeometry(0, 105, 209, bottom - 105);
-    GroupBoxTested->setGeometry(209, 105, w - 209, bottom - 105);
-    ListBoxTested->setGeometry(6, 16, GroupBoxTested->width() - 12, GroupBoxTested->height() - 22);
+    bottom -= GroupBoxDestination->height();
+    GroupBoxDestination->setGeometry(0, bottom, w, GroupBoxDestination->height());
+    PanelButtons->setGeometry(0, top, PanelButtons->width(), bottom - top);
+    GroupBoxTested->setGeometry(PanelButtons->width(), top, w - PanelButtons->width(), bottom - top);
 }
 
 void TMainForm::setLabel(QLabel* label, const QString& text)

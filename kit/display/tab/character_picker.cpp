@@ -2,6 +2,7 @@
 
 #include "font/glyph_rendering.h"
 #include "font/tab/character_list_box.h"
+#include "form_scale.h"
 #include "image_control.h"
 
 #include <QGroupBox>
@@ -41,6 +42,7 @@ TcmbFontForm::TcmbFontForm(QWidget* parent)
     connect(imFontAll, &ui::ImageControl::DblClick, this, &TcmbFontForm::imFontAllDblClick);
     connect(btOk, &QPushButton::clicked, this, &TcmbFontForm::btOkClick);
     connect(btCancel, &QPushButton::clicked, this, &TcmbFontForm::Button1Click);
+    ui::scaleForm(*this);
 }
 
 void TcmbFontForm::FormShow()

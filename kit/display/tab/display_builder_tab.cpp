@@ -8,6 +8,7 @@
 #include "font/tab/builder_questions.h"
 #include "font/tab/main_pages.h"
 #include "font/tab/timed_dialog.h"
+#include "form_scale.h"
 #include "image_control.h"
 #include "messages/error_box.h"
 
@@ -112,7 +113,7 @@ void DisplayBuilderTab::buildControls()
     edCharFonts = new QLineEdit(NoName, gbDisplayFont);
     edCharFonts->setReadOnly(true);
     btCmbLoadFonts = new QPushButton("...", gbDisplayFont);
-    btCmbLoadFonts->setFixedWidth(btCmbLoadFonts->fontMetrics().horizontalAdvance("...") + 16);
+    btCmbLoadFonts->setFixedWidth(28);
     auto* fontsLayout = new QHBoxLayout(gbDisplayFont);
     fontsLayout->addWidget(edCharFonts, 1);
     fontsLayout->addWidget(btCmbLoadFonts);
@@ -150,6 +151,7 @@ void DisplayBuilderTab::buildControls()
 QWidget* DisplayBuilderTab::buildScreenCanvas()
 {
     screenCanvas = new QWidget(gbCmbDisp);
+    ui::keepPixelSize(*screenCanvas);
     screenCanvas->setFixedSize(RowLabelWidth + DisplayScreenSize.width(),
                                ColumnLabelHeight + DisplayScreenSize.height());
     imCmbDispAll = new ui::ImageControl(DisplayScreenSize.width(), DisplayScreenSize.height(), screenCanvas);

@@ -1,5 +1,8 @@
 #include "font/tab/timed_dialog.h"
 
+#include "form_font.h"
+#include "form_scale.h"
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -20,9 +23,7 @@ TfrmTimedDialog::TfrmTimedDialog(QWidget* parent)
     PanelSaving->setFrameShape(QFrame::Panel);
     PanelSaving->setFrameShadow(QFrame::Raised);
     PanelSaving->setFixedSize(217, 41);
-    QFont font("MS Sans Serif");
-    font.setPixelSize(19);
-    lbSaving->setFont(font);
+    lbSaving->setFont(ui::designFont("MS Sans Serif", 19));
     lbSaving->setAlignment(Qt::AlignCenter);
     // The dialog is disabled while shown; its text keeps the normal colour all the same.
     QPalette palette = lbSaving->palette();
@@ -40,6 +41,7 @@ TfrmTimedDialog::TfrmTimedDialog(QWidget* parent)
     tiClose->setInterval(500);
     tiClose->setSingleShot(false);
     connect(tiClose, &QTimer::timeout, this, &TfrmTimedDialog::Timer1Timer);
+    ui::scaleForm(*this);
 }
 
 void TfrmTimedDialog::FormShow()

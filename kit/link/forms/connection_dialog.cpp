@@ -1,5 +1,6 @@
 #include "connection_dialog.h"
 
+#include "form_scale.h"
 #include "hourglass_cursor.h"
 #include "image_control.h"
 #include "kit_detection.h"
@@ -66,6 +67,8 @@ void TfmInitSerial::createControls()
     imMakerLogo->move(BORDER_WIDTH + 39, BORDER_WIDTH + 138);
     imMakerLogo->setPicture(MakerLogo());
     setFixedSize(297 + 2 * BORDER_WIDTH, 138 + MAKER_LOGO_HEIGHT + 2 * BORDER_WIDTH);
+
+    ui::scaleForm(*this);
 
     connect(rbConnect, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
