@@ -1,5 +1,6 @@
 #include "progress_form.h"
 
+#include "form_scale.h"
 #include "pending_events.h"
 #include "screen_position.h"
 
@@ -20,7 +21,7 @@ TProgressForm::TProgressForm(QWidget* parent) : QDialog(parent)
     PanelProgress->setFrameShadow(QFrame::Raised);
     pb = new QProgressBar(PanelProgress);
     pb->setRange(0, 255);
-    pb->setTextVisible(false);
+    pb->setFormat("%p%");
     pb->setFixedSize(289, 17);
     auto* panelLayout = new QHBoxLayout(PanelProgress);
     panelLayout->setContentsMargins(8, 8, 8, 8);
@@ -30,6 +31,7 @@ TProgressForm::TProgressForm(QWidget* parent) : QDialog(parent)
     layout->addWidget(PanelProgress);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setEnabled(false);
+    ui::scaleForm(*this);
 }
 
 void TProgressForm::start(const QString& caption, int maximum)
