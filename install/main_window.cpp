@@ -106,7 +106,6 @@ void TMainForm::createControls()
     PanelStatus->setGeometry(0, 0, 500, 105);
     LabelDiskVersion = labelAt(PanelStatus, 8, 8, true);
     LabelVerifyStatus = labelAt(PanelStatus, 8, 32, true);
-    setLabel(LabelVerifyStatus, QStringLiteral("Click \"Verify Files\" to check the installation disk."));
     LabelPurpose = labelAt(PanelStatus, 8, 56);
     StatusLabel = labelAt(PanelStatus, 8, 72);
     UnTorvaIcon = new QLabel(PanelStatus);
@@ -142,12 +141,13 @@ void TMainForm::createControls()
     GroupBoxDestination = new QGroupBox(QStringLiteral("Destination"), this);
     GroupBoxDestination->setGeometry(0, 329, 500, 101);
     FolderNameLabel = labelAt(GroupBoxDestination, 8, 16);
-    // As wide as the label below: the removal's text needs more than the designed 241.
-    FolderNameLabel->setFixedSize(369, 13);
+    // As wide as the label below: the removal's text needs more than the designed 241. Both
+    // labels are as high as a line of the form's font, which is taller than the designed 13.
+    FolderNameLabel->setFixedSize(369, 15);
     FolderNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     FolderNameEdit = editAt(GroupBoxDestination, {8, 32, 393, 21}, QStringLiteral("folder name, such as C:\\EVKIT"));
     GroupNameLabel = labelAt(GroupBoxDestination, 8, 56);
-    GroupNameLabel->setFixedSize(369, 13);
+    GroupNameLabel->setFixedSize(369, 15);
     GroupNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     GroupNameEdit = editAt(GroupBoxDestination, {8, 72, 393, 21}, QStringLiteral("Start Menu sub-folder name, such as Torva EVKIT"));
 
@@ -164,6 +164,7 @@ void TMainForm::createControls()
     connect(ExitButton, &QPushButton::clicked, this, &TMainForm::ExitButtonClick);
     connect(btnViewDiagnostic, &QPushButton::clicked, this, &TMainForm::btnViewDiagnosticClick);
     ui::scaleForm(*this);
+    setLabel(LabelVerifyStatus, QStringLiteral("Click \"Verify Files\" to check the installation disk."));
     layOutPanels();
 }
 
@@ -175,6 +176,9 @@ void TMainForm::applyModeTexts()
     ExitButton->setText(RemoveMode ? QStringLiteral("Exit Without Removing") : QStringLiteral("Exit Without Installing"));
     btnVerifyFiles->setVisible(!RemoveMode);
     LabelVerifyStatus->setVisible(!RemoveMode);
+    // The removal's longer text takes the place of the hidden Verify Files button as well.
+    if (RemoveMode)
+        ExitButton->setGeometry(QRect(QPoint(btnVerifyFiles->x(), ExitButton->y()), ExitButton->geometry().bottomRight()));
     setLabel(LabelPurpose, RemoveMode ? QStringLiteral("This un-install program deletes files and Start Menu shortcut icons.")
                                 : QStringLiteral("This install program copies files and creates shortcut icons on the Start Menu."));
     FolderNameLabel->setText(RemoveMode ? QStringLiteral("The files themselves are stored in a folder called:")

@@ -63,7 +63,8 @@ std::unique_ptr<QInputDialog> makeInputBox(const QString& caption, const QString
     box->setLabelText(prompt);
     box->setTextValue(initial);
     box->setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
-    box->setMinimumWidth(captionWidth(box->windowTitle()));
+    const QSize content = box->sizeHint();
+    box->resize(std::max(content.width(), captionWidth(box->windowTitle())), content.height());
     return box;
 }
 

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +24,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kit {
 
@@ -36,8 +39,24 @@ const char* const BlinkQuestion = "This will change all the character Blink attr
 const char* const InvertQuestion = "This will change all the character Invert attributes.\nContinue?";
 
 constexpr int NtscScreenHeight = 248;
-constexpr int RowLabelWidth = 16;
-constexpr int ColumnLabelHeight = 12;
+// The screen's column and row numbers: as the screen keeps its pixel size at every DPI, so do
+// they; their strips are as wide and high as the numbers need, at least the designed 16 and 12.
+QFont AxisLabelFont()
+{
+    QFont font("Arial");
+    font.setPixelSize(9);
+    return font;
+}
+
+int RowLabelWidth()
+{
+    return std::max(16, QFontMetrics(AxisLabelFont()).horizontalAdvance("15") + 2);
+}
+
+int ColumnLabelHeight()
+{
+    return std::max(12, QFontMetrics(AxisLabelFont()).height());
+}
 
 void ShowInitializingError()
 {
@@ -152,20 +171,19 @@ QWidget* DisplayBuilderTab::buildScreenCanvas()
 {
     screenCanvas = new QWidget(gbCmbDisp);
     ui::keepPixelSize(*screenCanvas);
-    screenCanvas->setFixedSize(RowLabelWidth + DisplayScreenSize.width(),
-                               ColumnLabelHeight + DisplayScreenSize.height());
+    const int rowLabelWidth = RowLabelWidth();
+    const int columnLabelHeight = ColumnLabelHeight();
+    screenCanvas->setFixedSize(rowLabelWidth + DisplayScreenSize.width(), columnLabelHeight + DisplayScreenSize.height());
     imCmbDispAll = new ui::ImageControl(DisplayScreenSize.width(), DisplayScreenSize.height(), screenCanvas);
-    imCmbDispAll->move(RowLabelWidth, ColumnLabelHeight);
+    imCmbDispAll->move(rowLabelWidth, columnLabelHeight);
     imCmbDispAll->setToolTip("Single click to zoom in - Double click to change character");
 
-    QFont labelFont("Arial");
-    labelFont.setPixelSize(9);
-    const auto columns = PlaceAxisLabels(*screenCanvas, Axis::Columns, QRect(RowLabelWidth, 0, 13, ColumnLabelHeight),
+    const auto columns = PlaceAxisLabels(*screenCanvas, Axis::Columns, QRect(rowLabelWidth, 0, 13, columnLabelHeight),
                                          13, NumberTexts(ScreenColumns, 10));
-    const auto rows = PlaceAxisLabels(*screenCanvas, Axis::Rows, QRect(0, ColumnLabelHeight, RowLabelWidth, 19), 19,
+    const auto rows = PlaceAxisLabels(*screenCanvas, Axis::Rows, QRect(0, columnLabelHeight, rowLabelWidth, 19), 19,
                                       NumberTexts(PalCellCount / ScreenColumns, 10));
     for (QLabel* label : columns + rows)
-        label->setFont(labelFont);
+        label->setFont(AxisLabelFont());
     lbCmbDispRow13 = rows[13];
     lbCmbDispRow14 = rows[14];
     lbCmbDispRow15 = rows[15];
@@ -238,7 +256,7 @@ void DisplayBuilderTab::RefreshDisplayBuilder()
         label->setVisible(!ntsc);
     const int height = ntsc ? NtscScreenHeight : DisplayScreenSize.height();
     imCmbDispAll->setFixedHeight(height);
-    screenCanvas->setFixedHeight(ColumnLabelHeight + height);
+    screenCanvas->setFixedHeight(ColumnLabelHeight() + height);
     drawScreen();
     for (QComboBox* box : {cbCmbCharBg, cbCmbCharBlink, cbCmbCharInvert})
         box->setEnabled(false);

@@ -51,10 +51,10 @@ void TfmInitSerial::createControls()
     gbSoftwareMode = new QGroupBox(" Select Torva KRT2910 Evaluation Kit Software Mode ", this);
     gbSoftwareMode->setGeometry(BORDER_WIDTH, BORDER_WIDTH, 297, 129);
     rbConnect = new QRadioButton("Connect to EVKit on port: ", gbSoftwareMode);
-    rbConnect->move(24, 32);
+    rbConnect->setGeometry(24, 32, 152, 17);
     rbConnect->setChecked(true);
     rbStandalone = new QRadioButton("Do not connect to EVKit (Standalone Mode)", gbSoftwareMode);
-    rbStandalone->move(24, 64);
+    rbStandalone->setGeometry(24, 64, 257, 17);
     cbComPorts = new QComboBox(gbSoftwareMode);
     cbComPorts->setEditable(true);
     cbComPorts->setInsertPolicy(QComboBox::NoInsert);
