@@ -1,6 +1,6 @@
 #include "install_program.h"
 
-#include "unit1.h"
+#include "main_window.h"
 
 #include <QEventLoop>
 

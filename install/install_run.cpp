@@ -122,7 +122,7 @@ void InstallRun::postLaunch()
             const QString command = settings.destination + '/' + entryValue(entry).toUpper();
             view.showFileName(QStringLiteral("Post-Launch:"));
             view.showDescription(command);
-            ui::showMessage(ui::MessageType::Information, QStringLiteral("Installer"),
+            ui::showMessage(ui::MessageType::Plain, QStringLiteral("Installer"),
                             QStringLiteral("Post-Launching ") + command);
             launchWithFallback(command, view.messageCaption());
         } else if (keyBeginsWith(entry, QStringLiteral("WAIT"))) {
@@ -176,7 +176,7 @@ void InstallRun::showFinalMessage()
     if (!settings.failureText.isEmpty())
         failures.prepend(settings.failureText);
     if (failures.isEmpty())
-        ui::showMessage(ui::MessageType::Information, view.messageCaption(), QStringLiteral("Installation is complete."));
+        ui::showMessage(ui::MessageType::Plain, view.messageCaption(), QStringLiteral("Installation is complete."));
     else
         ui::showMessage(ui::MessageType::Error, view.messageCaption(),
                         QStringLiteral("Installation failed.\n") + failures.join('\n'));

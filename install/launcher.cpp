@@ -127,7 +127,7 @@ bool launchWithFallback(const QString& command, const QString& caption)
         if (result.started)
             return true;
     }
-    ui::showMessage(ui::MessageType::Information, caption,
+    ui::showMessage(ui::MessageType::Plain, caption,
                     QStringLiteral("%1\nError %2: %3")
                         .arg(lastCommand, QString::number(result.error), QString::fromLocal8Bit(std::strerror(result.error))));
     return false;

@@ -14,7 +14,7 @@ const QString noRights = QStringLiteral("Without administrator privileges,\nthe 
 
 void showPlain(const QString& caption, const QString& text)
 {
-    ui::showMessage(ui::MessageType::Information, caption, text);
+    ui::showMessage(ui::MessageType::Plain, caption, text);
 }
 
 void showDamaged(const Registry& registry, const QString& caption)

@@ -91,7 +91,7 @@ RunOutcome runRemoval(const IniFile& manifest, const RunSettings& typedSettings,
     view.finishProgress();
     view.showStatus(QStringLiteral("Finished."));
     if (settings.failureText.isEmpty())
-        ui::showMessage(ui::MessageType::Information, view.messageCaption(), QStringLiteral("Removal is complete."));
+        ui::showMessage(ui::MessageType::Plain, view.messageCaption(), QStringLiteral("Removal is complete."));
     else
         ui::showMessage(ui::MessageType::Error, view.messageCaption(), QStringLiteral("Removal failed.\n") + settings.failureText);
     return RunOutcome::Finished;

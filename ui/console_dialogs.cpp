@@ -19,6 +19,7 @@ const char* typeLabel(MessageType type)
     case MessageType::Warning: return "Warning";
     case MessageType::Information: return "Information";
     case MessageType::Confirmation: return "Confirm";
+    case MessageType::Plain: return "Message";
     }
     return "";
 }

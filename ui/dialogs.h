@@ -6,8 +6,8 @@
 
 namespace ui {
 
-// The look of a message box: its icon and what it is about.
-enum class MessageType { Error, Warning, Information, Confirmation };
+// The look of a message box: its icon and what it is about; a plain message has no icon.
+enum class MessageType { Error, Warning, Information, Confirmation, Plain };
 
 enum class Buttons { Ok, YesNo, OkCancel };
 

@@ -16,6 +16,7 @@ QMessageBox::Icon iconOf(MessageType type)
     case MessageType::Warning: return QMessageBox::Warning;
     case MessageType::Information: return QMessageBox::Information;
     case MessageType::Confirmation: return QMessageBox::Question;
+    case MessageType::Plain: return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -47,21 +48,47 @@ QString captionOr(const QString& caption)
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> makeMessageBox(MessageType type, const QString& caption, const QString& text,
+                                            Buttons buttons, QWidget* parent)
+{
+    return std::make_unique<QMessageBox>(iconOf(type), captionOr(caption), text, buttonsOf(buttons), parent);
+}
+
+std::unique_ptr<QInputDialog> makeInputBox(const QString& caption, const QString& prompt, const QString& initial,
+                                           bool masked, QWidget* parent)
+{
+    auto box = std::make_unique<QInputDialog>(parent);
+    box->setWindowTitle(captionOr(caption));
+    box->setInputMode(QInputDialog::TextInput);
+    box->setLabelText(prompt);
+    box->setTextValue(initial);
+    box->setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    const QSize content = box->sizeHint();
+    box->resize(std::max(content.width(), captionWidth(box->windowTitle())), content.height());
+    return box;
+}
+
+int captionWidth(const QString& caption)
+{
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    constexpr int iconAndButtons = 6;
+    return metrics.horizontalAdvance(caption) + iconAndButtons * metrics.height();
+}
+
 Answer QtDialogs::message(MessageType type, const QString& caption, const QString& text, Buttons buttons)
 {
-    QMessageBox box(iconOf(type), captionOr(caption), text, buttonsOf(buttons), QApplication::activeWindow());
-    return answerOf(box.exec());
+    return answerOf(makeMessageBox(type, caption, text, buttons, QApplication::activeWindow())->exec());
 }
 
 std::optional<QString> QtDialogs::input(const QString& caption, const QString& prompt, const QString& initial,
                                         bool masked)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), captionOr(caption), prompt,
-                                               masked ? QLineEdit::Password : QLineEdit::Normal, initial, &ok);
-    if (!ok)
+    const auto box = makeInputBox(caption, prompt, initial, masked, QApplication::activeWindow());
+    if (box->exec() != QDialog::Accepted)
         return std::nullopt;
-    return text;
+    return box->textValue();
 }
 
 std::optional<QString> QtDialogs::openFileName(const QString& caption, const QString& filter,

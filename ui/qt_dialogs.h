@@ -2,7 +2,23 @@
 
 #include "dialogs.h"
 
+#include <memory>
+
+class QInputDialog;
+class QMessageBox;
+class QWidget;
+
 namespace ui {
+
+// The boxes QtDialogs shows, made but not yet shown. The input box is wide enough for its caption.
+std::unique_ptr<QMessageBox> makeMessageBox(MessageType type, const QString& caption, const QString& text,
+                                            Buttons buttons, QWidget* parent = nullptr);
+std::unique_ptr<QInputDialog> makeInputBox(const QString& caption, const QString& prompt, const QString& initial,
+                                           bool masked, QWidget* parent = nullptr);
+
+// The width a window needs for its caption in a title bar: the text, the window's icon and the
+// title bar's buttons.
+int captionWidth(const QString& caption);
 
 // Modal Qt message boxes, input boxes and file dialogs.
 class QtDialogs : public Dialogs {

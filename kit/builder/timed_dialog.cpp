@@ -1,5 +1,8 @@
 #include "builder/timed_dialog.h"
 
+#include "form_font.h"
+#include "form_scale.h"
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
@@ -11,46 +14,45 @@
 namespace kit {
 
 TfrmTimedDialog::TfrmTimedDialog(QWidget* parent)
-    : QDialog(parent), Panel1(new QFrame(this)), Label1(new QLabel("Saving...", Panel1)), Timer1(new QTimer(this))
+    : QDialog(parent), PanelSaving(new QFrame(this)), lbSaving(new QLabel("Saving...", PanelSaving)), tiClose(new QTimer(this))
 {
     setObjectName("frmTimedDialog");
     setWindowTitle("KRT2910 EVKit");
     setModal(true);
 
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Raised);
-    Panel1->setFixedSize(217, 41);
-    QFont font("MS Sans Serif");
-    font.setPixelSize(19);
-    Label1->setFont(font);
-    Label1->setAlignment(Qt::AlignCenter);
+    PanelSaving->setFrameShape(QFrame::Panel);
+    PanelSaving->setFrameShadow(QFrame::Raised);
+    PanelSaving->setFixedSize(217, 41);
+    lbSaving->setFont(ui::designFont("MS Sans Serif", 19));
+    lbSaving->setAlignment(Qt::AlignCenter);
     // The dialog is disabled while shown; its text keeps the normal colour all the same.
-    QPalette palette = Label1->palette();
+    QPalette palette = lbSaving->palette();
     palette.setColor(QPalette::Disabled, QPalette::WindowText, palette.color(QPalette::Active, QPalette::WindowText));
-    Label1->setPalette(palette);
-    auto* panelLayout = new QVBoxLayout(Panel1);
+    lbSaving->setPalette(palette);
+    auto* panelLayout = new QVBoxLayout(PanelSaving);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->addWidget(Label1);
+    panelLayout->addWidget(lbSaving);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(Panel1);
+    layout->addWidget(PanelSaving);
 
-    Timer1->setInterval(500);
-    Timer1->setSingleShot(false);
-    connect(Timer1, &QTimer::timeout, this, &TfrmTimedDialog::Timer1Timer);
+    tiClose->setInterval(500);
+    tiClose->setSingleShot(false);
+    connect(tiClose, &QTimer::timeout, this, &TfrmTimedDialog::Timer1Timer);
+    ui::scaleForm(*this);
 }
 
 void TfrmTimedDialog::FormShow()
 {
-    Timer1->start();
+    tiClose->start();
     setEnabled(false);
 }
 
 void TfrmTimedDialog::Timer1Timer()
 {
-    Timer1->stop();
+    tiClose->stop();
     setEnabled(true);
     done(QDialog::Accepted);
 }

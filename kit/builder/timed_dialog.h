@@ -14,9 +14,9 @@ class TfrmTimedDialog : public QDialog {
 public:
     explicit TfrmTimedDialog(QWidget* parent = nullptr);
 
-    QFrame* Panel1;
-    QLabel* Label1;
-    QTimer* Timer1;
+    QFrame* PanelSaving;
+    QLabel* lbSaving;
+    QTimer* tiClose;
 
     void FormShow();
     void Timer1Timer();

@@ -81,7 +81,7 @@ void ControlsTab::connectHandlers()
                            cbCtrlRowBlack, cbCtrlRowWhite})
         connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, &ControlsTab::SettingsChanged);
     connect(cbCtrlEnOSD, &QCheckBox::toggled, this, &ControlsTab::SettingsChanged);
-    connect(Image1, &ui::ImageControl::MouseUp, this,
+    connect(imMakerLogo, &ui::ImageControl::MouseUp, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int, int) { Image1MouseUp(button, shift); });
 }
 

@@ -37,13 +37,13 @@ class ControlsTab : public QWidget {
 public:
     ControlsTab(krt::PortConnection& connection, krt::UploadProgress& progress, QWidget* parent = nullptr);
 
-    QGroupBox* GroupBox4;
-    QGroupBox* GroupBox5;
-    QGroupBox* GroupBox7;
-    QGroupBox* GroupBox8;
-    QGroupBox* GroupBox3;
-    QGroupBox* GroupBox13;
-    QGroupBox* GroupBox6;
+    QGroupBox* gbGlobalVideoOptions;
+    QGroupBox* gbRowBrightness;
+    QGroupBox* gbOsdPositionOffset;
+    QGroupBox* gbOsdSharpness;
+    QGroupBox* gbStatus;
+    QGroupBox* gbDisplayMemoryUpload;
+    QGroupBox* gbCharacterMemoryUpload;
 
     QComboBox* cbCtrlVideoStd;
     QComboBox* cbCtrlSyncMode;
@@ -83,7 +83,7 @@ public:
     QPushButton* btCtrlOpenFmFile;
     QPushButton* btCtrlFmUpload;
 
-    ui::ImageControl* Image1;
+    ui::ImageControl* imMakerLogo;
 
     // The status poll, every 1000 ms while active; off until a kit is connected.
     QTimer* tiPollStatusReg;

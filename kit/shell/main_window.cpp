@@ -3,6 +3,7 @@
 #include "access_code_settings.h"
 #include "control/controls_tab.h"
 #include "dialogs.h"
+#include "form_scale.h"
 #include "display/tab/display_builder_tab.h"
 #include "font/tab/character_builder_tab.h"
 #include "messages/error_box.h"
@@ -57,6 +58,7 @@ TForm1::TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, T
     pgTabsChange();
     tbCharMem->LoadDefaultScreen();
     tbFontMem->LoadDefaultFont();
+    ui::scaleForm(*this);
     setEnabled(false);
 }
 

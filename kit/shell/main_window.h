@@ -43,7 +43,7 @@ public:
 
     ui::PageControl* pgTabs;
     ControlsTab* tbControls;
-    // The Display Memory File Builder page, despite its name.
+    // The display builder, whatever its name says; the character builder is tbFontMem.
     DisplayBuilderTab* tbCharMem;
     CharacterBuilderTab* tbFontMem;
     RegisterAccessTab* tbRegisterAccess;

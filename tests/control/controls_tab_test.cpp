@@ -119,7 +119,7 @@ TEST_F(ControlsTabPage, ListsTheSpecifiedItemsAndStartsWithoutSelections)
     EXPECT_EQ(tab->menuOptionsPollStatusReg->text(), "Poll Status Register");
     EXPECT_EQ(tab->edCtrlCmFile->text(), "defaultDM.kdm");
     EXPECT_EQ(tab->edCtrlFmFile->text(), "defaultCM.kcm");
-    EXPECT_EQ(tab->Image1->size(), QSize(213, 30));
+    EXPECT_EQ(tab->imMakerLogo->size(), QSize(213, 30));
 }
 
 TEST_F(ControlsTabPage, RefreshReadsTheSixRegistersInOrderAndShowsThemWithoutWriting)
@@ -546,9 +546,9 @@ TEST_F(ControlsTabPage, ShiftWithARightClickOnTheLogoAsksForTheRegisterAccessTab
     start();
     int toggles = 0;
     QObject::connect(tab.get(), &ControlsTab::RegisterAccessToggled, [&] { ++toggles; });
-    QTest::mouseClick(tab->Image1, Qt::RightButton, Qt::ShiftModifier, QPoint(10, 10));
-    QTest::mouseClick(tab->Image1, Qt::RightButton, {}, QPoint(10, 10));
-    QTest::mouseClick(tab->Image1, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 10));
+    QTest::mouseClick(tab->imMakerLogo, Qt::RightButton, Qt::ShiftModifier, QPoint(10, 10));
+    QTest::mouseClick(tab->imMakerLogo, Qt::RightButton, {}, QPoint(10, 10));
+    QTest::mouseClick(tab->imMakerLogo, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 10));
     EXPECT_EQ(toggles, 1);
 }
 

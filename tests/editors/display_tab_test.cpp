@@ -288,7 +288,7 @@ TEST_F(EditorsDisplayTab, ClearEmptiesEveryCellAndKeepsTheNames)
 TEST_F(EditorsDisplayTab, DoubleClickChangesTheCellThroughThePicker)
 {
     start();
-    doubleClickWithPicker(CellPoint(40), [this] { QTest::mouseClick(picker.Button1, Qt::LeftButton); });
+    doubleClickWithPicker(CellPoint(40), [this] { QTest::mouseClick(picker.btCancel, Qt::LeftButton); });
     EXPECT_TRUE(pickerShown);
     EXPECT_EQ(state().screen.codes[40], 40) << "Cancel changes nothing";
     EXPECT_FALSE(tab->isDisplayModified());
@@ -360,7 +360,7 @@ TEST_F(EditorsDisplayTab, PickerPreSelectsTheLastConfirmedGlyph)
     // After a Cancel the glyph last under the pointer is chosen.
     doubleClickWithPicker(CellPoint(8), [this] {
         MoveTo(*picker.imFontAll, GlyphPoint(0x33));
-        QTest::mouseClick(picker.Button1, Qt::LeftButton);
+        QTest::mouseClick(picker.btCancel, Qt::LeftButton);
     });
     doubleClickWithPicker(CellPoint(8), [this] { pressOk(); });
     EXPECT_EQ(state().screen.codes[8], 0x33);
@@ -395,7 +395,7 @@ TEST_F(EditorsDisplayTab, PickerCancelsLeaveTheCell)
         {"Cancel after choosing",
          [](TcmbFontForm& p) {
              ClickAt(*p.imFontAll, GlyphPoint(0x33));
-             QTest::mouseClick(p.Button1, Qt::LeftButton);
+             QTest::mouseClick(p.btCancel, Qt::LeftButton);
          }},
         {"close button after choosing",
          [](TcmbFontForm& p) {

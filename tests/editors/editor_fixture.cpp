@@ -128,7 +128,7 @@ QRgb PixelAt(const QImage& picture, int x, int y)
 EditorTest::EditorTest() : previousFolder(QDir::currentPath())
 {
     QDir::setCurrent(dir.path());
-    timedDialog.Timer1->setInterval(0);
+    timedDialog.tiClose->setInterval(0);
     QObject::connect(&timedDialog, &QDialog::finished, [this] { ++savedDialogsShown; });
 }
 

@@ -12,12 +12,12 @@ TEST(EditorsTimedDialog, LocksItselfWhileShownAndClosesOnItsTimer)
 {
     TfrmTimedDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "KRT2910 EVKit");
-    EXPECT_EQ(dialog.Label1->text(), "Saving...");
-    EXPECT_EQ(dialog.Timer1->interval(), 500);
-    EXPECT_FALSE(dialog.Timer1->isActive()) << "disabled until shown";
+    EXPECT_EQ(dialog.lbSaving->text(), "Saving...");
+    EXPECT_EQ(dialog.tiClose->interval(), 500);
+    EXPECT_FALSE(dialog.tiClose->isActive()) << "disabled until shown";
 
     dialog.show();
-    EXPECT_TRUE(dialog.Timer1->isActive());
+    EXPECT_TRUE(dialog.tiClose->isActive());
     EXPECT_FALSE(dialog.isEnabled());
     EXPECT_FALSE(dialog.close()) << "the user cannot close it";
     EXPECT_TRUE(dialog.isVisible());
@@ -26,7 +26,7 @@ TEST(EditorsTimedDialog, LocksItselfWhileShownAndClosesOnItsTimer)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.isEnabled());
-    EXPECT_FALSE(dialog.Timer1->isActive());
+    EXPECT_FALSE(dialog.tiClose->isActive());
 }
 
 TEST(EditorsTimedDialog, ShownModallyReturnsOnItsTimer)

@@ -4,7 +4,7 @@
 #include "redirected_locations.h"
 #include "registry.h"
 #include "startup.h"
-#include "unit1.h"
+#include "main_window.h"
 
 #include <scripted_dialogs.h>
 
@@ -127,9 +127,9 @@ TEST_F(InstallForm, ModeTexts)
         EXPECT_EQ(form.btnVerifyFiles->isHidden(), c.removeMode) << c.what;
         EXPECT_EQ(form.LabelVerifyStatus->isHidden(), c.removeMode) << c.what;
         EXPECT_EQ(form.LabelVerifyStatus->text(), "Click \"Verify Files\" to check the installation disk.") << c.what;
-        EXPECT_EQ(form.Label1->text(), c.label1) << c.what;
-        EXPECT_EQ(form.Label2->text(), c.label2) << c.what;
-        EXPECT_EQ(form.Label3->text(), c.label3) << c.what;
+        EXPECT_EQ(form.LabelPurpose->text(), c.label1) << c.what;
+        EXPECT_EQ(form.FolderNameLabel->text(), c.label2) << c.what;
+        EXPECT_EQ(form.GroupNameLabel->text(), c.label3) << c.what;
         EXPECT_EQ(form.StatusLabel->text(), c.status) << c.what;
         EXPECT_EQ(form.FolderNameEdit->text(), c.folder) << c.what;
         EXPECT_EQ(form.GroupNameEdit->text(), "Torva EVKIT") << c.what;
@@ -231,7 +231,7 @@ TEST_F(InstallForm, InstallAfterAFailedCheckReportsTheFailure)
     form.btnVerifyFiles->click();
     EXPECT_EQ(form.exitCode(), 1);
     EXPECT_EQ(form.failureText(), "Error: missing file missing.dat");
-    EXPECT_EQ(form.ProgressBar1->value(), form.ProgressBar1->maximum());
+    EXPECT_EQ(form.RunProgressBar->value(), form.RunProgressBar->maximum());
     form.ActionButton->click();
     EXPECT_EQ(dialogs.texts().last(), "Installation failed.\nError: missing file missing.dat\nmissing.dat was not copied: "
                                           + QString::fromLocal8Bit(std::strerror(ENOENT)));
@@ -279,7 +279,7 @@ TEST_F(InstallForm, DiagnosticButtonRevealsThePanel)
     EXPECT_FALSE(form.GroupBoxDiagnostic->isHidden());
     EXPECT_TRUE(form.btnViewDiagnostic->isHidden());
     EXPECT_EQ(form.GroupBoxDiagnostic->geometry().bottom(), form.height() - 1);
-    EXPECT_EQ(form.GroupBox2->geometry().bottom(), form.GroupBoxDiagnostic->geometry().top() - 1);
+    EXPECT_EQ(form.GroupBoxDestination->geometry().bottom(), form.GroupBoxDiagnostic->geometry().top() - 1);
     form.close();
 }
 

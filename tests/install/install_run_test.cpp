@@ -137,6 +137,7 @@ TEST_F(InstallRun, WholeInstallThenWholeRemoval)
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, "Installation is complete.");
     EXPECT_EQ(dialogs.shown()[0].caption, view.caption);
+    EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Plain);
 
     // The help system's index beside the help file goes with it.
     writeFile(destination + "/help.GID", "index");
@@ -156,6 +157,7 @@ TEST_F(InstallRun, WholeInstallThenWholeRemoval)
     EXPECT_EQ(view.statuses.last(), "Finished.");
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, "Removal is complete.");
+    EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Plain);
 }
 
 TEST_F(InstallRun, WithoutTheProgramManagerFilesAreStillCopiedAndRegistered)

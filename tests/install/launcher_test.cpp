@@ -50,6 +50,7 @@ TEST_F(InstallLauncher, MissingFileIsReportedAtOnce)
     EXPECT_FALSE(launchWithFallback(command, "Kit version 1"));
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, command + "\nError 2: " + errorText);
+    EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Plain);
     EXPECT_EQ(dialogs.shown()[0].caption, "Kit version 1");
     EXPECT_FALSE(QFileInfo::exists(dir.path("opened")));
 }

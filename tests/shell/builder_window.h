@@ -69,7 +69,7 @@ class BuilderWindow : public testing::Test {
 protected:
     explicit BuilderWindow(krt::PortConnection& port) : form(port, progress, cmbFontForm, frmTimedDialog)
     {
-        frmTimedDialog.Timer1->setInterval(0);
+        frmTimedDialog.tiClose->setInterval(0);
         form.setEnabled(true);
         form.show();
     }

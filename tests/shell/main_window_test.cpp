@@ -81,7 +81,7 @@ TEST_F(ShellMainWindow, IsCreatedDisabledWithItsFourPagesOnTheControls)
 TEST_F(ShellMainWindow, ShiftWithARightClickOnTheLogoShowsAndHidesRegisterAccess)
 {
     form.setEnabled(true);
-    ui::ImageControl* logo = form.tbControls->Image1;
+    ui::ImageControl* logo = form.tbControls->imMakerLogo;
     QTest::mouseClick(logo, Qt::RightButton, Qt::ShiftModifier, QPoint(20, 10));
     EXPECT_TRUE(form.pgTabs->isPageVisible(3));
     QTest::mouseClick(logo, Qt::RightButton, {}, QPoint(20, 10));

@@ -101,7 +101,7 @@ void RegisterAccessTab::createControls()
     btnBusWr8Rd8 = new QPushButton("Wr 8, Rd 8", panel);
     btnBusWr8Rd8->setGeometry(8, 64, BUTTON_WIDTH, BUTTON_HEIGHT);
     cbxBusRdCmd = addressList(panel, listX, 66);
-    Label47 = label(panel, "Data received:", {listX, 94, CAPTION_WIDTH, LINE_HEIGHT}, Qt::AlignRight);
+    LabelBusDataRd = label(panel, "Data received:", {listX, 94, CAPTION_WIDTH, LINE_HEIGHT}, Qt::AlignRight);
     LabelBusData = label(panel, "0x8001 = 32769 = 1000000000000001", {valueX, 94, 209, LINE_HEIGHT}, Qt::AlignLeft);
 }
 

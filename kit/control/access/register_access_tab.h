@@ -32,7 +32,7 @@ public:
     QLabel* LabelLowPassFail;
     QPushButton* btnBusWr8Rd8;
     QComboBox* cbxBusRdCmd;
-    QLabel* Label47;
+    QLabel* LabelBusDataRd;
     QLabel* LabelBusData;
     QPlainTextEdit* MemoLowLevelLog;
 

@@ -4,6 +4,7 @@
 #include "messages/error_box.h"
 #include "register_map.h"
 #include "register_transactions.h"
+#include "form_scale.h"
 #include "screen_position.h"
 #include "test_register_values.h"
 
@@ -61,6 +62,7 @@ TTestRegsForm::TTestRegsForm(krt::PortConnection& connection, QTimer& pollTimer,
     setWindowTitle("KRT2910 Test Registers");
     setFixedSize(FORM_WIDTH, FORM_HEIGHT);
     createButtons();
+    ui::scaleForm(*this);
     ui::centerOnScreen(*this);
 }
 
@@ -142,6 +144,7 @@ void TTestRegsForm::FormShow()
         ValueBoxes.push_back(value);
         ResultLabels.push_back(result);
     }
+    ui::scaleForm(*this);
 }
 
 void TTestRegsForm::FormClose()

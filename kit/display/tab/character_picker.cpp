@@ -2,6 +2,7 @@
 
 #include "builder/character_list_box.h"
 #include "font/glyph_rendering.h"
+#include "form_scale.h"
 #include "image_control.h"
 
 #include <QGroupBox>
@@ -15,10 +16,10 @@ namespace kit {
 
 TcmbFontForm::TcmbFontForm(QWidget* parent)
     : QDialog(parent),
-      GroupBox1(new QGroupBox(" Character List ", this)),
-      imFontAll(FillCharacterListBox(*GroupBox1)),
+      gbCharacterList(new QGroupBox(" Character List ", this)),
+      imFontAll(FillCharacterListBox(*gbCharacterList)),
       btOk(new QPushButton("OK", this)),
-      Button1(new QPushButton("Cancel", this))
+      btCancel(new QPushButton("Cancel", this))
 {
     setObjectName("cmbFontForm");
     setWindowTitle("Select Character");
@@ -28,11 +29,11 @@ TcmbFontForm::TcmbFontForm(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(btOk);
-    buttons->addWidget(Button1);
+    buttons->addWidget(btCancel);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(GroupBox1);
+    layout->addWidget(gbCharacterList);
     layout->addLayout(buttons);
 
     connect(imFontAll, &ui::ImageControl::MouseMove, this,
@@ -40,7 +41,8 @@ TcmbFontForm::TcmbFontForm(QWidget* parent)
     connect(imFontAll, &ui::ImageControl::Click, this, &TcmbFontForm::imFontAllClick);
     connect(imFontAll, &ui::ImageControl::DblClick, this, &TcmbFontForm::imFontAllDblClick);
     connect(btOk, &QPushButton::clicked, this, &TcmbFontForm::btOkClick);
-    connect(Button1, &QPushButton::clicked, this, &TcmbFontForm::Button1Click);
+    connect(btCancel, &QPushButton::clicked, this, &TcmbFontForm::Button1Click);
+    ui::scaleForm(*this);
 }
 
 void TcmbFontForm::FormShow()

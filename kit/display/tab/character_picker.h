@@ -23,10 +23,10 @@ class TcmbFontForm : public QDialog {
 public:
     explicit TcmbFontForm(QWidget* parent = nullptr);
 
-    QGroupBox* GroupBox1;
+    QGroupBox* gbCharacterList;
     ui::ImageControl* imFontAll;
     QPushButton* btOk;
-    QPushButton* Button1;
+    QPushButton* btCancel;
 
     int PickedCharacter = -1;
 

@@ -8,12 +8,14 @@
 #include "display/tab/character_picker.h"
 #include "font/glyph_rendering.h"
 #include "font/kcm_file.h"
+#include "form_scale.h"
 #include "image_control.h"
 #include "messages/error_box.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +24,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kit {
 
@@ -35,8 +39,24 @@ const char* const BlinkQuestion = "This will change all the character Blink attr
 const char* const InvertQuestion = "This will change all the character Invert attributes.\nContinue?";
 
 constexpr int NtscScreenHeight = 248;
-constexpr int RowLabelWidth = 16;
-constexpr int ColumnLabelHeight = 12;
+// The screen's column and row numbers: as the screen keeps its pixel size at every DPI, so do
+// they; their strips are as wide and high as the numbers need, at least the designed 16 and 12.
+QFont AxisLabelFont()
+{
+    QFont font("Arial");
+    font.setPixelSize(9);
+    return font;
+}
+
+int RowLabelWidth()
+{
+    return std::max(16, QFontMetrics(AxisLabelFont()).horizontalAdvance("15") + 2);
+}
+
+int ColumnLabelHeight()
+{
+    return std::max(12, QFontMetrics(AxisLabelFont()).height());
+}
 
 // "0x" and at least two upper-case hexadecimal digits.
 QString CodeText(int code)
@@ -71,10 +91,10 @@ DisplayBuilderTab::DisplayBuilderTab(const DisplayBuilderMenu& menu, TcmbFontFor
 
 void DisplayBuilderTab::buildControls()
 {
-    Label67 = new QLabel("Display Memory File:", this);
-    QFont bold = Label67->font();
+    lbDisplayFileTitle = new QLabel("Display Memory File:", this);
+    QFont bold = lbDisplayFileTitle->font();
     bold.setBold(true);
-    Label67->setFont(bold);
+    lbDisplayFileTitle->setFont(bold);
     edCharFile = new QLineEdit(NoName, this);
     edCharFile->setReadOnly(true);
 
@@ -82,9 +102,9 @@ void DisplayBuilderTab::buildControls()
     auto* screenLayout = new QVBoxLayout(gbCmbDisp);
     screenLayout->addWidget(buildScreenCanvas());
 
-    GroupBox11 = new QGroupBox(" Zoom In ", this);
-    imCmbDispZoom = new ui::ImageControl(DisplayZoomSize.width(), DisplayZoomSize.height(), GroupBox11);
-    auto* zoomLayout = new QVBoxLayout(GroupBox11);
+    gbZoom = new QGroupBox(" Zoom In ", this);
+    imCmbDispZoom = new ui::ImageControl(DisplayZoomSize.width(), DisplayZoomSize.height(), gbZoom);
+    auto* zoomLayout = new QVBoxLayout(gbZoom);
     zoomLayout->addWidget(imCmbDispZoom, 0, Qt::AlignHCenter);
 
     gbCmbCharAddr = new QGroupBox(" Display Address ", this);
@@ -101,20 +121,20 @@ void DisplayBuilderTab::buildControls()
     attributeLayout->addRow("Blink:", cbCmbCharBlink);
     attributeLayout->addRow("Invert:", cbCmbCharInvert);
 
-    GroupBox10 = new QGroupBox(" Use Fonts from the following Character Memory file: ", this);
-    edCharFonts = new QLineEdit(NoName, GroupBox10);
+    gbDisplayFont = new QGroupBox(" Use Fonts from the following Character Memory file: ", this);
+    edCharFonts = new QLineEdit(NoName, gbDisplayFont);
     edCharFonts->setReadOnly(true);
-    btCmbLoadFonts = new QPushButton("...", GroupBox10);
-    btCmbLoadFonts->setFixedWidth(btCmbLoadFonts->fontMetrics().horizontalAdvance("...") + 16);
-    auto* fontsLayout = new QHBoxLayout(GroupBox10);
+    btCmbLoadFonts = new QPushButton("...", gbDisplayFont);
+    btCmbLoadFonts->setFixedWidth(28);
+    auto* fontsLayout = new QHBoxLayout(gbDisplayFont);
     fontsLayout->addWidget(edCharFonts, 1);
     fontsLayout->addWidget(btCmbLoadFonts);
 
     auto* fileRow = new QHBoxLayout;
-    fileRow->addWidget(Label67);
+    fileRow->addWidget(lbDisplayFileTitle);
     fileRow->addWidget(edCharFile, 1);
     auto* rightColumn = new QVBoxLayout;
-    rightColumn->addWidget(GroupBox11);
+    rightColumn->addWidget(gbZoom);
     rightColumn->addWidget(gbCmbCharAddr);
     rightColumn->addWidget(gbCmbCharAttr);
     rightColumn->addStretch(1);
@@ -124,7 +144,7 @@ void DisplayBuilderTab::buildControls()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fileRow);
     layout->addLayout(body);
-    layout->addWidget(GroupBox10);
+    layout->addWidget(gbDisplayFont);
     layout->addStretch(1);
 
     connect(imCmbDispAll, &ui::ImageControl::MouseMove, this,
@@ -143,20 +163,20 @@ void DisplayBuilderTab::buildControls()
 QWidget* DisplayBuilderTab::buildScreenCanvas()
 {
     screenCanvas = new QWidget(gbCmbDisp);
-    screenCanvas->setFixedSize(RowLabelWidth + DisplayScreenSize.width(),
-                               ColumnLabelHeight + DisplayScreenSize.height());
+    ui::keepPixelSize(*screenCanvas);
+    const int rowLabelWidth = RowLabelWidth();
+    const int columnLabelHeight = ColumnLabelHeight();
+    screenCanvas->setFixedSize(rowLabelWidth + DisplayScreenSize.width(), columnLabelHeight + DisplayScreenSize.height());
     imCmbDispAll = new ui::ImageControl(DisplayScreenSize.width(), DisplayScreenSize.height(), screenCanvas);
-    imCmbDispAll->move(RowLabelWidth, ColumnLabelHeight);
+    imCmbDispAll->move(rowLabelWidth, columnLabelHeight);
     imCmbDispAll->setToolTip("Single click to zoom in - Double click to change character");
 
-    QFont labelFont("Arial");
-    labelFont.setPixelSize(9);
-    const auto columns = PlaceAxisLabels(*screenCanvas, Axis::Columns, QRect(RowLabelWidth, 0, 13, ColumnLabelHeight),
+    const auto columns = PlaceAxisLabels(*screenCanvas, Axis::Columns, QRect(rowLabelWidth, 0, 13, columnLabelHeight),
                                          13, NumberTexts(ScreenColumns, 10));
-    const auto rows = PlaceAxisLabels(*screenCanvas, Axis::Rows, QRect(0, ColumnLabelHeight, RowLabelWidth, 19), 19,
+    const auto rows = PlaceAxisLabels(*screenCanvas, Axis::Rows, QRect(0, columnLabelHeight, rowLabelWidth, 19), 19,
                                       NumberTexts(PalCellCount / ScreenColumns, 10));
     for (QLabel* label : columns + rows)
-        label->setFont(labelFont);
+        label->setFont(AxisLabelFont());
     lbCmbDispRow13 = rows[13];
     lbCmbDispRow14 = rows[14];
     lbCmbDispRow15 = rows[15];
@@ -229,7 +249,7 @@ void DisplayBuilderTab::RefreshDisplayBuilder()
         label->setVisible(!ntsc);
     const int height = ntsc ? NtscScreenHeight : DisplayScreenSize.height();
     imCmbDispAll->setFixedHeight(height);
-    screenCanvas->setFixedHeight(ColumnLabelHeight + height);
+    screenCanvas->setFixedHeight(ColumnLabelHeight() + height);
     drawScreen();
     for (QComboBox* box : {cbCmbCharBg, cbCmbCharBlink, cbCmbCharInvert})
         box->setEnabled(false);

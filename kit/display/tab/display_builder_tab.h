@@ -101,14 +101,14 @@ public:
     void Undo();
     void Redo();
 
-    QLabel* Label67;
+    QLabel* lbDisplayFileTitle;
     QLineEdit* edCharFile;
     QGroupBox* gbCmbDisp;
     ui::ImageControl* imCmbDispAll;
     QLabel* lbCmbDispRow13;
     QLabel* lbCmbDispRow14;
     QLabel* lbCmbDispRow15;
-    QGroupBox* GroupBox11;
+    QGroupBox* gbZoom;
     ui::ImageControl* imCmbDispZoom;
     QGroupBox* gbCmbCharAddr;
     QLabel* lbCmbFontNumber;
@@ -116,7 +116,7 @@ public:
     QComboBox* cbCmbCharBg;
     QComboBox* cbCmbCharBlink;
     QComboBox* cbCmbCharInvert;
-    QGroupBox* GroupBox10;
+    QGroupBox* gbDisplayFont;
     QLineEdit* edCharFonts;
     QPushButton* btCmbLoadFonts;
 

@@ -68,8 +68,8 @@ void CharacterBuilderTab::buildControls()
     edFontFile = new QLineEdit(this);
     edFontFile->setReadOnly(true);
 
-    GroupBox1 = new QGroupBox(" Character List ", this);
-    imFontAll = FillCharacterListBox(*GroupBox1);
+    gbCharacterList = new QGroupBox(" Character List ", this);
+    imFontAll = FillCharacterListBox(*gbCharacterList);
     imFontAll->setToolTip("Click on font character to edit.");
 
     gbFontZoom = new QGroupBox(" Edit Character: ", this);
@@ -80,18 +80,18 @@ void CharacterBuilderTab::buildControls()
     zoomLayout->addWidget(imFontZoom, 0, Qt::AlignHCenter);
     zoomLayout->addWidget(btFontUpdate);
 
-    GroupBox2 = new QGroupBox(" Legend ", this);
-    FillLegendBox(*GroupBox2);
+    gbLegend = new QGroupBox(" Legend ", this);
+    FillLegendBox(*gbLegend);
 
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(lbFontFileTitle);
     fileRow->addWidget(edFontFile, 1);
     auto* rightColumn = new QVBoxLayout;
     rightColumn->addWidget(gbFontZoom);
-    rightColumn->addWidget(GroupBox2);
+    rightColumn->addWidget(gbLegend);
     rightColumn->addStretch(1);
     auto* body = new QHBoxLayout;
-    body->addWidget(GroupBox1, 0, Qt::AlignTop);
+    body->addWidget(gbCharacterList, 0, Qt::AlignTop);
     body->addLayout(rightColumn);
     body->addStretch(1);
     auto* layout = new QVBoxLayout(this);

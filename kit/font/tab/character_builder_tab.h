@@ -107,12 +107,12 @@ public:
 
     QLabel* lbFontFileTitle;
     QLineEdit* edFontFile;
-    QGroupBox* GroupBox1;
+    QGroupBox* gbCharacterList;
     ui::ImageControl* imFontAll;
     QGroupBox* gbFontZoom;
     ui::ImageControl* imFontZoom;
     QPushButton* btFontUpdate;
-    QGroupBox* GroupBox2;
+    QGroupBox* gbLegend;
 
     const CharacterBuilderMenu menu;
 

@@ -22,6 +22,7 @@ void FillLegendBox(QGroupBox& box)
         square.fill(QColor::fromRgb(PixelColour(entry.code)));
         auto* swatch = new QLabel(&box);
         swatch->setPixmap(square);
+        swatch->setScaledContents(true);
         swatch->setFixedSize(12, 12);
         layout->addWidget(swatch, row, 0);
         layout->addWidget(new QLabel(entry.name, &box), row, 1);

@@ -1,5 +1,6 @@
 #include "connection_dialog.h"
 
+#include "form_scale.h"
 #include "hourglass_cursor.h"
 #include "image_control.h"
 #include "kit_detection.h"
@@ -48,25 +49,27 @@ TfmInitSerial::TfmInitSerial(krt::PortConnection& connection, StartupWindow& sta
 void TfmInitSerial::createControls()
 {
     setWindowTitle(KitCaption());
-    RadioGroup1 = new QGroupBox(" Select Torva KRT2910 Evaluation Kit Software Mode ", this);
-    RadioGroup1->setGeometry(BORDER_WIDTH, BORDER_WIDTH, 297, 129);
-    rbConnect = new QRadioButton("Connect to EVKit on port: ", RadioGroup1);
-    rbConnect->move(24, 32);
+    gbSoftwareMode = new QGroupBox(" Select Torva KRT2910 Evaluation Kit Software Mode ", this);
+    gbSoftwareMode->setGeometry(BORDER_WIDTH, BORDER_WIDTH, 297, 129);
+    rbConnect = new QRadioButton("Connect to EVKit on port: ", gbSoftwareMode);
+    rbConnect->setGeometry(24, 32, 152, 17);
     rbConnect->setChecked(true);
-    rbStandalone = new QRadioButton("Do not connect to EVKit (Standalone Mode)", RadioGroup1);
-    rbStandalone->move(24, 64);
-    cbComPorts = new QComboBox(RadioGroup1);
+    rbStandalone = new QRadioButton("Do not connect to EVKit (Standalone Mode)", gbSoftwareMode);
+    rbStandalone->setGeometry(24, 64, 257, 17);
+    cbComPorts = new QComboBox(gbSoftwareMode);
     cbComPorts->setEditable(true);
     cbComPorts->setInsertPolicy(QComboBox::NoInsert);
     cbComPorts->addItem("Autodetect");
     cbComPorts->setGeometry(176, 30, 97, 21);
-    btOk = new QPushButton("OK", RadioGroup1);
+    btOk = new QPushButton("OK", gbSoftwareMode);
     btOk->setGeometry(112, 92, 89, 25);
     btOk->setDefault(true);
-    Image1 = new ui::ImageControl(MAKER_LOGO_WIDTH, MAKER_LOGO_HEIGHT, this);
-    Image1->move(BORDER_WIDTH + 39, BORDER_WIDTH + 138);
-    Image1->setPicture(MakerLogo());
+    imMakerLogo = new ui::ImageControl(MAKER_LOGO_WIDTH, MAKER_LOGO_HEIGHT, this);
+    imMakerLogo->move(BORDER_WIDTH + 39, BORDER_WIDTH + 138);
+    imMakerLogo->setPicture(MakerLogo());
     setFixedSize(297 + 2 * BORDER_WIDTH, 138 + MAKER_LOGO_HEIGHT + 2 * BORDER_WIDTH);
+
+    ui::scaleForm(*this);
 
     connect(rbConnect, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)

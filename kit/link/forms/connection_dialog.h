@@ -27,12 +27,12 @@ class TfmInitSerial : public QDialog {
 public:
     TfmInitSerial(krt::PortConnection& connection, StartupWindow& startupWindow, QWidget* parent = nullptr);
 
-    QGroupBox* RadioGroup1;
+    QGroupBox* gbSoftwareMode;
     QRadioButton* rbConnect;
     QRadioButton* rbStandalone;
     QComboBox* cbComPorts;
     QPushButton* btOk;
-    ui::ImageControl* Image1;
+    ui::ImageControl* imMakerLogo;
 
     void rbConnectClick();
     void rbStandaloneClick();

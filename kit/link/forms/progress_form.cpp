@@ -1,5 +1,6 @@
 #include "progress_form.h"
 
+#include "form_scale.h"
 #include "pending_events.h"
 #include "screen_position.h"
 
@@ -15,21 +16,22 @@ constexpr int BORDER_WIDTH = 4;
 
 TProgressForm::TProgressForm(QWidget* parent) : QDialog(parent)
 {
-    Panel1 = new QFrame(this);
-    Panel1->setFrameShape(QFrame::StyledPanel);
-    Panel1->setFrameShadow(QFrame::Raised);
-    pb = new QProgressBar(Panel1);
+    PanelProgress = new QFrame(this);
+    PanelProgress->setFrameShape(QFrame::StyledPanel);
+    PanelProgress->setFrameShadow(QFrame::Raised);
+    pb = new QProgressBar(PanelProgress);
     pb->setRange(0, 255);
-    pb->setTextVisible(false);
+    pb->setFormat("%p%");
     pb->setFixedSize(289, 17);
-    auto* panelLayout = new QHBoxLayout(Panel1);
+    auto* panelLayout = new QHBoxLayout(PanelProgress);
     panelLayout->setContentsMargins(8, 8, 8, 8);
     panelLayout->addWidget(pb);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(BORDER_WIDTH, BORDER_WIDTH, BORDER_WIDTH, BORDER_WIDTH);
-    layout->addWidget(Panel1);
+    layout->addWidget(PanelProgress);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setEnabled(false);
+    ui::scaleForm(*this);
 }
 
 void TProgressForm::start(const QString& caption, int maximum)

@@ -17,7 +17,7 @@ class TProgressForm : public QDialog, public krt::UploadProgress {
 public:
     explicit TProgressForm(QWidget* parent = nullptr);
 
-    QFrame* Panel1;
+    QFrame* PanelProgress;
     QProgressBar* pb;
 
     void start(const QString& caption, int maximum) override;

@@ -32,31 +32,31 @@ public:
     bool verifyOnStart() const { return VerifyOnStart; }
     const QString& detectedOsName() const { return DetectedOsName; }
 
-    QFrame* Panel1;
+    QFrame* PanelStatus;
     QLabel* LabelDiskVersion;
     QLabel* LabelVerifyStatus;
-    QLabel* Label1;
+    QLabel* LabelPurpose;
     QLabel* StatusLabel;
     QLabel* UnTorvaIcon;
-    QProgressBar* ProgressBar1;
-    QFrame* Panel2;
+    QProgressBar* RunProgressBar;
+    QFrame* PanelButtons;
     QPushButton* ActionButton;
     QPushButton* btnVerifyFiles;
     QPushButton* ExitButton;
     QPushButton* btnViewDiagnostic;
     QGroupBox* GroupBoxTested;
     QListWidget* ListBoxTested;
-    QGroupBox* GroupBox2;
-    QLabel* Label2;
+    QGroupBox* GroupBoxDestination;
+    QLabel* FolderNameLabel;
     QLineEdit* FolderNameEdit;
-    QLabel* Label3;
+    QLabel* GroupNameLabel;
     QLineEdit* GroupNameEdit;
     QGroupBox* GroupBoxDiagnostic;
     QLabel* InstallerVersionLabel;
     QLabel* FileNameLabel;
     QLabel* DescriptionLabel;
     QLabel* LabelOS;
-    install::ProgramManager DdeClientConv1;
+    install::ProgramManager StartMenuWriter;
 
 signals:
     void closed();

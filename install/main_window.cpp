@@ -1,4 +1,4 @@
-#include "unit1.h"
+#include "main_window.h"
 
 #include "build_info.h"
 #include "disk_check.h"
@@ -12,6 +12,9 @@
 #include "tested_platforms.h"
 
 #include <dialogs.h>
+#include <form_font.h>
+#include <form_scale.h>
+#include <screen_position.h>
 
 #include <QCloseEvent>
 #include <QDir>
@@ -22,13 +25,14 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
+// The window's font, 11 pixels high at 96 DPI, in the narrow face of the kit's forms.
 QFont formFont(bool bold = false, int pixelHeight = 11)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(pixelHeight);
+    QFont font = ui::designFont(ui::formFont().family(), pixelHeight);
     font.setBold(bold);
     return font;
 }
@@ -98,50 +102,57 @@ void TMainForm::createControls()
     resize(500, 430);
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
-    Panel1 = loweredPanel(this);
-    LabelDiskVersion = labelAt(Panel1, 8, 8, true);
-    LabelVerifyStatus = labelAt(Panel1, 8, 32, true);
-    setLabel(LabelVerifyStatus, QStringLiteral("Click \"Verify Files\" to check the installation disk."));
-    Label1 = labelAt(Panel1, 8, 56);
-    StatusLabel = labelAt(Panel1, 8, 72);
-    UnTorvaIcon = new QLabel(Panel1);
+    PanelStatus = loweredPanel(this);
+    PanelStatus->setGeometry(0, 0, 500, 105);
+    LabelDiskVersion = labelAt(PanelStatus, 8, 8, true);
+    LabelVerifyStatus = labelAt(PanelStatus, 8, 32, true);
+    LabelPurpose = labelAt(PanelStatus, 8, 56);
+    StatusLabel = labelAt(PanelStatus, 8, 72);
+    UnTorvaIcon = new QLabel(PanelStatus);
     UnTorvaIcon->setGeometry(168, 8, 32, 32);
     UnTorvaIcon->setPixmap(install::uninstallerIcon().pixmap(32, 32));
     UnTorvaIcon->hide();
-    ProgressBar1 = new QProgressBar(Panel1);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
+    RunProgressBar = new QProgressBar(PanelStatus);
+    RunProgressBar->setRange(0, 100);
+    RunProgressBar->setValue(0);
+    RunProgressBar->setTextVisible(false);
+    RunProgressBar->setGeometry(2, 90, 496, 13);
 
-    Panel2 = loweredPanel(this);
-    ActionButton = buttonAt(Panel2, {8, 8, 193, 25}, QString());
+    PanelButtons = loweredPanel(this);
+    PanelButtons->setGeometry(0, 105, 209, 224);
+    ActionButton = buttonAt(PanelButtons, {8, 8, 193, 25}, QString());
     ActionButton->setFont(formFont(true, 13));
     ActionButton->setDefault(true);
-    btnVerifyFiles = buttonAt(Panel2, {8, 40, 65, 25}, QStringLiteral("Verify Files"),
+    btnVerifyFiles = buttonAt(PanelButtons, {8, 40, 65, 25}, QStringLiteral("Verify Files"),
                               QStringLiteral("Checks the files on the installation disk"));
-    ExitButton = buttonAt(Panel2, {80, 40, 121, 25}, QStringLiteral("Exit Without Installing"),
+    ExitButton = buttonAt(PanelButtons, {80, 40, 121, 25}, QStringLiteral("Exit Without Installing"),
                           QStringLiteral("Exits without changing anything"));
-    btnViewDiagnostic = buttonAt(Panel2, {8, 72, 193, 25}, QStringLiteral("View Diagnostic Information..."));
+    btnViewDiagnostic = buttonAt(PanelButtons, {8, 72, 193, 25}, QStringLiteral("View Diagnostic Information..."));
 
     GroupBoxTested = new QGroupBox(QStringLiteral("Supported platforms:"), this);
     GroupBoxTested->setToolTip(QStringLiteral("List of factory-tested systems"));
     GroupBoxTested->hide();
+    GroupBoxTested->setGeometry(209, 105, 291, 224);
     ListBoxTested = new QListWidget(GroupBoxTested);
-    QFont listFont(QStringLiteral("Courier New"));
-    listFont.setPixelSize(11);
-    ListBoxTested->setFont(listFont);
+    ListBoxTested->setFont(ui::designFont(QStringLiteral("Courier New"), 11));
+    auto* testedLayout = new QVBoxLayout(GroupBoxTested);
+    testedLayout->addWidget(ListBoxTested);
 
-    GroupBox2 = new QGroupBox(QStringLiteral("Destination"), this);
-    Label2 = labelAt(GroupBox2, 8, 16);
-    Label2->setFixedSize(241, 13);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    FolderNameEdit = editAt(GroupBox2, {8, 32, 393, 21}, QStringLiteral("folder name, such as C:\\EVKIT"));
-    Label3 = labelAt(GroupBox2, 8, 56);
-    Label3->setFixedSize(369, 13);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    GroupNameEdit = editAt(GroupBox2, {8, 72, 393, 21}, QStringLiteral("Start Menu sub-folder name, such as Torva EVKIT"));
+    GroupBoxDestination = new QGroupBox(QStringLiteral("Destination"), this);
+    GroupBoxDestination->setGeometry(0, 329, 500, 101);
+    FolderNameLabel = labelAt(GroupBoxDestination, 8, 16);
+    // As wide as the label below: the removal's text needs more than the designed 241. Both
+    // labels are as high as a line of the form's font, which is taller than the designed 13.
+    FolderNameLabel->setFixedSize(369, 15);
+    FolderNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FolderNameEdit = editAt(GroupBoxDestination, {8, 32, 393, 21}, QStringLiteral("folder name, such as C:\\EVKIT"));
+    GroupNameLabel = labelAt(GroupBoxDestination, 8, 56);
+    GroupNameLabel->setFixedSize(369, 15);
+    GroupNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    GroupNameEdit = editAt(GroupBoxDestination, {8, 72, 393, 21}, QStringLiteral("Start Menu sub-folder name, such as Torva EVKIT"));
 
     GroupBoxDiagnostic = new QGroupBox(QStringLiteral("Diagnostic information"), this);
+    GroupBoxDiagnostic->setGeometry(0, 346, 500, 84);
     GroupBoxDiagnostic->hide();
     InstallerVersionLabel = labelAt(GroupBoxDiagnostic, 8, 16);
     FileNameLabel = labelAt(GroupBoxDiagnostic, 8, 32);
@@ -152,6 +163,8 @@ void TMainForm::createControls()
     connect(btnVerifyFiles, &QPushButton::clicked, this, &TMainForm::btnVerifyFilesClick);
     connect(ExitButton, &QPushButton::clicked, this, &TMainForm::ExitButtonClick);
     connect(btnViewDiagnostic, &QPushButton::clicked, this, &TMainForm::btnViewDiagnosticClick);
+    ui::scaleForm(*this);
+    setLabel(LabelVerifyStatus, QStringLiteral("Click \"Verify Files\" to check the installation disk."));
     layOutPanels();
 }
 
@@ -163,11 +176,14 @@ void TMainForm::applyModeTexts()
     ExitButton->setText(RemoveMode ? QStringLiteral("Exit Without Removing") : QStringLiteral("Exit Without Installing"));
     btnVerifyFiles->setVisible(!RemoveMode);
     LabelVerifyStatus->setVisible(!RemoveMode);
-    setLabel(Label1, RemoveMode ? QStringLiteral("This un-install program deletes files and Start Menu shortcut icons.")
+    // The removal's longer text takes the place of the hidden Verify Files button as well.
+    if (RemoveMode)
+        ExitButton->setGeometry(QRect(QPoint(btnVerifyFiles->x(), ExitButton->y()), ExitButton->geometry().bottomRight()));
+    setLabel(LabelPurpose, RemoveMode ? QStringLiteral("This un-install program deletes files and Start Menu shortcut icons.")
                                 : QStringLiteral("This install program copies files and creates shortcut icons on the Start Menu."));
-    Label2->setText(RemoveMode ? QStringLiteral("The files themselves are stored in a folder called:")
+    FolderNameLabel->setText(RemoveMode ? QStringLiteral("The files themselves are stored in a folder called:")
                                : QStringLiteral("Files will be copied to a new folder called:"));
-    Label3->setText(RemoveMode ? QStringLiteral("The Start Menu group for this program is called:")
+    GroupNameLabel->setText(RemoveMode ? QStringLiteral("The Start Menu group for this program is called:")
                                : QStringLiteral("Icons will be created under the Start Menu, in a group called:"));
     setLabel(StatusLabel, RemoveMode ? QStringLiteral("Click the Remove button to remove this software from your computer.")
                                      : QStringLiteral("Click the Install button to begin copying files."));
@@ -227,8 +243,8 @@ void TMainForm::ActionButtonClick()
     settings.destination = FolderNameEdit->text();
     settings.group = GroupNameEdit->text();
     settings.failureText = FailureText;
-    const install::RunOutcome outcome = RemoveMode ? install::runRemoval(manifest, settings, DdeClientConv1, *this)
-                                                   : install::runInstall(manifest, settings, DdeClientConv1, *this);
+    const install::RunOutcome outcome = RemoveMode ? install::runRemoval(manifest, settings, StartMenuWriter, *this)
+                                                   : install::runInstall(manifest, settings, StartMenuWriter, *this);
     if (outcome == install::RunOutcome::Finished)
         close();
 }
@@ -259,8 +275,10 @@ void TMainForm::btnViewDiagnosticClick()
 void TMainForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    ui::centerOnScreen(*this);
+    FormShow();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -275,23 +293,27 @@ void TMainForm::resizeEvent(QResizeEvent* event)
     layOutPanels();
 }
 
-// The aligned parts: Panel1 on top, the group boxes at the bottom, Panel2 on the left of the
-// rest and GroupBoxTested filling what remains.
+// The aligned parts keep their height (or width) and stretch the other way: PanelStatus on
+// top with the progress bar at its bottom, the group boxes at the bottom, PanelButtons on the
+// left of the rest and GroupBoxTested filling what remains.
 void TMainForm::layOutPanels()
 {
     const int w = width();
+    int top = 0;
     int bottom = height();
-    Panel1->setGeometry(0, 0, w, 105);
-    ProgressBar1->setGeometry(2, 105 - 2 - 13, w - 4, 13);
+    PanelStatus->setGeometry(0, top, w, PanelStatus->height());
+    top += PanelStatus->height();
+    const QRect inside = PanelStatus->contentsRect();
+    RunProgressBar->setGeometry(inside.left(), inside.bottom() + 1 - RunProgressBar->height(), inside.width(),
+                                RunProgressBar->height());
     if (!GroupBoxDiagnostic->isHidden()) {
-        GroupBoxDiagnostic->setGeometry(0, bottom - 84, w, 84);
-        bottom -= 84;
+        bottom -= GroupBoxDiagnostic->height();
+        GroupBoxDiagnostic->setGeometry(0, bottom, w, GroupBoxDiagnostic->height());
     }
-    GroupBox2->setGeometry(0, bottom - 101, w, 101);
-    bottom -= 101;
-    Panel2->setGeometry(0, 105, 209, bottom - 105);
-    GroupBoxTested->setGeometry(209, 105, w - 209, bottom - 105);
-    ListBoxTested->setGeometry(6, 16, GroupBoxTested->width() - 12, GroupBoxTested->height() - 22);
+    bottom -= GroupBoxDestination->height();
+    GroupBoxDestination->setGeometry(0, bottom, w, GroupBoxDestination->height());
+    PanelButtons->setGeometry(0, top, PanelButtons->width(), bottom - top);
+    GroupBoxTested->setGeometry(PanelButtons->width(), top, w - PanelButtons->width(), bottom - top);
 }
 
 void TMainForm::setLabel(QLabel* label, const QString& text)
@@ -323,20 +345,20 @@ void TMainForm::showVerifyStatus(const QString& text)
 
 void TMainForm::setProgressRange(int max)
 {
-    ProgressBar1->setRange(0, max);
-    ProgressBar1->repaint();
+    RunProgressBar->setRange(0, max);
+    RunProgressBar->repaint();
 }
 
 void TMainForm::setProgressPosition(int position)
 {
-    ProgressBar1->setValue(position);
-    ProgressBar1->repaint();
+    RunProgressBar->setValue(position);
+    RunProgressBar->repaint();
 }
 
 void TMainForm::finishProgress()
 {
-    ProgressBar1->setValue(ProgressBar1->maximum());
-    ProgressBar1->repaint();
+    RunProgressBar->setValue(RunProgressBar->maximum());
+    RunProgressBar->repaint();
 }
 
 QString TMainForm::messageCaption() const
