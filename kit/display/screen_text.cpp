@@ -1,7 +1,7 @@
 #include "display/screen_text.h"
+#include "files/input_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTextCodec>
 
 namespace kit {
@@ -65,16 +65,9 @@ std::optional<DisplayMemoryImage> ScreenFromText(const QByteArray& text, VideoSt
 
 std::optional<QByteArray> ReadScreenTextFile(const QString& fileName, QString& reason)
 {
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile()) {
-        reason = QStringLiteral("not a regular file");
+    QFile file;
+    if (!OpenRegularFile(file, fileName, reason))
         return std::nullopt;
-    }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-        return std::nullopt;
-    }
     const QByteArray text = file.read(MaximumScreenTextBytes);
     if (file.error() != QFileDevice::NoError) {
         reason = file.errorString();

@@ -12,6 +12,9 @@ enum class FileOpening { Opened, Failed, NotRegular };
 // for ever.
 FileOpening OpenRegularFile(QFile& file, const QString& fileName);
 
+// Opens as above; when it cannot, reason says why: "not a regular file" or the system's text.
+bool OpenRegularFile(QFile& file, const QString& fileName, QString& reason);
+
 // A reader's message about a file it could not open, with the reason when the file was not a
 // regular one.
 QString UnopenedFileMessage(const QString& message, FileOpening opening, const QString& fileName);

@@ -1,8 +1,8 @@
 #include "font/font_sheet.h"
+#include "files/input_file.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 namespace kit {
@@ -96,16 +96,9 @@ std::optional<CharacterPixelImage> FontOfSheet(const QImage& sheet)
 
 std::optional<CharacterPixelImage> ReadFontSheetFile(const QString& fileName, QString& reason)
 {
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile()) {
-        reason = QStringLiteral("not a regular file");
+    QFile file;
+    if (!OpenRegularFile(file, fileName, reason))
         return std::nullopt;
-    }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-        return std::nullopt;
-    }
     QImageReader reader(&file, "png");
     if (!reader.canRead()) {
         reason = QStringLiteral("not a PNG picture");

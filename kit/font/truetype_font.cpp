@@ -1,9 +1,9 @@
 #include "font/truetype_font.h"
 
+#include "files/input_file.h"
 #include "font/outlined_glyphs.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 namespace kit {
@@ -16,16 +16,9 @@ bool IsDrawnFromFontFile(int code)
 std::optional<FontFromFontFile> FontFromTrueTypeFile(const QString& fontFile, const CharacterPixelImage& base,
                                                      QString& reason)
 {
-    const QFileInfo info(fontFile);
-    if (info.exists() && !info.isFile()) {
-        reason = QStringLiteral("not a regular file");
+    QFile file;
+    if (!OpenRegularFile(file, fontFile, reason))
         return std::nullopt;
-    }
-    QFile file(fontFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
-        return std::nullopt;
-    }
     const TextGlyphRenderer renderer(file.readAll());
     if (!renderer.isValid()) {
         reason = QStringLiteral("not a TrueType or OpenType font");
