@@ -8,6 +8,7 @@
 #include "display/tab/display_builder_tab.h"
 #include "port_connection.h"
 #include "progress_form.h"
+#include "scoped_environment.h"
 #include "scripted_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
@@ -78,9 +79,8 @@ protected:
     {
         ASSERT_TRUE(config.isValid());
         ASSERT_TRUE(files.isValid());
-        qputenv(SettingsFolderVariable, config.path().toLocal8Bit());
+        environment.set(SettingsFolderVariable, config.path().toLocal8Bit());
     }
-    void TearDown() override { qunsetenv(SettingsFolderVariable); }
 
     void activate()
     {
@@ -116,6 +116,7 @@ protected:
     }
 
     QTemporaryDir config;
+    ScopedEnvironment environment;
     QTemporaryDir files;
     ui::ScriptedDialogs dialogs;
     TProgressForm progress;
