@@ -82,23 +82,27 @@ TEST_F(FilesPrograms, RenderRefusesWhatIsNoRegularFileAtOnce)
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
     ASSERT_TRUE(WriteFile(path("zero font.kdm"), Screen("/dev/zero")));
     ASSERT_TRUE(WriteFile(path("fifo font.kdm"), Screen("fifo")));
+    // Named on the command line, the file itself is refused; named in the screen, the screen
+    // says which font it could not open.
+    const QByteArray notRegular = ": not a regular file";
     const struct {
         QByteArrayList arguments;
-        QByteArray refused;
+        QByteArray line;
     } cases[] = {
-        {{"/dev/zero"}, "/dev/zero"},
-        {{path("fifo")}, path("fifo")},
-        {{path("folder")}, path("folder")},
-        {{path("zero font.kdm")}, "/dev/zero"},
-        {{path("fifo font.kdm")}, path("fifo")},
-        {{path("screen.kdm"), "--font", "/dev/zero"}, "/dev/zero"},
-        {{path("screen.kdm"), "--font", path("fifo")}, path("fifo")},
+        {{"/dev/zero"}, "/dev/zero" + notRegular},
+        {{path("fifo")}, path("fifo") + notRegular},
+        {{path("folder")}, path("folder") + notRegular},
+        {{path("zero font.kdm")}, path("zero font.kdm") + ": Can't open font data file: /dev/zero (not a regular file)"},
+        {{path("fifo font.kdm")},
+         path("fifo font.kdm") + ": Can't open font data file: " + path("fifo") + " (not a regular file)"},
+        {{path("screen.kdm"), "--font", "/dev/zero"}, "/dev/zero" + notRegular},
+        {{path("screen.kdm"), "--font", path("fifo")}, path("fifo") + notRegular},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const ByteProgramRun run = Ctl(QByteArrayList{"render"} + c.arguments + QByteArrayList{"--out", path("out.png")});
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.err.contains(c.refused + " is not a regular file.")) << run.err.toStdString();
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.err, "krt2910ctl: " + c.line + "\n");
         EXPECT_EQ(KindOf(path("out.png")), '-');
     }
     EXPECT_EQ(KindOf(path("fifo")), 'p');
@@ -114,9 +118,8 @@ TEST_F(FilesPrograms, UploadsRefuseWhatIsNoRegularFileAtOnce)
         for (const QByteArray& file : {QByteArray("/dev/zero"), path("fifo")}) {
             SCOPED_TRACE((command + " " + file).toStdString());
             const ByteProgramRun run = Ctl({"--port", port, command, file});
-            EXPECT_NE(run.exitCode, 0);
-            EXPECT_NE(run.exitCode, -1) << "still running";
-            EXPECT_TRUE(run.err.contains(file + " is not a regular file.")) << run.err.toStdString();
+            EXPECT_EQ(run.exitCode, 3);
+            EXPECT_EQ(run.err, "krt2910ctl: " + file + ": not a regular file\n");
         }
     }
 }
@@ -186,8 +189,8 @@ TEST_F(FilesPrograms, RenderOutputGoesWhereItsNameLeads)
 
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
     const ByteProgramRun run = Ctl({"render", path("screen.kdm"), "--out", path("folder")});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains("Error - Can't save to picture file: " + path("folder"))) << run.err.toStdString();
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err, "krt2910ctl: " + path("folder") + ": cannot be written\n");
     EXPECT_EQ(KindOf(path("folder")), 'd');
 }
 
@@ -198,8 +201,8 @@ TEST_F(FilesPrograms, RenderOnAFullDiskKeepsTheOldPicture)
         SCOPED_TRACE(room);
         ASSERT_TRUE(WriteFile(path("old.png"), "the old picture"));
         const ByteProgramRun run = Ctl({"render", path("screen.kdm"), "--out", path("old.png")}, room);
-        EXPECT_EQ(run.exitCode, 1);
-        EXPECT_TRUE(run.err.contains("Error - Can't save to picture file: " + path("old.png"))) << run.err.toStdString();
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.err, "krt2910ctl: " + path("old.png") + ": cannot be written\n");
         EXPECT_EQ(ReadFile(path("old.png")), "the old picture");
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                   (QStringList{"font.kcm", "old.png", "screen.kdm"}));
@@ -222,7 +225,7 @@ TEST_F(FilesPrograms, NamesReachTheTerminalEscaped)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown.toStdString());
         const ByteProgramRun run = Ctl(c.arguments);
-        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.exitCode, 3);
         EXPECT_TRUE(run.err.contains(c.shown)) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains('\x1b'));
         EXPECT_FALSE(run.err.contains('\x07'));

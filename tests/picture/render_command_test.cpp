@@ -1,5 +1,6 @@
 #include "chip_picture.h"
 #include "ctl_arguments.h"
+#include "ctl_command_table.h"
 #include "generous_reply_deadline.h"
 #include "kit_simulator.h"
 #include "program_runs.h"
@@ -25,40 +26,43 @@ TEST(PictureRenderCommand, CommandLines)
 {
     struct Case {
         QStringList arguments;
-        bool valid;
+        const char* error;
         const char* file = "";
         const char* font = "";
         const char* out = "";
         int scale = 1;
     };
     const Case cases[] = {
-        {{"render", "a.kdm", "--out", "a.png"}, true, "a.kdm", "", "a.png", 1},
-        {{"render", "--out", "a.png", "a.kdm", "--font", "f.kcm", "--scale", "3"}, true, "a.kdm", "f.kcm", "a.png", 3},
-        {{"render", "--out=a b.png", "--font=f.kcm", "--scale=8", "my screen.kdm"}, true, "my screen.kdm", "f.kcm", "a b.png", 8},
-        {{"render", "a.kdm"}, false},
-        {{"render", "--out", "a.png"}, false},
-        {{"render", "a.kdm", "b.kdm", "--out", "a.png"}, false},
-        {{"render", "a.kdm", "--out", "a.png", "--out", "b.png"}, false},
-        {{"render", "a.kdm", "--out"}, false},
-        {{"render", "a.kdm", "--out", ""}, false},
-        {{"render", "a.kdm", "--out=", "x.png"}, false},
-        {{"render", "a.kdm", "--out", "a.png", "--scale", "0"}, false},
-        {{"render", "a.kdm", "--out", "a.png", "--scale", "9"}, false},
-        {{"render", "a.kdm", "--out", "a.png", "--scale", "two"}, false},
-        {{"render", "a.kdm", "--out", "a.png", "--size", "2"}, false},
-        {{"--port", "ttyS0", "render", "a.kdm", "--out", "a.png"}, false},
+        {{"render", "a.kdm", "--out", "a.png"}, "", "a.kdm", "", "a.png", 1},
+        {{"render", "--out", "a.png", "a.kdm", "--font", "f.kcm", "--scale", "3"}, "", "a.kdm", "f.kcm", "a.png", 3},
+        {{"render", "--out=a b.png", "--font=f.kcm", "--scale=8", "my screen.kdm"}, "", "my screen.kdm", "f.kcm", "a b.png", 8},
+        {{"--out", "a.png", "render", "a.kdm"}, "", "a.kdm", "", "a.png", 1},
+        {{"render", "a.kdm"}, "render: missing --out FILE.png"},
+        {{"render", "--out", "a.png"}, "render: missing FILE.kdm"},
+        {{"render", "a.kdm", "b.kdm", "--out", "a.png"}, "render: unexpected argument 'b.kdm'"},
+        {{"render", "a.kdm", "--out", "a.png", "--out", "b.png"}, "--out: given twice"},
+        {{"render", "a.kdm", "--out"}, "--out: needs a value"},
+        {{"render", "a.kdm", "--out", ""}, "--out: needs a value"},
+        {{"render", "a.kdm", "--out=", "x.png"}, "--out: needs a value"},
+        {{"render", "a.kdm", "--out", "a.png", "--scale", "0"}, "render: --scale must be a whole number from 1 to 8"},
+        {{"render", "a.kdm", "--out", "a.png", "--scale", "9"}, "render: --scale must be a whole number from 1 to 8"},
+        {{"render", "a.kdm", "--out", "a.png", "--scale", "two"}, "render: --scale must be a whole number from 1 to 8"},
+        {{"render", "a.kdm", "--out", "a.png", "--size", "2"}, "--size: unknown option"},
+        {{"--port", "ttyS0", "render", "a.kdm", "--out", "a.png"}, "render: --port does not apply"},
     };
     for (const auto& c : cases) {
-        const auto request = ctl::ParseArguments(c.arguments);
+        const auto parsed = ctl::ParseArguments(c.arguments);
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        ASSERT_EQ(request.has_value(), c.valid);
-        if (!request)
+        EXPECT_EQ(parsed.error.toStdString(), c.error);
+        ASSERT_EQ(parsed.request.has_value(), *c.error == 0);
+        if (!parsed.request)
             continue;
-        EXPECT_EQ(request->command, ctl::Command::Render);
-        EXPECT_EQ(request->file, c.file);
-        EXPECT_EQ(request->font, c.font);
-        EXPECT_EQ(request->out, c.out);
-        EXPECT_EQ(request->scale, c.scale);
+        const ctl::Request& request = *parsed.request;
+        EXPECT_STREQ(request.command->name, "render");
+        EXPECT_EQ(request.file, c.file);
+        EXPECT_EQ(request.font, c.font);
+        EXPECT_EQ(request.out, c.out);
+        EXPECT_EQ(request.scale, c.scale);
     }
 }
 
@@ -116,18 +120,20 @@ TEST(PictureRenderCommand, FailuresSayWhatWentWrong)
         QString message;
     };
     const Case cases[] = {
-        {{"render", folder.filePath("lost font.kdm"), "--out", folder.filePath("a.png")}, 1,
-         "Error - Can't open font data file: nowhere.kcm"},
-        {{"render", folder.filePath("absent.kdm"), "--out", folder.filePath("a.png")}, 1,
-         "Error - Can't open Display memory file: " + folder.filePath("absent.kdm")},
-        {{"render", defaultScreen, "--out", folder.filePath("no/such/folder.png")}, 1,
-         "Error - Can't save to picture file: " + folder.filePath("no/such/folder.png")},
-        {{"render", defaultScreen}, 2, "usage: krt2910ctl"},
+        {{"render", folder.filePath("lost font.kdm"), "--out", folder.filePath("a.png")}, 3,
+         "krt2910ctl: " + folder.filePath("lost font.kdm") + ": Can't open font data file: nowhere.kcm\n"},
+        {{"render", folder.filePath("absent.kdm"), "--out", folder.filePath("a.png")}, 3,
+         "krt2910ctl: " + folder.filePath("absent.kdm") + ": No such file or directory\n"},
+        {{"render", defaultScreen, "--font", folder.filePath("absent.kcm"), "--out", folder.filePath("a.png")}, 3,
+         "krt2910ctl: " + folder.filePath("absent.kcm") + ": No such file or directory\n"},
+        {{"render", defaultScreen, "--out", folder.filePath("no/such/folder.png")}, 3,
+         "krt2910ctl: " + folder.filePath("no/such/folder.png") + ": cannot be written\n"},
+        {{"render", defaultScreen}, 2, "krt2910ctl: render: missing --out FILE.png\nTry 'krt2910ctl --help'.\n"},
     };
     for (const auto& c : cases) {
         const auto run = RunProgram(CTL_PATH, c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
-        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
+        EXPECT_EQ(run.err, c.message);
     }
     EXPECT_FALSE(QFile::exists(folder.filePath("a.png")));
 }

@@ -1,72 +1,115 @@
 #include "ctl_arguments.h"
+#include "ctl_command_table.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using ctl::Command;
-
 TEST(ToolsCtlArguments, ValidCommandLines)
 {
     struct Case {
         QStringList arguments;
-        Command command;
+        const char* command;
         const char* port;
         int address;
         int value;
+        const char* file;
+        bool verbose;
     };
     const Case cases[] = {
-        {{"detect"}, Command::Detect, "", 0, 0},
-        {{"--port", "/dev/pts/3", "detect"}, Command::Detect, "/dev/pts/3", 0, 0},
-        {{"--port=ttyS0", "read", "0xA0"}, Command::Read, "ttyS0", 0xA0, 0},
-        {{"read", "$a0"}, Command::Read, "", 0xA0, 0},
-        {{"read", "xA0"}, Command::Read, "", 0xA0, 0},
-        {{"read", "160"}, Command::Read, "", 0xA0, 0},
-        {{"read", " 0X80"}, Command::Read, "", 0x80, 0},
-        {{"write", "0", "255"}, Command::Write, "", 0x00, 0xFF},
-        {{"--port", "ttyUSB0", "write", "0x01", "$AA"}, Command::Write, "ttyUSB0", 0x01, 0xAA},
-        {{"upload-display", "screen.kdm"}, Command::UploadDisplay, "", 0, 0},
-        {{"--port", "ttyS0", "upload-font", "my font.kcm"}, Command::UploadFont, "ttyS0", 0, 0},
+        {{"detect"}, "detect", "", 0, 0, "", false},
+        {{"--port", "/dev/pts/3", "detect"}, "detect", "/dev/pts/3", 0, 0, "", false},
+        {{"detect", "--port", "/dev/pts/3"}, "detect", "/dev/pts/3", 0, 0, "", false},
+        {{"--port=ttyS0", "read", "0xA0"}, "read", "ttyS0", 0xA0, 0, "", false},
+        {{"read", "0xA0", "--port=ttyS0", "-v"}, "read", "ttyS0", 0xA0, 0, "", true},
+        {{"read", "$a0"}, "read", "", 0xA0, 0, "", false},
+        {{"read", "xA0"}, "read", "", 0xA0, 0, "", false},
+        {{"read", "160", "--verbose"}, "read", "", 0xA0, 0, "", true},
+        {{"read", " 0X80"}, "read", "", 0x80, 0, "", false},
+        {{"write", "0", "255"}, "write", "", 0x00, 0xFF, "", false},
+        {{"--port", "ttyUSB0", "write", "0x01", "$AA"}, "write", "ttyUSB0", 0x01, 0xAA, "", false},
+        {{"upload-display", "screen.kdm"}, "upload-display", "", 0, 0, "screen.kdm", false},
+        {{"upload-font", "my font.kcm", "--port", "ttyS0"}, "upload-font", "ttyS0", 0, 0, "my font.kcm", false},
+        {{"upload-font", "--", "-odd.kcm"}, "upload-font", "", 0, 0, "-odd.kcm", false},
+        {{"upload-font", "-"}, "upload-font", "", 0, 0, "-", false},
     };
     for (const auto& c : cases) {
-        const auto request = ctl::ParseArguments(c.arguments);
-        ASSERT_TRUE(request) << c.arguments.join(' ').toStdString();
-        EXPECT_EQ(request->command, c.command);
-        EXPECT_EQ(request->port.toStdString(), c.port);
-        EXPECT_EQ(request->address, c.address);
-        EXPECT_EQ(request->value, c.value);
-        if (c.command == Command::UploadDisplay || c.command == Command::UploadFont) {
-            EXPECT_EQ(request->file, c.arguments.back());
-        }
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const auto parsed = ctl::ParseArguments(c.arguments);
+        ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
+        const ctl::Request& request = *parsed.request;
+        ASSERT_NE(request.command, nullptr);
+        EXPECT_STREQ(request.command->name, c.command);
+        EXPECT_EQ(request.port.toStdString(), c.port);
+        EXPECT_EQ(request.address, c.address);
+        EXPECT_EQ(request.value, c.value);
+        EXPECT_EQ(request.file.toStdString(), c.file);
+        EXPECT_EQ(request.verbose, c.verbose);
     }
 }
 
+TEST(ToolsCtlArguments, HelpAndVersionWinOverTheCommand)
+{
+    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"read", "--help"},
+                                         QStringList{"frob", "-h"}}) {
+        const auto parsed = ctl::ParseArguments(arguments);
+        ASSERT_TRUE(parsed.request) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(parsed.request->help);
+    }
+    const auto parsed = ctl::ParseArguments({"detect", "--version"});
+    ASSERT_TRUE(parsed.request);
+    EXPECT_TRUE(parsed.request->version);
+}
+
+// Each wrong command line is told by the one thing wrong with it.
 TEST(ToolsCtlArguments, InvalidCommandLines)
 {
-    const QStringList cases[] = {
-        {},
-        {"frob"},
-        {"detect", "extra"},
-        {"read"},
-        {"read", "0x100"},
-        {"read", "-1"},
-        {"read", "abc"},
-        {"read", ""},
-        {"read", "1", "2"},
-        {"write", "1"},
-        {"write", "1", "256"},
-        {"write", "1", "2", "3"},
-        {"--port"},
-        {"--port", "detect"},
-        {"--port", "", "detect"},
-        {"--port=", "detect"},
-        {"detect", "--port", "ttyS0"},
-        {"upload-display"},
-        {"upload-font", ""},
-        {"upload-font", "a.kcm", "b.kcm"},
+    struct Case {
+        QStringList arguments;
+        const char* error;
     };
-    for (const auto& arguments : cases)
-        EXPECT_FALSE(ctl::ParseArguments(arguments)) << arguments.join(' ').toStdString();
+    const Case cases[] = {
+        {{}, "no command given"},
+        {{"--port", "ttyS0"}, "no command given"},
+        {{"frob"}, "frob: unknown command"},
+        {{"detect", "extra"}, "detect: unexpected argument 'extra'"},
+        {{"read"}, "read: missing ADDR"},
+        {{"read", "0x100"}, "read: '0x100' is not a number from 0 to 255"},
+        {{"read", "-1"}, "-1: unknown option"},
+        {{"read", "--", "-1"}, "read: '-1' is not a number from 0 to 255"},
+        {{"read", "abc"}, "read: 'abc' is not a number from 0 to 255"},
+        {{"read", ""}, "read: '' is not a number from 0 to 255"},
+        {{"read", "1", "2"}, "read: unexpected argument '2'"},
+        {{"write", "1"}, "write: missing VALUE"},
+        {{"write", "1", "256"}, "write: '256' is not a number from 0 to 255"},
+        {{"write", "1", "2", "3"}, "write: unexpected argument '3'"},
+        {{"--port"}, "--port: needs a value"},
+        {{"detect", "--port"}, "--port: needs a value"},
+        {{"--port", "", "detect"}, "--port: needs a value"},
+        {{"--port=", "detect"}, "--port: needs a value"},
+        {{"--port", "a", "--port", "b", "detect"}, "--port: given twice"},
+        {{"--speed", "9600", "detect"}, "--speed: unknown option"},
+        {{"-x", "detect"}, "-x: unknown option"},
+        {{"read", "0xA0", "--out", "a.png"}, "read: --out does not apply"},
+        {{"upload-display"}, "upload-display: missing FILE.kdm"},
+        {{"upload-font", ""}, "upload-font: FILE.kcm is empty"},
+        {{"upload-font", "a.kcm", "b.kcm"}, "upload-font: unexpected argument 'b.kcm'"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ctl::ParseArguments(c.arguments);
+        EXPECT_FALSE(parsed.request) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(parsed.error.toStdString(), c.error) << c.arguments.join(' ').toStdString();
+    }
+}
+
+TEST(ToolsCtlArguments, HelpListsEveryCommandAndTheExitStatuses)
+{
+    const QString help = ctl::HelpText();
+    for (const ctl::CommandSpec& command : ctl::CommandTable())
+        EXPECT_TRUE(help.contains(QString("\n  ") + command.name)) << command.name;
+    for (const char* status : {"  0  success", "  1  the kit did not answer", "  2  usage error",
+                               "  3  the port or a file could not be opened"})
+        EXPECT_TRUE(help.contains(status)) << status;
 }
 
 }  // namespace

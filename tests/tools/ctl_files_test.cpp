@@ -1,5 +1,6 @@
 // The commands that make fonts and screens from files, run as the user runs them.
 #include "ctl_arguments.h"
+#include "ctl_command_table.h"
 #include "ctl_process.h"
 #include "../font/kcm_text.h"
 
@@ -16,16 +17,14 @@
 namespace kit::test {
 namespace {
 
-using ctl::Command;
-
 const QString DejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 TEST(ToolsCtlFileArguments, CommandLines)
 {
     struct Case {
         QStringList arguments;
-        bool valid;
-        Command command = Command::Detect;
+        const char* error;
+        const char* command = "";
         const char* file = "";
         const char* out = "";
         int scale = 1;
@@ -34,40 +33,44 @@ TEST(ToolsCtlFileArguments, CommandLines)
         bool ntsc = false;
     };
     const Case cases[] = {
-        {{"font-export", "a.kcm", "--out", "a.png"}, true, Command::FontExport, "a.kcm", "a.png"},
-        {{"font-export", "--scale=8", "--out", "a.png", "a.kcm"}, true, Command::FontExport, "a.kcm", "a.png", 8},
-        {{"font-export", "a.kcm", "--out", "a.png", "--scale", "9"}, false},
-        {{"font-export", "a.kcm", "--out", "a.png", "--scale", "0"}, false},
-        {{"font-export", "a.kcm"}, false},
-        {{"font-import", "a.png", "--out", "a.kcm"}, true, Command::FontImport, "a.png", "a.kcm"},
-        {{"font-import", "a.png", "--out", "a.kcm", "--scale", "2"}, false},
-        {{"font-import", "a.png", "b.png", "--out", "a.kcm"}, false},
-        {{"font-from-ttf", "f.ttf", "--out", "f.kcm"}, true, Command::FontFromTtf, "f.ttf", "f.kcm"},
-        {{"font-from-ttf", "--base", "b.kcm", "f.ttf", "--out=f.kcm"}, true, Command::FontFromTtf, "f.ttf", "f.kcm", 1,
+        {{"font-export", "a.kcm", "--out", "a.png"}, "", "font-export", "a.kcm", "a.png"},
+        {{"font-export", "--scale=8", "--out", "a.png", "a.kcm"}, "", "font-export", "a.kcm", "a.png", 8},
+        {{"font-export", "a.kcm", "--out", "a.png", "--scale", "9"}, "font-export: --scale must be a whole number from 1 to 8"},
+        {{"font-export", "a.kcm", "--out", "a.png", "--scale", "0"}, "font-export: --scale must be a whole number from 1 to 8"},
+        {{"font-export", "a.kcm"}, "font-export: missing --out SHEET.png"},
+        {{"font-import", "a.png", "--out", "a.kcm"}, "", "font-import", "a.png", "a.kcm"},
+        {{"font-import", "a.png", "--out", "a.kcm", "--scale", "2"}, "font-import: --scale does not apply"},
+        {{"font-import", "a.png", "b.png", "--out", "a.kcm"}, "font-import: unexpected argument 'b.png'"},
+        {{"font-from-ttf", "f.ttf", "--out", "f.kcm"}, "", "font-from-ttf", "f.ttf", "f.kcm"},
+        {{"font-from-ttf", "--base", "b.kcm", "f.ttf", "--out=f.kcm"}, "", "font-from-ttf", "f.ttf", "f.kcm", 1,
          "b.kcm"},
-        {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--base"}, false},
-        {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--font", "x.kcm"}, false},
-        {{"screen-from-text", "s.txt", "--out", "s.kdm"}, true, Command::ScreenFromText, "s.txt", "s.kdm"},
-        {{"screen-from-text", "--ntsc", "s.txt", "--font", "my font.kcm", "--out", "s.kdm"}, true,
-         Command::ScreenFromText, "s.txt", "s.kdm", 1, "", "my font.kcm", true},
-        {{"screen-from-text", "s.txt", "--out", "s.kdm", "--ntsc", "--ntsc"}, false},
-        {{"screen-from-text", "s.txt", "--out", "s.kdm", "--ntsc=1"}, false},
-        {{"screen-from-text", "s.txt", "--out", "s.kdm", "--pal"}, false},
-        {{"--port", "ttyS0", "screen-from-text", "s.txt", "--out", "s.kdm"}, false},
+        {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--base"}, "--base: needs a value"},
+        {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--font", "x.kcm"}, "font-from-ttf: --font does not apply"},
+        {{"screen-from-text", "s.txt", "--out", "s.kdm"}, "", "screen-from-text", "s.txt", "s.kdm"},
+        {{"screen-from-text", "--ntsc", "s.txt", "--font", "my font.kcm", "--out", "s.kdm"}, "",
+         "screen-from-text", "s.txt", "s.kdm", 1, "", "my font.kcm", true},
+        {{"screen-from-text", "s.txt", "--out", "s.kdm", "--ntsc", "--ntsc"}, "--ntsc: given twice"},
+        {{"screen-from-text", "s.txt", "--out", "s.kdm", "--ntsc=1"}, "--ntsc: takes no value"},
+        {{"screen-from-text", "s.txt", "--out", "s.kdm", "--pal"}, "--pal: unknown option"},
+        {{"screen-from-text", "s.txt", "--out", "s.kdm", "--font", "a.kcm\nPAL"},
+         "screen-from-text: --font must name the font on one line"},
+        {{"--port", "ttyS0", "screen-from-text", "s.txt", "--out", "s.kdm"}, "screen-from-text: --port does not apply"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const auto request = ctl::ParseArguments(c.arguments);
-        ASSERT_EQ(request.has_value(), c.valid);
-        if (!request)
+        const auto parsed = ctl::ParseArguments(c.arguments);
+        EXPECT_EQ(parsed.error.toStdString(), c.error);
+        ASSERT_EQ(parsed.request.has_value(), *c.error == 0);
+        if (!parsed.request)
             continue;
-        EXPECT_EQ(request->command, c.command);
-        EXPECT_EQ(request->file, c.file);
-        EXPECT_EQ(request->out, c.out);
-        EXPECT_EQ(request->scale, c.scale);
-        EXPECT_EQ(request->base, c.base);
-        EXPECT_EQ(request->font, c.font);
-        EXPECT_EQ(request->ntsc, c.ntsc);
+        const ctl::Request& request = *parsed.request;
+        EXPECT_STREQ(request.command->name, c.command);
+        EXPECT_EQ(request.file, c.file);
+        EXPECT_EQ(request.out, c.out);
+        EXPECT_EQ(request.scale, c.scale);
+        EXPECT_EQ(request.base, c.base);
+        EXPECT_EQ(request.font, c.font);
+        EXPECT_EQ(request.ntsc, c.ntsc);
     }
 }
 
@@ -88,11 +91,14 @@ protected:
         return LoadCharacterPixels(*font, path(name)) ? std::move(font) : nullptr;
     }
 
-    void expectFailure(const QStringList& arguments, const QString& message, const QString& workingFolder = {})
+    // A file that cannot be read, written or used: one line, status 3.
+    void expectFailure(const QStringList& arguments, const QString& line, const QString& workingFolder = {})
     {
         const ProgramRun run = RunCtl(arguments, workingFolder);
-        EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(run.err.contains(message)) << run.err.toStdString();
+        EXPECT_EQ(run.exitCode, 3) << arguments.join(' ').toStdString();
+        // Qt's own warnings (a missing XDG_RUNTIME_DIR) may come before it.
+        EXPECT_TRUE(run.err.endsWith("krt2910ctl: " + line + "\n")) << run.err.toStdString();
+        EXPECT_EQ(run.err.count("krt2910ctl: "), 1) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty());
     }
 
@@ -152,13 +158,12 @@ TEST_F(ToolsCtlFiles, SheetAndFontErrorsNameTheFileAndWriteNothing)
     expectFailure({"font-import", path("missing.png"), "--out", path("out.kcm")},
                   path("missing.png") + ": No such file or directory");
     expectFailure({"font-export", path("broken.kcm"), "--out", path("out.png")},
-                  "Error - Format problem in Character Memory file.\nMake certain \"" + path("broken.kcm") +
-                      "\" is a Character Memory file for the KRT2910.");
+                  path("broken.kcm") + ": Format problem in Character Memory file");
     expectFailure({"font-from-ttf", path("notes.txt"), "--base", writeFont("base.kcm", PatternImage()), "--out",
                    path("out.kcm")},
                   path("notes.txt") + ": not a TrueType or OpenType font");
     expectFailure({"font-export", writeFont("font.kcm", PatternImage()), "--out", path("no folder/out.png")},
-                  "Error - Can't save to font sheet file: " + path("no folder/out.png"));
+                  path("no folder/out.png") + ": cannot be written");
     for (const char* name : {"out.kcm", "out.png"})
         EXPECT_FALSE(QFile::exists(path(name))) << name;
 }
@@ -191,7 +196,7 @@ TEST_F(ToolsCtlFiles, FontFromTrueTypeTakesTheDefaultFontFromTheWorkingFolder)
     EXPECT_TRUE(std::equal(defaultFont->begin(), defaultFont->begin() + 0x20 * GlyphPixelCount, made->begin()));
 
     QTemporaryDir empty;
-    expectFailure({"font-from-ttf", DejaVuSans, "--out", "made.kcm"}, "Error - Can't open font data file: defaultCM.kcm",
+    expectFailure({"font-from-ttf", DejaVuSans, "--out", "made.kcm"}, "defaultCM.kcm: No such file or directory",
                   empty.path());
 }
 
@@ -250,8 +255,6 @@ TEST_F(ToolsCtlFiles, ScreenFromTextErrorsNameTheLineAndWriteNothing)
                   path("arrow.txt") + ": line 1: character 1 (U+2192) is not in Latin-1");
     expectFailure({"screen-from-text", path("missing.txt"), "--out", path("out.kdm")},
                   path("missing.txt") + ": No such file or directory");
-    expectFailure({"screen-from-text", path("tall.txt"), "--font", "a.kcm\nPAL", "--out", path("out.kdm")},
-                  "a.kcm\nPAL: a screen file names its font on one line");
     EXPECT_FALSE(QFile::exists(path("out.kdm")));
     EXPECT_EQ(RunCtl({"screen-from-text", path("tall.txt"), "--out", path("out.kdm")}).exitCode, 0);
 }

@@ -3,6 +3,7 @@
 #include "port_connection.h"
 
 #include <QFile>
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -56,7 +57,9 @@ QString testProgram()
     return comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll().trimmed()) : QString();
 }
 
-TEST(ToolsCtl, FailuresGiveTheMessageAndStatusOne)
+// Each failure is one line on standard error, "krt2910ctl: what: reason", with the exit status
+// that tells it apart; nothing on standard output.
+TEST(ToolsCtl, FailuresAreOneLineWithTheirStatus)
 {
     kitsim::SimulatorOptions dropping;
     dropping.faults = {{1, kitsim::FaultKind::Drop, 0}};
@@ -66,29 +69,47 @@ TEST(ToolsCtl, FailuresGiveTheMessageAndStatusOne)
     ASSERT_TRUE(held.start());
     krt::PortConnection holder;
     ASSERT_TRUE(holder.OpenPort(held.portPath()));
+    QTemporaryFile plainFile;
+    ASSERT_TRUE(plainFile.open());
 
     struct Case {
         QStringList arguments;
-        QString message;
+        int exitCode;
+        QString line;
     };
     const Case cases[] = {
-        {{"--port", silent.portPath(), "detect"},
-         "The Torva KRT2910EVKit could not be found on port " + silent.portPath() + ".\n\nMake certain:\n"},
-        {{"--port", held.portPath(), "read", "0xA0"},
-         "Could not open port " + held.portPath() +
-             ".\n\nMake certain:\n     1. Another application is not using the serial port\n\n"
-             "The port is in use by another program: " + testProgram() + QString(" (process %1).").arg(getpid())},
-        {{"--port", "/dev/pts/no-such-port", "detect"},
-         "Could not open port /dev/pts/no-such-port.\n\nMake certain:\n     1. Another application is not using the "
-         "serial port\n\nNo such device: see /dev/serial/by-id and dmesg for the names of the ports present."},
+        {{"--port", silent.portPath(), "detect"}, 1, silent.portPath() + ": the kit did not answer"},
+        {{"read", "0xA0", "--port", held.portPath()}, 3,
+         held.portPath() + ": The port is in use by another program: " + testProgram() +
+             QString(" (process %1)").arg(getpid())},
+        {{"--port", "/dev/pts/no-such-port", "detect"}, 3,
+         "/dev/pts/no-such-port: No such device: see /dev/serial/by-id and dmesg for the names of the ports present"},
+        {{"--port", plainFile.fileName(), "detect"}, 3,
+         plainFile.fileName() + ": Not a terminal: this is no serial port"},
     };
     for (const auto& c : cases) {
         const ProgramRun result = RunCtl(c.arguments, KitsReplyLimit);
-        EXPECT_EQ(result.exitCode, 1) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(result.out.isEmpty());
-        EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
+        EXPECT_EQ(result.err, "krt2910ctl: " + c.line + "\n");
     }
     EXPECT_TRUE(held.received().empty());
+}
+
+// --verbose adds the kit program's whole message, check-list and all, after the line.
+TEST(ToolsCtl, VerboseAddsTheCheckList)
+{
+    kitsim::KitSimulator held;
+    ASSERT_TRUE(held.start());
+    krt::PortConnection holder;
+    ASSERT_TRUE(holder.OpenPort(held.portPath()));
+    const ProgramRun result = RunCtl({"--verbose", "--port", held.portPath(), "detect"});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_EQ(result.err, "krt2910ctl: " + held.portPath() + ": The port is in use by another program: " +
+                              testProgram() + QString(" (process %1)\n").arg(getpid()) + "Could not open port " +
+                              held.portPath() + ".\n\nMake certain:\n     1. Another application is not using the "
+                              "serial port\n\nThe port is in use by another program: " + testProgram() +
+                              QString(" (process %1).\n").arg(getpid()));
 }
 
 TEST(ToolsCtl, TransactionFailureNamesTheRegister)
@@ -99,22 +120,46 @@ TEST(ToolsCtl, TransactionFailureNamesTheRegister)
     ASSERT_TRUE(kit.start());
     const ProgramRun read = RunCtl({"--port", kit.portPath(), "read", "0xA0"}, KitsReplyLimit);
     EXPECT_EQ(read.exitCode, 1);
-    EXPECT_TRUE(read.err.contains("Error Reading from Register 0xA0.\n\nMake certain:\n")) << read.err.toStdString();
-    const ProgramRun write = RunCtl({"--port", kit.portPath(), "write", "0x0C", "0x2D"}, KitsReplyLimit);
+    EXPECT_EQ(read.err, "krt2910ctl: read 0xA0: the kit did not answer\n");
+    const ProgramRun write = RunCtl({"--port", kit.portPath(), "-v", "write", "0x0C", "0x2D"}, KitsReplyLimit);
     EXPECT_EQ(write.exitCode, 1);
-    EXPECT_TRUE(write.err.contains("Error Writing to Register 0x0C.")) << write.err.toStdString();
+    EXPECT_TRUE(write.err.startsWith("krt2910ctl: write 0x0C: the kit did not answer\n"
+                                     "Error Writing to Register 0x0C.\n\nMake certain:\n"))
+        << write.err.toStdString();
 }
 
-TEST(ToolsCtl, BadArgumentsGiveTheUsageAndStatusTwo)
+TEST(ToolsCtl, UsageErrorsSayWhatWasWrongAndStatusTwo)
 {
-    for (const QStringList& arguments :
-         {QStringList{}, QStringList{"read"}, QStringList{"read", "0x100"}, QStringList{"write", "1"},
-          QStringList{"--port"}, QStringList{"frob"}}) {
-        const ProgramRun result = RunCtl(arguments);
-        EXPECT_EQ(result.exitCode, 2) << arguments.join(' ').toStdString();
-        EXPECT_TRUE(result.err.startsWith("usage: krt2910ctl")) << result.err.toStdString();
+    struct Case {
+        QStringList arguments;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{}, "no command given"},
+        {{"read"}, "read: missing ADDR"},
+        {{"read", "0x100"}, "read: '0x100' is not a number from 0 to 255"},
+        {{"write", "1"}, "write: missing VALUE"},
+        {{"--port"}, "--port: needs a value"},
+        {{"frob"}, "frob: unknown command"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun result = RunCtl(c.arguments);
+        EXPECT_EQ(result.exitCode, 2) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(result.err.toStdString(), std::string("krt2910ctl: ") + c.line + "\nTry 'krt2910ctl --help'.\n");
         EXPECT_TRUE(result.out.isEmpty());
     }
+}
+
+TEST(ToolsCtl, HelpAndVersionOnStandardOutput)
+{
+    const ProgramRun help = RunCtl({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("usage: krt2910ctl")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("Exit status:"));
+    EXPECT_TRUE(help.err.isEmpty());
+    const ProgramRun version = RunCtl({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "krt2910ctl " KRT2910_VERSION "\n");
 }
 
 }  // namespace

@@ -81,17 +81,35 @@ TEST(ToolsCtlUpload, FailedUploadSaysWhichStepFailed)
     ASSERT_TRUE(kit.start());
     const ProgramRun font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile}, KitsReplyLimit);
     EXPECT_EQ(font.exitCode, 1);
-    EXPECT_TRUE(font.err.contains("Error Writing to Character Memory.\nThe kit did not acknowledge glyph 9.\n\nMake certain:"))
-        << font.err.toStdString();
+    EXPECT_EQ(font.err, "krt2910ctl: upload-font " + fontFile + ": the kit did not acknowledge glyph 9\n");
     EXPECT_EQ(kit.frames().size(), 13u);
+}
 
+// A file that cannot be read is told before the port is opened, and nothing reaches the kit.
+TEST(ToolsCtlUpload, UnreadableFileIsStatusThreeAndSendsNothing)
+{
+    kitsim::KitSimulator kit;
+    ASSERT_TRUE(kit.start());
     QTemporaryDir folder;
     const QString missing = folder.filePath("missing.kdm");
-    const ProgramRun screen = RunCtl({"--port", kit.portPath(), "upload-display", missing});
-    EXPECT_EQ(screen.exitCode, 1);
-    EXPECT_TRUE(screen.err.contains("Error - Can't open Display memory file: " + missing)) << screen.err.toStdString();
-    EXPECT_TRUE(screen.err.contains("Error Writing to Display Memory.")) << screen.err.toStdString();
-    EXPECT_EQ(kit.frames().size(), 13u);
+    QFile bad(folder.filePath("bad.kcm"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("KRT2910\r\n01010101\r\nnot a line\r\n");
+    bad.close();
+    struct Case {
+        QStringList arguments;
+        QString line;
+    };
+    const Case cases[] = {
+        {{"upload-display", missing}, missing + ": No such file or directory"},
+        {{"upload-font", bad.fileName()}, bad.fileName() + ": Format problem in Character Memory file"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunCtl(QStringList{"--port", kit.portPath()} + c.arguments);
+        EXPECT_EQ(run.exitCode, 3) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, "krt2910ctl: " + c.line + "\n");
+    }
+    EXPECT_TRUE(kit.frames().empty());
 }
 
 }  // namespace

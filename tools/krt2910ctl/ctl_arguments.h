@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -8,14 +9,23 @@
 
 namespace ctl {
 
-enum class Command { Detect, Read, Write, UploadDisplay, UploadFont, Render, FontExport, FontImport, FontFromTtf,
-                     ScreenFromText };
+struct CommandSpec;
 
 // What the command line asks for.
 struct Request {
-    Command command = Command::Detect;
+    // The command to run; nullptr when the command line asks for --help or --version.
+    const CommandSpec* command = nullptr;
+    bool help = false;
+    bool version = false;
+    // With an error, the kit program's whole message (its check-list) follows the one line.
+    bool verbose = false;
     // The port to use; empty to find the kit on every port.
     QString port;
+    // The command's own options by name without the dashes ("out", "font", "scale"), as given;
+    // an empty value for an option without one ("ntsc").
+    QMap<QString, QString> options;
+
+    // Filled by the command's operand check.
     std::uint8_t address = 0;
     std::uint8_t value = 0;
     // The .kdm or .kcm file of an upload, the .kdm file to render, or the file a font or screen
@@ -34,9 +44,14 @@ struct Request {
     bool ntsc = false;
 };
 
-// The request of the arguments (without the program name), or nothing when they are not valid.
-std::optional<Request> ParseArguments(const QStringList& arguments);
+// The command line taken apart: the request, or the one thing wrong with it ("what: reason").
+struct ParsedArguments {
+    std::optional<Request> request;
+    QString error;
+};
 
-QString UsageText();
+// Options may come before or after the command; "--" ends them. Each option at most once,
+// as "--name value" or "--name=value".
+ParsedArguments ParseArguments(const QStringList& arguments);
 
 }  // namespace ctl

@@ -1,122 +1,175 @@
 #include "ctl_commands.h"
 
-#include "ctl_files.h"
-#include "ctl_render.h"
-#include "dialogs.h"
+#include "console_progress.h"
+#include "ctl_file_messages.h"
+#include "ctl_report.h"
+#include "display/kdm_file.h"
+#include "font/kcm_file.h"
 #include "kit_detection.h"
 #include "link_messages.h"
 #include "port_list.h"
 #include "register_transactions.h"
-#include "console_progress.h"
 #include "upload_commands.h"
 
-#include <cstdio>
+#include <QList>
+#include <QPair>
+
+#include <memory>
 
 namespace ctl {
 
 namespace {
 
-int failure(const QString& text)
-{
-    ui::showMessage(ui::MessageType::Error, QString(), text);
-    return 1;
-}
+const char* const NoAnswer = "the kit did not answer";
 
 QString hexByte(std::uint8_t value)
 {
     return QString("0x%1").arg(value, 2, 16, QChar('0')).toUpper().replace("0X", "0x");
 }
 
-// Finds the kit on the request's port or, without one, on every port; the message on failure.
-std::optional<QString> findKit(krt::PortConnection& connection, const QString& port, QString& message)
+// The port layer's line on why the port did not open, as a reason: without its final full stop.
+QString openFailureReason(const krt::PortConnection& connection)
 {
-    if (!port.isEmpty()) {
-        switch (krt::DetectKit(connection, port)) {
-        case krt::Detection::Found: return port;
-        case krt::Detection::CannotOpen:
-            message = krt::CannotOpenPortMessage(port, connection.openFailure());
-            return std::nullopt;
-        case krt::Detection::NoKit: message = krt::KitNotFoundOnPortMessage(port); return std::nullopt;
+    QString reason = connection.openFailure();
+    if (reason.endsWith('.'))
+        reason.chop(1);
+    return reason;
+}
+
+int portFailure(const Request& request, const krt::PortConnection& connection)
+{
+    return Fail(request, CannotOpen, request.port, openFailureReason(connection),
+                krt::CannotOpenPortMessage(request.port, connection.openFailure()));
+}
+
+// Opens the request's port and finds the kit there or, without a port, on every serial port in
+// turn. Nothing on success; otherwise the exit status, with the failure told.
+std::optional<int> findKit(krt::PortConnection& connection, const Request& request)
+{
+    if (!request.port.isEmpty()) {
+        switch (krt::DetectKit(connection, request.port)) {
+        case krt::Detection::Found: return std::nullopt;
+        case krt::Detection::CannotOpen: return portFailure(request, connection);
+        case krt::Detection::NoKit:
+            return Fail(request, LinkFailure, request.port, NoAnswer, krt::KitNotFoundOnPortMessage(request.port));
         }
     }
     const QStringList ports = krt::ListPorts();
-    if (ports.isEmpty()) {
-        message = krt::NoPortsMessage();
+    if (ports.isEmpty())
+        return Fail(request, CannotOpen, "serial ports", "none found; name one with --port or in KRT2910_PORTS",
+                    krt::NoPortsMessage());
+    QList<QPair<QString, QString>> unopened;
+    for (const QString& port : ports) {
+        const krt::Detection detection = krt::DetectKit(connection, port);
+        if (detection == krt::Detection::Found)
+            return std::nullopt;
+        if (detection == krt::Detection::CannotOpen)
+            unopened.append({port, openFailureReason(connection)});
+    }
+    if (unopened.size() < ports.size())
+        return Fail(request, LinkFailure, "serial ports", QString("the kit did not answer on any of %1").arg(ports.join(", ")),
+                    krt::KitNotFoundMessage());
+    for (const auto& [port, reason] : unopened)
+        Fail(request, CannotOpen, port, reason);
+    return Fail(request, CannotOpen, "serial ports", "none could be opened", krt::KitNotFoundMessage());
+}
+
+// Opens the request's port, or finds the kit when it names none.
+std::optional<int> connect(krt::PortConnection& connection, const Request& request)
+{
+    if (request.port.isEmpty())
+        return findKit(connection, request);
+    if (connection.OpenPort(request.port))
         return std::nullopt;
-    }
-    const auto found = krt::Autodetect(connection, ports);
-    if (!found)
-        message = krt::KitNotFoundMessage();
-    return found;
+    return portFailure(request, connection);
 }
 
-// Opens the request's port, or finds the kit when there is none.
-bool connect(krt::PortConnection& connection, const QString& port, QString& message)
+// The reason an upload stopped, from the step it names ("The kit did not acknowledge glyph 9.").
+QString stepReason(QString step)
 {
-    if (port.isEmpty())
-        return findKit(connection, port, message).has_value();
-    if (connection.OpenPort(port))
-        return true;
-    message = krt::CannotOpenPortMessage(port, connection.openFailure());
-    return false;
-}
-
-void printLine(const QString& text)
-{
-    std::printf("%s\n", text.toLocal8Bit().constData());
-    std::fflush(stdout);
-}
-
-int upload(krt::PortConnection& connection, const Request& request)
-{
-    QString failedStep;
-    if (request.command == Command::UploadDisplay) {
-        if (krt::RunDisplayMemoryUpload(connection, request.file, &failedStep))
-            return 0;
-        return failure(krt::DisplayUploadFailureLine() + "\n" + failedStep + krt::KitChecklist());
-    }
-    krt::ConsoleProgress progress;
-    if (krt::RunCharacterMemoryUpload(connection, request.file, progress, &failedStep))
-        return 0;
-    return failure(krt::CharacterUploadFailureLine() + "\n" + failedStep + krt::KitChecklist());
+    if (step.endsWith('.'))
+        step.chop(1);
+    if (!step.isEmpty())
+        step[0] = step[0].toLower();
+    return step;
 }
 
 }  // namespace
 
-int Run(const Request& request)
+int RunDetect(const Request& request)
 {
-    switch (request.command) {
-    case Command::Render: return RunRender(request);
-    case Command::FontExport: return RunFontExport(request);
-    case Command::FontImport: return RunFontImport(request);
-    case Command::FontFromTtf: return RunFontFromTtf(request);
-    case Command::ScreenFromText: return RunScreenFromText(request);
-    default: break;
+    krt::PortConnection connection;
+    if (const auto failed = findKit(connection, request))
+        return *failed;
+    PrintLine(connection.portName());
+    return Success;
+}
+
+int RunRead(const Request& request)
+{
+    krt::PortConnection connection;
+    if (const auto failed = connect(connection, request))
+        return *failed;
+    std::uint8_t value = 0;
+    if (!krt::ReadRegister(connection, request.address, value)) {
+        const QString firstLine = QString("Error Reading from Register %1.").arg(hexByte(request.address));
+        return Fail(request, LinkFailure, "read " + hexByte(request.address), NoAnswer, firstLine + krt::KitChecklist());
+    }
+    PrintLine(hexByte(value));
+    return Success;
+}
+
+int RunWrite(const Request& request)
+{
+    krt::PortConnection connection;
+    if (const auto failed = connect(connection, request))
+        return *failed;
+    if (!krt::WriteRegister(connection, request.address, request.value)) {
+        const QString firstLine = QString("Error Writing to Register %1.").arg(hexByte(request.address));
+        return Fail(request, LinkFailure, "write " + hexByte(request.address), NoAnswer, firstLine + krt::KitChecklist());
+    }
+    return Success;
+}
+
+int RunUploadDisplay(const Request& request)
+{
+    {
+        // The file is read once before the port is touched, so that a bad file changes nothing.
+        FileMessages messages;
+        kit::CellCodes codes{};
+        kit::CellAttributeBytes attributes{};
+        if (!kit::ReadDisplayMemoryFile(codes, attributes, request.file))
+            return messages.readFailure(request, {request.file});
     }
     krt::PortConnection connection;
-    QString message;
-    if (request.command == Command::Detect) {
-        const auto found = findKit(connection, request.port, message);
-        if (!found)
-            return failure(message);
-        printLine(*found);
-        return 0;
+    if (const auto failed = connect(connection, request))
+        return *failed;
+    FileMessages messages;
+    QString failedStep;
+    if (!krt::RunDisplayMemoryUpload(connection, request.file, &failedStep))
+        return Fail(request, LinkFailure, "upload-display " + request.file, stepReason(failedStep),
+                    krt::DisplayUploadFailureLine() + "\n" + failedStep + krt::KitChecklist());
+    return Success;
+}
+
+int RunUploadFont(const Request& request)
+{
+    {
+        FileMessages messages;
+        auto image = std::make_unique<kit::CharacterMemoryImage>();
+        if (!kit::ReadCharacterMemoryFile(*image, request.file))
+            return messages.readFailure(request, {request.file});
     }
-    if (!connect(connection, request.port, message))
-        return failure(message);
-    if (request.command == Command::UploadDisplay || request.command == Command::UploadFont)
-        return upload(connection, request);
-    if (request.command == Command::Read) {
-        std::uint8_t value = 0;
-        if (!krt::ReadRegister(connection, request.address, value))
-            return failure(QString("Error Reading from Register %1.").arg(hexByte(request.address)) +
-                           krt::KitChecklist());
-        printLine(hexByte(value));
-        return 0;
-    }
-    if (!krt::WriteRegister(connection, request.address, request.value))
-        return failure(QString("Error Writing to Register %1.").arg(hexByte(request.address)) + krt::KitChecklist());
-    return 0;
+    krt::PortConnection connection;
+    if (const auto failed = connect(connection, request))
+        return *failed;
+    FileMessages messages;
+    krt::ConsoleProgress progress;
+    QString failedStep;
+    if (!krt::RunCharacterMemoryUpload(connection, request.file, progress, &failedStep))
+        return Fail(request, LinkFailure, "upload-font " + request.file, stepReason(failedStep),
+                    krt::CharacterUploadFailureLine() + "\n" + failedStep + krt::KitChecklist());
+    return Success;
 }
 
 }  // namespace ctl

@@ -4,8 +4,12 @@
 
 namespace ctl {
 
-// Carries out the request; messages go through the program's dialogs. The exit status: 0 on
-// success, 1 on failure.
-int Run(const Request& request);
+// The commands on the link to the kit. Each returns the exit status, after telling a failure
+// on standard error.
+int RunDetect(const Request& request);
+int RunRead(const Request& request);
+int RunWrite(const Request& request);
+int RunUploadDisplay(const Request& request);
+int RunUploadFont(const Request& request);
 
 }  // namespace ctl

@@ -1,6 +1,7 @@
 #include "ctl_files.h"
 
-#include "dialogs.h"
+#include "ctl_file_messages.h"
+#include "ctl_report.h"
 #include "packed_glyphs.h"
 
 #include "display/kdm_file.h"
@@ -15,12 +16,6 @@
 namespace ctl {
 
 namespace {
-
-int failure(const QString& what, const QString& reason)
-{
-    ui::showMessage(ui::MessageType::Error, QString(), what + ": " + reason);
-    return 1;
-}
 
 // The pixels of a .kcm file read strictly, every line checked; the reader shows its own error.
 std::unique_ptr<kit::CharacterPixelImage> ReadFontFile(const QString& fileName)
@@ -40,54 +35,60 @@ std::unique_ptr<kit::CharacterPixelImage> ReadFontFile(const QString& fileName)
 
 int RunFontExport(const Request& request)
 {
+    FileMessages messages;
     const auto font = ReadFontFile(request.file);
     if (!font)
-        return 1;
-    if (!kit::SaveWholeFile(request.out, kit::FontSheetPng(*font, request.scale), kit::Durability::Synced)) {
-        ui::showMessage(ui::MessageType::Error, QString(),
-                        QString("Error - Can't save to font sheet file: %1").arg(request.out));
-        return 1;
-    }
-    return 0;
+        return messages.readFailure(request, {request.file});
+    if (!kit::SaveWholeFile(request.out, kit::FontSheetPng(*font, request.scale), kit::Durability::Synced))
+        return messages.writeFailure(request, request.out);
+    return Success;
 }
 
 int RunFontImport(const Request& request)
 {
+    FileMessages messages;
     QString reason;
     const auto font = kit::ReadFontSheetFile(request.file, reason);
     if (!font)
-        return failure(request.file, reason);
-    return kit::SaveCharacterPixels(*font, request.out) ? 0 : 1;
+        return Fail(request, CannotOpen, request.file, reason);
+    if (!kit::SaveCharacterPixels(*font, request.out))
+        return messages.writeFailure(request, request.out);
+    return Success;
 }
 
 int RunFontFromTtf(const Request& request)
 {
-    const auto base = ReadFontFile(request.base.isEmpty() ? QString(kit::DefaultFontFileName) : request.base);
+    FileMessages messages;
+    const QString baseName = request.base.isEmpty() ? QString(kit::DefaultFontFileName) : request.base;
+    const auto base = ReadFontFile(baseName);
     if (!base)
-        return 1;
+        return messages.readFailure(request, {baseName});
     QString reason;
     const auto made = kit::FontFromTrueTypeFile(request.file, *base, reason);
     if (!made)
-        return failure(request.file, reason);
+        return Fail(request, CannotOpen, request.file, reason);
     if (!made->keptCodes.empty())
-        ui::showMessage(ui::MessageType::Warning, QString(), request.file + ": " + kit::KeptCodesNote(made->keptCodes));
-    return kit::SaveCharacterPixels(made->font, request.out) ? 0 : 1;
+        Warn(request.file, kit::KeptCodesNote(made->keptCodes));
+    if (!kit::SaveCharacterPixels(made->font, request.out))
+        return messages.writeFailure(request, request.out);
+    return Success;
 }
 
 int RunScreenFromText(const Request& request)
 {
+    FileMessages messages;
     const QString fontName = request.font.isEmpty() ? QString(kit::DefaultFontFileName) : request.font;
-    if (!kit::IsScreenFontName(fontName))
-        return failure(fontName, "a screen file names its font on one line");
     QString reason;
     const auto text = kit::ReadScreenTextFile(request.file, reason);
     if (!text)
-        return failure(request.file, reason);
+        return Fail(request, CannotOpen, request.file, reason);
     const auto screen =
         kit::ScreenFromText(*text, request.ntsc ? kit::VideoStandard::NTSC : kit::VideoStandard::PAL, reason);
     if (!screen)
-        return failure(request.file, reason);
-    return kit::SaveDisplayMemory(screen->standard, fontName, screen->codes, screen->attributes, request.out) ? 0 : 1;
+        return Fail(request, CannotOpen, request.file, reason);
+    if (!kit::SaveDisplayMemory(screen->standard, fontName, screen->codes, screen->attributes, request.out))
+        return messages.writeFailure(request, request.out);
+    return Success;
 }
 
 }  // namespace ctl

@@ -5,8 +5,7 @@
 namespace ctl {
 
 // The commands that make one file from another: font sheets, fonts from TrueType files and
-// screens from text. The exit status: 0 on success, 1 on failure, with the message shown through
-// the program's dialogs.
+// screens from text. Each returns the exit status, after telling a failure on standard error.
 int RunFontExport(const Request& request);
 int RunFontImport(const Request& request);
 int RunFontFromTtf(const Request& request);

@@ -1,7 +1,8 @@
 #include "ctl_render.h"
 
 #include "chip_picture.h"
-#include "dialogs.h"
+#include "ctl_file_messages.h"
+#include "ctl_report.h"
 #include "picture_file.h"
 #include "picture_scale.h"
 #include "screen_files.h"
@@ -10,16 +11,19 @@ namespace ctl {
 
 int RunRender(const Request& request)
 {
+    FileMessages messages;
     const auto screen = picture::ReadScreenFiles(request.file, request.font);
-    if (!screen)
-        return 1;
-    const QImage image = picture::RenderPicture(*screen, picture::BlinkPhase::Shown);
-    if (!picture::WritePicture(picture::ScaledPicture(image, request.scale), request.out)) {
-        ui::showMessage(ui::MessageType::Error, QString(),
-                        QString("Error - Can't save to picture file: %1").arg(request.out));
-        return 1;
+    if (!screen) {
+        QStringList files{request.file};
+        if (!request.font.isEmpty())
+            files << request.font;
+        return messages.readFailure(request, files);
     }
-    return 0;
+    const QImage image = picture::RenderPicture(*screen, picture::BlinkPhase::Shown);
+    if (!picture::WritePicture(picture::ScaledPicture(image, request.scale), request.out))
+        return messages.writeFailure(request, request.out);
+    messages.printWarnings(request.file);
+    return Success;
 }
 
 }  // namespace ctl

@@ -4,8 +4,8 @@
 
 namespace ctl {
 
-// Draws the request's screen file with its font into the request's PNG file. The exit status:
-// 0 on success, 1 on failure, with the message shown through the program's dialogs.
+// Draws the request's screen file with its font into the request's PNG file; the exit status,
+// after telling a failure on standard error.
 int RunRender(const Request& request);
 
 }  // namespace ctl

@@ -1,6 +1,8 @@
 #include "ctl_arguments.h"
-#include "ctl_commands.h"
+#include "ctl_command_table.h"
+#include "ctl_report.h"
 #include "files/file_names.h"
+#include "terminal_text.h"
 
 #include <QGuiApplication>
 
@@ -13,22 +15,27 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     QStringList arguments = kit::ArgumentNames(argc, argv);
     arguments.removeFirst();
-    const auto request = ctl::ParseArguments(arguments);
+    const ctl::ParsedArguments parsed = ctl::ParseArguments(arguments);
     // Drawing from a font file needs the GUI's font engine, never a display.
     std::unique_ptr<QCoreApplication> app;
-    if (request && request->command == ctl::Command::FontFromTtf) {
+    if (parsed.request && parsed.request->command && parsed.request->command->drawsText) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    if (arguments == QStringList{"--help"} || arguments == QStringList{"-h"}) {
-        std::printf("%s", ctl::UsageText().toLocal8Bit().constData());
-        return 0;
+    if (!parsed.request) {
+        std::fprintf(stderr, "krt2910ctl: %s\nTry 'krt2910ctl --help'.\n", ui::TerminalText(parsed.error).constData());
+        return ctl::UsageError;
     }
-    if (!request) {
-        std::fprintf(stderr, "%s", ctl::UsageText().toLocal8Bit().constData());
-        return 2;
+    const ctl::Request& request = *parsed.request;
+    if (request.help) {
+        std::printf("%s", ctl::HelpText().toLocal8Bit().constData());
+        return ctl::Success;
     }
-    return ctl::Run(*request);
+    if (request.version) {
+        std::printf("krt2910ctl %s\n", KRT2910_VERSION);
+        return ctl::Success;
+    }
+    return request.command->run(request);
 }

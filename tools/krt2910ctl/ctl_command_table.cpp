@@ -1,0 +1,241 @@
+#include "ctl_command_table.h"
+
+#include "ctl_commands.h"
+#include "ctl_files.h"
+#include "ctl_render.h"
+#include "number_text.h"
+#include "picture_scale.h"
+
+#include "display/screen_text.h"
+#include "font/font_sheet.h"
+
+namespace ctl {
+
+namespace {
+
+std::optional<std::uint8_t> byteOf(const QString& text)
+{
+    const auto number = krt::ParseInteger(text);
+    if (!number || *number < 0 || *number > 0xFF)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(*number);
+}
+
+// The reason when the operands are not exactly the named ones.
+std::optional<QString> countProblem(const QStringList& operands, const QStringList& names)
+{
+    if (operands.size() < names.size())
+        return "missing " + names[operands.size()];
+    if (operands.size() > names.size())
+        return QString("unexpected argument '%1'").arg(operands[names.size()]);
+    return std::nullopt;
+}
+
+std::optional<QString> takeNothing(const QStringList& operands, Request&)
+{
+    return countProblem(operands, {});
+}
+
+std::optional<QString> takeByte(const QString& text, std::uint8_t& byte)
+{
+    const auto number = byteOf(text);
+    if (!number)
+        return QString("'%1' is not a number from 0 to 255").arg(text);
+    byte = *number;
+    return std::nullopt;
+}
+
+std::optional<QString> takeAddress(const QStringList& operands, Request& request)
+{
+    if (const auto problem = countProblem(operands, {"ADDR"}))
+        return problem;
+    return takeByte(operands[0], request.address);
+}
+
+std::optional<QString> takeAddressAndValue(const QStringList& operands, Request& request)
+{
+    if (const auto problem = countProblem(operands, {"ADDR", "VALUE"}))
+        return problem;
+    if (const auto problem = takeByte(operands[0], request.address))
+        return problem;
+    return takeByte(operands[1], request.value);
+}
+
+std::optional<QString> takeFile(const QStringList& operands, const QString& name, Request& request)
+{
+    if (const auto problem = countProblem(operands, {name}))
+        return problem;
+    if (operands[0].isEmpty())
+        return name + " is empty";
+    request.file = operands[0];
+    return std::nullopt;
+}
+
+std::optional<QString> takeScreenFile(const QStringList& operands, Request& request)
+{
+    return takeFile(operands, "FILE.kdm", request);
+}
+
+std::optional<QString> takeFontFile(const QStringList& operands, Request& request)
+{
+    return takeFile(operands, "FILE.kcm", request);
+}
+
+// A whole number from 1 to maximum, when the option is given.
+std::optional<QString> takeScale(const Request& request, int maximum, int& scale)
+{
+    if (!request.options.contains("scale"))
+        return std::nullopt;
+    bool ok = false;
+    const int number = request.options.value("scale").toInt(&ok, 10);
+    if (!ok || number < 1 || number > maximum)
+        return QString("--scale must be a whole number from 1 to %1").arg(maximum);
+    scale = number;
+    return std::nullopt;
+}
+
+// The file one of the file commands reads, and the file it writes (--out).
+std::optional<QString> takeFileAndOut(const QStringList& operands, const QString& name, const QString& outName,
+                                      Request& request)
+{
+    if (const auto problem = takeFile(operands, name, request))
+        return problem;
+    if (!request.options.contains("out"))
+        return "missing --out " + outName;
+    request.out = request.options.value("out");
+    return std::nullopt;
+}
+
+std::optional<QString> takeRender(const QStringList& operands, Request& request)
+{
+    if (const auto problem = takeFileAndOut(operands, "FILE.kdm", "FILE.png", request))
+        return problem;
+    request.font = request.options.value("font");
+    return takeScale(request, picture::MaximumScale, request.scale);
+}
+
+std::optional<QString> takeFontExport(const QStringList& operands, Request& request)
+{
+    if (const auto problem = takeFileAndOut(operands, "FILE.kcm", "SHEET.png", request))
+        return problem;
+    return takeScale(request, kit::MaximumSheetScale, request.scale);
+}
+
+std::optional<QString> takeFontImport(const QStringList& operands, Request& request)
+{
+    return takeFileAndOut(operands, "SHEET.png", "FILE.kcm", request);
+}
+
+std::optional<QString> takeFontFromTtf(const QStringList& operands, Request& request)
+{
+    request.base = request.options.value("base");
+    return takeFileAndOut(operands, "FONT.ttf", "FILE.kcm", request);
+}
+
+std::optional<QString> takeScreenFromText(const QStringList& operands, Request& request)
+{
+    if (const auto problem = takeFileAndOut(operands, "FILE.txt", "FILE.kdm", request))
+        return problem;
+    request.font = request.options.value("font");
+    request.ntsc = request.options.contains("ntsc");
+    if (!request.font.isEmpty() && !kit::IsScreenFontName(request.font))
+        return QString("--font must name the font on one line");
+    return std::nullopt;
+}
+
+}  // namespace
+
+const std::vector<CommandSpec>& CommandTable()
+{
+    static const std::vector<CommandSpec> table{
+        {"detect", "", "print the port where a kit answers", true, {}, false, takeNothing, RunDetect},
+        {"read", "ADDR", "print the value of the register read at ADDR (0xHH)", true, {}, false, takeAddress, RunRead},
+        {"write", "ADDR VALUE", "write VALUE to the register at ADDR", true, {}, false, takeAddressAndValue,
+         RunWrite},
+        {"upload-display", "FILE.kdm", "load a screen into the chip's display memory", true, {}, false,
+         takeScreenFile, RunUploadDisplay},
+        {"upload-font", "FILE.kcm", "load a font into the chip's character memory", true, {}, false, takeFontFile,
+         RunUploadFont},
+        {"render", "FILE.kdm --out FILE.png [--font FILE.kcm] [--scale N]",
+         "draw the screen as the chip would show it, into a PNG file", false, {{"out"}, {"font"}, {"scale"}}, false,
+         takeRender, RunRender},
+        {"font-export", "FILE.kcm --out SHEET.png [--scale N]", "draw the font as a sheet of 16 x 16 glyphs", false,
+         {{"out"}, {"scale"}}, false, takeFontExport, RunFontExport},
+        {"font-import", "SHEET.png --out FILE.kcm", "read a font sheet of any of the eight scales into a font",
+         false, {{"out"}}, false, takeFontImport, RunFontImport},
+        {"font-from-ttf", "FONT.ttf --out FILE.kcm [--base FILE.kcm]",
+         "draw a font from a TrueType or OpenType font over a base font", false, {{"out"}, {"base"}}, true,
+         takeFontFromTtf, RunFontFromTtf},
+        {"screen-from-text", "FILE.txt --out FILE.kdm [--ntsc] [--font NAME.kcm]",
+         "make a screen from lines of text", false, {{"out"}, {"font"}, {"ntsc", false}}, false, takeScreenFromText,
+         RunScreenFromText},
+    };
+    return table;
+}
+
+const CommandSpec* FindCommand(const QString& name)
+{
+    for (const CommandSpec& command : CommandTable()) {
+        if (name == command.name)
+            return &command;
+    }
+    return nullptr;
+}
+
+const OptionSpec* FindOption(const QString& name)
+{
+    static const OptionSpec port{"port"};
+    if (name == port.name)
+        return &port;
+    for (const CommandSpec& command : CommandTable()) {
+        for (const OptionSpec& option : command.options) {
+            if (name == option.name)
+                return &option;
+        }
+    }
+    return nullptr;
+}
+
+QString HelpText()
+{
+    QString text = "usage: krt2910ctl [--port NAME] [--verbose] COMMAND [ARGUMENTS]\n"
+                   "       krt2910ctl --help | --version\n"
+                   "\n"
+                   "Commands:\n";
+    for (const CommandSpec& command : CommandTable()) {
+        const QString synopsis = QString(command.name) + (qstrlen(command.synopsis) ? " " : "") + command.synopsis;
+        text += synopsis.size() < 26 ? QString("  %1%2\n").arg(synopsis, -28).arg(command.summary)
+                                     : QString("  %1\n  %2%3\n").arg(synopsis).arg("", -28).arg(command.summary);
+    }
+    text += QString(
+                "\n"
+                "Options, before or after the command:\n"
+                "  --port NAME    the kit's port: a name under /dev (ttyUSB0) or a path; without it\n"
+                "                 every serial port is tried, then those of KRT2910_PORTS\n"
+                "                 (colon-separated)\n"
+                "  --verbose, -v  after an error, the kit program's whole message with its check-list\n"
+                "  --help, -h     this text\n"
+                "  --version      the version\n"
+                "  --             ends the options\n"
+                "\n"
+                "ADDR and VALUE are 0 to 255: decimal, or hexadecimal after 0x, $ or x.\n"
+                "render uses the font the screen names (looked up beside the screen first) or the one\n"
+                "given, and the chip's power-on registers with the OSD on; N (1 to %1) enlarges every\n"
+                "pixel to N x N.\n"
+                "A font sheet has 16 x 16 cells of 12 x 18 pixels, code row * 16 + column in each,\n"
+                "transparent, white or black. font-from-ttf draws the codes 0x20-0x7E and 0xA0-0xFF,\n"
+                "white with a black outline, and takes the others from the base font (default:\n"
+                "defaultCM.kcm). screen-from-text makes each line of the text (UTF-8 or Latin-1) a row\n"
+                "and each character the cell of its Latin-1 code; the screen is PAL unless --ntsc, and\n"
+                "names the font NAME.kcm (default: defaultCM.kcm).\n"
+                "\n"
+                "Exit status:\n"
+                "  0  success\n"
+                "  1  the kit did not answer, or refused what it was sent\n"
+                "  2  usage error\n"
+                "  3  the port or a file could not be opened, read or written\n")
+                .arg(picture::MaximumScale);
+    return text;
+}
+
+}  // namespace ctl

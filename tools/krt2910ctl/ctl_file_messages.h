@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ctl_arguments.h"
+#include "dialogs.h"
+
+#include <QStringList>
+
+namespace ctl {
+
+// Keeps what the file readers and writers would show in a message box, while it lives, so that
+// krt2910ctl can tell a failure in one line. Questions take their first button.
+class FileMessages : public ui::Dialogs {
+public:
+    FileMessages();
+    ~FileMessages() override;
+    FileMessages(const FileMessages&) = delete;
+    FileMessages& operator=(const FileMessages&) = delete;
+
+    ui::Answer message(ui::MessageType type, const QString& caption, const QString& text, ui::Buttons buttons) override;
+    std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial,
+                                 bool masked) override;
+    std::optional<QString> openFileName(const QString& caption, const QString& filter,
+                                        const QString& initialFile) override;
+    std::optional<QString> saveFileName(const QString& caption, const QString& filter,
+                                        const QString& initialFile) override;
+
+    // A file that was read or written without a failure: each kept message (a warning) as one
+    // line "krt2910ctl: FILE: text".
+    void printWarnings(const QString& fileName) const;
+
+    // Files that could not be read: "krt2910ctl: FILE: reason" for the first of them that cannot
+    // be opened, with the system's reason, otherwise for the first of them with the first line
+    // of the first message kept. Returns CannotOpen.
+    int readFailure(const Request& request, const QStringList& fileNames) const;
+    // A file that could not be written: "krt2910ctl: FILE: reason". Returns CannotOpen.
+    int writeFailure(const Request& request, const QString& fileName) const;
+
+private:
+    QString firstReason(const QString& otherwise) const;
+
+    QStringList texts;
+};
+
+}  // namespace ctl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ctl_arguments.h"
+
+#include <QString>
+
+namespace ctl {
+
+// The exit statuses of krt2910ctl.
+enum ExitStatus : int {
+    Success = 0,
+    // The kit did not answer, or refused what it was sent.
+    LinkFailure = 1,
+    UsageError = 2,
+    // The port or a file could not be opened or read.
+    CannotOpen = 3,
+};
+
+// Prints an error as one line "krt2910ctl: what: reason" on standard error, followed under
+// --verbose by the kit program's whole message for it, both escaped for the terminal. Returns
+// the status.
+int Fail(const Request& request, ExitStatus status, const QString& what, const QString& reason,
+         const QString& fullMessage = QString());
+
+// A warning as one line "krt2910ctl: what: text" on standard error, escaped for the terminal.
+void Warn(const QString& what, const QString& text);
+
+// One line on standard output.
+void PrintLine(const QString& text);
+
+}  // namespace ctl
