@@ -4,11 +4,43 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
+
+// A build by hand against the board's own wiringPi is given no version.
+#ifndef KRT2910_VERSION
+#define KRT2910_VERSION "(built outside the kit software's tree)"
+#endif
 
 namespace {
 
 constexpr int RANGE_FINDER_PIN = 5;
 constexpr double MICROSECONDS_PER_CM = 58.82;
+
+const char usage[] =
+    "usage: distancetest [--help | --version]\n"
+    "Measures the distance to the ultrasonic range finder on wiringPi pin 5 (trigger and echo on\n"
+    "the same pin) and prints \"Distance: Ncm\" twice a second until interrupted; -1 when no\n"
+    "echo came. WIRINGPI_GPIOCHIP and WIRINGPI_LINE_<pin> choose the GPIO chip and line.\n"
+    "Exit status: 1 when the GPIO cannot be set up, 2 on a usage error.\n";
+
+// Answers --help, --version and wrong arguments with the exit status; nothing when the
+// arguments ask for measuring.
+std::optional<int> answerArguments(int argc, char** argv)
+{
+    if (argc == 1)
+        return std::nullopt;
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::printf("%s", usage);
+        return EXIT_SUCCESS;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("distancetest %s\n", KRT2910_VERSION);
+        return EXIT_SUCCESS;
+    }
+    std::fprintf(stderr, "distancetest: unexpected argument: %s\nTry 'distancetest --help'.\n", argv[1]);
+    return 2;
+}
 
 }
 
@@ -48,8 +80,10 @@ int getCM()
     return static_cast<int>(width / MICROSECONDS_PER_CM);
 }
 
-int main()
+int main(int argc, char** argv)
 {
+    if (const auto answered = answerArguments(argc, argv))
+        return *answered;
     if (!setup()) {
         std::fprintf(stderr, "distancetest: cannot set up the GPIO, no distance can be measured\n");
         return EXIT_FAILURE;

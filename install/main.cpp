@@ -9,9 +9,31 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char usage[] =
+    "usage: Install [--verify | MANIFEST]\n"
+    "Installs the Torva evaluation kit software from the installation folder that holds this\n"
+    "program and UNINST.INI. With the path of an installed manifest it removes that\n"
+    "installation again; with --verify it first checks the folder's files against their sizes\n"
+    "and checksums.\n"
+    "\n"
+    "Exit status: 0 done, 1 the disk check failed, 2 the manifest could not be used.\n";
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    // Answered without a display.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0)) {
+        if (std::strcmp(argv[1], "--version") == 0)
+            std::printf("Install %s\n", qPrintable(install::fileVersion));
+        else
+            std::printf("%s", usage);
+        return 0;
+    }
     QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i)
         arguments << argv[i];

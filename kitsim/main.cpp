@@ -37,7 +37,7 @@ bool addFaults(const QCommandLineParser& parser, const QString& option, kitsim::
 
 int fail(const QString& text)
 {
-    std::fprintf(stderr, "krt2910-kitsim: %s\n", ui::TerminalText(text).constData());
+    std::fprintf(stderr, "krt2910-kitsim: %s\nTry 'krt2910-kitsim --help'.\n", ui::TerminalText(text).constData());
     return 2;
 }
 
@@ -47,11 +47,13 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("krt2910-kitsim");
+    QCoreApplication::setApplicationVersion(KRT2910_VERSION);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Simulates the KRT2910 evaluation kit on a pseudo-terminal. Prints the port's path, then answers "
         "every frame until interrupted. Frames are counted from 1.");
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOptions({
         {"pace", "Carry bytes no faster than a 19200-baud line."},
         {"status", "The value of the status register (default 0x02).", "value"},
@@ -63,7 +65,14 @@ int main(int argc, char** argv)
         {"png", "Keep the chip's picture in this PNG file, redrawn whenever the chip's state changes.", "file"},
         {"scale", QString("Draw the picture N times its size, N from 1 to %1 (default 1).").arg(picture::MaximumScale), "N"},
     });
-    parser.process(kit::ArgumentNames(argc, argv));
+    if (!parser.parse(kit::ArgumentNames(argc, argv)))
+        return fail(parser.errorText());
+    if (parser.isSet("help"))
+        parser.showHelp(0);
+    if (parser.isSet("version"))
+        parser.showVersion();
+    if (!parser.positionalArguments().isEmpty())
+        return fail("unexpected argument: " + parser.positionalArguments().front());
 
     kitsim::SimulatorOptions options;
     options.paced = parser.isSet("pace");

@@ -13,7 +13,7 @@
 namespace {
 
 const char usage[] =
-    "usage: capteurs-host [SECONDS]\n"
+    "usage: capteurs-host [SECONDS | --help | --version]\n"
     "Creates the shared memory segment NUV, runs the five sensor threads and prints their\n"
     "readings once a second. Stops after SECONDS seconds, or on Ctrl+C when none are given.\n";
 
@@ -39,6 +39,10 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments == QStringList{QStringLiteral("--help")} || arguments == QStringList{QStringLiteral("-h")}) {
         out << usage;
+        return 0;
+    }
+    if (arguments == QStringList{QStringLiteral("--version")}) {
+        out << "capteurs-host " KRT2910_VERSION "\n";
         return 0;
     }
     const int seconds = runSeconds(arguments);

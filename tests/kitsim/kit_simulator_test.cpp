@@ -178,10 +178,12 @@ TEST(KitsimProgram, PrintsItsPortAndAnswersThere)
 TEST(KitsimProgram, RejectsBadOptions)
 {
     for (const QStringList& arguments : {QStringList{"--status", "300"}, QStringList{"--drop", "0"},
-                                         QStringList{"--delay-ms", "soon"}, QStringList{"--no-such-option"}}) {
+                                         QStringList{"--delay-ms", "soon"}, QStringList{"--no-such-option"},
+                                         QStringList{"stray"}}) {
         const ProgramRun run = RunProgram(KITSIM_PATH, arguments);
-        EXPECT_GT(run.exitCode, 0) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.endsWith("\nTry 'krt2910-kitsim --help'.\n")) << run.err.toStdString();
     }
 }
 

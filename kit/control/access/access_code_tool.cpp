@@ -36,9 +36,19 @@ std::optional<QString> newCode()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc > 1) {
-        say("usage: krt2910-access-code < file-with-the-new-code\n"
-            "Sets the access code of the test menus in " + kit::SettingsFilePath() + ".");
+    const QString usage = "usage: krt2910-access-code < file-with-the-new-code\n"
+                          "Sets the access code of KRT2910's test menus in " + kit::SettingsFilePath() + ".";
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments == QStringList{"--help"} || arguments == QStringList{"-h"}) {
+        std::printf("%s\n", qPrintable(usage));
+        return 0;
+    }
+    if (arguments == QStringList{"--version"}) {
+        std::printf("krt2910-access-code %s\n", KRT2910_VERSION);
+        return 0;
+    }
+    if (!arguments.isEmpty()) {
+        say("krt2910-access-code: unexpected argument: " + arguments.front() + "\n" + usage);
         return 2;
     }
     const auto code = newCode();
