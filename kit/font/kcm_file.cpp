@@ -2,6 +2,7 @@
 
 #include "files/input_file.h"
 #include "files/whole_file.h"
+#include "font/default_files.h"
 #include "font/file_tokens.h"
 #include "messages/error_box.h"
 
@@ -129,15 +130,16 @@ bool LoadCharacterPixels(CharacterPixelImage& image, const QString& fileName)
 
 bool LoadDisplayFont(CharacterPixelImage& image, const QString& fileName, QString& usedFileName)
 {
+    // A screen that names the default font finds it where the program finds its default files.
     QFile file;
-    QString opened = fileName;
-    FileOpening opening = OpenRegularFile(file, fileName);
+    QString opened = fileName == DefaultFontFileName ? DefaultFilePath(fileName) : fileName;
+    FileOpening opening = OpenRegularFile(file, opened);
     if (opening != FileOpening::Opened) {
-        const QString fallback = DefaultFontFileName;
+        const QString fallback = DefaultFilePath(DefaultFontFileName);
         ShowWarningBox(UnopenedFileMessage(
             QStringLiteral("Character Memory file at %1 could not be found.\n%2 will be used instead.")
                 .arg(fileName, fallback),
-            opening, fileName));
+            opening, opened));
         opened = fallback;
         opening = OpenRegularFile(file, fallback);
         if (opening != FileOpening::Opened) {

@@ -6,6 +6,7 @@
 #include "builder/timed_dialog.h"
 #include "display/kdm_file.h"
 #include "display/tab/character_picker.h"
+#include "font/default_files.h"
 #include "font/glyph_rendering.h"
 #include "font/kcm_file.h"
 #include "form_scale.h"
@@ -207,14 +208,15 @@ void DisplayBuilderTab::LoadDefaultScreen()
 {
     DisplayBuilderState loaded = s;
     QString fontName;
-    if (!LoadDisplayMemory(loaded.screen, loaded.font, DefaultScreenFileName, fontName)) {
+    const QString fileName = DefaultFilePath(DefaultScreenFileName);
+    if (!LoadDisplayMemory(loaded.screen, loaded.font, fileName, fontName)) {
         ShowBuilderInitializingError("Display Memory");
         return;
     }
     s.screen = loaded.screen;
     s.font = loaded.font;
     RefreshDisplayBuilder();
-    edCharFile->setText(DefaultScreenFileName);
+    edCharFile->setText(fileName);
     edCharFonts->setText(fontName);
     startHistory();
 }

@@ -4,6 +4,7 @@
 #include "builder/builder_questions.h"
 #include "builder/character_list_box.h"
 #include "builder/timed_dialog.h"
+#include "font/default_files.h"
 #include "font/glyph_rendering.h"
 #include "font/kcm_file.h"
 #include "font/tab/glyph_tools.h"
@@ -135,13 +136,14 @@ void CharacterBuilderTab::connectMenu()
 void CharacterBuilderTab::LoadDefaultFont()
 {
     CharacterPixelImage loaded = s.font;
-    if (!LoadCharacterPixels(loaded, DefaultFontFileName)) {
+    const QString fileName = DefaultFilePath(DefaultFontFileName);
+    if (!LoadCharacterPixels(loaded, fileName)) {
         ShowBuilderInitializingError("Character Memory");
         return;
     }
     s.font = loaded;
     redrawList();
-    edFontFile->setText(DefaultFontFileName);
+    edFontFile->setText(fileName);
     startHistory();
 }
 
