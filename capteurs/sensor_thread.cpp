@@ -69,8 +69,11 @@ char* SensorThread::record() const
 
 QString SensorThread::recordProblem() const
 {
+    if (!segmentData && segment->error() == QSharedMemory::NotFound)
+        return QStringLiteral("the measurement area %1 does not exist: create it before starting sensors")
+            .arg(segment->key());
     if (!segmentData)
-        return segment->errorString();
+        return QStringLiteral("the measurement area %1 cannot be attached: %2").arg(segment->key(), segment->errorString());
     return QStringLiteral("%1: no record for sensor %2 in a segment of %3 bytes")
         .arg(segment->key())
         .arg(no)

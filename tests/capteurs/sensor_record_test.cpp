@@ -152,6 +152,7 @@ struct MissingRecord
     const char* name;
     qint64 segmentSize;  // 0: no segment at all
     int no;
+    const char* reason;
 };
 
 std::ostream& operator<<(std::ostream& out, const MissingRecord& m)
@@ -181,7 +182,7 @@ TEST_P(CapteursRecordMissing, SensorWritesNothingAndReportsFalse)
     ASSERT_TRUE(sensor->wait(10000)) << "the thread must end without stop()";
 
     ASSERT_EQ(afterConstruction.size(), 1);
-    EXPECT_FALSE(afterConstruction[0].isEmpty());
+    EXPECT_EQ(afterConstruction[0].toStdString(), m.reason);
     EXPECT_EQ(log.received(), (std::vector<Analysis>{{false, afterConstruction[0]}}));
     EXPECT_EQ(debug.lines().mid(1), QStringList{QStringLiteral("ALTI %1").arg(m.no)});
     if (m.segmentSize > 0) {
@@ -190,10 +191,15 @@ TEST_P(CapteursRecordMissing, SensorWritesNothingAndReportsFalse)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CapteursRecordMissing,
-                         ::testing::Values(MissingRecord{"NoSegment", 0, 0},
-                                           MissingRecord{"ThreeRecordsForSensorThree", 608 * 3, 3},
-                                           MissingRecord{"OneByteShort", 608 * 4 - 1, 3},
-                                           MissingRecord{"NegativeNumber", 608 * 5, -1}),
+                         ::testing::Values(MissingRecord{"NoSegment", 0, 0,
+                                                         "the measurement area NUV does not exist: create it "
+                                                         "before starting sensors"},
+                                           MissingRecord{"ThreeRecordsForSensorThree", 608 * 3, 3,
+                                                         "NUV: no record for sensor 3 in a segment of 1824 bytes"},
+                                           MissingRecord{"OneByteShort", 608 * 4 - 1, 3,
+                                                         "NUV: no record for sensor 3 in a segment of 2431 bytes"},
+                                           MissingRecord{"NegativeNumber", 608 * 5, -1,
+                                                         "NUV: no record for sensor -1 in a segment of 3040 bytes"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }
