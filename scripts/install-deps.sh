@@ -10,6 +10,7 @@ packages=(
   xvfb xauth x11-utils xdotool
   fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev
+  desktop-file-utils groff-base dpkg-dev
 )
 missing=()
 for p in "${packages[@]}"; do
