@@ -225,7 +225,7 @@ QString HelpText()
                 "A font sheet has 16 x 16 cells of 12 x 18 pixels, code row * 16 + column in each,\n"
                 "transparent, white or black. font-from-ttf draws the codes 0x20-0x7E and 0xA0-0xFF,\n"
                 "white with a black outline, and takes the others from the base font (default:\n"
-                "defaultCM.kcm). screen-from-text makes each line of the text (UTF-8 or Latin-1) a row\n"
+                "defaultCM.kcm, as KRT2910 finds it). screen-from-text makes each line of the text (UTF-8 or Latin-1) a row\n"
                 "and each character the cell of its Latin-1 code; the screen is PAL unless --ntsc, and\n"
                 "names the font NAME.kcm (default: defaultCM.kcm).\n"
                 "\n"

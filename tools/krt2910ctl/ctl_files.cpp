@@ -6,6 +6,7 @@
 
 #include "display/kdm_file.h"
 #include "display/screen_text.h"
+#include "font/default_files.h"
 #include "font/font_sheet.h"
 #include "font/kcm_file.h"
 #include "font/truetype_font.h"
@@ -59,7 +60,7 @@ int RunFontImport(const Request& request)
 int RunFontFromTtf(const Request& request)
 {
     FileMessages messages;
-    const QString baseName = request.base.isEmpty() ? QString(kit::DefaultFontFileName) : request.base;
+    const QString baseName = request.base.isEmpty() ? kit::DefaultFilePath(kit::DefaultFontFileName) : request.base;
     const auto base = ReadFontFile(baseName);
     if (!base)
         return messages.readFailure(request, {baseName});
