@@ -3,11 +3,12 @@
 # there: every program answers --help and --version without a display, KRT2910 finds its
 # default files from any working folder, the desktop entry and the manual pages are sound, and
 # the capteurs package builds the README's minimal host, which then runs.
-#   installed_tree_test.sh BUILD_DIR SOURCE_DIR VERSION
+#   installed_tree_test.sh BUILD_DIR SOURCE_DIR VERSION [HOST_LINK_FLAGS]
 set -euo pipefail
 build=$(realpath "$1")
 source=$(realpath "$2")
 version=$3
+host_link_flags=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -92,7 +93,8 @@ block() {
 block cmake >"$host/CMakeLists.txt"
 block cpp >"$host/main.cpp"
 [ -s "$host/CMakeLists.txt" ] && [ -s "$host/main.cpp" ] || fail "the README holds no minimal host"
-if cmake -S "$host" -B "$host/build" -DCMAKE_PREFIX_PATH="$prefix" >"$work/host-configure.log" 2>&1 &&
+if cmake -S "$host" -B "$host/build" -DCMAKE_PREFIX_PATH="$prefix" \
+     -DCMAKE_EXE_LINKER_FLAGS="$host_link_flags" >"$work/host-configure.log" 2>&1 &&
    cmake --build "$host/build" >"$work/host-build.log" 2>&1; then
   # The segment's system key comes from a file in TMPDIR: a folder of the test's own.
   mkdir -p "$work/tmp"
