@@ -36,16 +36,7 @@ using install_test::writeFile;
 // The system the window runs on in these tests, whatever machine runs them.
 install::OsFacts testFacts()
 {
-    install::OsFacts facts;
-    facts.versionRead = true;
-    facts.extendedRead = true;
-    facts.platformId = install::platform::linuxSystem;
-    facts.major = 6;
-    facts.minor = 1;
-    facts.build = 0x10005;
-    facts.servicePack = "x86_64";
-    facts.systemName = "Test OS 12";
-    return facts;
+    return install_test::fixedOsFacts("Test OS 12");
 }
 
 const QString testOs = "Test OS 12";

@@ -24,4 +24,18 @@ Disk makeDisk(const RedirectedLocations& dir, const QByteArray& manifest)
     return disk;
 }
 
+install::OsFacts fixedOsFacts(const QString& systemName)
+{
+    install::OsFacts facts;
+    facts.versionRead = true;
+    facts.extendedRead = true;
+    facts.platformId = install::platform::linuxSystem;
+    facts.major = 6;
+    facts.minor = 1;
+    facts.build = 0x10005;
+    facts.servicePack = "x86_64";
+    facts.systemName = systemName;
+    return facts;
+}
+
 }  // namespace install_test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "os_facts.h"
 #include "redirected_locations.h"
 
 #include <QByteArray>
@@ -36,5 +37,9 @@ inline const QByteArray diskSections = "[Windows]\n"
 Disk makeDisk(const RedirectedLocations& dir, const QByteArray& manifest = diskMain + diskSections);
 
 void makeExecutable(const QString& path);
+
+// A fixed 64-bit Linux system of the given name, so that a test sees the same texts on every
+// machine.
+install::OsFacts fixedOsFacts(const QString& systemName);
 
 }  // namespace install_test

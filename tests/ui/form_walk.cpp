@@ -274,16 +274,7 @@ void walkKit()
 // A system with a name of common length, so that the walk sees the same texts on every machine.
 install::OsFacts walkFacts()
 {
-    install::OsFacts facts;
-    facts.versionRead = true;
-    facts.extendedRead = true;
-    facts.platformId = install::platform::linuxSystem;
-    facts.major = 6;
-    facts.minor = 1;
-    facts.build = 0x10005;
-    facts.servicePack = "x86_64";
-    facts.systemName = "Debian GNU/Linux 12 (bookworm)";
-    return facts;
+    return install_test::fixedOsFacts("Debian GNU/Linux 12 (bookworm)");
 }
 
 void walkInstall()
