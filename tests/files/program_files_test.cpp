@@ -1,9 +1,9 @@
 // krt2910ctl and the simulator given odd files: devices, FIFOs and folders are refused at once,
 // every file is read once, names that are not UTF-8 work, output goes where its name leads, a
 // full disk fails the command and keeps the old picture, and names reach the terminal escaped.
-#include "byte_program_run.h"
 #include "kit_simulator.h"
 #include "odd_files.h"
+#include "program_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,7 +59,9 @@ QByteArray Screen(const QByteArray& fontLine)
 
 ByteProgramRun Ctl(const QByteArrayList& arguments, std::optional<rlim_t> fileSizeLimit = std::nullopt)
 {
-    return RunProgramWithBytes(CTL_PATH, arguments, fileSizeLimit);
+    ProgramInput input;
+    input.fileSizeLimit = fileSizeLimit;
+    return RunProgramWithBytes(CTL_PATH, arguments, input);
 }
 
 class FilesPrograms : public testing::Test {
