@@ -268,7 +268,7 @@ bool CharacterBuilderTab::importGoesOn(FileDialog& dialog)
     return dialog.Execute();
 }
 
-void CharacterBuilderTab::takeImportedFont(const CharacterPixelImage& font)
+void CharacterBuilderTab::replaceFont(const CharacterPixelImage& font)
 {
     s.font = font;
     redrawList();
@@ -368,16 +368,9 @@ void CharacterBuilderTab::menuKCMClearAllDataClick()
 {
     if (!ConfirmationGoesOn("This will clear the entire Character Memory Builder.\nContinue?"))
         return;
-    s.font.fill(PixelCode::Transparent);
-    redrawList();
-    gbFontZoom->setTitle(NoGlyphCaption);
-    s.listPointer = s.editorPointer = QPoint(-1, -1);
-    s.SelectedCharacter = -1;
-    s.FontModified = true;
-    s.CharacterModified = false;
-    blankEditor();
-    setGlyphToolsEnabled(false);
-    recordEdit();
+    CharacterPixelImage cleared;
+    cleared.fill(PixelCode::Transparent);
+    replaceFont(cleared);
 }
 
 void CharacterBuilderTab::eraseGlyph(PixelCode colour)

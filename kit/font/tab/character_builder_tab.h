@@ -143,7 +143,8 @@ private:
     void amendHistory();
     void restore(const CharacterBuilderHistory::State& state);
     bool importGoesOn(FileDialog& dialog);
-    void takeImportedFont(const CharacterPixelImage& font);
+    // Puts a whole font in place of the edited one: nothing selected, the font modified, one undo step.
+    void replaceFont(const CharacterPixelImage& font);
 
     TfrmTimedDialog& timedDialog;
     CharacterBuilderState s;

@@ -22,7 +22,7 @@ void CharacterBuilderTab::menuKCMImportSheetClick()
         ShowErrorBox(QStringLiteral("Error - Can't import font sheet: %1\n%2").arg(odSheetOpen.FileName, reason));
         return;
     }
-    takeImportedFont(*font);
+    replaceFont(*font);
 }
 
 void CharacterBuilderTab::menuKCMImportTrueTypeClick()
@@ -39,7 +39,7 @@ void CharacterBuilderTab::menuKCMImportTrueTypeClick()
         ShowErrorBox(QStringLiteral("Error - Can't import TrueType font: %1\n%2").arg(odTrueTypeOpen.FileName, reason));
         return;
     }
-    takeImportedFont(made->font);
+    replaceFont(made->font);
     if (!made->keptCodes.empty())
         ShowWarningBox(KeptCodesNote(made->keptCodes));
 }
