@@ -105,7 +105,7 @@ TEST(ToolsCtlArguments, InvalidCommandLines)
 TEST(ToolsCtlArguments, HelpListsEveryCommandAndTheExitStatuses)
 {
     const QString help = ctl::HelpText();
-    for (const ctl::CommandSpec& command : ctl::CommandTable())
+    for (const ctl::CommandEntry& command : ctl::CommandTable())
         EXPECT_TRUE(help.contains(QString("\n  ") + command.name)) << command.name;
     for (const char* status : {"  0  success", "  1  the kit did not answer", "  2  usage error",
                                "  3  the port or a file could not be opened"})

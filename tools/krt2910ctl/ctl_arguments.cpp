@@ -8,10 +8,10 @@ namespace ctl {
 
 namespace {
 
-bool takes(const CommandSpec& command, const QString& option)
+bool takes(const CommandEntry& command, const QString& option)
 {
     return std::any_of(command.options.begin(), command.options.end(),
-                       [&option](const OptionSpec& spec) { return option == spec.name; });
+                       [&option](const CommandOption& known) { return option == known.name; });
 }
 
 ParsedArguments wrong(const QString& error)
@@ -42,21 +42,21 @@ ParsedArguments ParseArguments(const QStringList& arguments)
         } else {
             const int equals = argument.indexOf('=');
             const QString option = argument.left(equals);
-            const OptionSpec* spec = option.startsWith("--") ? FindOption(option.mid(2)) : nullptr;
-            if (!spec)
+            const CommandOption* known = option.startsWith("--") ? FindOption(option.mid(2)) : nullptr;
+            if (!known)
                 return wrong(option + ": unknown option");
-            if (values.contains(spec->name))
+            if (values.contains(known->name))
                 return wrong(option + ": given twice");
             QString value;
-            if (!spec->takesValue && equals >= 0)
+            if (!known->takesValue && equals >= 0)
                 return wrong(option + ": takes no value");
-            if (spec->takesValue && equals >= 0)
+            if (known->takesValue && equals >= 0)
                 value = argument.mid(equals + 1);
-            else if (spec->takesValue && i + 1 < arguments.size())
+            else if (known->takesValue && i + 1 < arguments.size())
                 value = arguments[++i];
-            if (spec->takesValue && value.isEmpty())
+            if (known->takesValue && value.isEmpty())
                 return wrong(option + ": needs a value");
-            values.insert(spec->name, value);
+            values.insert(known->name, value);
         }
     }
     if (request.help || request.version)

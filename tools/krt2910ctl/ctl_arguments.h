@@ -9,12 +9,12 @@
 
 namespace ctl {
 
-struct CommandSpec;
+struct CommandEntry;
 
 // What the command line asks for.
 struct Request {
     // The command to run; nullptr when the command line asks for --help or --version.
-    const CommandSpec* command = nullptr;
+    const CommandEntry* command = nullptr;
     bool help = false;
     bool version = false;
     // With an error, the kit program's whole message (its check-list) follows the one line.

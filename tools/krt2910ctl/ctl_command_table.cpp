@@ -145,9 +145,9 @@ std::optional<QString> takeScreenFromText(const QStringList& operands, Request& 
 
 }  // namespace
 
-const std::vector<CommandSpec>& CommandTable()
+const std::vector<CommandEntry>& CommandTable()
 {
-    static const std::vector<CommandSpec> table{
+    static const std::vector<CommandEntry> table{
         {"detect", "", "print the port where a kit answers", true, {}, false, takeNothing, RunDetect},
         {"read", "ADDR", "print the value of the register read at ADDR (0xHH)", true, {}, false, takeAddress, RunRead},
         {"write", "ADDR VALUE", "write VALUE to the register at ADDR", true, {}, false, takeAddressAndValue,
@@ -173,22 +173,22 @@ const std::vector<CommandSpec>& CommandTable()
     return table;
 }
 
-const CommandSpec* FindCommand(const QString& name)
+const CommandEntry* FindCommand(const QString& name)
 {
-    for (const CommandSpec& command : CommandTable()) {
+    for (const CommandEntry& command : CommandTable()) {
         if (name == command.name)
             return &command;
     }
     return nullptr;
 }
 
-const OptionSpec* FindOption(const QString& name)
+const CommandOption* FindOption(const QString& name)
 {
-    static const OptionSpec port{"port"};
+    static const CommandOption port{"port"};
     if (name == port.name)
         return &port;
-    for (const CommandSpec& command : CommandTable()) {
-        for (const OptionSpec& option : command.options) {
+    for (const CommandEntry& command : CommandTable()) {
+        for (const CommandOption& option : command.options) {
             if (name == option.name)
                 return &option;
         }
@@ -202,7 +202,7 @@ QString HelpText()
                    "       krt2910ctl --help | --version\n"
                    "\n"
                    "Commands:\n";
-    for (const CommandSpec& command : CommandTable()) {
+    for (const CommandEntry& command : CommandTable()) {
         const QString synopsis = QString(command.name) + (qstrlen(command.synopsis) ? " " : "") + command.synopsis;
         text += synopsis.size() < 26 ? QString("  %1%2\n").arg(synopsis, -28).arg(command.summary)
                                      : QString("  %1\n  %2%3\n").arg(synopsis).arg("", -28).arg(command.summary);
