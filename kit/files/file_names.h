@@ -1,16 +1,15 @@
 #pragma once
 
+#include "name_bytes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 namespace kit {
 
-// File names are bytes. A name is held as text by reading its bytes as UTF-8; a byte that is not
-// part of valid UTF-8 (a Latin-1 letter, say) becomes one of the characters U+DC80 to U+DCFF,
-// so every name turns back into exactly the bytes it came from.
-QString NameFromBytes(const QByteArray& bytes);
-QByteArray NameBytes(const QString& name);
+using ui::NameBytes;
+using ui::NameFromBytes;
 
 // The program's command line, its name first, read as names.
 QStringList ArgumentNames(int argc, char** argv);
