@@ -42,7 +42,7 @@ QByteArray ChipStateJson(const ChipState& state)
 
 // Readers see the old state or the new one, never a part. Not synced to disk: the file follows a
 // running simulator.
-bool WriteChipState(const QString& path, const ChipState& state)
+kit::SaveResult WriteChipState(const QString& path, const ChipState& state)
 {
     return kit::SaveWholeFile(path, ChipStateJson(state), kit::Durability::Unsynced);
 }

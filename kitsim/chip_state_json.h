@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chip_model.h"
+#include "files/whole_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,7 +12,8 @@ namespace kitsim {
 // (480 each, by cell) and "glyphs" (256 arrays of 54 bytes).
 QByteArray ChipStateJson(const ChipState& state);
 
-// Replaces the file with the chip's JSON in one step; false when it cannot be written.
-bool WriteChipState(const QString& path, const ChipState& state);
+// Replaces the file with the chip's JSON in one step; when it cannot be written, the result says
+// why.
+kit::SaveResult WriteChipState(const QString& path, const ChipState& state);
 
 }  // namespace kitsim

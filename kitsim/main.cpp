@@ -1,8 +1,10 @@
+#include "chip_state_json.h"
 #include "kit_simulator.h"
 #include "picture_scale.h"
 #include "screen_of_chip.h"
 #include "terminal_text.h"
 #include "files/file_names.h"
+#include "files/whole_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -45,6 +47,7 @@ int fail(const QString& text)
 
 int main(int argc, char** argv)
 {
+    kit::FailWritesPastTheFileSizeLimit();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("krt2910-kitsim");
     QCoreApplication::setApplicationVersion(KRT2910_VERSION);
@@ -104,9 +107,18 @@ int main(int argc, char** argv)
             return fail("--scale needs --png");
         options.pictureScale = *scale;
     }
-    if (!options.picturePath.isEmpty() &&
-        !kitsim::WriteChipPicture(options.picturePath, kitsim::ChipModel(options.status).state(), options.pictureScale))
-        return fail("the picture cannot be written to " + options.picturePath);
+    // Outputs that cannot be written are told before the port opens.
+    const kitsim::ChipState initial = kitsim::ChipModel(options.status).state();
+    if (!options.statePath.isEmpty()) {
+        const kit::SaveResult saved = kitsim::WriteChipState(options.statePath, initial);
+        if (!saved)
+            return fail("the state cannot be written to " + options.statePath + ": " + saved.reason);
+    }
+    if (!options.picturePath.isEmpty()) {
+        const kit::SaveResult saved = kitsim::WriteChipPicture(options.picturePath, initial, options.pictureScale);
+        if (!saved)
+            return fail("the picture cannot be written to " + options.picturePath + ": " + saved.reason);
+    }
 
     // The signals that end the simulator are taken by this thread alone.
     sigset_t endSignals;

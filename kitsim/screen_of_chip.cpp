@@ -37,7 +37,7 @@ picture::ChipScreen ScreenOfChip(const ChipState& state)
     return screen;
 }
 
-bool WriteChipPicture(const QString& fileName, const ChipState& state, int scale)
+kit::SaveResult WriteChipPicture(const QString& fileName, const ChipState& state, int scale)
 {
     const QImage image = picture::RenderPicture(ScreenOfChip(state), picture::BlinkPhase::Shown);
     return picture::WritePicture(picture::ScaledPicture(image, scale), fileName);

@@ -234,8 +234,10 @@ bool SaveDisplayMemory(VideoStandard standard, const QString& fontFileName, cons
         text.append(QByteArray::number(codes[i])).append(LineEnd);
         text.append(QByteArray::number(AttributeByte(attributes[i]))).append(LineEnd);
     }
-    if (!SaveWholeFile(fileName, text, Durability::Synced)) {
-        ShowErrorBox(QStringLiteral("Error - Can't save to Display Memory data file: %1").arg(fileName));
+    const SaveResult saved = SaveWholeFile(fileName, text, Durability::Synced);
+    if (!saved) {
+        ShowErrorBox(
+            FailedSaveMessage(QStringLiteral("Error - Can't save to Display Memory data file: %1").arg(fileName), saved));
         return false;
     }
     return true;

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <climits>
+#include <csignal>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -22,7 +24,26 @@ constexpr int MaxLinks = 40;
 // The part of the file's own name kept in its temporary name, so that stays a legal name.
 constexpr int MaxKeptNameLength = 200;
 
-bool WriteAll(int descriptor, const QByteArray& bytes)
+// Who may use the replaced file: as the old one allowed, or only its owner.
+enum class Access { Kept, OwnerOnly };
+
+SaveResult Saved()
+{
+    return {true, {}};
+}
+
+SaveResult Failed(int error)
+{
+    return {false, QString::fromLocal8Bit(std::strerror(error))};
+}
+
+SaveResult NotRegular(const struct stat& status)
+{
+    return S_ISDIR(status.st_mode) ? Failed(EISDIR) : SaveResult{false, QStringLiteral("Not a regular file")};
+}
+
+// 0 when every byte is written, otherwise errno's value.
+int WriteAll(int descriptor, const QByteArray& bytes)
 {
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
@@ -30,12 +51,14 @@ bool WriteAll(int descriptor, const QByteArray& bytes)
         const ssize_t written = ::write(descriptor, data, size_t(left));
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
-            return false;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return EIO;
         data += written;
         left -= written;
     }
-    return true;
+    return 0;
 }
 
 std::string FolderOf(const std::string& path)
@@ -47,27 +70,34 @@ std::string FolderOf(const std::string& path)
 }
 
 // The name the save replaces or creates: the name itself, or where its symbolic links lead.
-// Nothing when a link cannot be read or the links go round.
-std::optional<std::string> FinalName(std::string path)
+// Nothing when a link cannot be read or the links go round; error then says why.
+std::optional<std::string> FinalName(std::string path, int& error)
 {
     for (int links = 0; links <= MaxLinks; ++links) {
         struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0)
-            return errno == ENOENT ? std::optional(path) : std::nullopt;
+        if (::lstat(path.c_str(), &status) != 0) {
+            error = errno;
+            return error == ENOENT ? std::optional(path) : std::nullopt;
+        }
         if (!S_ISLNK(status.st_mode))
             return path;
         std::string target(std::size_t(PATH_MAX), '\0');
         const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-        if (length < 0 || std::size_t(length) >= target.size())
+        if (length < 0 || std::size_t(length) >= target.size()) {
+            error = length < 0 ? errno : ENAMETOOLONG;
             return std::nullopt;
+        }
         target.resize(std::size_t(length));
         path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
     }
+    error = ELOOP;
     return std::nullopt;
 }
 
-// A new file beside the final name, made with the mode a new file gets, or nothing.
-std::optional<std::pair<int, std::string>> CreateTemporaryBeside(const std::string& finalName)
+// A new file beside the final name, made with the given permissions less the umask, or nothing
+// with error saying why.
+std::optional<std::pair<int, std::string>> CreateTemporaryBeside(const std::string& finalName, mode_t permissions,
+                                                                  int& error)
 {
     const auto slash = finalName.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : finalName.substr(0, slash + 1);
@@ -75,70 +105,149 @@ std::optional<std::pair<int, std::string>> CreateTemporaryBeside(const std::stri
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = folder + "." + ownName + "." +
                                  QByteArray::number(QRandomGenerator::global()->generate(), 36).toStdString();
-        const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
         if (descriptor >= 0)
             return std::pair{descriptor, name};
-        if (errno != EEXIST)
+        if (errno != EEXIST) {
+            error = errno;
             return std::nullopt;
+        }
     }
+    error = EEXIST;
     return std::nullopt;
 }
 
-bool ReplaceRegularFile(const std::string& finalName, const QByteArray& bytes, Durability durability)
+// Gives the new file the old one's owner and group where it may (only root may give a file
+// away; anyone else keeps it as their own) and then the mode, without a set-ID bit whose owner
+// or group was not kept. 0 or errno's value.
+int TakeOverOwnerAndMode(int descriptor, const struct stat& old, Access access)
+{
+    struct stat made {};
+    if (::fstat(descriptor, &made) != 0)
+        return errno;
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+        ::fchown(descriptor, old.st_uid, old.st_gid) == 0 && ::fstat(descriptor, &made) != 0)
+        return errno;
+    mode_t mode = access == Access::OwnerOnly ? mode_t(0600) : old.st_mode & 07777;
+    if (made.st_uid != old.st_uid)
+        mode &= ~mode_t(S_ISUID);
+    if (made.st_gid != old.st_gid)
+        mode &= ~mode_t(S_ISGID);
+    return ::fchmod(descriptor, mode) == 0 ? 0 : errno;
+}
+
+SaveResult ReplaceRegularFile(const std::string& finalName, const QByteArray& bytes, Durability durability,
+                              Access access)
 {
     struct stat old {};
     const bool existing = ::stat(finalName.c_str(), &old) == 0;
+    if (!existing && errno != ENOENT)
+        return Failed(errno);
     if (existing && !S_ISREG(old.st_mode))
-        return false;
-    const auto temporary = CreateTemporaryBeside(finalName);
+        return NotRegular(old);
+    // Never readable by more than the file it replaces, even while it is being written.
+    const mode_t permissions = access == Access::OwnerOnly ? 0600 : existing ? old.st_mode & 0777 : 0666;
+    int error = 0;
+    const auto temporary = CreateTemporaryBeside(finalName, permissions, error);
     if (!temporary)
-        return false;
+        return Failed(error);
     const auto [descriptor, temporaryName] = *temporary;
-    bool written = WriteAll(descriptor, bytes);
-    if (written && existing)
-        written = ::fchmod(descriptor, old.st_mode & 07777) == 0;
-    if (written && durability == Durability::Synced)
-        written = ::fsync(descriptor) == 0;
-    written = ::close(descriptor) == 0 && written;
-    if (written && ::rename(temporaryName.c_str(), finalName.c_str()) == 0)
-        return true;
+    if (existing || access == Access::OwnerOnly)
+        error = existing ? TakeOverOwnerAndMode(descriptor, old, access)
+                         : (::fchmod(descriptor, 0600) == 0 ? 0 : errno);
+    if (error == 0)
+        error = WriteAll(descriptor, bytes);
+    if (error == 0 && durability == Durability::Synced && ::fsync(descriptor) != 0)
+        error = errno;
+    if (::close(descriptor) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporaryName.c_str(), finalName.c_str()) != 0)
+        error = errno;
+    if (error == 0)
+        return Saved();
     ::unlink(temporaryName.c_str());
-    return false;
+    return Failed(error);
 }
 
 // Writes into what exists under the name without replacing it: a device, a FIFO, a terminal.
-bool WriteInPlace(const QByteArray& name, const QByteArray& bytes)
+SaveResult WriteInPlace(const QByteArray& name, const QByteArray& bytes)
 {
     // Not blocking in opening: a FIFO that nobody reads fails at once.
     const int descriptor = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
-        return false;
+        return Failed(errno);
     struct stat status {};
-    bool written = ::fstat(descriptor, &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode) &&
-                   ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) == 0 &&
-                   WriteAll(descriptor, bytes);
-    written = ::close(descriptor) == 0 && written;
-    return written;
+    int error = 0;
+    if (::fstat(descriptor, &status) != 0)
+        error = errno;
+    else if (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
+        error = EAGAIN;  // Replaced since it was looked at.
+    else if (::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
+        error = errno;
+    else
+        error = WriteAll(descriptor, bytes);
+    if (::close(descriptor) != 0 && error == 0)
+        error = errno;
+    return error == 0 ? Saved() : Failed(error);
+}
+
+// The name as bytes the system takes, or nothing with error saying why.
+std::optional<QByteArray> UsableName(const QString& fileName, int& error)
+{
+    const QByteArray name = NameBytes(fileName);
+    if (name.isEmpty()) {
+        error = ENOENT;
+        return std::nullopt;
+    }
+    if (name.contains('\0')) {
+        error = EINVAL;
+        return std::nullopt;
+    }
+    return name;
 }
 
 }  // namespace
 
-bool SaveWholeFile(const QString& fileName, const QByteArray& bytes, Durability durability)
+SaveResult SaveWholeFile(const QString& fileName, const QByteArray& bytes, Durability durability)
 {
-    const QByteArray name = NameBytes(fileName);
-    if (name.isEmpty() || name.contains('\0'))
-        return false;
+    int error = 0;
+    const auto name = UsableName(fileName, error);
+    if (!name)
+        return Failed(error);
     struct stat status {};
-    if (::stat(name.constData(), &status) == 0) {
+    if (::stat(name->constData(), &status) == 0) {
         if (S_ISDIR(status.st_mode))
-            return false;
+            return Failed(EISDIR);
         if (!S_ISREG(status.st_mode))
-            return WriteInPlace(name, bytes);
+            return WriteInPlace(*name, bytes);
     } else if (errno != ENOENT) {
-        return false;
+        return Failed(errno);
     }
-    const auto finalName = FinalName(name.toStdString());
-    return finalName && ReplaceRegularFile(*finalName, bytes, durability);
+    const auto finalName = FinalName(name->toStdString(), error);
+    return finalName ? ReplaceRegularFile(*finalName, bytes, durability, Access::Kept) : Failed(error);
+}
+
+SaveResult SavePrivateFile(const QString& fileName, const QByteArray& bytes)
+{
+    int error = 0;
+    const auto name = UsableName(fileName, error);
+    if (!name)
+        return Failed(error);
+    const auto finalName = FinalName(name->toStdString(), error);
+    return finalName ? ReplaceRegularFile(*finalName, bytes, Durability::Synced, Access::OwnerOnly) : Failed(error);
+}
+
+QString FailedSaveMessage(const QString& message, const SaveResult& result)
+{
+    QString reason = result.reason;
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    return message + "\n" + reason + ".";
+}
+
+void FailWritesPastTheFileSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace kit

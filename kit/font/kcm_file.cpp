@@ -170,8 +170,9 @@ bool ReadCharacterMemoryFile(CharacterMemoryImage& image, const QString& fileNam
 
 bool SaveCharacterPixels(const CharacterPixelImage& image, const QString& fileName)
 {
-    if (!SaveWholeFile(fileName, KcmText(image), Durability::Synced)) {
-        ShowErrorBox(QStringLiteral("Error - Can't save to font data file: %1").arg(fileName));
+    const SaveResult saved = SaveWholeFile(fileName, KcmText(image), Durability::Synced);
+    if (!saved) {
+        ShowErrorBox(FailedSaveMessage(QStringLiteral("Error - Can't save to font data file: %1").arg(fileName), saved));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "connection_dialog.h"
 #include "display/kdm_file.h"
 #include "display/tab/character_picker.h"
+#include "files/whole_file.h"
 #include "font/default_files.h"
 #include "font/kcm_file.h"
 #include "form_font.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
             printHelp();
         return 0;
     }
+    kit::FailWritesPastTheFileSizeLimit();
     QApplication application(argc, argv);
     QApplication::setApplicationName(kit::ApplicationTitle);
     QApplication::setFont(ui::formFont());

@@ -1,7 +1,8 @@
 #include "shell/settings.h"
 
+#include "files/settings_file.h"
+
 #include <QDir>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace kit {
@@ -16,9 +17,9 @@ QString settingsFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/krt2910";
 }
 
-QString valueOr(const QSettings& settings, const char* key, const char* fallback)
+QString valueOr(const SettingsFile& settings, const char* section, const char* key, const char* fallback)
 {
-    const QString value = settings.value(key).toString().trimmed();
+    const QString value = settings.value(section, key).value_or(QString());
     return value.isEmpty() ? fallback : value;
 }
 
@@ -31,11 +32,14 @@ QString SettingsFilePath()
 
 ShellSettings LoadShellSettings()
 {
-    const QSettings settings(SettingsFilePath(), QSettings::IniFormat);
+    // A file that cannot be read holds no line: every default stays, as with a missing file.
+    SettingsFile settings;
+    QString reason;
+    settings.read(SettingsFilePath(), reason);
     return {
-        valueOr(settings, "About/MakerLine1", "Torva Integrated Products"),
-        valueOr(settings, "About/MakerLine2", "On-screen display products group"),
-        valueOr(settings, "Help/Address", "https://www.torva.example/krt2910"),
+        valueOr(settings, "About", "MakerLine1", "Torva Integrated Products"),
+        valueOr(settings, "About", "MakerLine2", "On-screen display products group"),
+        valueOr(settings, "Help", "Address", "https://www.torva.example/krt2910"),
     };
 }
 

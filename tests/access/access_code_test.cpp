@@ -1,9 +1,12 @@
 // The access code of the test menus: the digest it is kept as, and the keys of the settings file.
 #include "access_code.h"
 #include "access_code_settings.h"
+#include "files/settings_file.h"
 
+#include "odd_files.h"
+
+#include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -41,6 +44,21 @@ TEST(AccessCode, DefaultTakesTheWholeCodeExactly)
         EXPECT_EQ(AccessCodeMatches(DefaultAccessCode(), c.entry), c.granted) << '"' << c.entry << '"';
 }
 
+// A code derived with another iteration count than the one new codes get: "Zwei Tausend" with
+// the salt 00112233445566778899aabbccddeeff and 2048 iterations of PBKDF2-HMAC-SHA256, as
+// computed apart from this program (Python's hashlib.pbkdf2_hmac).
+const char* const knownSalt = "00112233445566778899aabbccddeeff";
+const char* const knownDigest = "1a5609d35f1332fdd2838d57c8c4d59f37ce4d4c46eba19612d86c86d3d77512";
+
+TEST(AccessCode, TheKeptIterationCountIsTheOneUsed)
+{
+    const AccessCode kept{QByteArray::fromHex(knownSalt), QByteArray::fromHex(knownDigest), 2048};
+    EXPECT_TRUE(AccessCodeMatches(kept, "Zwei Tausend"));
+    EXPECT_FALSE(AccessCodeMatches(kept, "zwei Tausend"));
+    EXPECT_FALSE(AccessCodeMatches(AccessCode{kept.salt, kept.digest, 2047}, "Zwei Tausend"));
+    EXPECT_FALSE(AccessCodeMatches(AccessCode{kept.salt, kept.digest, ACCESS_CODE_ITERATIONS}, "Zwei Tausend"));
+}
+
 class AccessCodeFile : public testing::Test {
 protected:
     QString file() const { return folder.filePath("krt2910.ini"); }
@@ -51,11 +69,12 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    void write(std::initializer_list<std::pair<const char*, const char*>> values)
+    void write(const QByteArray& text)
     {
-        QSettings settings(file(), QSettings::IniFormat);
-        for (const auto& [key, value] : values)
-            settings.setValue(key, value);
+        QFile::remove(file());
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(text), text.size());
     }
 
     QTemporaryDir folder;
@@ -64,28 +83,51 @@ protected:
 TEST_F(AccessCodeFile, WithoutKeysTheDefaultHolds)
 {
     EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(file()), defaultCode));
-    write({{AccessCodeSaltKey, ""}, {AccessCodeDigestKey, ""}});
+    write("[About]\nMakerLine1=Maker\n[Help]\nAddress=https://example.test\n");
     EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(file()), defaultCode));
+}
+
+TEST_F(AccessCodeFile, TheKeptIterationCountIsReadFromTheFile)
+{
+    write(QByteArray("[AccessCode]\nSalt=") + knownSalt + "\nDigest=" + knownDigest + "\nIterations=2048\n");
+    const AccessCode kept = LoadAccessCode(file());
+    EXPECT_EQ(kept.iterations, 2048);
+    EXPECT_TRUE(AccessCodeMatches(kept, "Zwei Tausend"));
+    EXPECT_FALSE(AccessCodeMatches(kept, defaultCode));
 }
 
 TEST_F(AccessCodeFile, SavedCodeReplacesTheDefaultAndIsNotInTheFile)
 {
-    write({{"About/MakerLine1", "Maker"}});
+    write("[About]\nMakerLine1=Maker\n");
     ASSERT_TRUE(SaveAccessCode(file(), NewAccessCode("Open Sesame 7")));
 
     const AccessCode kept = LoadAccessCode(file());
     EXPECT_TRUE(AccessCodeMatches(kept, "Open Sesame 7"));
     EXPECT_FALSE(AccessCodeMatches(kept, "open sesame 7"));
     EXPECT_FALSE(AccessCodeMatches(kept, defaultCode));
+    EXPECT_EQ(kept.salt.size(), ACCESS_CODE_SALT_SIZE);
+    EXPECT_EQ(kept.iterations, ACCESS_CODE_ITERATIONS);
 
     const QByteArray bytes = fileBytes();
     EXPECT_FALSE(bytes.contains("Open Sesame 7"));
     EXPECT_FALSE(bytes.contains("Open%20Sesame"));
-    const QSettings settings(file(), QSettings::IniFormat);
-    EXPECT_EQ(settings.value("About/MakerLine1").toString(), "Maker");
-    EXPECT_EQ(settings.value(AccessCodeSaltKey).toString().size(), 2 * ACCESS_CODE_SALT_SIZE);
-    EXPECT_EQ(settings.value(AccessCodeDigestKey).toString().size(), 2 * ACCESS_CODE_DIGEST_SIZE);
-    EXPECT_EQ(settings.value(AccessCodeIterationsKey).toInt(), ACCESS_CODE_ITERATIONS);
+    EXPECT_TRUE(bytes.startsWith("[About]\nMakerLine1=Maker\n\n[AccessCode]\nSalt=")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("\nIterations=200000\n")) << bytes.constData();
+}
+
+// A code set again replaces the keys where they are; the rest of the file stays as it was.
+TEST_F(AccessCodeFile, SettingTheCodeChangesOnlyItsOwnLines)
+{
+    const QByteArray before = "; kept by hand\r\n[AccessCode]\r\nSalt=00\r\n# a note\r\nDigest=11\r\n"
+                              "Digest=22\r\n\r\n[About]\r\nMakerLine1 = \"Torva, Inc.\"\r\na line without an equals sign\r\n";
+    write(before);
+    const AccessCode code = NewAccessCode("Gr\u00fcn");
+    ASSERT_TRUE(SaveAccessCode(file(), code));
+    const QByteArray expected = "; kept by hand\r\n[AccessCode]\r\nSalt=" + code.salt.toHex() + "\n# a note\r\nDigest=" +
+                                code.digest.toHex() + "\nIterations=200000\n\r\n[About]\r\nMakerLine1 = \"Torva, Inc.\"\r\n"
+                                "a line without an equals sign\r\n";
+    EXPECT_EQ(fileBytes(), expected);
+    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(file()), QString::fromUtf8("Gr\u00fcn")));
 }
 
 TEST_F(AccessCodeFile, OnlyTheOwnerMayReadTheFile)
@@ -94,7 +136,7 @@ TEST_F(AccessCodeFile, OnlyTheOwnerMayReadTheFile)
     ASSERT_TRUE(SaveAccessCode(fresh, NewAccessCode("code")));
     EXPECT_EQ(modeOf(fresh), 0600);
 
-    write({{"About/MakerLine1", "Maker"}});
+    write("[About]\nMakerLine1=Maker\n");
     ASSERT_TRUE(QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                                   QFile::ReadOther | QFile::WriteOther));
     ASSERT_TRUE(SaveAccessCode(file(), NewAccessCode("code")));
@@ -104,8 +146,8 @@ TEST_F(AccessCodeFile, OnlyTheOwnerMayReadTheFile)
 TEST_F(AccessCodeFile, OlderFormHoldsUntilTheCodeIsSet)
 {
     // A salt and one SHA-256 of the salt followed by "Old Code 1", as codes were kept before.
-    write({{AccessCodeSaltKey, "9e4c1a7f3b2d58e06c914fa2d7b3058e"},
-           {AccessCodeDigestKey, "b4d285fdc10564eba9131d16f3e94cd4e2a3a894fe991ee50a276ef022e515da"}});
+    write("[AccessCode]\nSalt=9e4c1a7f3b2d58e06c914fa2d7b3058e\n"
+          "Digest=b4d285fdc10564eba9131d16f3e94cd4e2a3a894fe991ee50a276ef022e515da\n");
 
     const AccessCode older = LoadAccessCode(file());
     EXPECT_EQ(older.iterations, 0);
@@ -128,45 +170,60 @@ TEST_F(AccessCodeFile, EachSaveTakesANewSalt)
     EXPECT_NE(first.digest, second.digest);
 }
 
+// Any access-code key that is there but cannot be used lets no code in, the default included.
 TEST_F(AccessCodeFile, DamagedKeysLetNoCodeIn)
 {
     // The default code kept in the older form, which a damaged iteration count must not fall back to.
-    const QString goodSalt = QString::fromLatin1(QByteArray(ACCESS_CODE_SALT_SIZE, '\x11').toHex());
-    const QString goodDigest = "0d80cd1469344cff3315564f516406a7bd5a619cc968634afa139eea0a050b07";
-    ASSERT_TRUE(AccessCodeMatches(AccessCode{QByteArray::fromHex(goodSalt.toLatin1()),
-                                             QByteArray::fromHex(goodDigest.toLatin1()), 0},
+    const QByteArray goodSalt = QByteArray(ACCESS_CODE_SALT_SIZE, '\x11').toHex();
+    const QByteArray goodDigest = "0d80cd1469344cff3315564f516406a7bd5a619cc968634afa139eea0a050b07";
+    ASSERT_TRUE(AccessCodeMatches(AccessCode{QByteArray::fromHex(goodSalt), QByteArray::fromHex(goodDigest), 0},
                                   defaultCode));
     struct Case {
         const char* what;
-        QString salt;
-        QString digest;
-        QString iterations;
+        QByteArray lines;
     };
     const Case cases[] = {
-        {"salt not hexadecimal", "zz" + goodSalt.mid(2), goodDigest, ""},
-        {"digest not hexadecimal", goodSalt, goodDigest.left(62) + "g0", ""},
-        {"digest cut short", goodSalt, goodDigest.left(62), ""},
-        {"digest of odd length", goodSalt, goodDigest + "0", ""},
-        {"salt alone", goodSalt, "", ""},
-        {"digest alone", "", goodDigest, ""},
-        {"no iterations", goodSalt, goodDigest, "0"},
-        {"negative iterations", goodSalt, goodDigest, "-200000"},
-        {"iterations not a number", goodSalt, goodDigest, "many"},
-        {"iterations with a fraction", goodSalt, goodDigest, "2.5"},
-        {"iterations beyond the limit", goodSalt, goodDigest, QString::number(ACCESS_CODE_MAX_ITERATIONS + 1)},
-        {"iterations beyond any number", goodSalt, goodDigest, "99999999999999999999"},
+        {"salt not hexadecimal", "Salt=zz" + goodSalt.mid(2) + "\nDigest=" + goodDigest},
+        {"digest not hexadecimal", "Salt=" + goodSalt + "\nDigest=" + goodDigest.left(62) + "g0"},
+        {"digest cut short", "Salt=" + goodSalt + "\nDigest=" + goodDigest.left(62)},
+        {"digest of odd length", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "0"},
+        {"salt alone", "Salt=" + goodSalt},
+        {"digest alone", "Digest=" + goodDigest},
+        {"iterations alone", "Iterations=200000"},
+        {"salt and digest empty", "Salt=\nDigest="},
+        {"salt empty", "Salt=\nDigest=" + goodDigest},
+        {"salt and digest read as lists", "Salt=ab,cd\nDigest=ef,01"},
+        {"salt and digest of no type", "Salt=@Invalid()\nDigest=@Invalid()"},
+        {"iterations empty", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations="},
+        {"no iterations", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=0"},
+        {"negative iterations", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=-200000"},
+        {"iterations not a number", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=many"},
+        {"iterations with a fraction", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=2.5"},
+        {"iterations beyond the limit",
+         "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=" + QByteArray::number(ACCESS_CODE_MAX_ITERATIONS + 1)},
+        {"iterations beyond any number",
+         "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=99999999999999999999"},
     };
     for (const auto& c : cases) {
-        QFile::remove(file());
-        QSettings settings(file(), QSettings::IniFormat);
-        settings.setValue(AccessCodeSaltKey, c.salt);
-        settings.setValue(AccessCodeDigestKey, c.digest);
-        settings.setValue(AccessCodeIterationsKey, c.iterations);
-        settings.sync();
+        write("[AccessCode]\n" + c.lines + "\n");
         const AccessCode kept = LoadAccessCode(file());
         EXPECT_FALSE(AccessCodeMatches(kept, defaultCode)) << c.what;
         EXPECT_FALSE(AccessCodeMatches(kept, "")) << c.what;
     }
+}
+
+// A settings file that cannot be read lets no code in, and is refused without waiting.
+TEST_F(AccessCodeFile, AnUnreadableFileLetsNoCodeIn)
+{
+    const QString fifo = folder.filePath("fifo.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.ini"));
+    write("[About]\nMakerLine1=Maker\n" + QByteArray(int(MaxSettingsFileSize), ';'));
+    QStringList names{fifo, folder.filePath("folder.ini"), file()};
+    if (odd_files::MakeNullDevice(folder.filePath("null.ini")))
+        names << folder.filePath("null.ini");
+    for (const QString& name : names)
+        EXPECT_FALSE(AccessCodeMatches(LoadAccessCode(name), defaultCode)) << name.toStdString();
 }
 
 TEST_F(AccessCodeFile, UnwritableFileIsReported)

@@ -329,11 +329,16 @@ TEST_F(DisplayKdmFile, FilesThatCannotBeOpened)
         EXPECT_FALSE(read(c.name));
         expectErrors({"Error - Can't open Display memory file: " + c.name + reason});
     }
-    const QString unwritable[] = {path("folder.kdm"), path("link to folder.kdm"), path("no such folder/screen.kdm")};
-    for (const auto& name : unwritable) {
+    const struct {
+        QString name;
+        const char* reason;
+    } unwritable[] = {{path("folder.kdm"), "Is a directory."},
+                      {path("link to folder.kdm"), "Is a directory."},
+                      {path("no such folder/screen.kdm"), "No such file or directory."}};
+    for (const auto& c : unwritable) {
         dialogs.clear();
-        EXPECT_FALSE(SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, name));
-        expectErrors({"Error - Can't save to Display Memory data file: " + name});
+        EXPECT_FALSE(SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, c.name));
+        expectErrors({"Error - Can't save to Display Memory data file: " + c.name + "\n" + c.reason});
     }
     EXPECT_EQ(image->codes[0], 0xEE);
 }
@@ -507,7 +512,7 @@ TEST_F(DisplayKdmFile, SaveOnAFullDiskKeepsTheOldFile)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(savedOk);
-    expectErrors({"Error - Can't save to Display Memory data file: " + path("keep.kdm")});
+    expectErrors({"Error - Can't save to Display Memory data file: " + path("keep.kdm") + "\nFile too large."});
     EXPECT_EQ(ReadBytes(path("keep.kdm")), old);
     EXPECT_EQ(QDir(dir.path()).entryList({"keep.kdm*"}, QDir::Files | QDir::Hidden), QStringList{"keep.kdm"});
 }

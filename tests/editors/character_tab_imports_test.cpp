@@ -201,7 +201,8 @@ TEST_F(EditorsCharacterImports, ExportWritesTheFontAsASheet)
 
     dialogs.enter(path("no folder/sheet.png"));
     menus.character.menuKCMExportSheet->trigger();
-    EXPECT_EQ(takeTexts(), QStringList({"Error - Can't save to font sheet file: " + path("no folder/sheet.png")}));
+    EXPECT_EQ(takeTexts(), QStringList({"Error - Can't save to font sheet file: " + path("no folder/sheet.png") +
+                                      "\nNo such file or directory."}));
 }
 
 }  // namespace

@@ -461,7 +461,7 @@ TEST_F(EditorsCharacterTab, AFailedSaveKeepsTheFlagsAndAsksForANameNextTime)
     const QString unwritable = path("missing-folder/font.kcm");
     dialogs.enter(unwritable);
     menus.character.menuFileKCMSave->trigger();
-    EXPECT_EQ(takeTexts(), QStringList({"Error - Can't save to font data file: " + unwritable}));
+    EXPECT_EQ(takeTexts(), QStringList({"Error - Can't save to font data file: " + unwritable + "\nNo such file or directory."}));
     EXPECT_TRUE(tab->isFontModified());
     EXPECT_EQ(savedDialogsShown, 0);
     EXPECT_EQ(tab->edFontFile->text(), "defaultCM.kcm");

@@ -485,7 +485,8 @@ TEST_F(EditorsDisplayTab, AFailedSaveKeepsTheFlagAndAsksForANameNextTime)
     const QString unwritable = path("missing-folder/screen.kdm");
     dialogs.enter(unwritable);
     menus.display.menuFileKDMSaveAs->trigger();
-    EXPECT_EQ(takeTexts(), QStringList({"Error - Can't save to Display Memory data file: " + unwritable}));
+    EXPECT_EQ(takeTexts(), QStringList({"Error - Can't save to Display Memory data file: " + unwritable +
+                                      "\nNo such file or directory."}));
     EXPECT_TRUE(tab->isDisplayModified());
     EXPECT_EQ(tab->edCharFile->text(), "defaultDM.kdm");
     EXPECT_EQ(savedDialogsShown, 0);

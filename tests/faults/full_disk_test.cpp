@@ -1,7 +1,7 @@
 // A disk that fills up while a font, a screen, a picture or the simulator's state is saved,
-// made with the file size limit: the save fails (a font or a screen with its one message), an
-// older file of that name is kept as it was, a new name is not created, and nothing
-// half-written is left beside it.
+// made with the file size limit: the save fails and says why (a font or a screen in its one
+// message), an older file of that name is kept as it was, a new name is not created, and
+// nothing half-written is left beside it.
 #include "chip_state_json.h"
 #include "picture_file.h"
 #include "display/kdm_file.h"
@@ -53,7 +53,8 @@ struct Save {
     const char* what;
     const char* fileName;
     const char* message;
-    std::function<bool(const QString&)> run;
+    // The writers that show a message say only whether they saved.
+    std::function<kit::SaveResult(const QString&)> run;
 };
 
 TEST(FaultsFullDisk, SavesFailWholeAndSayWhy)
@@ -74,10 +75,11 @@ TEST(FaultsFullDisk, SavesFailWholeAndSayWhy)
     kitsim::ChipState state;
     const Save saves[] = {
         {"font", "font.kcm", "Error - Can't save to font data file: %1",
-         [&](const QString& path) { return kit::SaveCharacterPixels(*font, path); }},
+         [&](const QString& path) { return kit::SaveResult{kit::SaveCharacterPixels(*font, path), {}}; }},
         {"screen", "screen.kdm", "Error - Can't save to Display Memory data file: %1",
          [&](const QString& path) {
-             return kit::SaveDisplayMemory(kit::VideoStandard::PAL, "font.kcm", codes, attributes, path);
+             return kit::SaveResult{
+                 kit::SaveDisplayMemory(kit::VideoStandard::PAL, "font.kcm", codes, attributes, path), {}};
          }},
         {"picture", "chip.png", nullptr, [&](const QString& path) { return picture::WritePicture(picture, path); }},
         {"state", "chip.json", nullptr, [&](const QString& path) { return kitsim::WriteChipState(path, state); }},
@@ -95,14 +97,19 @@ TEST(FaultsFullDisk, SavesFailWholeAndSayWhy)
                     ASSERT_TRUE(faults::WriteFile(path, old));
                 }
                 ui::ScriptedDialogs dialogs;
-                bool saved = true;
+                kit::SaveResult saved{true, {}};
                 {
                     FileSizeLimit limit(bytes);
                     ASSERT_TRUE(limit.applied);
                     saved = save.run(path);
                 }
-                EXPECT_FALSE(saved);
-                EXPECT_EQ(dialogs.texts(), save.message ? QStringList{QString(save.message).arg(path)} : QStringList());
+                EXPECT_FALSE(saved.saved);
+                if (save.message) {
+                    EXPECT_EQ(dialogs.texts(), QStringList{QString(save.message).arg(path) + "\nFile too large."});
+                } else {
+                    EXPECT_EQ(dialogs.texts(), QStringList());
+                    EXPECT_EQ(saved.reason, "File too large");
+                }
                 const QStringList expected = existing ? QStringList{save.fileName} : QStringList{};
                 EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), expected);
                 if (existing) {

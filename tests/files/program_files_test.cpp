@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -192,7 +193,7 @@ TEST_F(FilesPrograms, RenderOutputGoesWhereItsNameLeads)
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
     const ByteProgramRun run = Ctl({"render", path("screen.kdm"), "--out", path("folder")});
     EXPECT_EQ(run.exitCode, 3);
-    EXPECT_EQ(run.err, "krt2910ctl: " + path("folder") + ": cannot be written\n");
+    EXPECT_EQ(run.err, "krt2910ctl: " + path("folder") + ": cannot be written (Is a directory)\n");
     EXPECT_EQ(KindOf(path("folder")), 'd');
 }
 
@@ -204,10 +205,52 @@ TEST_F(FilesPrograms, RenderOnAFullDiskKeepsTheOldPicture)
         ASSERT_TRUE(WriteFile(path("old.png"), "the old picture"));
         const ByteProgramRun run = Ctl({"render", path("screen.kdm"), "--out", path("old.png")}, room);
         EXPECT_EQ(run.exitCode, 3);
-        EXPECT_EQ(run.err, "krt2910ctl: " + path("old.png") + ": cannot be written\n");
+        EXPECT_EQ(run.err, "krt2910ctl: " + path("old.png") + ": cannot be written (File too large)\n");
         EXPECT_EQ(ReadFile(path("old.png")), "the old picture");
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                   (QStringList{"font.kcm", "old.png", "screen.kdm"}));
+    }
+}
+
+// Every other save of krt2910ctl and the simulator on a disk that fills up: the program ends with
+// its failure status and the system's reason, and the old file stays, with nothing beside it.
+TEST_F(FilesPrograms, EverySaveOnAFullDiskFailsAndSaysWhy)
+{
+    ASSERT_EQ(Ctl({"font-export", path("font.kcm"), "--out", path("sheet.png")}).exitCode, 0);
+    ASSERT_TRUE(WriteFile(path("text.txt"), "HELLO\n"));
+    const QByteArray tooLarge = "File too large";
+    const struct {
+        QByteArray program;
+        QByteArrayList arguments;
+        QByteArray output;
+        int status;
+        QByteArray error;
+    } cases[] = {
+        {CTL_PATH, {"font-export", path("font.kcm"), "--out"}, path("old.png"), 3,
+         "krt2910ctl: " + path("old.png") + ": cannot be written (" + tooLarge + ")\n"},
+        {CTL_PATH, {"font-import", path("sheet.png"), "--out"}, path("old.kcm"), 3,
+         "krt2910ctl: " + path("old.kcm") + ": Can't save to font data file: " + path("old.kcm") + " (" + tooLarge + ")\n"},
+        {CTL_PATH, {"screen-from-text", path("text.txt"), "--out"}, path("old.kdm"), 3,
+         "krt2910ctl: " + path("old.kdm") + ": Can't save to Display Memory data file: " + path("old.kdm") + " (" +
+             tooLarge + ")\n"},
+        {KITSIM_PATH, {"--png"}, path("old.png"), 2,
+         "krt2910-kitsim: the picture cannot be written to " + path("old.png") + ": " + tooLarge + "\n"},
+        {KITSIM_PATH, {"--state"}, path("old.json"), 2,
+         "krt2910-kitsim: the state cannot be written to " + path("old.json") + ": " + tooLarge + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.arguments.join(' ') + " " + c.output).toStdString());
+        ASSERT_TRUE(WriteFile(c.output, "the old file"));
+        ProgramInput input;
+        input.fileSizeLimit = 100;
+        input.limitMs = 10000;
+        const ByteProgramRun run = RunProgramWithBytes(c.program, c.arguments + QByteArrayList{c.output}, input);
+        EXPECT_EQ(run.exitCode, c.status);
+        EXPECT_TRUE(run.err.startsWith(c.error)) << run.err.toStdString();
+        EXPECT_EQ(ReadFile(c.output), "the old file");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\.")),
+                  QStringList());
+        QFile::remove(QFile::decodeName(c.output));
     }
 }
 

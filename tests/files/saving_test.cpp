@@ -48,8 +48,8 @@ std::vector<Saver> Savers()
          [codes, attributes](const QString& path) {
              return kit::SaveDisplayMemory(kit::VideoStandard::PAL, "font.kcm", codes, attributes, path);
          }},
-        {"picture", [picture](const QString& path) { return picture::WritePicture(picture, path); }},
-        {"state", [state](const QString& path) { return kitsim::WriteChipState(path, state); }},
+        {"picture", [picture](const QString& path) { return picture::WritePicture(picture, path).saved; }},
+        {"state", [state](const QString& path) { return kitsim::WriteChipState(path, state).saved; }},
     };
 }
 

@@ -382,11 +382,14 @@ TEST_F(FontKcmFile, SavingOverAFileReplacesItWhole)
 TEST_F(FontKcmFile, FailedSaveReportsAndKeepsTheOldFile)
 {
     QDir(dir.path()).mkdir("folder.kcm");
-    const QString names[] = {path("folder.kcm"), path("no such folder/font.kcm")};
-    for (const auto& name : names) {
+    const struct {
+        QString name;
+        const char* reason;
+    } unwritable[] = {{path("folder.kcm"), "Is a directory."}, {path("no such folder/font.kcm"), "No such file or directory."}};
+    for (const auto& c : unwritable) {
         dialogs.clear();
-        EXPECT_FALSE(SaveCharacterPixels(PatternImage(), name));
-        expectOnlyError("Error - Can't save to font data file: " + name);
+        EXPECT_FALSE(SaveCharacterPixels(PatternImage(), c.name));
+        expectOnlyError("Error - Can't save to font data file: " + c.name + "\n" + c.reason);
     }
 
     // A write that fails part way (the file size limit) leaves the old file as it was.
@@ -403,7 +406,7 @@ TEST_F(FontKcmFile, FailedSaveReportsAndKeepsTheOldFile)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(saved_ok);
-    expectOnlyError("Error - Can't save to font data file: " + path("keep.kcm"));
+    expectOnlyError("Error - Can't save to font data file: " + path("keep.kcm") + "\nFile too large.");
     EXPECT_EQ(ReadBytes(path("keep.kcm")), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.kcm"});
 }

@@ -127,7 +127,7 @@ TEST(PictureRenderCommand, FailuresSayWhatWentWrong)
         {{"render", defaultScreen, "--font", folder.filePath("absent.kcm"), "--out", folder.filePath("a.png")}, 3,
          "krt2910ctl: " + folder.filePath("absent.kcm") + ": No such file or directory\n"},
         {{"render", defaultScreen, "--out", folder.filePath("no/such/folder.png")}, 3,
-         "krt2910ctl: " + folder.filePath("no/such/folder.png") + ": cannot be written\n"},
+         "krt2910ctl: " + folder.filePath("no/such/folder.png") + ": cannot be written (No such file or directory)\n"},
         {{"render", defaultScreen}, 2, "krt2910ctl: render: missing --out FILE.png\nTry 'krt2910ctl --help'.\n"},
     };
     for (const auto& c : cases) {

@@ -99,13 +99,14 @@ TEST(PictureSimulator, ProgramRefusesBadPictureOptions)
     ASSERT_TRUE(folder.isValid());
     struct Case {
         QStringList arguments;
-        const char* message;
+        QString message;
     };
     const Case cases[] = {
         {{"--png", folder.filePath("a.png"), "--scale", "0"}, "the scale must be a whole number from 1 to 8"},
         {{"--png", folder.filePath("a.png"), "--scale", "9"}, "the scale must be a whole number from 1 to 8"},
         {{"--scale", "2"}, "--scale needs --png"},
-        {{"--png", folder.filePath("missing/a.png")}, "the picture cannot be written to "},
+        {{"--png", folder.filePath("missing/a.png")},
+         "the picture cannot be written to " + folder.filePath("missing/a.png") + ": No such file or directory\n"},
     };
     for (const auto& c : cases) {
         const auto run = RunProgram(KITSIM_PATH, c.arguments);

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace kit {
 namespace {
@@ -156,6 +159,25 @@ TEST_F(ShellMainWindow, TheTestRegistersShortcutOpensTheDialogOnlyForTheAccessCo
     EXPECT_EQ(dialogs.prompts(), QStringList({"View KRT2910 Test Registers: Password:",
                                               "View KRT2910 Test Registers: Password:"}));
     form.TestRegsForm->close();
+}
+
+// A settings file that is a FIFO is refused without waiting for a writer: About and Help keep
+// their defaults and, the access code being unreadable, no code opens the test registers.
+TEST_F(ShellMainWindow, ASettingsFifoKeepsTheDefaultsAndTheTestRegistersShut)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(SettingsFilePath()).constData(), 0600), 0);
+    form.setEnabled(true);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
+    form.menuHelpAbout->trigger();
+    form.menuHelpFile->trigger();
+    dialogs.enter(QString("KRT2910-3388"));
+    QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
+    ASSERT_EQ(dialogs.texts().size(), 3);
+    EXPECT_TRUE(dialogs.texts()[0].contains("\nTorva Integrated Products\nOn-screen display products group\n"));
+    EXPECT_TRUE(dialogs.texts()[1].contains("https://www.torva.example/krt2910\n"));
+    EXPECT_EQ(dialogs.texts()[2], "Incorrect Password");
+    EXPECT_FALSE(form.TestRegsForm->isVisible());
 }
 
 struct PageMenus {

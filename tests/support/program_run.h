@@ -34,7 +34,8 @@ struct ProgramRun {
 
 // What a run is given besides its arguments: its environment, its working folder (the test's own
 // when empty), its standard input (closed after these bytes), the time after which it is killed,
-// and a limit on the size of the files it writes (as a full disk would stop it).
+// and a limit on the size of the files it writes (as a full disk would stop it), with the signal
+// of a write past it as the system sets it.
 struct ProgramInput {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     QString workingFolder;
@@ -75,7 +76,9 @@ inline ByteProgramRun RunProgramWithBytes(const QByteArray& program, const QByte
         ::dup2(out[1], STDOUT_FILENO);
         ::dup2(err[1], STDERR_FILENO);
         if (input.fileSizeLimit) {
-            ::signal(SIGXFSZ, SIG_IGN);
+            // As a shell's ulimit leaves it: a program that does not ignore the signal itself
+            // is ended by a write past the limit.
+            ::signal(SIGXFSZ, SIG_DFL);
             const rlimit limit{*input.fileSizeLimit, *input.fileSizeLimit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }

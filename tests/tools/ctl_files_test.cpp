@@ -163,7 +163,7 @@ TEST_F(ToolsCtlFiles, SheetAndFontErrorsNameTheFileAndWriteNothing)
                    path("out.kcm")},
                   path("notes.txt") + ": not a TrueType or OpenType font");
     expectFailure({"font-export", writeFont("font.kcm", PatternImage()), "--out", path("no folder/out.png")},
-                  path("no folder/out.png") + ": cannot be written");
+                  path("no folder/out.png") + ": cannot be written (No such file or directory)");
     for (const char* name : {"out.kcm", "out.png"})
         EXPECT_FALSE(QFile::exists(path(name))) << name;
 }

@@ -32,17 +32,27 @@ std::optional<QString> openProblem(const QString& fileName)
     return std::nullopt;
 }
 
-// The first line of a reader's message as a reason: without "Error - " and the final full stop,
-// and with the note when a file it named was no regular file.
+QString withoutFullStop(QString line)
+{
+    if (line.endsWith('.'))
+        line.chop(1);
+    return line;
+}
+
+// The first line of a reader's or writer's message as a reason: without "Error - " and the final
+// full stop, and with the note when a file it named was no regular file, or with the system's
+// reason that a failed save gives on its second line.
 QString reasonOf(const QString& text)
 {
     QString line = text.section('\n', 0, 0).trimmed();
     if (line.startsWith("Error - "))
         line = line.mid(int(qstrlen("Error - ")));
-    if (line.endsWith('.'))
-        line.chop(1);
+    line = withoutFullStop(line);
     if (text.endsWith(" is not a regular file."))
         line += " (not a regular file)";
+    const QString secondLine = text.section('\n', 1, 1).trimmed();
+    if (line.startsWith("Can't save to ") && !secondLine.isEmpty())
+        line += " (" + withoutFullStop(secondLine) + ")";
     return line;
 }
 
@@ -98,6 +108,11 @@ int FileMessages::readFailure(const Request& request, const QStringList& fileNam
 int FileMessages::writeFailure(const Request& request, const QString& fileName) const
 {
     return Fail(request, CannotOpen, fileName, firstReason("cannot be written"), texts.join('\n'));
+}
+
+int FileMessages::writeFailure(const Request& request, const QString& fileName, const kit::SaveResult& saved) const
+{
+    return Fail(request, CannotOpen, fileName, "cannot be written (" + saved.reason + ")", texts.join('\n'));
 }
 
 QString FileMessages::firstReason(const QString& otherwise) const

@@ -2,6 +2,7 @@
 
 #include "ctl_arguments.h"
 #include "dialogs.h"
+#include "files/whole_file.h"
 
 #include <QStringList>
 
@@ -32,8 +33,12 @@ public:
     // be opened, with the system's reason, otherwise for the first of them with the first line
     // of the first message kept. Returns CannotOpen.
     int readFailure(const Request& request, const QStringList& fileNames) const;
-    // A file that could not be written: "krt2910ctl: FILE: reason". Returns CannotOpen.
+    // A file that a writer of the kit program could not write: "krt2910ctl: FILE: reason", the
+    // reason taken from the writer's message. Returns CannotOpen.
     int writeFailure(const Request& request, const QString& fileName) const;
+    // A file that could not be saved: "krt2910ctl: FILE: cannot be written (the system's reason)".
+    // Returns CannotOpen.
+    int writeFailure(const Request& request, const QString& fileName, const kit::SaveResult& saved) const;
 
 private:
     QString firstReason(const QString& otherwise) const;

@@ -40,8 +40,10 @@ int RunFontExport(const Request& request)
     const auto font = ReadFontFile(request.file);
     if (!font)
         return messages.readFailure(request, {request.file});
-    if (!kit::SaveWholeFile(request.out, kit::FontSheetPng(*font, request.scale), kit::Durability::Synced))
-        return messages.writeFailure(request, request.out);
+    const kit::SaveResult saved =
+        kit::SaveWholeFile(request.out, kit::FontSheetPng(*font, request.scale), kit::Durability::Synced);
+    if (!saved)
+        return messages.writeFailure(request, request.out, saved);
     return Success;
 }
 

@@ -20,8 +20,9 @@ int RunRender(const Request& request)
         return messages.readFailure(request, files);
     }
     const QImage image = picture::RenderPicture(*screen, picture::BlinkPhase::Shown);
-    if (!picture::WritePicture(picture::ScaledPicture(image, request.scale), request.out))
-        return messages.writeFailure(request, request.out);
+    const kit::SaveResult saved = picture::WritePicture(picture::ScaledPicture(image, request.scale), request.out);
+    if (!saved)
+        return messages.writeFailure(request, request.out, saved);
     messages.printWarnings(request.file);
     return Success;
 }

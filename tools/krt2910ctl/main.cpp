@@ -2,6 +2,7 @@
 #include "ctl_command_table.h"
 #include "ctl_report.h"
 #include "files/file_names.h"
+#include "files/whole_file.h"
 #include "terminal_text.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
+    kit::FailWritesPastTheFileSizeLimit();
     QStringList arguments = kit::ArgumentNames(argc, argv);
     arguments.removeFirst();
     const ctl::ParsedArguments parsed = ctl::ParseArguments(arguments);

@@ -1,13 +1,9 @@
 #include "access_code_settings.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSettings>
+#include "files/settings_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QDir>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -15,9 +11,10 @@ namespace kit {
 
 namespace {
 
+// The bytes of a non-empty hexadecimal text, or nothing.
 std::optional<QByteArray> fromStrictHex(const QString& text)
 {
-    if (text.size() % 2 != 0)
+    if (text.isEmpty() || text.size() % 2 != 0)
         return std::nullopt;
     for (QChar c : text)
         if (!(c >= '0' && c <= '9') && !(c >= 'a' && c <= 'f') && !(c >= 'A' && c <= 'F'))
@@ -25,62 +22,60 @@ std::optional<QByteArray> fromStrictHex(const QString& text)
     return QByteArray::fromHex(text.toLatin1());
 }
 
-// The kept iteration count: 0 when the key is absent or empty (the older form), nothing when it
-// is not a whole number in range.
-std::optional<int> iterationsOf(const QString& text)
+// The kept iteration count: 0 when the key is absent (the older form), nothing when it is not a
+// whole number in range.
+std::optional<int> iterationsOf(const std::optional<QString>& text)
 {
-    if (text.isEmpty())
+    if (!text)
         return 0;
-    for (QChar c : text)
+    if (text->isEmpty())
+        return std::nullopt;
+    for (QChar c : *text)
         if (!(c >= '0' && c <= '9'))
             return std::nullopt;
     bool isNumber = false;
-    const int iterations = text.toInt(&isNumber);
+    const int iterations = text->toInt(&isNumber);
     if (!isNumber || iterations < 1 || iterations > ACCESS_CODE_MAX_ITERATIONS)
         return std::nullopt;
     return iterations;
-}
-
-// Creates the file with mode 0600 when it is missing and narrows an existing one to 0600. The
-// settings writer keeps the mode of the file it replaces, so what it writes stays private.
-bool makePrivate(const QString& file)
-{
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-        return false;
-    const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    const bool narrowed = ::fchmod(fd, 0600) == 0;
-    return ::close(fd) == 0 && narrowed;
 }
 
 }  // namespace
 
 AccessCode LoadAccessCode(const QString& settingsFile)
 {
-    const QSettings settings(settingsFile, QSettings::IniFormat);
-    const QString salt = settings.value(AccessCodeSaltKey).toString().trimmed();
-    const QString digest = settings.value(AccessCodeDigestKey).toString().trimmed();
-    if (salt.isEmpty() && digest.isEmpty())
+    SettingsFile settings;
+    QString reason;
+    if (!settings.read(settingsFile, reason))
+        return {};
+    const auto salt = settings.value(AccessCodeSection, AccessCodeSaltKey);
+    const auto digest = settings.value(AccessCodeSection, AccessCodeDigestKey);
+    const auto iterationsText = settings.value(AccessCodeSection, AccessCodeIterationsKey);
+    if (!salt && !digest && !iterationsText)
         return DefaultAccessCode();
-    const auto saltBytes = fromStrictHex(salt);
-    const auto digestBytes = fromStrictHex(digest);
-    const auto iterations = iterationsOf(settings.value(AccessCodeIterationsKey).toString().trimmed());
+    const auto saltBytes = fromStrictHex(salt.value_or(QString()));
+    const auto digestBytes = fromStrictHex(digest.value_or(QString()));
+    const auto iterations = iterationsOf(iterationsText);
     if (!saltBytes || !digestBytes || digestBytes->size() != ACCESS_CODE_DIGEST_SIZE || !iterations)
         return {};
     return {*saltBytes, *digestBytes, *iterations};
 }
 
-bool SaveAccessCode(const QString& settingsFile, const AccessCode& code)
+SaveResult SaveAccessCode(const QString& settingsFile, const AccessCode& code)
 {
-    if (code.digest.size() != ACCESS_CODE_DIGEST_SIZE || code.iterations < 1 || !makePrivate(settingsFile))
-        return false;
-    QSettings settings(settingsFile, QSettings::IniFormat);
-    settings.setValue(AccessCodeSaltKey, QString::fromLatin1(code.salt.toHex()));
-    settings.setValue(AccessCodeDigestKey, QString::fromLatin1(code.digest.toHex()));
-    settings.setValue(AccessCodeIterationsKey, code.iterations);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    if (code.digest.size() != ACCESS_CODE_DIGEST_SIZE || code.iterations < 1)
+        return {false, QStringLiteral("The code could not be derived")};
+    const QString folder = QFileInfo(settingsFile).absolutePath();
+    if (!QDir().mkpath(folder))
+        return {false, QStringLiteral("The folder %1 cannot be made").arg(folder)};
+    SettingsFile settings;
+    QString reason;
+    if (!settings.read(settingsFile, reason))
+        return {false, reason};
+    settings.setValue(AccessCodeSection, AccessCodeSaltKey, QString::fromLatin1(code.salt.toHex()));
+    settings.setValue(AccessCodeSection, AccessCodeDigestKey, QString::fromLatin1(code.digest.toHex()));
+    settings.setValue(AccessCodeSection, AccessCodeIterationsKey, QString::number(code.iterations));
+    return SavePrivateFile(settingsFile, settings.text());
 }
 
 }  // namespace kit

@@ -1,26 +1,31 @@
 #pragma once
 
 #include "access_code.h"
+#include "files/whole_file.h"
 
 #include <QString>
 
 namespace kit {
 
-// The keys of the kept access code in the program's settings file: salt and digest in
-// hexadecimal, the iteration count in decimal (absent for a code kept in the older form).
-inline const char* const AccessCodeSaltKey = "AccessCode/Salt";
-inline const char* const AccessCodeDigestKey = "AccessCode/Digest";
-inline const char* const AccessCodeIterationsKey = "AccessCode/Iterations";
+// The keys of the kept access code in the program's settings file, in the section
+// AccessCodeSection: salt and digest in hexadecimal, the iteration count in decimal (absent for
+// a code kept in the older form).
+inline const char* const AccessCodeSection = "AccessCode";
+inline const char* const AccessCodeSaltKey = "Salt";
+inline const char* const AccessCodeDigestKey = "Digest";
+inline const char* const AccessCodeIterationsKey = "Iterations";
 
-// The access code kept in the settings file. Without salt and digest (or with both empty) it is
-// the default; keys that are not hexadecimal, a digest of the wrong size, or an iteration count
-// that is not a whole number from 1 to ACCESS_CODE_MAX_ITERATIONS give a code that nothing
-// matches.
+// The access code kept in the settings file. Only a file without any of the three keys (or no
+// file) keeps the default. A file that cannot be read (a device, a FIFO, a folder, a file too
+// large or not readable) or a key that cannot be used (salt or digest empty or not hexadecimal,
+// one of them alone, a digest of the wrong size, an iteration count that is not a whole number
+// from 1 to ACCESS_CODE_MAX_ITERATIONS) gives a code that nothing matches.
 AccessCode LoadAccessCode(const QString& settingsFile);
 
-// Keeps the code in the settings file, leaving its other settings as they are, in a file that
-// only its owner may read or write (mode 0600); false when the file cannot be written. Only a
-// derived code (one with an iteration count) is ever written.
-bool SaveAccessCode(const QString& settingsFile, const AccessCode& code);
+// Keeps the code in the settings file, leaving every other line as it was, in a file that only
+// its owner may read or write (mode 0600), through the writer's rules for private files. When
+// it cannot, the result says why: the file cannot be read, is no regular file, or cannot be
+// written. Only a derived code (one with an iteration count) is ever written.
+SaveResult SaveAccessCode(const QString& settingsFile, const AccessCode& code);
 
 }  // namespace kit

@@ -3,6 +3,7 @@
 // program's settings file. The code itself is written nowhere.
 #include "access_code_settings.h"
 #include "code_entry.h"
+#include "files/whole_file.h"
 #include "shell/settings.h"
 
 #include <QCoreApplication>
@@ -19,8 +20,12 @@ void say(const QString& text)
 
 std::optional<QString> newCode()
 {
-    const auto code = kit::ReadCodeLine("New access code: ");
-    if (!code || code->isEmpty()) {
+    const kit::CodeLine code = kit::ReadCodeLine("New access code: ");
+    if (code.outcome == kit::CodeLine::Outcome::TooLong) {
+        say(QString("The access code must not be longer than %1 bytes; it is unchanged.").arg(kit::MaxCodeBytes));
+        return std::nullopt;
+    }
+    if (code.outcome == kit::CodeLine::Outcome::Ended || code.text.isEmpty()) {
         say("The access code must not be empty; it is unchanged.");
         return std::nullopt;
     }
@@ -28,13 +33,14 @@ std::optional<QString> newCode()
         say("The two entries differ; the access code is unchanged.");
         return std::nullopt;
     }
-    return code;
+    return code.text;
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    kit::FailWritesPastTheFileSizeLimit();
     QCoreApplication app(argc, argv);
     const QString usage = "usage: krt2910-access-code < file-with-the-new-code\n"
                           "Sets the access code of KRT2910's test menus in " + kit::SettingsFilePath() + ".";
@@ -55,8 +61,9 @@ int main(int argc, char** argv)
     if (!code)
         return 1;
     const QString file = kit::SettingsFilePath();
-    if (!kit::SaveAccessCode(file, kit::NewAccessCode(*code))) {
-        say("Cannot write " + file + "; the access code is unchanged.");
+    const kit::SaveResult saved = kit::SaveAccessCode(file, kit::NewAccessCode(*code));
+    if (!saved) {
+        say(kit::FailedSaveMessage("Cannot write " + file + "; the access code is unchanged.", saved));
         return 1;
     }
     std::printf("Access code changed in %s.\n", qPrintable(file));

@@ -1,11 +1,11 @@
 #include "code_entry.h"
 
+#include <QByteArray>
+
 #include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <iostream>
-#include <string>
 
 namespace kit {
 
@@ -35,14 +35,23 @@ private:
     bool active = false;
 };
 
-std::optional<QString> readLine()
+CodeLine readLine()
 {
-    std::string line;
-    if (!std::getline(std::cin, line))
-        return std::nullopt;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return QString::fromStdString(line);
+    QByteArray line;
+    int c = 0;
+    // One byte more than a code may have, for the carriage return of a Windows line end.
+    while ((c = std::getchar()) != EOF && c != '\n') {
+        if (line.size() > MaxCodeBytes)
+            return {CodeLine::Outcome::TooLong, {}};
+        line += char(c);
+    }
+    if (c == EOF && line.isEmpty())
+        return {};
+    if (line.endsWith('\r'))
+        line.chop(1);
+    if (line.size() > MaxCodeBytes)
+        return {CodeLine::Outcome::TooLong, {}};
+    return {CodeLine::Outcome::Read, QString::fromUtf8(line)};
 }
 
 }  // namespace
@@ -52,7 +61,7 @@ bool CodeTypedOnTerminal()
     return isatty(STDIN_FILENO) == 1;
 }
 
-std::optional<QString> ReadCodeLine(const char* prompt)
+CodeLine ReadCodeLine(const char* prompt)
 {
     if (!CodeTypedOnTerminal())
         return readLine();

@@ -2,13 +2,24 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace kit {
 
-// Reads one line from standard input without its line end; nothing at the end of the input.
-// On a terminal the prompt goes to standard error and the typed characters are not echoed.
-std::optional<QString> ReadCodeLine(const char* prompt);
+// The longest access code taken, in bytes of UTF-8.
+constexpr int MaxCodeBytes = 1024;
+
+// One line of standard input without its line end, or why there is none: the input ended
+// before any character, or the line is longer than MaxCodeBytes (then no more is read).
+struct CodeLine {
+    enum class Outcome { Read, Ended, TooLong };
+    Outcome outcome = Outcome::Ended;
+    QString text;
+
+    bool operator==(const CodeLine& other) const = default;
+};
+
+// Reads one line from standard input. On a terminal the prompt goes to standard error and the
+// typed characters are not echoed.
+CodeLine ReadCodeLine(const char* prompt);
 
 // Whether standard input is a terminal, where a code is typed twice.
 bool CodeTypedOnTerminal();

@@ -53,8 +53,10 @@ void CharacterBuilderTab::menuKCMExportSheetClick()
         sdSheetSave.FileName = previousName;
         return;
     }
-    if (!SaveWholeFile(sdSheetSave.FileName, FontSheetPng(state().font, 1), Durability::Synced))
-        ShowErrorBox(QStringLiteral("Error - Can't save to font sheet file: %1").arg(sdSheetSave.FileName));
+    const SaveResult saved = SaveWholeFile(sdSheetSave.FileName, FontSheetPng(state().font, 1), Durability::Synced);
+    if (!saved)
+        ShowErrorBox(FailedSaveMessage(QStringLiteral("Error - Can't save to font sheet file: %1").arg(sdSheetSave.FileName),
+                                       saved));
 }
 
 }  // namespace kit
