@@ -1,5 +1,8 @@
 // window-screenshot WINDOW_ID FILE.png: saves a picture of one window of the X display.
 // The run command uses it to show what KRT2910 looks like on a machine without a screen.
+#include "files/whole_file.h"
+
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -8,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    kit::FailWritesPastTheFileSizeLimit();
     QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     bool isNumber = false;
@@ -18,8 +22,16 @@ int main(int argc, char** argv)
     }
     QScreen* screen = QGuiApplication::primaryScreen();
     const QPixmap picture = screen ? screen->grabWindow(window) : QPixmap();
-    if (picture.isNull() || !picture.save(arguments.at(2), "PNG")) {
-        std::fprintf(stderr, "window-screenshot: cannot save window %s to %s\n", argv[1], argv[2]);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
+        std::fprintf(stderr, "window-screenshot: cannot take a picture of window %s\n", argv[1]);
+        return 1;
+    }
+    const kit::SaveResult saved = kit::SaveWholeFile(arguments.at(2), png, kit::Durability::Unsynced);
+    if (!saved) {
+        std::fprintf(stderr, "window-screenshot: cannot save window %s to %s: %s\n", argv[1], argv[2],
+                     qPrintable(saved.reason));
         return 1;
     }
     return 0;

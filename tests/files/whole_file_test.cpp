@@ -109,7 +109,7 @@ TEST_F(FilesWholeFile, ASyncThatFailsFailsTheSave)
 TEST_F(FilesWholeFile, TheFileBeingWrittenIsNoMoreReadableThanTheOldOne)
 {
     for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0400)}) {
-        SCOPED_TRACE(mode);
+        SCOPED_TRACE(testing::Message() << std::oct << mode);
         Write(path("file"), "old", mode);
         const ChildEnd end = RunInChild([&] {
             ::umask(022);

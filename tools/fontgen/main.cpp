@@ -6,6 +6,7 @@
 #include "default_screen.h"
 
 #include "display/kdm_file.h"
+#include "files/whole_file.h"
 #include "font/kcm_file.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 
 int main(int argc, char** argv)
 {
+    kit::FailWritesPastTheFileSizeLimit();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
