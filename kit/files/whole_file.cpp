@@ -119,7 +119,7 @@ std::optional<std::pair<int, std::string>> CreateTemporaryBeside(const std::stri
 
 // Gives the new file the old one's owner and group where it may (only root may give a file
 // away; anyone else keeps it as their own) and then the mode, without a set-ID bit whose owner
-// or group was not kept. 0 or errno's value.
+// or group was not kept, and without any set-ID bit on a file of root's. 0 or errno's value.
 int TakeOverOwnerAndMode(int descriptor, const struct stat& old, Access access)
 {
     struct stat made {};
@@ -129,9 +129,9 @@ int TakeOverOwnerAndMode(int descriptor, const struct stat& old, Access access)
         ::fchown(descriptor, old.st_uid, old.st_gid) == 0 && ::fstat(descriptor, &made) != 0)
         return errno;
     mode_t mode = access == Access::OwnerOnly ? mode_t(0600) : old.st_mode & 07777;
-    if (made.st_uid != old.st_uid)
+    if (made.st_uid != old.st_uid || made.st_uid == 0)
         mode &= ~mode_t(S_ISUID);
-    if (made.st_gid != old.st_gid)
+    if (made.st_gid != old.st_gid || made.st_uid == 0)
         mode &= ~mode_t(S_ISGID);
     return ::fchmod(descriptor, mode) == 0 ? 0 : errno;
 }

@@ -22,7 +22,7 @@ struct SaveResult {
 //   (a full disk, the file-size limit) leaves the old file as it was and nothing half-written.
 //   The new file is never readable by more users than the old one: a replaced file keeps its
 //   mode, and, when root saves, its owner and group. Set-user-ID and set-group-ID bits stay only
-//   with the owner or group they came with.
+//   with the owner or group they came with, and never on a file of root's.
 // - A symbolic link keeps pointing where it did: the file it points to is the one replaced.
 // - Anything else that exists under the name (a device, a FIFO, a terminal) is written
 //   directly and never replaced; a FIFO that nobody reads is a failure, not a wait.

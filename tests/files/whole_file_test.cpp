@@ -159,7 +159,7 @@ TEST_F(FilesWholeFile, AFailedSaveSaysWhy)
 }
 
 // Root saving over another user's file leaves it theirs, with its mode and its set-ID bits; a
-// private file keeps its owner too, with mode 0600.
+// private file keeps its owner too, with mode 0600. A file of root's keeps no set-ID bit.
 TEST_F(FilesWholeFile, RootKeepsTheOwnerOfTheFile)
 {
     if (::geteuid() != 0)
@@ -168,25 +168,28 @@ TEST_F(FilesWholeFile, RootKeepsTheOwnerOfTheFile)
     const gid_t group = 4322;
     const struct {
         const char* what;
+        uid_t owner;
+        gid_t ownerGroup;
         mode_t mode;
         bool isPrivate;
         mode_t expected;
     } cases[] = {
-        {"plain", 0640, false, 0640},
-        {"set-ID", 06750, false, 06750},
-        {"private", 0644, true, 0600},
+        {"plain", user, group, 0640, false, 0640},
+        {"set-ID", user, group, 06750, false, 06750},
+        {"private", user, group, 0644, true, 0600},
+        {"set-ID of root's", 0, group, 06755, false, 0755},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Write(path("file"), "old", c.mode);
-        ASSERT_EQ(::chown(QFile::encodeName(path("file")).constData(), user, group), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(path("file")).constData(), c.owner, c.ownerGroup), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(path("file")).constData(), c.mode), 0);
         const SaveResult result =
             c.isPrivate ? SavePrivateFile(path("file"), "new") : SaveWholeFile(path("file"), "new", Durability::Synced);
         ASSERT_TRUE(result.saved) << result.reason.toStdString();
         const struct stat status = StatusOf(path("file"));
-        EXPECT_EQ(status.st_uid, user);
-        EXPECT_EQ(status.st_gid, group);
+        EXPECT_EQ(status.st_uid, c.owner);
+        EXPECT_EQ(status.st_gid, c.ownerGroup);
         EXPECT_EQ(status.st_mode & 07777, c.expected) << std::oct << status.st_mode;
         EXPECT_EQ(Contents(path("file")), "new");
     }
