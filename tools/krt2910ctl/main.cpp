@@ -2,6 +2,7 @@
 #include "ctl_command_table.h"
 #include "ctl_report.h"
 #include "files/file_names.h"
+#include "qt_messages.h"
 #include "terminal_text.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,9 @@
 int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
+    // The tool reports every failure itself, on one line: Qt's notes about the files it reads
+    // (libpng's warnings) and about the session (QStandardPaths) are not for its users.
+    ui::InstallQtMessageHandler(ui::QtNotes::Hidden);
     QStringList arguments = kit::ArgumentNames(argc, argv);
     arguments.removeFirst();
     const ctl::ParsedArguments parsed = ctl::ParseArguments(arguments);
