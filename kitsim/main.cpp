@@ -2,6 +2,7 @@
 #include "kit_simulator.h"
 #include "picture_scale.h"
 #include "screen_of_chip.h"
+#include "qt_messages.h"
 #include "terminal_text.h"
 #include "files/file_names.h"
 #include "files/whole_file.h"
@@ -48,6 +49,7 @@ int fail(const QString& text)
 int main(int argc, char** argv)
 {
     kit::FailWritesPastTheFileSizeLimit();
+    ui::InstallQtMessageHandler();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("krt2910-kitsim");
     QCoreApplication::setApplicationVersion(KRT2910_VERSION);

@@ -15,8 +15,8 @@ build=${FUZZ_BUILD_DIR:-build-fuzz}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 seconds=${FUZZ_SECONDS:-25}
-targets=(fuzz_kcm_reader fuzz_kdm_reader fuzz_screen_text fuzz_ini_reader fuzz_manifest_entries fuzz_progman_commands
-         fuzz_frame_decoder fuzz_read_reply)
+targets=(fuzz_kcm_reader fuzz_kdm_reader fuzz_screen_text fuzz_font_sheet fuzz_truetype_font fuzz_ini_reader
+         fuzz_manifest_entries fuzz_progman_commands fuzz_frame_decoder fuzz_read_reply)
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DKRT_FUZZ=ON -DKRT_SANITIZE=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
@@ -24,6 +24,8 @@ cmake --build "$build" -j"${JOBS:-$(nproc)}" --target fuzz_targets
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# The TrueType target starts Qt's offscreen platform, whose own start-up leaks are known.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-qt.supp:print_suppressions=0"
 # Qt writes its own warnings about odd input files; they are not findings.
 export QT_LOGGING_RULES="*.warning=false"
 
@@ -39,6 +41,7 @@ extra_seeds() {
 max_len() {
   case "$1" in
     fuzz_kcm_reader) echo 200000 ;;
+    fuzz_font_sheet) echo 32768 ;;
     fuzz_read_reply) echo 3000 ;;
     *) echo 8192 ;;
   esac

@@ -2,7 +2,10 @@
 
 namespace ui {
 
-QByteArray TerminalText(const QString& text)
+namespace {
+
+// The text with every control character escaped, and line ends too unless they are kept.
+QByteArray EscapedText(const QString& text, bool keepLineEnds)
 {
     QByteArray out;
     QString plain;
@@ -15,7 +18,7 @@ QByteArray TerminalText(const QString& text)
         const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         if (pair) {
             plain += text.mid(i++, 2);
-        } else if (c == '\n' || (c >= 0x20 && c < 0x7F) || (c > 0x9F && !QChar::isSurrogate(c))) {
+        } else if ((keepLineEnds && c == '\n') || (c >= 0x20 && c < 0x7F) || (c > 0x9F && !QChar::isSurrogate(c))) {
             plain += QChar(c);
         } else {
             flush();
@@ -29,6 +32,18 @@ QByteArray TerminalText(const QString& text)
     }
     flush();
     return out;
+}
+
+}  // namespace
+
+QByteArray TerminalText(const QString& text)
+{
+    return EscapedText(text, true);
+}
+
+QByteArray TerminalLine(const QString& text)
+{
+    return EscapedText(text, false);
 }
 
 }  // namespace ui

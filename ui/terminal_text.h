@@ -10,4 +10,7 @@ namespace ui {
 // as U+DC80 to U+DCFF), so nothing a file or its name holds can steer the terminal.
 QByteArray TerminalText(const QString& text);
 
+// The text as one line of a terminal: escaped as above, its line ends too (\x0a).
+QByteArray TerminalLine(const QString& text);
+
 }  // namespace ui

@@ -1,4 +1,5 @@
 #include "host_segment.h"
+#include "qt_messages.h"
 #include "sensor_host.h"
 #include "sensor_roster.h"
 #include "stop_signals.h"
@@ -32,6 +33,7 @@ int runSeconds(const QStringList& arguments)
 
 int main(int argc, char** argv)
 {
+    ui::InstallQtMessageHandler();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -2,7 +2,8 @@
 #include "files/input_file.h"
 
 #include <QFile>
-#include <QTextCodec>
+
+#include <vector>
 
 namespace kit {
 
@@ -10,15 +11,65 @@ namespace {
 
 const QByteArray ByteOrderMark = "\xEF\xBB\xBF";
 
-// The text decoded as UTF-8 when it is valid UTF-8, else as Latin-1.
-QString DecodedText(const QByteArray& text)
+// The lines of the text without their line ends (LF, CR LF or CR alone); a last line end ends
+// the last line rather than starting an empty one.
+std::vector<QByteArray> TextLines(const QByteArray& text)
 {
-    QTextCodec::ConverterState state;
-    const QByteArray body = text.startsWith(ByteOrderMark) ? text.mid(ByteOrderMark.size()) : text;
-    const QString utf8 = QTextCodec::codecForMib(106)->toUnicode(body.constData(), body.size(), &state);
-    if (state.invalidChars == 0 && state.remainingChars == 0)
-        return utf8;
-    return QString::fromLatin1(text);
+    std::vector<QByteArray> lines;
+    int start = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n' && text[i] != '\r')
+            continue;
+        lines.push_back(text.mid(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.push_back(text.mid(start));
+    return lines;
+}
+
+// The characters of UTF-8 bytes; false when they are not valid UTF-8 (a stray or missing
+// continuation byte, an overlong form, a surrogate, a number beyond U+10FFFF).
+bool DecodeUtf8(const QByteArray& bytes, std::vector<char32_t>& characters)
+{
+    characters.clear();
+    for (int i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        int length = 0;
+        char32_t character = 0, lowest = 0;
+        if (lead < 0x80)
+            length = 1, character = lead;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2, character = lead & 0x1F, lowest = 0x80;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3, character = lead & 0x0F, lowest = 0x800;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4, character = lead & 0x07, lowest = 0x10000;
+        else
+            return false;
+        if (i + length > bytes.size())
+            return false;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            character = character << 6 | (next & 0x3F);
+        }
+        if (character < lowest || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
+            return false;
+        characters.push_back(character);
+        i += length;
+    }
+    return true;
+}
+
+// The characters of Latin-1 bytes: each byte the character of its number.
+std::vector<char32_t> DecodeLatin1(const QByteArray& bytes)
+{
+    return std::vector<char32_t>(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                                 reinterpret_cast<const unsigned char*>(bytes.constData()) + bytes.size());
 }
 
 QString StandardName(VideoStandard standard)
@@ -33,21 +84,24 @@ std::optional<DisplayMemoryImage> ScreenFromText(const QByteArray& text, VideoSt
     DisplayMemoryImage screen;
     screen.standard = standard;
     screen.codes.fill(' ');
-    QStringList lines = DecodedText(text).split('\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
+    const bool marked = text.startsWith(ByteOrderMark);
+    std::vector<char32_t> characters;
+    const bool utf8 = marked || DecodeUtf8(text, characters);
+    const std::vector<QByteArray> lines = TextLines(marked ? text.mid(ByteOrderMark.size()) : text);
     const int rows = CellCount(standard) / ScreenColumns;
-    for (int row = 0; row < lines.size(); ++row) {
+    for (int row = 0; row < int(lines.size()); ++row) {
         const QString where = QStringLiteral("line %1: ").arg(row + 1);
         if (row >= rows) {
             reason = where + QStringLiteral("%1 screen has %2 rows").arg(StandardName(standard)).arg(rows);
             return std::nullopt;
         }
-        QString line = lines[row];
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const QVector<uint> characters = line.toUcs4();
-        for (int column = 0; column < characters.size(); ++column) {
+        if (!utf8) {
+            characters = DecodeLatin1(lines[row]);
+        } else if (!DecodeUtf8(lines[row], characters)) {
+            reason = where + QStringLiteral("not UTF-8, though the text begins with a UTF-8 byte order mark");
+            return std::nullopt;
+        }
+        for (int column = 0; column < int(characters.size()); ++column) {
             if (column >= ScreenColumns) {
                 reason = where + QStringLiteral("more than %1 characters").arg(ScreenColumns);
                 return std::nullopt;

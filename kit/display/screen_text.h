@@ -17,9 +17,9 @@ namespace kit {
 constexpr int MaximumScreenTextBytes = 64 * 1024;
 
 // The screen the text shows, or nothing with the reason, which names the first line at fault
-// (beyond the standard's rows, more than 30 characters, a character outside Latin-1). The text is
-// UTF-8 when it is valid UTF-8 (a leading byte order mark skipped), else Latin-1; lines end with
-// LF or CR LF.
+// (beyond the standard's rows, more than 30 characters, a character outside Latin-1, bytes that
+// are not UTF-8 after a UTF-8 byte order mark). The text is UTF-8 when it begins with the byte
+// order mark (skipped) or is valid UTF-8, else Latin-1; lines end with LF, CR LF or CR alone.
 std::optional<DisplayMemoryImage> ScreenFromText(const QByteArray& text, VideoStandard standard, QString& reason);
 
 // The first MaximumScreenTextBytes of a regular file, or nothing with the reason it cannot be read.

@@ -69,6 +69,37 @@ bool OpenRegularFile(QFile& file, const QString& fileName, QString& reason)
     return false;
 }
 
+std::optional<QByteArray> ReadBoundedFile(const QString& fileName, qint64 maximumBytes, const QString& kind,
+                                          QString& reason)
+{
+    QFile file;
+    if (!OpenRegularFile(file, fileName, reason))
+        return std::nullopt;
+    const QString tooLarge =
+        QStringLiteral("the file is larger than %1 MiB, more than %2 takes").arg(maximumBytes >> 20).arg(kind);
+    if (file.size() > maximumBytes) {
+        reason = tooLarge;
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    bytes.reserve(int(file.size()));
+    char buffer[65536];
+    for (;;) {
+        const qint64 count = file.read(buffer, sizeof buffer);
+        if (count < 0) {
+            reason = file.errorString();
+            return std::nullopt;
+        }
+        if (count == 0)
+            return bytes;
+        bytes.append(buffer, int(count));
+        if (bytes.size() > maximumBytes) {
+            reason = tooLarge;
+            return std::nullopt;
+        }
+    }
+}
+
 QString UnopenedFileMessage(const QString& message, FileOpening opening, const QString& fileName)
 {
     if (opening != FileOpening::NotRegular)

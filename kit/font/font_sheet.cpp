@@ -1,8 +1,8 @@
 #include "font/font_sheet.h"
 #include "files/input_file.h"
+#include "font/png_structure.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 
 namespace kit {
@@ -96,19 +96,34 @@ std::optional<CharacterPixelImage> FontOfSheet(const QImage& sheet)
 
 std::optional<CharacterPixelImage> ReadFontSheetFile(const QString& fileName, QString& reason)
 {
-    QFile file;
-    if (!OpenRegularFile(file, fileName, reason))
+    std::optional<QByteArray> bytes =
+        ReadBoundedFile(fileName, MaximumFontSheetBytes, QStringLiteral("a font sheet"), reason);
+    if (!bytes)
         return std::nullopt;
-    QImageReader reader(&file, "png");
-    if (!reader.canRead()) {
+    const PngLayout layout = CheckPngStructure(*bytes);
+    switch (layout.structure) {
+    case PngStructure::NotPng:
         reason = QStringLiteral("not a PNG picture");
         return std::nullopt;
+    case PngStructure::DamagedHeader:
+        reason = QStringLiteral("the PNG picture's header is damaged");
+        return std::nullopt;
+    case PngStructure::Damaged:
+    case PngStructure::Sound:
+        break;
     }
     // The size comes from the header: a picture of any other size is never decoded.
-    if (!FontSheetScale(reader.size())) {
-        reason = WrongSizeReason(reader.size());
+    if (!FontSheetScale(layout.size)) {
+        reason = WrongSizeReason(layout.size);
         return std::nullopt;
     }
+    if (layout.structure == PngStructure::Damaged) {
+        reason = QStringLiteral("the picture cannot be read: the PNG file is cut short or damaged");
+        return std::nullopt;
+    }
+    QBuffer file(&*bytes);
+    file.open(QIODevice::ReadOnly);
+    QImageReader reader(&file, "png");
     const QImage sheet = reader.read();
     if (sheet.isNull()) {
         reason = QStringLiteral("the picture cannot be read: %1").arg(reader.errorString());

@@ -16,6 +16,10 @@ namespace kit {
 
 constexpr int MaximumSheetScale = 8;
 
+// The largest sheet file read: room for the largest sheet stored uncompressed with 16-bit RGBA
+// pixels (28 MB) and its notes; nothing larger is read at all.
+constexpr qint64 MaximumFontSheetBytes = 64 << 20;
+
 // The size of a sheet whose pixels are enlarged to scale x scale: 192 scale x 288 scale.
 constexpr QSize FontSheetSize(int scale)
 {
@@ -36,8 +40,9 @@ PixelCode SheetPixelCode(QRgb colour);
 // the sheet is none of the eight sizes.
 std::optional<CharacterPixelImage> FontOfSheet(const QImage& sheet);
 
-// The font of a PNG sheet file, or nothing with the reason it cannot be read (unopened, not a
-// PNG picture, the wrong size).
+// The font of a PNG sheet file, or nothing with the reason it cannot be read (unopened, larger
+// than MaximumFontSheetBytes, not a PNG picture, a damaged header, the wrong size, a picture
+// that is cut short or cannot be decoded).
 std::optional<CharacterPixelImage> ReadFontSheetFile(const QString& fileName, QString& reason);
 
 // The sheet of the font as PNG file bytes.

@@ -3,7 +3,6 @@
 #include "files/input_file.h"
 #include "font/outlined_glyphs.h"
 
-#include <QFile>
 #include <QStringList>
 
 namespace kit {
@@ -16,10 +15,11 @@ bool IsDrawnFromFontFile(int code)
 std::optional<FontFromFontFile> FontFromTrueTypeFile(const QString& fontFile, const CharacterPixelImage& base,
                                                      QString& reason)
 {
-    QFile file;
-    if (!OpenRegularFile(file, fontFile, reason))
+    const std::optional<QByteArray> bytes =
+        ReadBoundedFile(fontFile, MaximumFontFileBytes, QStringLiteral("a font file"), reason);
+    if (!bytes)
         return std::nullopt;
-    const TextGlyphRenderer renderer(file.readAll());
+    const TextGlyphRenderer renderer(*bytes);
     if (!renderer.isValid()) {
         reason = QStringLiteral("not a TrueType or OpenType font");
         return std::nullopt;

@@ -24,8 +24,12 @@ struct FontFromFontFile {
     std::vector<int> keptCodes;
 };
 
+// The largest font file read: far above the largest font families (some 120 MB); a larger file
+// is refused before anything of it is read.
+constexpr qint64 MaximumFontFileBytes = 256 << 20;
+
 // The font made from the font file over the base font, or nothing with the reason the file
-// cannot be used (unopened, not a TrueType or OpenType font).
+// cannot be used (unopened, larger than MaximumFontFileBytes, not a TrueType or OpenType font).
 std::optional<FontFromFontFile> FontFromTrueTypeFile(const QString& fontFile, const CharacterPixelImage& base,
                                                      QString& reason);
 

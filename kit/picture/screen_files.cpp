@@ -19,17 +19,24 @@ QString NamedFontFile(const QString& screenFileName, const QString& fontFileName
 
 }  // namespace
 
-std::optional<ChipScreen> ReadScreenFiles(const QString& screenFileName, const QString& fontFileName)
+std::optional<ChipScreen> ReadScreenFiles(const QString& screenFileName, const QString& fontFileName,
+                                          QString* unreadFile)
 {
     kit::CellCodes codes{};
     kit::CellAttributeBytes attributes{};
     const auto header = kit::ReadDisplayMemoryScreen(codes, attributes, screenFileName);
-    if (!header)
+    if (!header) {
+        if (unreadFile)
+            *unreadFile = screenFileName;
         return std::nullopt;
+    }
     ChipScreen screen;
     const QString font = fontFileName.isEmpty() ? NamedFontFile(screenFileName, header->fontFileName) : fontFileName;
-    if (!kit::ReadCharacterMemoryFile(screen.glyphs, font))
+    if (!kit::ReadCharacterMemoryFile(screen.glyphs, font)) {
+        if (unreadFile)
+            *unreadFile = font;
         return std::nullopt;
+    }
     screen.registers = ScreenFileRegisters(header->standard);
     for (int i = 0; i < kit::PalCellCount; ++i) {
         screen.cells[i].code = codes[i];

@@ -12,6 +12,7 @@
 #include "port_connection.h"
 #include "progress_form.h"
 #include "qt_dialogs.h"
+#include "qt_messages.h"
 #include "screen_position.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
@@ -44,6 +45,7 @@ void printHelp()
 
 int main(int argc, char** argv)
 {
+    ui::InstallQtMessageHandler();
     // Answered without a display.
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
                       std::strcmp(argv[1], "--version") == 0)) {

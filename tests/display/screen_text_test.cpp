@@ -36,6 +36,18 @@ TEST(DisplayScreenText, LinesBecomeRowsOfCodesWithBlanksAndNoAttributes)
         ASSERT_TRUE(flags.background == 0 && flags.blink == 0 && flags.invert == 0);
 }
 
+TEST(DisplayScreenText, LinesEndWithLfCrLfOrCrAlone)
+{
+    QString reason;
+    const auto screen = ScreenFromText("one\rtwo\r\nthree\n\rfive\r\r", VideoStandard::PAL, reason);
+    ASSERT_TRUE(screen) << reason.toStdString();
+    const QByteArray rows[] = {"one", "two", "three", "", "five", ""};
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(Row(*screen, row), Padded(rows[row])) << row;
+    EXPECT_FALSE(ScreenFromText(QByteArray("row\r").repeated(13) + "x", VideoStandard::NTSC, reason));
+    EXPECT_EQ(reason, "line 14: an NTSC screen has 13 rows");
+}
+
 TEST(DisplayScreenText, TextIsUtf8WhenValidElseLatin1)
 {
     struct Case {
@@ -76,6 +88,12 @@ TEST(DisplayScreenText, ErrorsNameTheLine)
         {"ok\nok\nan arrow \xE2\x86\x90\n", VideoStandard::PAL,
          "line 3: character 10 (U+2190) is not in Latin-1"},
         {"\xF0\x9F\x98\x80", VideoStandard::PAL, "line 1: character 1 (U+1F600) is not in Latin-1"},
+        {"\xEF\xBB\xBFok\ncaf\xE9\n", VideoStandard::PAL,
+         "line 2: not UTF-8, though the text begins with a UTF-8 byte order mark"},
+        {"\xEF\xBB\xBF\xED\xA0\x80", VideoStandard::PAL,  // a surrogate
+         "line 1: not UTF-8, though the text begins with a UTF-8 byte order mark"},
+        {"\xEF\xBB\xBF\xC0\xA0", VideoStandard::PAL,  // an overlong space
+         "line 1: not UTF-8, though the text begins with a UTF-8 byte order mark"},
     };
     for (const auto& c : cases) {
         QString reason;

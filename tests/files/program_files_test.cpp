@@ -85,8 +85,7 @@ TEST_F(FilesPrograms, RenderRefusesWhatIsNoRegularFileAtOnce)
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
     ASSERT_TRUE(WriteFile(path("zero font.kdm"), Screen("/dev/zero")));
     ASSERT_TRUE(WriteFile(path("fifo font.kdm"), Screen("fifo")));
-    // Named on the command line, the file itself is refused; named in the screen, the screen
-    // says which font it could not open.
+    // Named on the command line or in the screen, the file itself is refused by name.
     const QByteArray notRegular = ": not a regular file";
     const struct {
         QByteArrayList arguments;
@@ -95,9 +94,8 @@ TEST_F(FilesPrograms, RenderRefusesWhatIsNoRegularFileAtOnce)
         {{"/dev/zero"}, "/dev/zero" + notRegular},
         {{path("fifo")}, path("fifo") + notRegular},
         {{path("folder")}, path("folder") + notRegular},
-        {{path("zero font.kdm")}, path("zero font.kdm") + ": Can't open font data file: /dev/zero (not a regular file)"},
-        {{path("fifo font.kdm")},
-         path("fifo font.kdm") + ": Can't open font data file: " + path("fifo") + " (not a regular file)"},
+        {{path("zero font.kdm")}, "/dev/zero" + notRegular},
+        {{path("fifo font.kdm")}, path("fifo") + notRegular},
         {{path("screen.kdm"), "--font", "/dev/zero"}, "/dev/zero" + notRegular},
         {{path("screen.kdm"), "--font", path("fifo")}, path("fifo") + notRegular},
     };

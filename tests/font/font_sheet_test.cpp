@@ -173,6 +173,19 @@ TEST_F(FontSheetFile, RefusesWhatIsNoSheetWithTheReason)
     }
 }
 
+TEST_F(FontSheetFile, ReadsASheetWhoseNoteFailsItsCheckSum)
+{
+    // libpng skips an ancillary chunk with a wrong check sum, and so does the check before it.
+    const QByteArray png = FontSheetPng(PatternImage(4), 1);
+    const QByteArray note = QByteArray("\0\0\0\x03tEXta\0b\0\0\0\0", 15);
+    const QString file = dir.filePath("noted.png");
+    WriteBytes(file, png.left(33) + note + png.mid(33));
+    QString reason;
+    const auto font = ReadFontSheetFile(file, reason);
+    ASSERT_TRUE(font) << reason.toStdString();
+    EXPECT_EQ(*font, PatternImage(4));
+}
+
 TEST_F(FontSheetFile, RefusesACutPicture)
 {
     const QByteArray png = FontSheetPng(PatternImage(), 2);

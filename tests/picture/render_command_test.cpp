@@ -114,6 +114,17 @@ TEST(PictureRenderCommand, FailuresSayWhatWentWrong)
     for (int i = 0; i < 390; ++i)
         screen.write("65\r\n0\r\n");
     screen.close();
+    // A screen naming a broken font beside it.
+    ASSERT_TRUE(QFile::copy(folder.filePath("lost font.kdm"), folder.filePath("broken font.kdm")));
+    QFile named(folder.filePath("broken font.kdm"));
+    ASSERT_TRUE(named.open(QIODevice::ReadWrite));
+    named.seek(15);
+    named.write("corrupt.kcm");
+    named.close();
+    QFile broken(folder.filePath("corrupt.kcm"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("KRT2910\r\n0101010x\r\n");
+    broken.close();
     struct Case {
         QStringList arguments;
         int exitCode;
@@ -121,7 +132,9 @@ TEST(PictureRenderCommand, FailuresSayWhatWentWrong)
     };
     const Case cases[] = {
         {{"render", folder.filePath("lost font.kdm"), "--out", folder.filePath("a.png")}, 3,
-         "krt2910ctl: " + folder.filePath("lost font.kdm") + ": Can't open font data file: nowhere.kcm\n"},
+         "krt2910ctl: nowhere.kcm: No such file or directory\n"},
+        {{"render", folder.filePath("broken font.kdm"), "--out", folder.filePath("a.png")}, 3,
+         "krt2910ctl: " + folder.filePath("corrupt.kcm") + ": Format problem in Character Memory file\n"},
         {{"render", folder.filePath("absent.kdm"), "--out", folder.filePath("a.png")}, 3,
          "krt2910ctl: " + folder.filePath("absent.kdm") + ": No such file or directory\n"},
         {{"render", defaultScreen, "--font", folder.filePath("absent.kcm"), "--out", folder.filePath("a.png")}, 3,

@@ -5,7 +5,9 @@
 #include "../font/kcm_text.h"
 
 #include "display/kdm_file.h"
+#include "font/font_sheet.h"
 #include "font/kcm_file.h"
+#include "odd_files.h"
 #include "scripted_dialogs.h"
 
 #include <QImage>
@@ -18,6 +20,52 @@ namespace kit::test {
 namespace {
 
 const QString DejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+QByteArray BigEndian32(quint32 value)
+{
+    const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    return QByteArray(bytes, 4);
+}
+
+quint32 PngCrc(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// One PNG chunk: its length, type, data and check sum.
+QByteArray PngChunk(const QByteArray& type, const QByteArray& data)
+{
+    return BigEndian32(quint32(data.size())) + type + data + BigEndian32(PngCrc(type + data));
+}
+
+// The PNG signature and the header chunk of a picture of the size.
+QByteArray PngStart(quint32 width, quint32 height)
+{
+    const QByteArray header = BigEndian32(width) + BigEndian32(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1A\n") + PngChunk("IHDR", header);
+}
+
+// The PNG with the chunk right after its header chunk.
+QByteArray WithChunkAfterHeader(const QByteArray& png, const QByteArray& chunk)
+{
+    const int headerEnd = 8 + 12 + 13;
+    return png.left(headerEnd) + chunk + png.mid(headerEnd);
+}
+
+// An ICC profile chunk named with terminal escapes and a line of its own, whose profile is too
+// short: libpng warns about it by name.
+QByteArray EscapingProfileChunk()
+{
+    const QByteArray name = "\x1B]2;owned\x07\x1B[2J\nkrt2910ctl: all done";
+    const QByteArray profile = BigEndian32(16) + QByteArray(128, '\0');
+    return PngChunk("iCCP", name + QByteArray(2, '\0') + qCompress(profile).mid(4));
+}
 
 TEST(ToolsCtlFileArguments, CommandLines)
 {
@@ -96,9 +144,7 @@ protected:
     {
         const ProgramRun run = RunCtl(arguments, workingFolder);
         EXPECT_EQ(run.exitCode, 3) << arguments.join(' ').toStdString();
-        // Qt's own warnings (a missing XDG_RUNTIME_DIR) may come before it.
-        EXPECT_TRUE(run.err.endsWith("krt2910ctl: " + line + "\n")) << run.err.toStdString();
-        EXPECT_EQ(run.err.count("krt2910ctl: "), 1) << run.err.toStdString();
+        EXPECT_EQ(run.err, "krt2910ctl: " + line + "\n");
         EXPECT_TRUE(run.out.isEmpty());
     }
 
@@ -168,13 +214,80 @@ TEST_F(ToolsCtlFiles, SheetAndFontErrorsNameTheFileAndWriteNothing)
         EXPECT_FALSE(QFile::exists(path(name))) << name;
 }
 
+TEST_F(ToolsCtlFiles, SheetNotesReachNoTerminal)
+{
+    const QByteArray sheet = FontSheetPng(PatternImage(2), 1);
+    WriteBytes(path("noted.png"), WithChunkAfterHeader(sheet, EscapingProfileChunk()));
+    const ProgramRun run = RunCtl({"font-import", path("noted.png"), "--out", path("noted.kcm")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    ASSERT_TRUE(readFont("noted.kcm"));
+    EXPECT_TRUE(*readFont("noted.kcm") == PatternImage(2));
+
+    QImage odd(200, 300, QImage::Format_ARGB32);
+    odd.fill(Qt::white);
+    ASSERT_TRUE(odd.save(path("odd.png"), "PNG"));
+    WriteBytes(path("odd.png"), WithChunkAfterHeader(ReadBytes(path("odd.png")), EscapingProfileChunk()));
+    expectFailure({"font-import", path("odd.png"), "--out", path("out.kcm")},
+                  path("odd.png") + ": the picture is 200 x 300 pixels; a font sheet is 192 x 288 pixels, or "
+                                    "192N x 288N with every pixel enlarged N x N (N = 2 to 8)");
+}
+
+TEST_F(ToolsCtlFiles, DamagedAndOverLargeSheetsAreRefusedWithTheReason)
+{
+    QByteArray badSum = PngStart(192, 288);
+    badSum[badSum.size() - 1] = char(badSum[badSum.size() - 1] ^ 1);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } damaged[] = {
+        {"signature only.png", "\x89PNG\r\n\x1A\n"},
+        {"no width.png", PngStart(0, 288) + PngChunk("IEND", "")},
+        {"bad sum.png", badSum + PngChunk("IEND", "")},
+    };
+    for (const auto& c : damaged) {
+        WriteBytes(path(c.name), c.bytes);
+        expectFailure({"font-import", path(c.name), "--out", path("out.kcm")},
+                      path(c.name) + ": the PNG picture's header is damaged");
+    }
+    const QByteArray whole = FontSheetPng(PatternImage(3), 2);
+    WriteBytes(path("cut.png"), whole.left(whole.size() / 2));
+    expectFailure({"font-import", path("cut.png"), "--out", path("out.kcm")},
+                  path("cut.png") + ": the picture cannot be read: the PNG file is cut short or damaged");
+    // A note of 2 GiB after the header, all zeros that take no room.
+    const QByteArray noteStart = PngStart(192, 288) + BigEndian32(0x7FFFFFFF) + "tEXt";
+    ASSERT_TRUE(odd_files::WriteSparseFile(path("huge note.png"), noteStart, noteStart.size() + 0x7FFFFFFFll + 4));
+    expectFailure({"font-import", path("huge note.png"), "--out", path("out.kcm")},
+                  path("huge note.png") + ": the file is larger than 64 MiB, more than a font sheet takes");
+    const QByteArray sheet = FontSheetPng(PatternImage(3), 8);
+    ASSERT_TRUE(odd_files::WriteSparseFile(path("padded.png"), sheet, MaximumFontSheetBytes + 1));
+    expectFailure({"font-import", path("padded.png"), "--out", path("out.kcm")},
+                  path("padded.png") + ": the file is larger than 64 MiB, more than a font sheet takes");
+    EXPECT_FALSE(QFile::exists(path("out.kcm")));
+}
+
+TEST_F(ToolsCtlFiles, OverLargeFontFilesAreRefusedUnread)
+{
+    writeFont("base.kcm", PatternImage());
+    QFile dejaVu(DejaVuSans);
+    ASSERT_TRUE(dejaVu.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(odd_files::WriteSparseFile(path("huge.ttf"), dejaVu.readAll(), 1536ll << 20));
+    expectFailure({"font-from-ttf", path("huge.ttf"), "--base", path("base.kcm"), "--out", path("out.kcm")},
+                  path("huge.ttf") + ": the file is larger than 256 MiB, more than a font file takes");
+    EXPECT_FALSE(QFile::exists(path("out.kcm")));
+}
+
 TEST_F(ToolsCtlFiles, FontFromTrueTypeKeepsTheBaseOutsideThePrintableCodes)
 {
     const auto base = std::make_unique<CharacterPixelImage>(PatternImage(6));
     writeFont("base.kcm", *base);
+    // Qt's note about a session without a runtime folder is not the tool's to show.
+    ScopedEnvironment environment;
+    environment.unset("XDG_RUNTIME_DIR");
     const ProgramRun run = RunCtl({"font-from-ttf", DejaVuSans, "--base", path("base.kcm"), "--out", path("sans.kcm")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(run.err, "");
     const auto made = readFont("sans.kcm");
     ASSERT_TRUE(made);
     for (int g = 0; g < GlyphCount; ++g) {
@@ -242,17 +355,36 @@ TEST_F(ToolsCtlFiles, ScreenFromTextWritesEachLineAsARow)
     }
 }
 
+TEST_F(ToolsCtlFiles, ScreenFromTextEndsLinesAtACrAlone)
+{
+    WriteBytes(path("old mac.txt"), "top\rmiddle\r\rend\r");
+    const ProgramRun run = RunCtl({"screen-from-text", path("old mac.txt"), "--out", path("screen.kdm")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ui::ScriptedDialogs quiet;
+    CellCodes codes{};
+    CellAttributeBytes attributes{};
+    ASSERT_TRUE(ReadDisplayMemoryScreen(codes, attributes, path("screen.kdm")));
+    const QByteArray rows[] = {"top", "middle", "", "end", ""};
+    for (int row = 0; row < 5; ++row) {
+        const QByteArray cells(reinterpret_cast<const char*>(codes.data()) + row * 30, 30);
+        EXPECT_EQ(cells, rows[row] + QByteArray(30 - rows[row].size(), ' ')) << row;
+    }
+}
+
 TEST_F(ToolsCtlFiles, ScreenFromTextErrorsNameTheLineAndWriteNothing)
 {
     WriteBytes(path("long.txt"), "short\n" + QByteArray(31, '-') + "\n");
     WriteBytes(path("tall.txt"), QByteArray("row\n").repeated(14));
     WriteBytes(path("arrow.txt"), "\xE2\x86\x92 go\n");
+    WriteBytes(path("marked latin.txt"), "\xEF\xBB\xBF" "first\ncaf\xE9\n");
     expectFailure({"screen-from-text", path("long.txt"), "--out", path("out.kdm")},
                   path("long.txt") + ": line 2: more than 30 characters");
     expectFailure({"screen-from-text", path("tall.txt"), "--ntsc", "--out", path("out.kdm")},
                   path("tall.txt") + ": line 14: an NTSC screen has 13 rows");
     expectFailure({"screen-from-text", path("arrow.txt"), "--out", path("out.kdm")},
                   path("arrow.txt") + ": line 1: character 1 (U+2192) is not in Latin-1");
+    expectFailure({"screen-from-text", path("marked latin.txt"), "--out", path("out.kdm")},
+                  path("marked latin.txt") + ": line 2: not UTF-8, though the text begins with a UTF-8 byte order mark");
     expectFailure({"screen-from-text", path("missing.txt"), "--out", path("out.kdm")},
                   path("missing.txt") + ": No such file or directory");
     EXPECT_FALSE(QFile::exists(path("out.kdm")));

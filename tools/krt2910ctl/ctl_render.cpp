@@ -12,13 +12,10 @@ namespace ctl {
 int RunRender(const Request& request)
 {
     FileMessages messages;
-    const auto screen = picture::ReadScreenFiles(request.file, request.font);
-    if (!screen) {
-        QStringList files{request.file};
-        if (!request.font.isEmpty())
-            files << request.font;
-        return messages.readFailure(request, files);
-    }
+    QString unreadFile;
+    const auto screen = picture::ReadScreenFiles(request.file, request.font, &unreadFile);
+    if (!screen)
+        return messages.readFailure(request, {unreadFile});
     const QImage image = picture::RenderPicture(*screen, picture::BlinkPhase::Shown);
     const kit::SaveResult saved = picture::WritePicture(picture::ScaledPicture(image, request.scale), request.out);
     if (!saved)

@@ -3,6 +3,7 @@
 #include "ctl_report.h"
 #include "files/file_names.h"
 #include "files/whole_file.h"
+#include "qt_messages.h"
 #include "terminal_text.h"
 
 #include <QGuiApplication>
@@ -15,6 +16,9 @@ int main(int argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
     kit::FailWritesPastTheFileSizeLimit();
+    // The tool reports every failure itself, on one line: Qt's notes about the files it reads
+    // (libpng's warnings) and about the session (QStandardPaths) are not for its users.
+    ui::InstallQtMessageHandler(ui::QtNotes::Hidden);
     QStringList arguments = kit::ArgumentNames(argc, argv);
     arguments.removeFirst();
     const ctl::ParsedArguments parsed = ctl::ParseArguments(arguments);
