@@ -53,7 +53,10 @@ public:
 
     Clock::time_point now() const override { return clock; }
     Clock::time_point lastWriteGone() const override { return requestGone; }
-    std::chrono::milliseconds replyDeadline() const override { return std::chrono::milliseconds(krt::REPLY_TIMEOUT_MS); }
+    std::chrono::milliseconds replyDeadline() const override
+    {
+        return std::chrono::milliseconds(krt::REPLY_TIMEOUT_MS);
+    }
 
 private:
     std::vector<std::uint8_t> input;
