@@ -4,7 +4,7 @@ namespace ctl {
 
 // Catches SIGINT, SIGTERM and SIGHUP while it lives, so that the work in hand can end cleanly:
 // the first of them is only noted, a second ends the program at once, killed by that signal.
-// The earlier handling comes back when it ends.
+// The earlier handling comes back when it ends. One lives at a time.
 class Interruption {
 public:
     Interruption();
