@@ -1,44 +1,86 @@
-// A byte stream from the kit's side of a pseudo-terminal, read reply after reply by ReadReply
-// through the program's own serial port layer.
+// Replies read one after the other by ReadReply from a line whose every read the input decides:
+// how many bytes come, whether the read fails, and how far the clock moves meanwhile. No terminal
+// and no real waiting, so the reading of replies, time-outs and all, runs thousands of times a
+// second. An accepted reply must be the first three bytes that came for it.
 #include "link_transfer.h"
 
-#include <QString>
-
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
-// The kit's side of the line, open for the whole run; the port is reopened for every input, which
-// empties its queues.
-int kitSide = -1;
-QString portPath;
+// Every read takes one control byte from the input: bits 0-1 the most bytes it gives (they follow
+// the control byte), bit 2 a failed read, bits 3-7 the clock's step in units of 8 ms, which
+// reaches past the reply deadline. Dropping the received bytes takes a count byte and skips up
+// to 7 bytes. An input used up fails every further read.
+class ScriptedLine : public krt::ReplyLine {
+public:
+    ScriptedLine(const std::uint8_t* data, std::size_t size) : input(data, data + size) {}
+
+    bool exhausted() const { return next >= input.size(); }
+
+    // Starts the record of what comes for one reply; the request has just left the line.
+    void startReply()
+    {
+        delivered.clear();
+        requestGone = clock;
+    }
+    const std::vector<std::uint8_t>& deliveredBytes() const { return delivered; }
+
+    long readBytes(std::uint8_t* bytes, std::size_t asked) override
+    {
+        if (exhausted())
+            return -1;
+        const std::uint8_t control = input[next++];
+        clock += std::chrono::milliseconds(8 * (control >> 3));
+        if (control & 0x04)
+            return -1;
+        const std::size_t count = std::min({asked, std::size_t(control & 0x03), input.size() - next});
+        std::copy_n(input.begin() + static_cast<long>(next), count, bytes);
+        delivered.insert(delivered.end(), bytes, bytes + count);
+        next += count;
+        return static_cast<long>(count);
+    }
+
+    void dropReceivedBytes() override
+    {
+        if (exhausted())
+            return;
+        const std::size_t skipped = input[next++] & 0x07;
+        next = std::min(input.size(), next + skipped);
+    }
+
+    Clock::time_point now() const override { return clock; }
+    Clock::time_point lastWriteGone() const override { return requestGone; }
+    std::chrono::milliseconds replyDeadline() const override
+    {
+        return std::chrono::milliseconds(krt::REPLY_TIMEOUT_MS);
+    }
+
+private:
+    std::vector<std::uint8_t> input;
+    std::size_t next = 0;
+    Clock::time_point clock{};
+    Clock::time_point requestGone{};
+    std::vector<std::uint8_t> delivered;
+};
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    kitSide = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-    char name[128];
-    if (kitSide < 0 || grantpt(kitSide) != 0 || unlockpt(kitSide) != 0 || ptsname_r(kitSide, name, sizeof name) != 0)
-        abort();
-    portPath = QString::fromLocal8Bit(name);
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    krt::PortConnection connection;
-    if (!connection.OpenPort(portPath))
-        abort();
-    const ssize_t sent = size ? ::write(kitSide, data, size) : 0;
-    // Each whole reply waiting in the queue is read at once; a short rest would only wait out the time-out.
-    for (ssize_t replies = sent > 0 ? sent / 3 : 0; replies > 0; --replies) {
-        std::uint8_t value = 0;
-        krt::ReadReply(connection, &value);
+    ScriptedLine line(data, size);
+    while (!line.exhausted()) {
+        line.startReply();
+        std::uint8_t value = 0x5A;
+        const bool accepted = krt::ReadReply(line, &value);
+        const auto& bytes = line.deliveredBytes();
+        if (accepted && (bytes.size() != krt::REPLY_SIZE || bytes[0] != krt::FRAME_START || bytes[1] != value ||
+                         bytes[2] != static_cast<std::uint8_t>(0xFF - value)))
+            abort();
+        if (!accepted && value != 0x5A)
+            abort();
     }
     return 0;
 }

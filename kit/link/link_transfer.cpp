@@ -3,26 +3,24 @@
 #include "link_frame.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace krt {
 
-bool ReadReply(PortConnection& connection, std::uint8_t* data)
+bool ReadReply(ReplyLine& line, std::uint8_t* data)
 {
-    using Clock = std::chrono::steady_clock;
     // The kit answers once the request has crossed the line: on a real port the write has waited
     // for that, on a pseudo-terminal the wait for the reply includes it.
-    const auto start = std::max(Clock::now(), connection.lastWriteGone());
+    const auto start = std::max(line.now(), line.lastWriteGone());
     std::uint8_t bytes[REPLY_SIZE];
     std::size_t collected = 0;
     for (;;) {
-        const long n = connection.readBytes(bytes + collected, REPLY_SIZE - collected);
+        const long n = line.readBytes(bytes + collected, REPLY_SIZE - collected);
         if (n < 0)
             return false;
         collected += static_cast<std::size_t>(n);
         if (collected == REPLY_SIZE) {
             // Bytes that came with the reply belong to no later request.
-            connection.dropReceivedBytes();
+            line.dropReceivedBytes();
             const LinkReply reply{bytes[0], bytes[1], bytes[2]};
             if (!reply.valid())
                 return false;
@@ -30,7 +28,7 @@ bool ReadReply(PortConnection& connection, std::uint8_t* data)
                 *data = reply.data;
             return true;
         }
-        if (Clock::now() - start > connection.replyDeadline())
+        if (line.now() - start > line.replyDeadline())
             return false;
     }
 }

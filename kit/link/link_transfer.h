@@ -1,16 +1,17 @@
 #pragma once
 
 #include "port_connection.h"
+#include "reply_line.h"
 
 #include <cstdint>
 #include <span>
 
 namespace krt {
 
-// Waits for one LinkReply, at most the connection's reply deadline after the request left the
-// line; on success stores its data byte (when asked) and returns true. A malformed reply fails at
-// once. Bytes received with the reply are dropped; a reply that comes later waits in the port.
-bool ReadReply(PortConnection& connection, std::uint8_t* data = nullptr);
+// Waits for one LinkReply, at most the line's reply deadline after the request left the line; on
+// success stores its data byte (when asked) and returns true. A malformed reply fails at once.
+// Bytes received with the reply are dropped; a reply that comes later waits on the line.
+bool ReadReply(ReplyLine& line, std::uint8_t* data = nullptr);
 
 // Encodes the frame in place and writes it in one piece; false when no port is open or the write
 // failed or fell short. Does not wait for the reply.

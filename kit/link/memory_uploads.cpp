@@ -77,12 +77,30 @@ bool UploadDisplayMemory(PortConnection& connection, const QString& fileName, QS
         tell(failedStep, "Sending the display memory block failed.");
         return false;
     }
-    ReadReply(connection);
-    WriteRegister(connection, DMM, 0x00);
+    if (!ReadReply(connection)) {
+        tell(failedStep, "The kit did not acknowledge the display memory block.");
+        return false;
+    }
+    if (!WriteRegister(connection, DMM, 0x00)) {
+        tell(failedStep, "The kit did not acknowledge the write of DMM.");
+        return false;
+    }
     for (int cell : hiddenCells) {
-        WriteRegister(connection, DMAH, static_cast<std::uint8_t>(cell >> 8));
-        WriteRegister(connection, DMAL, static_cast<std::uint8_t>(cell & 0xFF));
-        WriteRegister(connection, DMDI, hiddenCode);
+        const struct {
+            std::uint8_t address;
+            std::uint8_t value;
+            const char* name;
+        } writes[] = {
+            {DMAH, static_cast<std::uint8_t>(cell >> 8), "DMAH"},
+            {DMAL, static_cast<std::uint8_t>(cell & 0xFF), "DMAL"},
+            {DMDI, hiddenCode, "DMDI"},
+        };
+        for (const auto& write : writes) {
+            if (!WriteRegister(connection, write.address, write.value)) {
+                tell(failedStep, QString("The kit did not acknowledge the write of %1 for cell %2.").arg(write.name).arg(cell));
+                return false;
+            }
+        }
     }
     return true;
 }
@@ -98,14 +116,14 @@ std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileNa
 }
 
 bool UploadCharacterMemory(PortConnection& connection, const QString& fileName, UploadProgress& progress,
-                           QString* failedStep)
+                           QString* failedStep, const UploadStop& stop)
 {
     const auto image = ReadFontForUpload(fileName, failedStep);
-    return image && UploadCharacterImage(connection, *image, progress, failedStep);
+    return image && UploadCharacterImage(connection, *image, progress, failedStep, stop);
 }
 
 bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image,
-                          UploadProgress& progress, QString* failedStep)
+                          UploadProgress& progress, QString* failedStep, const UploadStop& stop)
 {
     if (!connection.isOpen()) {
         tell(failedStep, "No port is open.");
@@ -113,6 +131,11 @@ bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemory
     }
     progress.start("Uploading Character Memory...", kit::GlyphCount - 1);
     for (int glyph = 0; glyph < kit::GlyphCount; ++glyph) {
+        if (stop && stop()) {
+            progress.finish();
+            tell(failedStep, glyph ? QString("Stopped after glyph %1.").arg(glyph - 1) : QString("Stopped before glyph 0."));
+            return false;
+        }
         auto frame = glyphFrame(image, glyph);
         if (!WriteFrame(connection, frame.bytes, frame.length)) {
             progress.finish();

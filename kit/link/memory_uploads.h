@@ -6,25 +6,31 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace krt {
 
 // Sends the cells of a .kdm file to the chip in one frame (codes 0xFF as 0), then writes 0 to
-// DMM and each 0xFF cell through DMAH, DMAL and DMDI. True when the file was read and the block
-// written; the kit's acknowledgements do not change the result. A reader's error is shown by
-// the reader. On failure, failedStep (when given) says where the upload stopped.
+// DMM and each 0xFF cell through DMAH, DMAL and DMDI. True when the file was read and the kit
+// acknowledged the block and every write; the upload stops at the first frame without a valid
+// reply. A reader's error is shown by the reader. On failure, failedStep (when given) says where
+// the upload stopped.
 bool UploadDisplayMemory(PortConnection& connection, const QString& fileName, QString* failedStep = nullptr);
 
+// Asked before each glyph whether the upload is to stop there; never asked when empty.
+using UploadStop = std::function<bool()>;
+
 // Sends the 256 glyphs of a .kcm file, one frame each, every one waiting for its reply, under
-// the progress. Stops at the first glyph without a valid reply.
+// the progress. Stops at the first glyph without a valid reply, or before the next glyph once
+// the stop is asked for.
 bool UploadCharacterMemory(PortConnection& connection, const QString& fileName, UploadProgress& progress,
-                           QString* failedStep = nullptr);
+                           QString* failedStep = nullptr, const UploadStop& stop = {});
 
 // The two steps of that upload: the font read from its file (the reader shows its own error),
 // then its glyphs sent.
 std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileName, QString* failedStep = nullptr);
 bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image,
-                          UploadProgress& progress, QString* failedStep = nullptr);
+                          UploadProgress& progress, QString* failedStep = nullptr, const UploadStop& stop = {});
 
 }  // namespace krt

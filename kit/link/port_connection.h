@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link_frame.h"
+#include "reply_line.h"
 
 #include <QString>
 
@@ -17,10 +18,10 @@ std::chrono::milliseconds DefaultReplyDeadline();
 // The one serial connection to the kit: 19200 baud, 8N1, no flow control, DTR and RTS raised,
 // opened exclusively, low latency asked of the driver. Reads wait at most 2 ms per byte asked
 // for plus 10 ms; writes, with the wait until the bytes have left, as long.
-class PortConnection {
+class PortConnection : public ReplyLine {
 public:
     PortConnection() = default;
-    ~PortConnection();
+    ~PortConnection() override;
     PortConnection(const PortConnection&) = delete;
     PortConnection& operator=(const PortConnection&) = delete;
 
@@ -37,7 +38,7 @@ public:
     QString openFailure() const { return failure; }
 
     // How long a reply may take once its request has left the line; DefaultReplyDeadline unless set.
-    std::chrono::milliseconds replyDeadline() const { return deadline; }
+    std::chrono::milliseconds replyDeadline() const override { return deadline; }
     void setReplyDeadline(std::chrono::milliseconds limit) { deadline = limit; }
 
     // Writes all bytes and waits until they have left, both within the write time-out; the
@@ -46,12 +47,13 @@ public:
     // When the bytes of the last write would have left an idle line at 19200 baud, ten bits a
     // byte, counted from the start of that write. A real port's wait has seen to that already; a
     // pseudo-terminal takes the bytes at once, so the wait for a reply counts from this moment.
-    std::chrono::steady_clock::time_point lastWriteGone() const { return writeGone; }
+    Clock::time_point lastWriteGone() const override { return writeGone; }
+    Clock::time_point now() const override { return Clock::now(); }
     // Reads until `asked` bytes came or the read time-out passed; the number of bytes read
     // (possibly 0), or -1 when the port failed or went away.
-    long readBytes(std::uint8_t* bytes, std::size_t asked);
+    long readBytes(std::uint8_t* bytes, std::size_t asked) override;
     // Reads and drops the bytes already received, without waiting for more.
-    void dropReceivedBytes();
+    void dropReceivedBytes() override;
 
 private:
     bool waitUntilSent(std::chrono::steady_clock::time_point limit);

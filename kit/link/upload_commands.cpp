@@ -20,17 +20,26 @@ bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName,
 }
 
 bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, UploadProgress& progress,
-                              QString* failedStep)
+                              QString* failedStep, const UploadStop& stop)
 {
+    auto fail = [failedStep](const QString& step) {
+        if (failedStep)
+            *failedStep = step;
+        return false;
+    };
     // The file is read before anything reaches the chip, so a bad file leaves the chip as it was.
     const auto image = ReadFontForUpload(fileName, failedStep);
     if (!image)
         return false;
+    if (!connection.isOpen())
+        return fail("No port is open.");
+    // Only a value read from the chip is ever written back to it: without one, nothing is sent.
     std::uint8_t videoMode = 0;
-    // A failed read leaves 0: the OSD goes off all the same, and the glyphs show whether the kit answers.
-    ReadRegister(connection, ReadAddress(VM0), videoMode);
-    WriteRegister(connection, VM0, videoMode & ~VM0_ENABLE_OSD);
-    const bool uploaded = UploadCharacterImage(connection, *image, progress, failedStep);
+    if (!ReadRegister(connection, ReadAddress(VM0), videoMode))
+        return fail("The kit did not answer the read of VM0.");
+    const bool uploaded = WriteRegister(connection, VM0, videoMode & ~VM0_ENABLE_OSD)
+                              ? UploadCharacterImage(connection, *image, progress, failedStep, stop)
+                              : fail("The kit did not acknowledge the write of VM0.");
     if (uploaded)
         BusyWait(settleMs);
     WriteRegister(connection, VM0, videoMode);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "memory_uploads.h"
 #include "port_connection.h"
 #include "upload_progress.h"
 
@@ -13,10 +14,11 @@ bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName,
 
 // The character memory upload as the Controls tab runs it: the file is read, VM0 is read and the
 // OSD switched off, the glyphs go up, and after 100 ms VM0 gets its old value back. A file that
-// cannot be read leaves the chip untouched; after a failed upload VM0 gets its old value back at
-// once, so that the chip shows what the tab shows. The caller reads its controls back afterwards.
+// cannot be read, or a VM0 that cannot be read, leaves the chip untouched; after a failed or
+// stopped upload VM0 gets its old value back at once, so that the chip shows what the tab shows.
+// The caller reads its controls back afterwards.
 bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, UploadProgress& progress,
-                              QString* failedStep = nullptr);
+                              QString* failedStep = nullptr, const UploadStop& stop = {});
 
 // The first lines of the messages that report a failed upload.
 QString DisplayUploadFailureLine();

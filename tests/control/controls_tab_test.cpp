@@ -10,6 +10,7 @@
 #include "scripted_dialogs.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -429,6 +430,77 @@ TEST_F(ControlsTabPage, AnUnreadableScreenFileShowsTheReadersMessageThenTheUploa
     ASSERT_EQ(dialogs.texts().size(), 2);
     EXPECT_EQ(dialogs.texts().last(), "Error Writing to Display Memory." + continuation);
     EXPECT_FALSE(tab->tiPollStatusReg->isActive());
+}
+
+// A display upload fails when the kit leaves its block or any of the writes that follow it
+// unanswered.
+TEST_F(ControlsTabPage, ADisplayUploadWithAnUnansweredFrameShowsTheUploadsMessage)
+{
+    // Cell 2 holds 0xFF: frame 1 is the block, 2 the DMM write, 3 to 5 the writes of cell 2.
+    QByteArray screen = "KRT2910\r\nPAL\r\ndefaultCM.kcm\r\n";
+    for (int cell = 0; cell < 480; ++cell)
+        screen += (cell == 2 ? "255" : "65") + QByteArray("\r\n0\r\n");
+    const QString screenFile = folder.filePath("hidden.kdm");
+    QFile file(screenFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(screen), screen.size());
+    file.close();
+    const struct {
+        kitsim::FaultKind kind;
+        int frame;
+    } cases[] = {{kitsim::FaultKind::Drop, 1}, {kitsim::FaultKind::Corrupt, 2}, {kitsim::FaultKind::Drop, 5}};
+    for (const auto& c : cases) {
+        kitsim::SimulatorOptions options;
+        options.faults = {{c.frame, c.kind, 0}};
+        start(options, kitsLimit);
+        dialogs.clear();
+        tab->edCtrlCmFile->setText(screenFile);
+        tab->EnableDeviceControls();
+        tab->tiPollStatusReg->start();
+        click(tab->btCtrlCmUpload);
+        EXPECT_EQ(line->newFrames().size(), c.frame) << "nothing after frame " << c.frame;
+        EXPECT_EQ(dialogs.texts(), QStringList({"Error Writing to Display Memory." + continuation})) << c.frame;
+        EXPECT_FALSE(tab->menuOptionsPollStatusReg->isChecked());
+        EXPECT_FALSE(tab->tiPollStatusReg->isActive());
+        EXPECT_TRUE(tab->isEnabled());
+    }
+}
+
+TEST_F(ControlsTabPage, ACharacterUploadWithoutVideoMode0SendsNothingMore)
+{
+    // Frame 1 is the preset; frame 2 the upload's read of VM0.
+    start(droppingReplies({2}), kitsLimit);
+    ASSERT_TRUE(line->preset(0x00, 0x48));
+    tab->edCtrlFmFile->setText(copyDefaultFile("defaultCM.kcm"));
+    click(tab->btCtrlFmUpload);
+    EXPECT_EQ(line->newFrames(), QStringList({"R80"}));
+    EXPECT_EQ(dialogs.texts(), QStringList({"Error Writing to Character Memory." + continuation}));
+    EXPECT_EQ(line->chipRegister(0x00), 0x48);
+    EXPECT_FALSE(progress.isVisible());
+}
+
+// Closing the progress dialog's window (Alt+F4, the title bar's button) does nothing while the
+// upload runs.
+TEST_F(ControlsTabPage, TheProgressDialogCannotBeClosedWhileTheUploadRuns)
+{
+    start();
+    tab->edCtrlFmFile->setText(copyDefaultFile("defaultCM.kcm"));
+    bool closeAccepted = true;
+    bool shownAfterClose = false;
+    QObject::connect(progress.pb, &QProgressBar::valueChanged, [&](int position) {
+        if (position != 10)
+            return;
+        QCloseEvent close;
+        QCoreApplication::sendEvent(progress.windowHandle(), &close);
+        closeAccepted = close.isAccepted();
+        shownAfterClose = progress.isVisible();
+    });
+    click(tab->btCtrlFmUpload);
+    EXPECT_FALSE(closeAccepted);
+    EXPECT_TRUE(shownAfterClose);
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join("|").toStdString();
+    EXPECT_EQ(line->newFrames().size(), 2 + 256 + 1 + 6) << "the upload went on to its end";
+    EXPECT_FALSE(progress.isVisible());
 }
 
 TEST_F(ControlsTabPage, CharacterMemoryUploadShowsProgressAndRestoresVideoMode0)

@@ -6,6 +6,7 @@
 #include "register_map.h"
 #include "register_transactions.h"
 #include "scripted_dialogs.h"
+#include "silent_line.h"
 #include "upload_commands.h"
 
 #include <QTemporaryDir>
@@ -149,17 +150,49 @@ TEST_F(LinkUpload, AttributesAreShiftedAndEscaped)
     EXPECT_EQ(std::count(wire.begin(), wire.end(), 0xAA), 2);
 }
 
-TEST_F(LinkUpload, DisplayUploadDoesNotNeedTheBlocksAcknowledgement)
+// Every frame of a display upload must be answered: the block, the DMM write and each write of
+// the cells that hold 0xFF. The upload stops at the first frame without a valid reply.
+TEST_F(LinkUpload, DisplayUploadFailsAtTheFirstFrameWithoutReply)
 {
-    kitsim::SimulatorOptions options;
-    options.faults = {{1, kitsim::FaultKind::Drop, 0}};
-    startKit(options, kitsLimit);
     std::vector<int> codes(480, 0x30), attributes(480, 0);
-    codes[5] = 0xFF;
-    EXPECT_TRUE(krt::UploadDisplayMemory(connection, screen(true, codes, attributes)));
-    ASSERT_TRUE(kit->waitForFrames(5, 2s));
-    EXPECT_EQ(kit->state().codes[5], 0xFF);
-    EXPECT_EQ(kit->state().codes[6], 0x30);
+    codes[5] = codes[300] = 0xFF;
+    // Frame 1 is the block, 2 the DMM write, 3 to 5 cell 5 and 6 to 8 cell 300.
+    struct Case {
+        kitsim::FaultKind kind;
+        int frame;
+        const char* step;
+    };
+    const Case cases[] = {
+        {kitsim::FaultKind::Drop, 1, "The kit did not acknowledge the display memory block."},
+        {kitsim::FaultKind::Corrupt, 1, "The kit did not acknowledge the display memory block."},
+        {kitsim::FaultKind::Corrupt, 2, "The kit did not acknowledge the write of DMM."},
+        {kitsim::FaultKind::Drop, 5, "The kit did not acknowledge the write of DMDI for cell 5."},
+        {kitsim::FaultKind::Delay, 7, "The kit did not acknowledge the write of DMAL for cell 300."},
+    };
+    for (const auto& c : cases) {
+        kitsim::SimulatorOptions options;
+        options.faults = {{c.frame, c.kind, 300}};
+        startKit(options, kitsLimit);
+        QString failedStep;
+        EXPECT_FALSE(krt::UploadDisplayMemory(connection, screen(true, codes, attributes), &failedStep)) << c.step;
+        EXPECT_EQ(failedStep, c.step);
+        EXPECT_FALSE(kit->waitForFrames(c.frame + 1, 300ms)) << "nothing is sent after the frame without reply";
+        EXPECT_EQ(kit->frames().size(), static_cast<std::size_t>(c.frame)) << c.step;
+        connection.ClosePort();
+    }
+}
+
+TEST_F(LinkUpload, DisplayUploadFailsWhenNothingAnswers)
+{
+    SilentLine silent;
+    connection.setReplyDeadline(kitsLimit);
+    ASSERT_TRUE(connection.OpenPort(silent.path()));
+    std::vector<int> codes(480, 0x30), attributes(480, 0);
+    QString failedStep;
+    EXPECT_FALSE(krt::UploadDisplayMemory(connection, screen(true, codes, attributes), &failedStep));
+    EXPECT_EQ(failedStep, "The kit did not acknowledge the display memory block.");
+    const Bytes heard = silent.heard();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), 0xAA), 1) << "the block alone went out";
 }
 
 TEST_F(LinkUpload, DisplayUploadFailures)
@@ -312,6 +345,62 @@ TEST_F(LinkUpload, AFontFileThatCannotBeReadLeavesTheChipUntouched)
     }
     EXPECT_EQ(kit->frames().size(), 1u) << "nothing after the test's own write";
     EXPECT_EQ(kit->state().registers[krt::VM0], 0x48);
+}
+
+// Only a value read from the chip is written back to VM0: when the read goes unanswered,
+// nothing more is sent. When the OSD cannot be switched off, no glyph goes up and VM0 gets the
+// value read back.
+TEST_F(LinkUpload, AFontCommandNeedsVideoMode0ReadAndSwitchedOff)
+{
+    struct Case {
+        kitsim::FaultKind kind;
+        int frame;
+        const char* step;
+        std::vector<Bytes> after;
+    };
+    // Frame 1 is the test's own write of VM0, 2 the command's read of it, 3 the OSD switched off.
+    const Case cases[] = {
+        {kitsim::FaultKind::Drop, 2, "The kit did not answer the read of VM0.", {{kitsim::CMD_READ_REGISTER, 0x80}}},
+        {kitsim::FaultKind::Corrupt, 2, "The kit did not answer the read of VM0.", {{kitsim::CMD_READ_REGISTER, 0x80}}},
+        {kitsim::FaultKind::Delay, 2, "The kit did not answer the read of VM0.", {{kitsim::CMD_READ_REGISTER, 0x80}}},
+        {kitsim::FaultKind::Drop, 3, "The kit did not acknowledge the write of VM0.",
+         {{kitsim::CMD_READ_REGISTER, 0x80}, registerWrite(krt::VM0, 0x40), registerWrite(krt::VM0, 0x48)}},
+    };
+    for (const auto& c : cases) {
+        kitsim::SimulatorOptions options;
+        options.faults = {{c.frame, c.kind, 300}};
+        startKit(options, kitsLimit);
+        ASSERT_TRUE(krt::WriteRegister(connection, krt::VM0, 0x48));
+        RecordedProgress progress;
+        QString failedStep;
+        EXPECT_FALSE(krt::RunCharacterMemoryUpload(connection, font(PatternFont()), progress, &failedStep));
+        EXPECT_EQ(failedStep, c.step);
+        EXPECT_FALSE(kit->waitForFrames(1 + c.after.size() + 1, 300ms)) << c.step;
+        const auto frames = flatten(kit->frames());
+        EXPECT_EQ(std::vector<Bytes>(frames.begin() + 1, frames.end()), c.after) << c.step;
+        EXPECT_EQ(kit->state().registers[krt::VM0], 0x48) << c.step;
+        EXPECT_TRUE(progress.captions.empty()) << c.step;
+        connection.ClosePort();
+    }
+}
+
+TEST_F(LinkUpload, AStoppedFontCommandEndsAfterTheGlyphInFlightAndGivesVideoMode0ItsValueBack)
+{
+    startKit();
+    ASSERT_TRUE(krt::WriteRegister(connection, krt::VM0, 0x48));
+    RecordedProgress progress;
+    QString failedStep;
+    int asked = 0;
+    // Asked before each glyph: the sixth time, glyphs 0 to 4 are in the chip.
+    const auto stopAfterGlyph4 = [&] { return ++asked == 6; };
+    EXPECT_FALSE(krt::RunCharacterMemoryUpload(connection, font(PatternFont()), progress, &failedStep, stopAfterGlyph4));
+    EXPECT_EQ(failedStep, "Stopped after glyph 4.");
+    const auto frames = flatten(kit->frames());
+    ASSERT_EQ(frames.size(), 1u + 2 + 5 + 1);
+    EXPECT_EQ(frames[3 + 4][1], 4);
+    EXPECT_EQ(frames.back(), registerWrite(krt::VM0, 0x48));
+    EXPECT_EQ(kit->state().registers[krt::VM0], 0x48);
+    EXPECT_FALSE(progress.visible);
 }
 
 // A display upload waits for the block's reply, so every later reply answers its own request,

@@ -2,10 +2,13 @@
 #include "kit_simulator.h"
 #include "port_connection.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -94,6 +97,36 @@ TEST(ToolsCtl, FailuresAreOneLineWithTheirStatus)
         EXPECT_EQ(result.err, "krt2910ctl: " + c.line + "\n");
     }
     EXPECT_TRUE(held.received().empty());
+}
+
+// Without --port every port listed is tried; when none of them can be opened, each says why on a
+// line of its own, and the status is 3, as for one port that cannot be opened.
+TEST(ToolsCtl, DetectWhereNoPortOpensIsStatusThree)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QDir root(folder.path());
+    ASSERT_TRUE(root.mkpath("sys/class/tty") && root.mkpath("dev") && root.mkdir("folder"));
+    QFile plain(root.filePath("plain"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    ASSERT_EQ(mkfifo(QFile::encodeName(root.filePath("fifo")).constData(), 0600), 0);
+    const QStringList ports = {root.filePath("plain"), root.filePath("fifo"), root.filePath("folder"),
+                               root.filePath("missing")};
+    ScopedEnvironment environment;
+    environment.set("KRT2910_SYSFS_ROOT", QFile::encodeName(root.filePath("sys")));
+    environment.set("KRT2910_DEVICE_FOLDER", QFile::encodeName(root.filePath("dev")));
+    environment.set("KRT2910_PORTS", QFile::encodeName(ports.join(':')));
+
+    const ProgramRun result = RunCtl({"detect"}, KitsReplyLimit);
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_TRUE(result.out.isEmpty());
+    EXPECT_EQ(result.err, "krt2910ctl: " + ports[0] + ": Not a terminal: this is no serial port\n" +
+                              "krt2910ctl: " + ports[1] + ": Not a terminal: this is no serial port\n" +
+                              "krt2910ctl: " + ports[2] + ": Is a directory\n" +
+                              "krt2910ctl: " + ports[3] +
+                              ": No such device: see /dev/serial/by-id and dmesg for the names of the ports present\n" +
+                              "krt2910ctl: serial ports: none could be opened\n");
 }
 
 // --verbose adds the kit program's whole message, check-list and all, after the line.

@@ -1,14 +1,26 @@
 #include "ctl_process.h"
+#include "kit_firmware.h"
 #include "kit_simulator.h"
+#include "silent_line.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <thread>
+
 namespace {
+
+using namespace std::chrono_literals;
+
+const QString defaultFont = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm";
+const QString defaultScreen = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultDM.kdm";
 
 QList<QByteArray> tokensOf(const QString& path)
 {
@@ -110,6 +122,151 @@ TEST(ToolsCtlUpload, UnreadableFileIsStatusThreeAndSendsNothing)
         EXPECT_EQ(run.err, "krt2910ctl: " + c.line + "\n");
     }
     EXPECT_TRUE(kit.frames().empty());
+}
+
+// A display upload whose block no kit acknowledges fails with one line saying so.
+TEST(ToolsCtlUpload, DisplayUploadWithoutAcknowledgementFails)
+{
+    const QString line = "krt2910ctl: upload-display " + defaultScreen +
+                         ": the kit did not acknowledge the display memory block\n";
+    SilentLine silent;
+    ASSERT_FALSE(silent.path().isEmpty());
+    const ProgramRun nothing = RunCtl({"--port", silent.path(), "upload-display", defaultScreen}, KitsReplyLimit);
+    EXPECT_EQ(nothing.exitCode, 1);
+    EXPECT_EQ(nothing.err, line);
+
+    for (const auto kind : {kitsim::FaultKind::Drop, kitsim::FaultKind::Corrupt}) {
+        kitsim::SimulatorOptions options;
+        options.faults = {{1, kind, 0}};
+        kitsim::KitSimulator kit(options);
+        ASSERT_TRUE(kit.start());
+        const ProgramRun run = RunCtl({"--port", kit.portPath(), "upload-display", defaultScreen}, KitsReplyLimit);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, line);
+        EXPECT_EQ(kit.frames().size(), 1u) << "nothing after the block";
+    }
+}
+
+// The kit goes away while the block is still crossing a line at 19200 baud.
+TEST(ToolsCtlUpload, DisplayUploadFailsWhenTheKitGoesAwayMidBlock)
+{
+    kitsim::SimulatorOptions options;
+    options.paced = true;
+    kitsim::KitSimulator kit(options);
+    ASSERT_TRUE(kit.start());
+    std::thread pullPlug([&] {
+        for (int wait = 0; wait < 10000 && kit.received().empty(); ++wait)
+            std::this_thread::sleep_for(1ms);
+        kit.stop();
+    });
+    const ProgramRun run = RunCtl({"--port", kit.portPath(), "upload-display", defaultScreen}, KitsReplyLimit);
+    pullPlug.join();
+    ASSERT_TRUE(kit.frames().empty()) << "the kit went away before the block was whole";
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.startsWith("krt2910ctl: upload-display " + defaultScreen + ": ")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+}
+
+// When VM0 cannot be read before a font upload, nothing is sent to the chip, which keeps its
+// video mode.
+TEST(ToolsCtlUpload, FontUploadWithoutVideoMode0ChangesNothing)
+{
+    for (const auto kind : {kitsim::FaultKind::Drop, kitsim::FaultKind::Delay, kitsim::FaultKind::Corrupt}) {
+        kitsim::SimulatorOptions options;
+        // Frame 1 is the write below, frame 2 the upload's read of VM0.
+        options.faults = {{2, kind, 300}};
+        kitsim::KitSimulator kit(options);
+        ASSERT_TRUE(kit.start());
+        ASSERT_EQ(RunCtl({"--port", kit.portPath(), "write", "0x00", "0x48"}).exitCode, 0);
+        const ProgramRun run = RunCtl({"--port", kit.portPath(), "upload-font", defaultFont}, KitsReplyLimit);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "krt2910ctl: upload-font " + defaultFont + ": the kit did not answer the read of VM0\n");
+        EXPECT_FALSE(kit.waitForFrames(3, 400ms)) << "nothing after the read";
+        EXPECT_EQ(kit.state().registers[0x00], 0x48);
+    }
+}
+
+// krt2910ctl running a font upload on a line at 19200 baud, with the reply deadline of the tests.
+class RunningFontUpload {
+public:
+    explicit RunningFontUpload(kitsim::KitSimulator& kit) : kit(kit)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(ReplyDeadlineVariable, ReplyDeadlineValue(GenerousReplyDeadline));
+        process.setProcessEnvironment(environment);
+        process.start(CTL_PATH, {"--port", kit.portPath(), "upload-font", defaultFont});
+    }
+    ~RunningFontUpload()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    // Waits until the given number of glyphs reached the kit, which already took `before` frames.
+    bool glyphsSent(int glyphs, int before) { return kit.waitForFrames(before + 2 + glyphs, 10s); }
+    void send(int signal) { ::kill(static_cast<pid_t>(process.processId()), signal); }
+    bool ended() { return process.waitForFinished(10000); }
+
+    QProcess process;
+
+private:
+    kitsim::KitSimulator& kit;
+};
+
+int glyphFrames(const std::vector<kitsim::DecodedFrame>& frames)
+{
+    return static_cast<int>(std::count_if(frames.begin(), frames.end(), [](const kitsim::DecodedFrame& f) {
+        return f.command == kitsim::CMD_CHARACTER_MEMORY;
+    }));
+}
+
+// Stopped by a signal, a font upload finishes the glyph in flight, switches the OSD back on and
+// exits with 128 plus the signal's number.
+TEST(ToolsCtlUpload, ASignalStopsAFontUploadAndGivesVideoMode0ItsValueBack)
+{
+    const struct {
+        int signal;
+        int exitCode;
+    } cases[] = {{SIGINT, 130}, {SIGTERM, 143}, {SIGHUP, 129}};
+    for (const auto& c : cases) {
+        kitsim::SimulatorOptions options;
+        options.paced = true;
+        kitsim::KitSimulator kit(options);
+        ASSERT_TRUE(kit.start());
+        ASSERT_EQ(RunCtl({"--port", kit.portPath(), "write", "0x00", "0x48"}).exitCode, 0);
+        RunningFontUpload upload(kit);
+        ASSERT_TRUE(upload.glyphsSent(5, 1)) << c.signal;
+        upload.send(c.signal);
+        ASSERT_TRUE(upload.ended()) << c.signal;
+        EXPECT_EQ(upload.process.exitStatus(), QProcess::NormalExit) << c.signal;
+        EXPECT_EQ(upload.process.exitCode(), c.exitCode);
+
+        const auto frames = kit.frames();
+        const int glyphs = glyphFrames(frames);
+        EXPECT_LT(glyphs, 256);
+        ASSERT_EQ(frames.size(), 1u + 2 + glyphs + 1) << c.signal;
+        EXPECT_EQ(frames.back().command, kitsim::CMD_WRITE_REGISTER);
+        EXPECT_EQ(kit.state().registers[0x00], 0x48) << c.signal;
+        EXPECT_EQ(QString::fromLocal8Bit(upload.process.readAllStandardError()),
+                  QString("krt2910ctl: upload-font %1: stopped after glyph %2\n").arg(defaultFont).arg(glyphs - 1));
+    }
+}
+
+TEST(ToolsCtlUpload, ASecondSignalEndsAFontUploadAtOnce)
+{
+    kitsim::SimulatorOptions options;
+    options.paced = true;
+    kitsim::KitSimulator kit(options);
+    ASSERT_TRUE(kit.start());
+    RunningFontUpload upload(kit);
+    ASSERT_TRUE(upload.glyphsSent(5, 0));
+    upload.send(SIGINT);
+    upload.send(SIGTERM);
+    ASSERT_TRUE(upload.ended());
+    EXPECT_EQ(upload.process.exitStatus(), QProcess::CrashExit);
+    EXPECT_LT(glyphFrames(kit.frames()), 256);
 }
 
 }  // namespace

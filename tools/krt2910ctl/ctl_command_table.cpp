@@ -233,7 +233,10 @@ QString HelpText()
                 "  0  success\n"
                 "  1  the kit did not answer, or refused what it was sent\n"
                 "  2  usage error\n"
-                "  3  the port or a file could not be opened, read or written\n")
+                "  3  the port or a file could not be opened, read or written\n"
+                "  128 + N  ended by signal N: SIGINT 130, SIGTERM 143, SIGHUP 129; upload-font\n"
+                "     first finishes the glyph in flight and gives VM0 its value back, unless a\n"
+                "     second signal comes\n")
                 .arg(picture::MaximumScale);
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "console_progress.h"
 #include "ctl_file_messages.h"
+#include "ctl_interruption.h"
 #include "ctl_report.h"
 #include "display/kdm_file.h"
 #include "font/kcm_file.h"
@@ -166,8 +167,18 @@ int RunUploadFont(const Request& request)
     FileMessages messages;
     krt::ConsoleProgress progress;
     QString failedStep;
-    if (!krt::RunCharacterMemoryUpload(connection, request.file, progress, &failedStep))
-        return Fail(request, LinkFailure, "upload-font " + request.file, stepReason(failedStep),
+    // A signal stops the upload after the glyph in flight, and the OSD is switched back on.
+    const Interruption interruption;
+    const bool uploaded = krt::RunCharacterMemoryUpload(connection, request.file, progress, &failedStep,
+                                                        [&] { return interruption.caught() != 0; });
+    const QString what = "upload-font " + request.file;
+    if (interruption.caught()) {
+        if (!uploaded)
+            Fail(request, LinkFailure, what, stepReason(failedStep));
+        return InterruptedStatus(interruption.caught());
+    }
+    if (!uploaded)
+        return Fail(request, LinkFailure, what, stepReason(failedStep),
                     krt::CharacterUploadFailureLine() + "\n" + failedStep + krt::KitChecklist());
     return Success;
 }

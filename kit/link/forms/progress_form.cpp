@@ -4,6 +4,7 @@
 #include "pending_events.h"
 #include "screen_position.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QProgressBar>
@@ -36,6 +37,7 @@ TProgressForm::TProgressForm(QWidget* parent) : QDialog(parent)
 
 void TProgressForm::start(const QString& caption, int maximum)
 {
+    uploading = true;
     setWindowTitle(caption);
     pb->setMaximum(maximum);
     pb->setValue(0);
@@ -52,7 +54,16 @@ void TProgressForm::step(int position)
 
 void TProgressForm::finish()
 {
+    uploading = false;
     hide();
+}
+
+void TProgressForm::closeEvent(QCloseEvent* event)
+{
+    if (uploading)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
 }
 
 }  // namespace kit

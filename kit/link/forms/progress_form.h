@@ -10,7 +10,7 @@ class QProgressBar;
 namespace kit {
 
 // The progress of a character memory upload: a bar in a panel, shown while the upload runs,
-// not open to input.
+// not open to input; it refuses to close until the upload has finished.
 class TProgressForm : public QDialog, public krt::UploadProgress {
     Q_OBJECT
 
@@ -23,6 +23,12 @@ public:
     void start(const QString& caption, int maximum) override;
     void step(int position) override;
     void finish() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool uploading = false;
 };
 
 }  // namespace kit
