@@ -61,7 +61,8 @@ int main(int argc, char** argv)
         {"corrupt", "Send a reply with a wrong check byte to frame N (repeatable).", "N"},
         {"delay", "Send the reply to frame N late (repeatable).", "N"},
         {"delay-ms", "How late a delayed reply comes (default 200).", "ms"},
-        {"state", "Write the chip's state as JSON to this file whenever it changes.", "file"},
+        {"state", "Write the chip's state as JSON to this file whenever it changes. A FIFO must have its "
+                  "reader; one that stalls gets the newest state when it reads again.", "file"},
         {"png", "Keep the chip's picture in this PNG file, redrawn whenever the chip's state changes.", "file"},
         {"scale", QString("Draw the picture N times its size, N from 1 to %1 (default 1).").arg(picture::MaximumScale), "N"},
     });
@@ -104,9 +105,14 @@ int main(int argc, char** argv)
             return fail("--scale needs --png");
         options.pictureScale = *scale;
     }
+    const kitsim::ChipState firstState = kitsim::ChipModel(options.status).state();
     if (!options.picturePath.isEmpty() &&
-        !kitsim::WriteChipPicture(options.picturePath, kitsim::ChipModel(options.status).state(), options.pictureScale))
+        !kitsim::WriteChipPicture(options.picturePath, firstState, options.pictureScale))
         return fail("the picture cannot be written to " + options.picturePath);
+    if (!options.statePath.isEmpty()) {
+        if (const auto problem = kitsim::WriteFirstChipState(options.statePath, firstState))
+            return fail("the state cannot be written to " + options.statePath + ": " + *problem);
+    }
 
     // The signals that end the simulator are taken by this thread alone.
     sigset_t endSignals;
