@@ -494,7 +494,7 @@ TEST_F(InstallRun, PostLaunchStartsInstalledProgramsAndReportsMissingOnes)
     EXPECT_EQ(dialogs.shown()[3].text, "Installation is complete.");
     EXPECT_TRUE(view.fileNames.contains("Post-Launch:"));
     EXPECT_TRUE(view.descriptions.contains(runCommand));
-    EXPECT_EQ(install_test::waitForFile(marker), "ran\n");
+    EXPECT_EQ(install_test::waitForContents(marker, "ran\n"), "ran\n");
 }
 
 }  // namespace
