@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using install::IniFile;
 using install_test::readFile;
 using install_test::RedirectedLocations;
@@ -20,6 +22,12 @@ struct ReadCase {
     QString key;
     QString expected;
 };
+
+// A case is named, in test names and failures, by its description.
+void PrintTo(const ReadCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class InstallIniRead : public ::testing::TestWithParam<ReadCase> {};
 
