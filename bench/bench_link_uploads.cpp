@@ -34,7 +34,7 @@ struct LineCount {
 
 LineCount lineSince(const kitsim::KitSimulator& kit, std::size_t bytesBefore, std::size_t framesBefore)
 {
-    return {kit.received().size() - bytesBefore, kit.frames().size() - framesBefore};
+    return {kit.byteCount() - bytesBefore, kit.frameCount() - framesBefore};
 }
 
 // The kit answered everything: the next transaction gets its own reply, not a late one.
@@ -66,8 +66,8 @@ int main(int argc, char** argv)
     }
 
     NoProgress progress;
-    std::size_t bytes = kit.received().size();
-    std::size_t frames = kit.frames().size();
+    std::size_t bytes = kit.byteCount();
+    std::size_t frames = kit.frameCount();
     bool uploaded = false;
     const double fontSeconds = bench::MedianSeconds(1, [&] {
         uploaded = krt::UploadCharacterMemory(connection, folder + "/defaultCM.kcm", progress);
@@ -80,8 +80,8 @@ int main(int argc, char** argv)
     bench::PrintRow("font upload, 19200 baud", fontSeconds, "line limit", font.limitSeconds(),
                     QString("%1 frames, %2 bytes").arg(font.frames).arg(font.requestBytes + replySize * font.frames));
 
-    bytes = kit.received().size();
-    frames = kit.frames().size();
+    bytes = kit.byteCount();
+    frames = kit.frameCount();
     const double screenSeconds = bench::MedianSeconds(1, [&] {
         uploaded = krt::UploadDisplayMemory(connection, folder + "/defaultDM.kdm");
     });

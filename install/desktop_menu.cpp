@@ -3,10 +3,15 @@
 #include "file_lookup.h"
 #include "locations.h"
 
+#include <name_bytes.h>
+
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <utility>
 
 namespace install {
 
@@ -15,9 +20,15 @@ namespace desktop_menu {
 namespace {
 
 const QString filePrefix = QStringLiteral("krt2910-");
+// The longest id of a group or an item, so that an item's file name (prefix, two ids, "-" and
+// ".desktop") stays within the 255 bytes a file name may have.
+constexpr int maxIdLength = 110;
+// The part of a long id kept before its hash.
+constexpr int keptIdLength = maxIdLength - 17;
 
 // Letters and digits stay; every other byte becomes "_" and two hex digits, so different names
-// never share a file.
+// never share a file. A longer id keeps its start and ends in "." and 16 hex digits of the whole
+// id's hash; no shorter id holds a ".".
 QString fileId(const QString& name)
 {
     QString id;
@@ -28,7 +39,22 @@ QString fileId(const QString& name)
         else
             id += QStringLiteral("_%1").arg(static_cast<uint>(byte), 2, 16, QLatin1Char('0')).toUpper();
     }
-    return id;
+    if (id.size() <= maxIdLength)
+        return id;
+    const QByteArray hash = QCryptographicHash::hash(id.toLatin1(), QCryptographicHash::Sha256).toHex().left(16);
+    return id.left(keptIdLength) + '.' + QString::fromLatin1(hash);
+}
+
+// Why the text cannot stand in an entry, named as what: nothing when it can.
+std::optional<QString> unwritable(const QString& what, const QString& text)
+{
+    if (ui::NameFromBytes(text.toUtf8()) != text)
+        return QStringLiteral("its %1 is not UTF-8").arg(what);
+    for (const QChar c : text) {
+        if ((c.unicode() < 0x20 && c != '\t' && c != '\n' && c != '\r') || c.unicode() == 0x7F)
+            return QStringLiteral("its %1 holds a control character").arg(what);
+    }
+    return std::nullopt;
 }
 
 QString category(const QString& group)
@@ -78,15 +104,16 @@ QString execArgument(const QString& argument)
     return needsQuotes ? '"' + out + '"' : out;
 }
 
-bool writeText(const QString& path, const QString& text)
+// Replaces the file whole; nothing when written, else why not.
+std::optional<QString> writeText(const QString& path, const QString& text)
 {
-    if (!folderUsable(QFileInfo(path).path()))
-        return false;
+    const QString folder = QFileInfo(path).path();
+    if (!folderUsable(folder))
+        return QStringLiteral("%1 cannot be used").arg(folder);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit())
+        return std::nullopt;
+    return file.errorString();
 }
 
 }  // namespace
@@ -133,8 +160,10 @@ QString execLine(const CommandLine& command)
     return exec.join(' ');
 }
 
-bool writeGroup(const QString& group)
+std::optional<QString> writeGroup(const QString& group)
 {
+    if (const auto problem = unwritable(QStringLiteral("name"), group))
+        return problem;
     const QString directory = QStringLiteral("[Desktop Entry]\nType=Directory\nName=%1\n").arg(escapedValue(group));
     const QString menu =
         QStringLiteral("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
@@ -148,7 +177,12 @@ bool writeGroup(const QString& group)
                        "  </Menu>\n"
                        "</Menu>\n")
             .arg(escapedXml(group), QFileInfo(directoryFile(group)).fileName(), category(group));
-    return writeText(directoryFile(group), directory) && writeText(groupFile(group), menu);
+    if (const auto problem = writeText(directoryFile(group), directory))
+        return problem;
+    const auto problem = writeText(groupFile(group), menu);
+    if (problem)
+        QFile::remove(directoryFile(group));
+    return problem;
 }
 
 void removeGroup(const QString& group)
@@ -161,10 +195,17 @@ void removeGroup(const QString& group)
     QFile::remove(directoryFile(group));
 }
 
-bool writeItem(const QString& group, const QString& item, const CommandLine& command, const QString& workingFolder)
+std::optional<QString> writeItem(const QString& group, const QString& item, const CommandLine& command,
+                                 const QString& workingFolder)
 {
+    const QString exec = execLine(command);
+    for (const auto& [what, text] : {std::pair{QStringLiteral("name"), item}, std::pair{QStringLiteral("command"), exec},
+                                     std::pair{QStringLiteral("folder"), workingFolder}}) {
+        if (const auto problem = unwritable(what, text))
+            return problem;
+    }
     QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n")
-                        .arg(escapedValue(item), escapedValue(execLine(command)));
+                        .arg(escapedValue(item), escapedValue(exec));
     if (!workingFolder.isEmpty())
         entry += QStringLiteral("Path=%1\n").arg(escapedValue(workingFolder));
     entry += QStringLiteral("Categories=%1;\n").arg(category(group));

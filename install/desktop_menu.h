@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace install {
 
 // Program Manager groups and items as entries of the desktop's application menu, after the
@@ -23,10 +25,14 @@ QString itemFile(const QString& group, const QString& item);
 // opened with xdg-open.
 QString execLine(const CommandLine& command);
 
-bool writeGroup(const QString& group);
+// Each entry is written whole and valid, or not at all: nothing when it was written, else why
+// not. A text the entry holds must be UTF-8 (a file name that is not cannot be named in it) and
+// hold no control character but a tab or a line end.
+std::optional<QString> writeGroup(const QString& group);
 // Removes the group's submenu and all its items.
 void removeGroup(const QString& group);
-bool writeItem(const QString& group, const QString& item, const CommandLine& command, const QString& workingFolder);
+std::optional<QString> writeItem(const QString& group, const QString& item, const CommandLine& command,
+                                 const QString& workingFolder);
 void removeItem(const QString& group, const QString& item);
 
 }  // namespace desktop_menu

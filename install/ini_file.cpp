@@ -1,10 +1,14 @@
 #include "ini_file.h"
 
+#include <regular_file.h>
+
 #include <QFile>
 #include <QSaveFile>
 #include <QSet>
 #include <QVector>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -17,12 +21,7 @@ struct Entry {
     QString value;
 };
 
-// One line of the file: its text, one character per byte, and its line end as found ("\r\n",
-// "\n", or nothing on a last line without one).
-struct Line {
-    QString text;
-    QByteArray end;
-};
+using Line = IniLine;
 
 QVector<Line> fileLines(const QByteArray& bytes)
 {
@@ -37,14 +36,6 @@ QVector<Line> fileLines(const QByteArray& bytes)
         start = next;
     }
     return lines;
-}
-
-QVector<Line> readLines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return fileLines(file.readAll());
 }
 
 QString trimmedBlanks(const QString& text)
@@ -113,11 +104,43 @@ std::vector<Entry> sectionEntries(const QVector<Line>& lines, const QString& sec
 
 }  // namespace
 
-IniFile::IniFile(QString path) : path(std::move(path)) {}
+IniFile::IniFile(QString path) : path(std::move(path))
+{
+    readFile();
+}
+
+void IniFile::readFile()
+{
+    QFile file;
+    int error = 0;
+    switch (ui::OpenRegularFile(file, path, error)) {
+    case ui::FileOpening::Opened:
+        break;
+    case ui::FileOpening::NotRegular:
+        problem = QStringLiteral("not a regular file");
+        return;
+    case ui::FileOpening::Failed:
+        if (error != ENOENT)
+            problem = QString::fromLocal8Bit(std::strerror(error));
+        return;
+    }
+    const QByteArray bytes = file.read(maxFileSize + 1);
+    if (bytes.size() > maxFileSize) {
+        problem = QStringLiteral("larger than %1 bytes").arg(maxFileSize);
+        return;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        problem = file.errorString();
+        return;
+    }
+    lines = fileLines(bytes);
+    if (bytes.contains("\r\n"))
+        newline = "\r\n";
+}
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    for (const Entry& entry : sectionEntries(readLines(path), section)) {
+    for (const Entry& entry : sectionEntries(lines, section)) {
         if (sameName(entry.key, key))
             return entry.value.isEmpty() ? defaultValue : entry.value;
     }
@@ -127,7 +150,7 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
 QStringList IniFile::readSectionValues(const QString& section) const
 {
     QStringList texts;
-    for (const Entry& entry : sectionEntries(readLines(path), section)) {
+    for (const Entry& entry : sectionEntries(lines, section)) {
         if (!entry.value.isEmpty())
             texts << entry.key + '=' + entry.value;
     }
@@ -136,15 +159,9 @@ QStringList IniFile::readSectionValues(const QString& section) const
 
 bool IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
-    QByteArray bytes;
-    {
-        QFile file(path);
-        if (file.exists() && !file.open(QIODevice::ReadOnly))
-            return false;
-        bytes = file.readAll();
-    }
-    const QByteArray newline = bytes.contains("\r\n") ? "\r\n" : "\n";
-    QVector<Line> lines = fileLines(bytes);
+    if (!problem.isEmpty())
+        return false;
+    QVector<Line> lines = this->lines;
 
     int keyLine = -1;
     int insertAt = -1;
@@ -188,7 +205,10 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(out);
-    return file.commit();
+    if (!file.commit())
+        return false;
+    this->lines = lines;
+    return true;
 }
 
 }  // namespace install

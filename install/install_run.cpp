@@ -169,10 +169,11 @@ void InstallRun::run()
     showFinalMessage();
 }
 
-// A failed disk check or a file that was not copied makes the install a failure.
+// A failed disk check, a file that was not copied or a menu entry that was not made makes the
+// install a failure.
 void InstallRun::showFinalMessage()
 {
-    QStringList failures = notCopied;
+    QStringList failures = notCopied + conversation.takeLeftOut();
     if (!settings.failureText.isEmpty())
         failures.prepend(settings.failureText);
     if (failures.isEmpty())

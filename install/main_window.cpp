@@ -88,7 +88,8 @@ TMainForm::TMainForm(const QString& programFile, const QString& commandLine, con
     manifest = install::IniFile(mode.manifestPath);
     openManifest();
     if (FolderNameEdit->text().isEmpty() || GroupNameEdit->text().isEmpty()) {
-        ui::showMessage(ui::MessageType::Error, currentFolder, install::manifestNotFoundMessage(mode.manifestPath));
+        ui::showMessage(ui::MessageType::Error, currentFolder,
+                        install::manifestNotFoundMessage(mode.manifestPath, manifest.readProblem()));
         exitStatus = 2;
         startupError = true;
         return;

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace install {
 
 ProgramManager::ProgramManager()
@@ -24,19 +26,27 @@ bool ProgramManager::execute(const QString& commandText)
     return true;
 }
 
+QStringList ProgramManager::takeLeftOut()
+{
+    return std::exchange(leftOut, {});
+}
+
 void ProgramManager::carryOut(const DdeCommand& command)
 {
     const QString name = command.name.toLower();
     const QString first = command.arguments.value(0);
     if (name == QLatin1String("creategroup") && !first.isEmpty()) {
-        if (desktop_menu::writeGroup(first))
-            currentGroup = first;
+        // Items that follow a group that was not made go nowhere, not into the group before it.
+        const auto problem = desktop_menu::writeGroup(first);
+        currentGroup = problem ? QString() : first;
+        if (problem)
+            leftOut << QStringLiteral("The Start Menu group \"%1\" was not made: %2").arg(first, *problem);
     } else if (name == QLatin1String("showgroup") && !first.isEmpty()) {
         if (QFileInfo::exists(desktop_menu::groupFile(first)))
             currentGroup = first;
     } else if (name == QLatin1String("replaceitem") && !currentGroup.isEmpty()) {
         desktop_menu::removeItem(currentGroup, first);
-    } else if (name == QLatin1String("additem") && !currentGroup.isEmpty() && !first.isEmpty()) {
+    } else if (name == QLatin1String("additem") && !first.isEmpty()) {
         addItem(command.arguments);
     } else if (name == QLatin1String("deletegroup") && !first.isEmpty()) {
         desktop_menu::removeGroup(first);
@@ -52,10 +62,15 @@ void ProgramManager::addItem(const QStringList& arguments)
     QString item = arguments.value(1);
     if (item.isEmpty())
         item = QFileInfo(command.program).completeBaseName();
+    if (currentGroup.isEmpty()) {
+        leftOut << QStringLiteral("The shortcut \"%1\" was not made: it has no Start Menu group").arg(item);
+        return;
+    }
     QString workingFolder = arguments.value(6);
     if (workingFolder.isEmpty() && command.program.contains('/'))
         workingFolder = QFileInfo(command.program).path();
-    desktop_menu::writeItem(currentGroup, item, command, workingFolder);
+    if (const auto problem = desktop_menu::writeItem(currentGroup, item, command, workingFolder))
+        leftOut << QStringLiteral("The shortcut \"%1\" was not made: %2").arg(item, *problem);
 }
 
 }  // namespace install

@@ -3,15 +3,19 @@
 #include "dde_command.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace install {
 
 // The Program Manager conversation as the installer uses it: a command text handed over,
-// true when it could be handed over. The outcome of the commands is not reported.
+// true when it could be handed over. The commands are carried out on their own; what they left
+// out (a group or an item that could not be made) is told afterwards, one line each.
 class ProgmanConversation {
 public:
     virtual ~ProgmanConversation() = default;
     virtual bool execute(const QString& commandText) = 0;
+    // What was left out since the last call, and forgets it.
+    virtual QStringList takeLeftOut() = 0;
 };
 
 // Carries out CreateGroup, ShowGroup, ReplaceItem, AddItem and DeleteGroup on the desktop's
@@ -22,6 +26,7 @@ public:
 
     bool connected() const { return isConnected; }
     bool execute(const QString& commandText) override;
+    QStringList takeLeftOut() override;
 
 private:
     void carryOut(const DdeCommand& command);
@@ -29,6 +34,7 @@ private:
 
     bool isConnected = false;
     QString currentGroup;
+    QStringList leftOut;
 };
 
 }  // namespace install

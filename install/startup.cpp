@@ -3,8 +3,6 @@
 #include "file_lookup.h"
 #include "manifest.h"
 
-#include <QFileInfo>
-
 namespace install {
 
 QString commandLineText(const QStringList& arguments)
@@ -33,11 +31,12 @@ StartupMode startupMode(QString commandLine, const QString& sourceFolder)
     return mode;
 }
 
-QString manifestNotFoundMessage(const QString& manifestPath)
+QString manifestNotFoundMessage(const QString& manifestPath, const QString& readProblem)
 {
-    const QString why = QFileInfo(manifestPath).isFile() ? QStringLiteral("%1 has no [Main] Path or Group.")
-                                                         : QStringLiteral("%1 was not found.");
-    return QStringLiteral("Error: Torva EV Kit installer can't find UNINST.INI file.\n") + why.arg(manifestPath);
+    const QString why = !readProblem.isEmpty() ? QStringLiteral("%1 cannot be read: %2.").arg(manifestPath, readProblem)
+        : isFile(manifestPath)                 ? QStringLiteral("%1 has no [Main] Path or Group.").arg(manifestPath)
+                                               : QStringLiteral("%1 was not found.").arg(manifestPath);
+    return QStringLiteral("Error: Torva EV Kit installer can't find UNINST.INI file.\n") + why;
 }
 
 }  // namespace install

@@ -24,8 +24,8 @@ QString sourceFolderOf(const QString& programFile);
 // no text means installing from the manifest beside the program.
 StartupMode startupMode(QString commandLine, const QString& sourceFolder);
 
-// The start-up error for a manifest that is missing or lacks [Main] Path or Group: it names the
-// path that was tried and what was wrong with it.
-QString manifestNotFoundMessage(const QString& manifestPath);
+// The start-up error for a manifest that is missing, cannot be read (readProblem says why) or
+// lacks [Main] Path or Group: it names the path that was tried and what was wrong with it.
+QString manifestNotFoundMessage(const QString& manifestPath, const QString& readProblem);
 
 }  // namespace install

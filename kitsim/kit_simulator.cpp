@@ -1,6 +1,5 @@
 #include "kit_simulator.h"
 
-#include "chip_state_json.h"
 #include "kit_firmware.h"
 
 #include <fcntl.h>
@@ -54,6 +53,8 @@ bool KitSimulator::start()
     wakeRead = wake[0];
     wakeWrite = wake[1];
     port = QString::fromLocal8Bit(name);
+    if (!options.statePath.isEmpty())
+        stateFile = std::make_unique<ChipStateFile>(options.statePath);
     if (!options.picturePath.isEmpty())
         pictureWriter = std::make_unique<ChipPictureWriter>(options.picturePath, options.pictureScale);
     saveState();
@@ -69,7 +70,11 @@ void KitSimulator::stop()
         [[maybe_unused]] const ssize_t n = ::write(wakeWrite, &wake, 1);
         worker.join();
     }
-    pictureWriter.reset();
+    {
+        std::lock_guard lock(stateFileMutex);
+        stateFile.reset();
+        pictureWriter.reset();
+    }
     hangUp();
     for (int* fd : {&wakeRead, &wakeWrite}) {
         if (*fd >= 0)
@@ -104,19 +109,31 @@ void KitSimulator::setStatus(std::uint8_t status)
 std::vector<std::uint8_t> KitSimulator::received() const
 {
     std::lock_guard lock(mutex);
-    return line;
+    return {line.begin(), line.end()};
 }
 
 std::vector<DecodedFrame> KitSimulator::frames() const
 {
     std::lock_guard lock(mutex);
-    return accepted;
+    return {accepted.begin(), accepted.end()};
+}
+
+std::size_t KitSimulator::byteCount() const
+{
+    std::lock_guard lock(mutex);
+    return bytesSoFar;
+}
+
+std::size_t KitSimulator::frameCount() const
+{
+    std::lock_guard lock(mutex);
+    return framesSoFar;
 }
 
 bool KitSimulator::waitForFrames(std::size_t count, std::chrono::milliseconds limit) const
 {
     std::unique_lock lock(mutex);
-    return frameArrived.wait_for(lock, limit, [&] { return accepted.size() >= count; });
+    return frameArrived.wait_for(lock, limit, [&] { return framesSoFar >= count; });
 }
 
 bool KitSimulator::sendRaw(const std::vector<std::uint8_t>& bytes)
@@ -207,6 +224,9 @@ bool KitSimulator::takeIn(const std::uint8_t* bytes, long count)
         {
             std::lock_guard lock(mutex);
             line.push_back(bytes[i]);
+            if (line.size() > keptBytes)
+                line.pop_front();
+            ++bytesSoFar;
             frame = decoder.feed(bytes[i]);
         }
         if (frame) {
@@ -225,7 +245,9 @@ void KitSimulator::answer(const DecodedFrame& frame)
         std::lock_guard lock(mutex);
         result = Execute(chip, frame);
         accepted.push_back(frame);
-        frameNumber = static_cast<int>(accepted.size());
+        if (accepted.size() > keptFrames)
+            accepted.pop_front();
+        frameNumber = static_cast<int>(++framesSoFar);
     }
     frameArrived.notify_all();
     if (result.changed)
@@ -289,12 +311,12 @@ const Fault* KitSimulator::faultFor(int frameNumber) const
 
 void KitSimulator::saveState() const
 {
-    if (options.statePath.isEmpty() && !pictureWriter)
-        return;
     std::lock_guard lock(stateFileMutex);
+    if (!stateFile && !pictureWriter)
+        return;
     const ChipState now = state();
-    if (!options.statePath.isEmpty())
-        WriteChipState(options.statePath, now);
+    if (stateFile)
+        stateFile->show(now);
     if (pictureWriter)
         pictureWriter->show(now);
 }

@@ -2,6 +2,7 @@
 
 #include "chip_model.h"
 #include "chip_picture_writer.h"
+#include "chip_state_file.h"
 #include "frame_decoder.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -37,7 +39,8 @@ struct SimulatorOptions {
     bool paced = false;
     std::uint8_t status = 0x02;
     std::vector<Fault> faults;
-    // When set, the chip's state is written there as JSON at start and whenever it changes.
+    // When set, the chip's state is written there as JSON at start and whenever it changes
+    // (chip_state_file.h).
     QString statePath;
     // When set, the chip's picture is kept in this PNG file, drawn at pictureScale.
     QString picturePath;
@@ -63,9 +66,15 @@ public:
     ChipState state() const;
     void setStatus(std::uint8_t status);
 
-    // Every byte that came in on the line, and every frame accepted, in order.
+    // The last keptBytes bytes that came in on the line, and the last keptFrames frames accepted,
+    // in order: a kit that runs for long keeps no more.
     std::vector<std::uint8_t> received() const;
     std::vector<DecodedFrame> frames() const;
+    static constexpr std::size_t keptBytes = 1 << 20;
+    static constexpr std::size_t keptFrames = 4096;
+    // All bytes and frames so far.
+    std::size_t byteCount() const;
+    std::size_t frameCount() const;
     // Waits until at least `count` frames were accepted or the limit passed.
     bool waitForFrames(std::size_t count, std::chrono::milliseconds limit) const;
 
@@ -96,13 +105,16 @@ private:
     std::atomic<bool> stopping{false};
 
     mutable std::mutex stateFileMutex;
+    std::unique_ptr<ChipStateFile> stateFile;
     std::unique_ptr<ChipPictureWriter> pictureWriter;
     mutable std::mutex mutex;
     mutable std::condition_variable frameArrived;
     ChipModel chip;
     FrameDecoder decoder;
-    std::vector<std::uint8_t> line;
-    std::vector<DecodedFrame> accepted;
+    std::deque<std::uint8_t> line;
+    std::deque<DecodedFrame> accepted;
+    std::size_t bytesSoFar = 0;
+    std::size_t framesSoFar = 0;
     // When the bytes on a paced line have crossed it, towards the kit and towards the PC.
     std::chrono::steady_clock::time_point inboundClear;
     std::chrono::steady_clock::time_point outboundClear;

@@ -66,7 +66,8 @@ int main(int argc, char** argv)
         {"corrupt", "Send a reply with a wrong check byte to frame N (repeatable).", "N"},
         {"delay", "Send the reply to frame N late (repeatable).", "N"},
         {"delay-ms", "How late a delayed reply comes (default 200).", "ms"},
-        {"state", "Write the chip's state as JSON to this file whenever it changes.", "file"},
+        {"state", "Write the chip's state as JSON to this file whenever it changes. A FIFO must have its "
+                  "reader; one that stalls gets the newest state when it reads again.", "file"},
         {"png", "Keep the chip's picture in this PNG file, redrawn whenever the chip's state changes.", "file"},
         {"scale", QString("Draw the picture N times its size, N from 1 to %1 (default 1).").arg(picture::MaximumScale), "N"},
     });
@@ -110,14 +111,13 @@ int main(int argc, char** argv)
         options.pictureScale = *scale;
     }
     // Outputs that cannot be written are told before the port opens.
-    const kitsim::ChipState initial = kitsim::ChipModel(options.status).state();
+    const kitsim::ChipState firstState = kitsim::ChipModel(options.status).state();
     if (!options.statePath.isEmpty()) {
-        const kit::SaveResult saved = kitsim::WriteChipState(options.statePath, initial);
-        if (!saved)
-            return fail("the state cannot be written to " + options.statePath + ": " + saved.reason);
+        if (const auto problem = kitsim::WriteFirstChipState(options.statePath, firstState))
+            return fail("the state cannot be written to " + options.statePath + ": " + *problem);
     }
     if (!options.picturePath.isEmpty()) {
-        const kit::SaveResult saved = kitsim::WriteChipPicture(options.picturePath, initial, options.pictureScale);
+        const kit::SaveResult saved = kitsim::WriteChipPicture(options.picturePath, firstState, options.pictureScale);
         if (!saved)
             return fail("the picture cannot be written to " + options.picturePath + ": " + saved.reason);
     }

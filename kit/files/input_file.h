@@ -1,5 +1,7 @@
 #pragma once
 
+#include "regular_file.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -8,7 +10,7 @@
 
 namespace kit {
 
-enum class FileOpening { Opened, Failed, NotRegular };
+using ui::FileOpening;
 
 // Opens the named file for reading when it is a regular file. Anything else (a device, a FIFO,
 // a folder) is refused without waiting, so a reader never blocks in opening it or reads it

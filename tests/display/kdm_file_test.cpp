@@ -314,12 +314,15 @@ TEST_F(DisplayKdmFile, FilesThatCannotBeOpened)
     ASSERT_TRUE(QFile::link(path("folder.kdm"), path("link to folder.kdm")));
     const odd_files::JunkFifo fifo(path("fifo.kdm"));
     ASSERT_TRUE(fifo.ready());
+    const bool withDevice = odd_files::MakeNullDevice(path("null.kdm"));
     const struct {
         QString name;
         bool regular;
     } cases[] = {{path("missing.kdm"), true}, {path("folder.kdm"), false}, {path("fifo.kdm"), false},
-                 {"/dev/null", false}};
+                 {path("null.kdm"), false}};
     for (const auto& c : cases) {
+        if (c.name == path("null.kdm") && !withDevice)
+            continue;
         SCOPED_TRACE(c.name.toStdString());
         const QString reason = c.regular ? QString() : "\n" + c.name + " is not a regular file.";
         dialogs.clear();
@@ -350,7 +353,10 @@ TEST_F(DisplayKdmFile, FontLineNamingNoRegularFileFallsBackToTheDefault)
     QDir(dir.path()).mkdir("folder.kcm");
     const odd_files::JunkFifo fifo(path("fifo.kcm"));
     ASSERT_TRUE(fifo.ready());
-    for (const QString& name : {path("folder.kcm"), path("fifo.kcm"), QString("/dev/null")}) {
+    QStringList names = {path("folder.kcm"), path("fifo.kcm")};
+    if (odd_files::MakeNullDevice(path("null.kcm")))
+        names << path("null.kcm");
+    for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         SetUp();
         EXPECT_TRUE(load(writeLines(KdmLines("NTSC", QFile::encodeName(name), 390))));

@@ -128,12 +128,15 @@ TEST_F(FontKcmFile, FilesThatCannotBeOpened)
     QDir(dir.path()).mkdir("folder.kcm");
     const odd_files::JunkFifo fifo(path("fifo.kcm"));
     ASSERT_TRUE(fifo.ready());
+    const bool withDevice = odd_files::MakeNullDevice(path("null.kcm"));
     const struct {
         QString name;
         bool regular;
     } cases[] = {{path("missing.kcm"), true}, {path("folder.kcm"), false}, {path("fifo.kcm"), false},
-                 {"/dev/null", false}};
+                 {path("null.kcm"), false}};
     for (const auto& c : cases) {
+        if (c.name == path("null.kcm") && !withDevice)
+            continue;
         SCOPED_TRACE(c.name.toStdString());
         const QString text = "Error - Can't open font data file: " + c.name +
                              (c.regular ? QString() : "\n" + c.name + " is not a regular file.");
@@ -440,9 +443,10 @@ TEST_F(FontDisplayFontFallback, MissingFontFallsBackToTheDefault)
     const odd_files::JunkFifo fifo(path("fifo.kcm"));
     ASSERT_TRUE(fifo.ready());
     ASSERT_TRUE(SaveCharacterPixels(PatternImage(), "defaultCM.kcm"));
-    const QString notRegular[] = {path("folder.kcm"), path("fifo.kcm"), "/dev/null"};
-    const QString names[] = {path("missing.kcm"), "<none>", " ", path("folder.kcm"), path("fifo.kcm"), "/dev/null",
-                             "defaultCM.kcm"};
+    QStringList notRegular = {path("folder.kcm"), path("fifo.kcm")};
+    if (odd_files::MakeNullDevice(path("null.kcm")))
+        notRegular << path("null.kcm");
+    const QStringList names = QStringList{path("missing.kcm"), "<none>", " "} + notRegular + QStringList{"defaultCM.kcm"};
     for (const auto& name : names) {
         SCOPED_TRACE(name.toStdString());
         dialogs.clear();
@@ -456,7 +460,7 @@ TEST_F(FontDisplayFontFallback, MissingFontFallsBackToTheDefault)
             continue;
         }
         EXPECT_EQ(dialogs.shown().size(), 1u);
-        expectWarningFor(name, 0, std::find(std::begin(notRegular), std::end(notRegular), name) == std::end(notRegular));
+        expectWarningFor(name, 0, !notRegular.contains(name));
     }
 }
 
@@ -464,10 +468,11 @@ TEST_F(FontDisplayFontFallback, DefaultThatIsNoRegularFile)
 {
     const odd_files::JunkFifo fifo(path("defaultCM.kcm"));
     ASSERT_TRUE(fifo.ready());
+    QDir(dir.path()).mkdir("folder.kcm");
     QString used = "unchanged";
-    EXPECT_FALSE(LoadDisplayFont(*pixels, "/dev/null", used));
+    EXPECT_FALSE(LoadDisplayFont(*pixels, path("folder.kcm"), used));
     ASSERT_EQ(dialogs.shown().size(), 2u);
-    expectWarningFor("/dev/null", 0, false);
+    expectWarningFor(path("folder.kcm"), 0, false);
     EXPECT_EQ(dialogs.shown()[1].text, "Error - Can't open Character Memory file: defaultCM.kcm\n"
                                        "defaultCM.kcm is not a regular file.");
     EXPECT_EQ(used, "unchanged");

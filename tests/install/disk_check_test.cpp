@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using install::checkDisk;
@@ -23,6 +25,12 @@ struct DiskCase {
     QString failureText;
     QString lastStatus;
 };
+
+// A case is named, in test names and failures, by its description.
+void PrintTo(const DiskCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class InstallDiskCheck : public ::testing::TestWithParam<DiskCase> {};
 

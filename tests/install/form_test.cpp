@@ -5,6 +5,7 @@
 #include "registry.h"
 #include "startup.h"
 #include "main_window.h"
+#include "odd_files.h"
 
 #include <scripted_dialogs.h>
 
@@ -23,6 +24,8 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -186,6 +189,37 @@ TEST_F(InstallForm, ManifestThatCannotBeUsedEndsWithExitCode2)
         EXPECT_EQ(dialogs.shown()[0].text, c.message);
         EXPECT_EQ(dialogs.shown()[0].caption, QDir::currentPath());
         EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Error);
+        EXPECT_EQ(openForm(), nullptr);
+    }
+}
+
+// A manifest that is no regular file, or too large to be one, ends the start as a missing one
+// does, and the message says why; nothing waits for a FIFO's writer.
+TEST_F(InstallForm, ManifestThatCannotBeReadSaysWhy)
+{
+    const QString cannotRead = "Error: Torva EV Kit installer can't find UNINST.INI file.\n%1 cannot be read: %2.";
+    const QString fifo = dir.path("fifo/Uninst.ini");
+    QDir().mkpath(dir.path("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.path("folder/Uninst.ini");
+    QDir().mkpath(folder);
+    const QString huge = dir.path("huge/Uninst.ini");
+    QDir().mkpath(dir.path("huge"));
+    ASSERT_TRUE(odd_files::WriteSparseFile(huge, "[Main]\nPath=/p\nGroup=G\n", install::IniFile::maxFileSize + 1));
+    const struct {
+        QString manifest;
+        QString reason;
+    } cases[] = {
+        {fifo, "not a regular file"},
+        {folder, "not a regular file"},
+        {huge, QStringLiteral("larger than %1 bytes").arg(install::IniFile::maxFileSize)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.manifest.toStdString());
+        dialogs.clear();
+        EXPECT_EQ(runWith(disk.program, c.manifest), 2);
+        ASSERT_EQ(dialogs.shown().size(), 1u);
+        EXPECT_EQ(dialogs.shown()[0].text, cannotRead.arg(c.manifest, c.reason));
         EXPECT_EQ(openForm(), nullptr);
     }
 }

@@ -1,7 +1,12 @@
 #include "ini_file.h"
+#include "odd_files.h"
 #include "redirected_locations.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 using install::IniFile;
 using install_test::readFile;
@@ -17,6 +22,12 @@ struct ReadCase {
     QString key;
     QString expected;
 };
+
+// A case is named, in test names and failures, by its description.
+void PrintTo(const ReadCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class InstallIniRead : public ::testing::TestWithParam<ReadCase> {};
 
@@ -142,6 +153,64 @@ TEST(InstallIniFile, WriteChangesTheFirstOfARepeatedKey)
         EXPECT_EQ(readFile(ini.fileName()), c.after) << c.what;
         EXPECT_EQ(ini.readString("Main", "Path", {}), "new") << c.what;
     }
+}
+
+// Only a regular file of at most maxFileSize bytes is read: anything else reads as empty, says
+// why, and is never written. Opening a FIFO or a device does not wait, and a device that never
+// ends is not read for ever.
+TEST(InstallIniFile, OnlyARegularFileOfBoundedSizeIsRead)
+{
+    RedirectedLocations dir;
+    const QByteArray main = "[Main]\nPath=/p\n";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path("fifo.ini")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(dir.path("folder.ini")));
+    ASSERT_TRUE(odd_files::WriteSparseFile(dir.path("huge.ini"), main, IniFile::maxFileSize + 1));
+    ASSERT_TRUE(odd_files::WriteSparseFile(dir.path("largest.ini"), main, IniFile::maxFileSize));
+    const bool withDevice = odd_files::MakeDevice(dir.path("zero.ini"), odd_files::Device::Zero);
+
+    EXPECT_EQ(IniFile(dir.path("largest.ini")).readString("Main", "Path", {}), "/p");
+    const QString tooLarge = QStringLiteral("larger than %1 bytes").arg(IniFile::maxFileSize);
+    const struct {
+        const char* name;
+        QString problem;
+        char kind;
+    } cases[] = {
+        {"fifo.ini", "not a regular file", 'p'},
+        {"folder.ini", "not a regular file", 'd'},
+        {"huge.ini", tooLarge, 'f'},
+        {"zero.ini", "not a regular file", 'c'},
+    };
+    for (const auto& c : cases) {
+        if (c.kind == 'c' && !withDevice)
+            continue;
+        SCOPED_TRACE(c.name);
+        IniFile ini(dir.path(c.name));
+        EXPECT_EQ(ini.readProblem(), c.problem);
+        EXPECT_EQ(ini.readString("Main", "Path", "d"), "d");
+        EXPECT_TRUE(ini.readSectionValues("Main").isEmpty());
+        EXPECT_FALSE(ini.writeString("Main", "Path", "/q"));
+        EXPECT_EQ(odd_files::KindOf(dir.path(c.name)), c.kind);
+    }
+    EXPECT_EQ(readFile(dir.path("huge.ini")).left(main.size()), main);
+}
+
+// Lookups work on what was read when the object was made; none reads the file again.
+TEST(InstallIniFile, TheFileIsReadOnce)
+{
+    RedirectedLocations dir;
+    QByteArray text = "[Main]\nPath=/p\nGroup=Kit\n";
+    for (int i = 0; i < 1500; ++i)
+        text += "FILE" + QByteArray::number(i) + "=file" + QByteArray::number(i) + ".txt," + QByteArray(100, 'd') + "\n";
+    text += "[Size]\nfile7.txt=7\n";
+    const IniFile ini(writeFile(dir.path("m.ini"), text));
+    const qint64 before = odd_files::BytesReadSoFar();
+    ASSERT_GE(before, 0);
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(ini.readString("Main", "Group", {}), "Kit");
+        EXPECT_EQ(ini.readSectionValues("Main").size(), 1502);
+        EXPECT_EQ(ini.readString("Size", "FILE7.TXT", {}), "7");
+    }
+    EXPECT_LT(odd_files::BytesReadSoFar() - before, text.size());
 }
 
 TEST(InstallIniFile, WriteIntoAMissingFolderFails)

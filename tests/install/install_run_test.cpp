@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 #include <cerrno>
 #include <cstring>
@@ -244,6 +245,109 @@ TEST_F(InstallRun, MenuItemsFindTheirFilesWhateverTheNames)
     EXPECT_TRUE(quoted.contains("\nExec=xdg-open \"" + awkwardInExec + "/say \\\\\"hi\\\\\".txt\"\n")) << quoted.constData();
 }
 
+// Every menu file is UTF-8 without control characters other than tabs and line ends, and a
+// group's .menu file is well-formed XML.
+void expectValidMenuFiles(const QStringList& folders)
+{
+    for (const QString& folder : folders) {
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            const QByteArray bytes = readFile(folder + '/' + name);
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_EQ(QString::fromUtf8(bytes).toUtf8(), bytes);
+            for (const char c : bytes)
+                EXPECT_FALSE((static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t' && c != '\r') || c == 0x7F);
+            QXmlStreamReader xml(bytes);
+            while (name.endsWith(".menu") && !xml.atEnd())
+                xml.readNext();
+            EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        }
+    }
+}
+
+// A menu entry is written whole and valid or not at all, and what was left out makes the install
+// a failure that names it; the files are installed all the same.
+TEST_F(InstallRun, MenuEntriesThatCannotBeWrittenWholeAreLeftOutAndNamed)
+{
+    const QByteArray nul("FILE4=a.txt\0b,Nul,ICON\n", 24);
+    const struct {
+        const char* what;
+        QByteArray files;
+        QString group;
+        QStringList leftOut;
+        QStringList items;
+    } cases[] = {
+        {"a file name that is not UTF-8", "FILE4=caf\xE9.txt,Coffee,ICON\n", "Torva EVKIT",
+         {"The shortcut \"Coffee\" was not made: its command is not UTF-8"}, {"Evaluation Kit", "UnInstall"}},
+        {"a file name with a NUL byte", nul, "Torva EVKIT",
+         {"The shortcut \"Nul\" was not made: its command holds a control character"}, {"Evaluation Kit", "UnInstall"}},
+        {"a description with a control character", "FILE4=a.txt,Bell\x07,ICON\n", "Torva EVKIT",
+         {QString::fromLatin1("The shortcut \"Bell\x07\" was not made: its name holds a control character")},
+         {"Evaluation Kit", "UnInstall"}},
+        {"a group with a control character", "", "Torva\x01" "EVKIT",
+         {QString::fromLatin1("The Start Menu group \"Torva\x01" "EVKIT\" was not made: its name holds a control character"),
+          "The shortcut \"Evaluation Kit\" was not made: it has no Start Menu group",
+          "The shortcut \"UnInstall\" was not made: it has no Start Menu group"},
+         {}},
+    };
+    writeBytesNamed(disk.folder.toUtf8() + "/caf\xE9.txt", "coffee");
+    writeFile(disk.folder + "/a.txt", "a");
+    const QStringList menuFolders = {dir.dataHome() + "/applications", dir.dataHome() + "/desktop-directories",
+                                     dir.configHome() + "/menus/applications-merged"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& folder : menuFolders)
+            QDir(folder).removeRecursively();
+        dialogs.clear();
+        const Disk odd = install_test::makeDisk(dir, install_test::diskMain + c.files);
+        ASSERT_EQ(runInstall(IniFile(odd.manifest), settingsFor(destination, c.group), conversation, view),
+                  RunOutcome::Finished);
+        EXPECT_EQ(dialogs.texts(), QStringList({"Installation failed.\n" + c.leftOut.join('\n')}));
+        QStringList items;
+        for (const QString& name : QDir(menuFolders[0]).entryList(QDir::Files))
+            items << QString::fromUtf8(readFile(menuFolders[0] + '/' + name)).section("\nName=", 1).section('\n', 0, 0);
+        items.sort();
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(QFileInfo::exists(desktop_menu::groupFile(c.group)), !c.items.isEmpty());
+        expectValidMenuFiles(menuFolders);
+        EXPECT_TRUE(QFileInfo(destination + "/KRT2910").isFile());
+    }
+}
+
+// A group or an item of any length gets files whose names the file system takes, and the removal
+// finds them again; two long names that differ only at their end get files of their own.
+TEST_F(InstallRun, LongGroupAndItemNamesAreMadeAndRemoved)
+{
+    const QString group = QString(300, 'G');
+    const QString description = QString(280, 'D');
+    const Disk longNames = install_test::makeDisk(
+        dir, install_test::diskMain + "FILE4=a.txt," + description.toLatin1() + "1,ICON\nFILE5=a.txt," + description.toLatin1()
+                 + "2,ICON\n");
+    writeFile(longNames.folder + "/a.txt", "a");
+    ASSERT_EQ(runInstall(IniFile(longNames.manifest), settingsFor(destination, group), conversation, view),
+              RunOutcome::Finished);
+    EXPECT_EQ(dialogs.texts(), QStringList({"Installation is complete."}));
+    EXPECT_TRUE(QFileInfo::exists(desktop_menu::groupFile(group)));
+    EXPECT_TRUE(QFileInfo::exists(desktop_menu::directoryFile(group)));
+    for (const QString& item : {description + '1', description + '2', QString("Evaluation Kit"), QString("UnInstall")})
+        EXPECT_TRUE(readFile(desktop_menu::itemFile(group, item)).contains("\nName=" + item.toUtf8() + '\n'));
+    EXPECT_EQ(menuFiles().size(), 6);
+
+    dialogs.clear();
+    ASSERT_EQ(remove(destination + "/Uninst.ini"), RunOutcome::Finished);
+    EXPECT_TRUE(menuFiles().isEmpty()) << menuFiles().join(' ').toStdString();
+}
+
+// An entry whose file cannot be written is left out and named, with the system's reason.
+TEST_F(InstallRun, MenuEntryThatCannotBeSavedIsNamed)
+{
+    QDir().mkpath(desktop_menu::itemFile("Torva EVKIT", "Evaluation Kit"));
+    ASSERT_EQ(install(settingsFor(destination)), RunOutcome::Finished);
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts()[0].startsWith("Installation failed.\nThe shortcut \"Evaluation Kit\" was not made: "))
+        << dialogs.texts()[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(desktop_menu::itemFile("Torva EVKIT", "UnInstall")));
+}
+
 // The manifest is 8-bit text: a Latin-1 name names the file with exactly those bytes, labels show
 // it in Latin-1, and the installed copy differs from the disk's only in Path and Group.
 TEST_F(InstallRun, EightBitManifestKeepsItsBytesAndFindsItsFiles)
@@ -390,7 +494,7 @@ TEST_F(InstallRun, PostLaunchStartsInstalledProgramsAndReportsMissingOnes)
     EXPECT_EQ(dialogs.shown()[3].text, "Installation is complete.");
     EXPECT_TRUE(view.fileNames.contains("Post-Launch:"));
     EXPECT_TRUE(view.descriptions.contains(runCommand));
-    EXPECT_EQ(install_test::waitForFile(marker), "ran\n");
+    EXPECT_EQ(install_test::waitForContents(marker, "ran\n"), "ran\n");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(InstallLauncher, StartsAProgramWithItsArguments)
 {
     const QString program = writeRecorder(dir.path("My Kit/run me"), dir.path("ran"));
     EXPECT_TRUE(launchWithFallback(program + " one two", "Kit"));
-    EXPECT_EQ(install_test::waitForFile(dir.path("ran")), "one\ntwo\n");
+    EXPECT_EQ(install_test::waitForContents(dir.path("ran"), "one\ntwo\n"), "one\ntwo\n");
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -60,7 +60,8 @@ TEST_F(InstallLauncher, DocumentIsOpenedWithXdgOpen)
     writeRecorder(dir.path("bin/xdg-open"), dir.path("opened"));
     const QString document = writeFile(dir.path("My Kit/README.TXT"), "text");
     EXPECT_TRUE(launchWithFallback(document, "Kit"));
-    EXPECT_EQ(install_test::waitForFile(dir.path("opened")), document.toUtf8() + "\n");
+    const QByteArray opened = document.toUtf8() + "\n";
+    EXPECT_EQ(install_test::waitForContents(dir.path("opened"), opened), opened);
 }
 
 TEST_F(InstallLauncher, DocumentIsOpenedWithGioWhenXdgOpenIsMissing)
@@ -68,7 +69,8 @@ TEST_F(InstallLauncher, DocumentIsOpenedWithGioWhenXdgOpenIsMissing)
     writeRecorder(dir.path("bin/gio"), dir.path("opened"));
     const QString document = writeFile(dir.path("README.TXT"), "text");
     EXPECT_TRUE(launchWithFallback(document, "Kit"));
-    EXPECT_EQ(install_test::waitForFile(dir.path("opened")), "open\n" + document.toUtf8() + "\n");
+    const QByteArray opened = "open\n" + document.toUtf8() + "\n";
+    EXPECT_EQ(install_test::waitForContents(dir.path("opened"), opened), opened);
 }
 
 TEST_F(InstallLauncher, DocumentNothingCanOpenReportsTheLastAttempt)

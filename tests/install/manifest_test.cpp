@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using namespace install;
@@ -15,6 +17,12 @@ struct FileEntryCase {
     QString description;
     bool shortcut;
 };
+
+// A case is named, in test names and failures, by its entry.
+void PrintTo(const FileEntryCase& c, std::ostream* out)
+{
+    *out << c.entry;
+}
 
 class InstallFileEntry : public ::testing::TestWithParam<FileEntryCase> {};
 
@@ -45,6 +53,12 @@ struct KeyCase {
     bool checked;
 };
 
+// A case is named, in test names and failures, by its entry.
+void PrintTo(const KeyCase& c, std::ostream* out)
+{
+    *out << c.entry;
+}
+
 class InstallFileEntryKey : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(InstallFileEntryKey, InstallAndDiskCheckTakeTheirEntries)
@@ -74,6 +88,12 @@ struct RegistryEntryCase {
     QString name;
     QString data;
 };
+
+// A case is named, in test names and failures, by its entry.
+void PrintTo(const RegistryEntryCase& c, std::ostream* out)
+{
+    *out << c.entry;
+}
 
 class InstallRegistryValueEntry : public ::testing::TestWithParam<RegistryEntryCase> {};
 

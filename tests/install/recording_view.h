@@ -40,6 +40,8 @@ public:
         commands << commandText;
         return programManager.execute(commandText);
     }
+
+    QStringList takeLeftOut() override { return programManager.takeLeftOut(); }
 };
 
 }  // namespace install_test

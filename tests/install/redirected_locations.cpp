@@ -57,12 +57,15 @@ QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray waitForFile(const QString& path)
+QByteArray waitForContents(const QString& path, const QByteArray& expected)
 {
     const QDeadlineTimer deadline(10000);
-    while (!QFileInfo::exists(path) && !deadline.hasExpired())
+    QByteArray contents = readFile(path);
+    while (contents != expected && !deadline.hasExpired()) {
         QThread::msleep(10);
-    return readFile(path);
+        contents = readFile(path);
+    }
+    return contents;
 }
 
 bool runningAsRoot()

@@ -38,8 +38,9 @@ private:
 // Writes a file, making its folder; returns its path.
 QString writeFile(const QString& path, const QByteArray& contents);
 QByteArray readFile(const QString& path);
-// The file's contents once a started program has made it; waits ten seconds at most.
-QByteArray waitForFile(const QString& path);
+// The file's contents once a started program has written the expected ones into it (it may
+// exist before it is written, and be written in pieces); waits ten seconds at most.
+QByteArray waitForContents(const QString& path, const QByteArray& expected);
 bool runningAsRoot();
 
 }  // namespace install_test

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using namespace install;
@@ -30,6 +32,12 @@ struct ValueCase {
     QString name;
     QString data;
 };
+
+// A case is named, in test names and failures, by its description.
+void PrintTo(const ValueCase& c, std::ostream* out)
+{
+    *out << c.what;
+}
 
 class InstallRegistryEntries : public ::testing::TestWithParam<ValueCase> {};
 

@@ -1,7 +1,9 @@
 #include "kit_simulator.h"
+#include "odd_files.h"
 #include "port_connection.h"
 #include "program_run.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +11,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
 
 namespace {
 
@@ -145,6 +156,40 @@ TEST_F(KitsimLine, StateFileFollowsTheChip)
     EXPECT_EQ(glyphs[6].toArray()[53].toInt(), 0);
 }
 
+// A kit that runs for long keeps only the last of what came in, and counts all of it.
+TEST_F(KitsimLine, KeepsABoundedRecordOfTheLine)
+{
+    startKit();
+    const int line = ::open(QFile::encodeName(kit->portPath()).constData(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(line, 0);
+    termios tio{};
+    ASSERT_EQ(tcgetattr(line, &tio), 0);
+    cfmakeraw(&tio);
+    ASSERT_EQ(tcsetattr(line, TCSANOW, &tio), 0);
+    // Bytes outside a frame are ignored, then come frames enough to fill the record twice over.
+    const Bytes noise(kitsim::KitSimulator::keptBytes + 4096, 0x00);
+    Bytes frames;
+    for (std::size_t i = 0; i < 2 * kitsim::KitSimulator::keptFrames; ++i)
+        frames.insert(frames.end(), readStatus.begin(), readStatus.end());
+    for (const Bytes* part : {&noise, static_cast<const Bytes*>(&frames)}) {
+        for (std::size_t sent = 0; sent < part->size();) {
+            const ssize_t n = ::write(line, part->data() + sent, part->size() - sent);
+            ASSERT_GT(n, 0) << std::strerror(errno);
+            sent += std::size_t(n);
+        }
+    }
+    EXPECT_TRUE(kit->waitForFrames(2 * kitsim::KitSimulator::keptFrames, 20s));
+    ::close(line);
+    EXPECT_EQ(kit->byteCount(), noise.size() + frames.size());
+    EXPECT_EQ(kit->frameCount(), 2 * kitsim::KitSimulator::keptFrames);
+    const Bytes kept = kit->received();
+    ASSERT_EQ(kept.size(), kitsim::KitSimulator::keptBytes);
+    // The last bytes: the end of the noise, then every frame.
+    EXPECT_TRUE(std::equal(kept.end() - long(frames.size()), kept.end(), frames.begin()));
+    EXPECT_TRUE(std::all_of(kept.begin(), kept.end() - long(frames.size()), [](std::uint8_t b) { return b == 0x00; }));
+    EXPECT_EQ(kit->frames().size(), kitsim::KitSimulator::keptFrames);
+}
+
 // The program on its own: the first line is its port, and it answers there until stopped.
 TEST(KitsimProgram, PrintsItsPortAndAnswersThere)
 {
@@ -184,6 +229,95 @@ TEST(KitsimProgram, RejectsBadOptions)
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.endsWith("\nTry 'krt2910-kitsim --help'.\n")) << run.err.toStdString();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A write of register 0x01 (Video Mode 1) with the value, which must need no escape.
+Bytes writeVm1(std::uint8_t value)
+{
+    return {0xAA, 0x00, 0x03, 0x00, 0x01, value, static_cast<std::uint8_t>(0xFF - (0x03 + 0x01 + value))};
+}
+
+// The state file is checked at the start, as the picture is: one that cannot be written stops the
+// simulator at once and says why.
+TEST(KitsimProgram, StateFileThatCannotBeWrittenStopsTheStart)
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("unread fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString full = folder.filePath("full");
+    const bool withDevice = odd_files::MakeDevice(full, odd_files::Device::Full);
+    const struct {
+        const char* what;
+        QString path;
+        std::optional<rlim_t> room;
+        QString reason;
+    } cases[] = {
+        {"a missing folder", folder.filePath("missing/chip.json"), std::nullopt, std::strerror(ENOENT)},
+        {"a full disk", folder.filePath("chip.json"), 0, std::strerror(EFBIG)},
+        {"a full device", full, std::nullopt, std::strerror(ENOSPC)},
+        {"a FIFO nobody reads", fifo, std::nullopt, "nobody reads it"},
+    };
+    for (const auto& c : cases) {
+        if (c.path == full && !withDevice)
+            continue;
+        SCOPED_TRACE(c.what);
+        ProgramInput input;
+        input.limitMs = 10000;
+        input.fileSizeLimit = c.room;
+        const ProgramRun run = RunProgram(KITSIM_PATH, {"--state", c.path}, input);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.startsWith("krt2910-kitsim: the state cannot be written to " + c.path + ": " + c.reason + "\n"))
+            << run.err.toStdString();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// A state FIFO whose reader takes the first state and then nothing more: the kit answers every
+// frame all the same and ends when asked to.
+TEST(KitsimProgram, StalledStateReaderNeitherStopsTheKitNorItsEnd)
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("state fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    QProcess program;
+    program.start(KITSIM_PATH, {"--state", fifo});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(program.waitForReadyRead(5000));
+    const QString port = QString::fromLocal8Bit(program.readLine()).trimmed();
+    {
+        krt::PortConnection pc;
+        ASSERT_TRUE(pc.OpenPort(port));
+        for (std::uint8_t value = 1; value <= 20; ++value) {
+            const Bytes frame = writeVm1(value);
+            ASSERT_EQ(pc.writeBytes(frame.data(), frame.size()), long(frame.size()));
+            Bytes got;
+            for (int tries = 0; got.size() < 3 && tries < 50; ++tries) {
+                std::uint8_t chunk[3];
+                const long n = pc.readBytes(chunk, 3 - got.size());
+                ASSERT_GE(n, 0);
+                got.insert(got.end(), chunk, chunk + n);
+            }
+            ASSERT_EQ(got, (Bytes{0xAA, 0x00, 0xFF})) << "frame " << int(value);
+        }
+    }
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), 0);
+    char start[2] = {};
+    EXPECT_EQ(::read(reader, start, 2), 2);
+    EXPECT_EQ(QByteArray(start, 2), "{\"");
+    ::close(reader);
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished(5000);
     }
 }
 

@@ -11,6 +11,8 @@
 #include "shell/main_window.h"
 
 #include <QDir>
+
+#include <utility>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -61,7 +63,13 @@ TEST_F(ShellOddDefaultFiles, AFontThatIsNoRegularFileFallsBackToTheDefaultFont)
     const odd_files::JunkFifo fifo(folder.filePath("fifo.kcm"));
     ASSERT_TRUE(fifo.ready());
     QDir(folder.path()).mkdir("folder.kcm");
-    for (const QString& font : {folder.filePath("fifo.kcm"), QString("folder.kcm"), QString("/dev/null"), QString("/dev/zero")}) {
+    QStringList fonts = {folder.filePath("fifo.kcm"), QString("folder.kcm")};
+    for (const auto& [name, device] :
+         {std::pair{"null.kcm", odd_files::Device::Null}, std::pair{"zero.kcm", odd_files::Device::Zero}}) {
+        if (odd_files::MakeDevice(folder.filePath(name), device))
+            fonts << folder.filePath(name);
+    }
+    for (const QString& font : fonts) {
         SCOPED_TRACE(font.toStdString());
         dialogs.clear();
         writeDefaultScreen(QFile::encodeName(font));

@@ -40,19 +40,32 @@ inline char KindOf(const QString& path)
     return KindOf(QFile::encodeName(path));
 }
 
-// Makes a null character device (the one behind /dev/null) under the path, so a save into a
-// device is tried on a device of the test's own: a faulty save replaces only that one. False
-// where devices cannot be made or opened (no privilege, a folder mounted without devices).
-inline bool MakeNullDevice(const QString& path)
+// The system's memory devices, made anew where a test needs one.
+enum class Device {
+    Null,  // as /dev/null: reads nothing, takes every write
+    Zero,  // as /dev/zero: reads zeros for ever
+    Full,  // as /dev/full: reads zeros, every write fails with "No space left on device"
+};
+
+// Makes the character device under the path, so a test reads or writes a device of its own and
+// never the system's: a faulty save replaces only that one. False where devices cannot be made
+// or opened (no privilege, a folder mounted without devices).
+inline bool MakeDevice(const QString& path, Device device)
 {
+    const unsigned minor = device == Device::Null ? 3 : device == Device::Zero ? 5 : 7;
     const QByteArray name = QFile::encodeName(path);
-    if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, minor)) != 0)
         return false;
-    const int descriptor = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
+    const int descriptor = ::open(name.constData(), O_RDWR | O_CLOEXEC);
     if (descriptor < 0)
         return false;
     ::close(descriptor);
     return true;
+}
+
+inline bool MakeNullDevice(const QString& path)
+{
+    return MakeDevice(path, Device::Null);
 }
 
 // A FIFO with a reader that takes everything written into it, on a thread of its own, so a

@@ -5,7 +5,8 @@
 
 #include <ostream>
 
-// Readable Qt strings in test failure messages.
+// Readable Qt strings in test failure messages and test names; every test source includes this
+// (tests/support/CMakeLists.txt).
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "chip_model.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace kitsim {
+
+// Writes the chip's state once under the name, as the state file's first state: a regular file
+// is replaced whole; a FIFO or a device is written into, and a FIFO that nobody reads, or whose
+// reader takes nothing for a second, fails. Nothing when it was written, else why not.
+std::optional<QString> WriteFirstChipState(const QString& path, const ChipState& state);
+
+// Keeps the chip's state as JSON under a name. A regular file (or a name not taken yet) is
+// replaced whole at once, so that it holds every change before the kit answers the frame that made
+// it. A FIFO or a device is written on a thread of its own, the newest state next, so a reader that
+// stalls never holds up the line; at the end the last state gets a second to go out.
+class ChipStateFile {
+public:
+    explicit ChipStateFile(QString path);
+    ~ChipStateFile();
+    ChipStateFile(const ChipStateFile&) = delete;
+    ChipStateFile& operator=(const ChipStateFile&) = delete;
+
+    void show(const ChipState& state);
+
+private:
+    void run();
+
+    const QString path;
+    int wakeRead = -1;
+    int wakeWrite = -1;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<ChipState> pending;
+    bool ending = false;
+    std::thread worker;
+};
+
+}  // namespace kitsim
