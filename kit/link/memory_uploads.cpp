@@ -7,6 +7,7 @@
 #include "register_map.h"
 #include "register_transactions.h"
 
+#include <numeric>
 #include <vector>
 
 namespace krt {
@@ -104,22 +105,36 @@ bool UploadCharacterMemory(PortConnection& connection, const QString& fileName, 
     return image && UploadCharacterImage(connection, *image, progress, failedStep);
 }
 
+GlyphSelection AllGlyphs()
+{
+    GlyphSelection glyphs(kit::GlyphCount);
+    std::iota(glyphs.begin(), glyphs.end(), 0);
+    return glyphs;
+}
+
 bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image,
                           UploadProgress& progress, QString* failedStep)
+{
+    return UploadGlyphs(connection, image, AllGlyphs(), progress, failedStep);
+}
+
+bool UploadGlyphs(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
+                  UploadProgress& progress, QString* failedStep)
 {
     if (!connection.isOpen()) {
         tell(failedStep, "No port is open.");
         return false;
     }
-    progress.start("Uploading Character Memory...", kit::GlyphCount - 1);
-    for (int glyph = 0; glyph < kit::GlyphCount; ++glyph) {
+    progress.start("Uploading Character Memory...", static_cast<int>(glyphs.size()) - 1);
+    for (std::size_t position = 0; position < glyphs.size(); ++position) {
+        const int glyph = glyphs[position];
         auto frame = glyphFrame(image, glyph);
         if (!WriteFrame(connection, frame.bytes, frame.length)) {
             progress.finish();
             tell(failedStep, QString("Sending glyph %1 failed.").arg(glyph));
             return false;
         }
-        progress.step(glyph);
+        progress.step(static_cast<int>(position));
         if (!ReadReply(connection)) {
             progress.finish();
             tell(failedStep, QString("The kit did not acknowledge glyph %1.").arg(glyph));

@@ -7,8 +7,15 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace krt {
+
+// Glyph codes 0 to 255 to upload.
+using GlyphSelection = std::vector<int>;
+
+// Every code of the font, in order.
+GlyphSelection AllGlyphs();
 
 // Sends the cells of a .kdm file to the chip in one frame (codes 0xFF as 0), then writes 0 to
 // DMM and each 0xFF cell through DMAH, DMAL and DMDI. True when the file was read and the block
@@ -26,5 +33,9 @@ bool UploadCharacterMemory(PortConnection& connection, const QString& fileName, 
 std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileName, QString* failedStep = nullptr);
 bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image,
                           UploadProgress& progress, QString* failedStep = nullptr);
+// Sends only the named glyphs of the font, in the given order, each framed and acknowledged as
+// in the whole upload.
+bool UploadGlyphs(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
+                  UploadProgress& progress, QString* failedStep = nullptr);
 
 }  // namespace krt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "memory_uploads.h"
 #include "port_connection.h"
 #include "upload_progress.h"
 
@@ -17,6 +18,15 @@ bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName,
 // once, so that the chip shows what the tab shows. The caller reads its controls back afterwards.
 bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, UploadProgress& progress,
                               QString* failedStep = nullptr);
+
+// The same for only the selected glyphs of the file.
+bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, const GlyphSelection& glyphs,
+                              UploadProgress& progress, QString* failedStep = nullptr);
+
+// The selected glyphs of a font held in memory, framed as the character memory upload frames
+// them: the OSD off before the first, VM0 given back after the last.
+bool RunGlyphUpload(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
+                    UploadProgress& progress, QString* failedStep = nullptr);
 
 // The first lines of the messages that report a failed upload.
 QString DisplayUploadFailureLine();

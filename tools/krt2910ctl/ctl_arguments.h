@@ -1,5 +1,7 @@
 #pragma once
 
+#include "memory_uploads.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -42,6 +44,8 @@ struct Request {
     QString base;
     // Screen from text: an NTSC screen instead of PAL.
     bool ntsc = false;
+    // Font upload: the glyphs to send (--codes), every one unless given.
+    krt::GlyphSelection glyphs = krt::AllGlyphs();
 };
 
 // The command line taken apart: the request, or the one thing wrong with it ("what: reason").

@@ -2,6 +2,7 @@
 
 #include "ctl_commands.h"
 #include "ctl_files.h"
+#include "ctl_glyph_codes.h"
 #include "ctl_render.h"
 #include "number_text.h"
 #include "picture_scale.h"
@@ -76,9 +77,18 @@ std::optional<QString> takeScreenFile(const QStringList& operands, Request& requ
     return takeFile(operands, "FILE.kdm", request);
 }
 
-std::optional<QString> takeFontFile(const QStringList& operands, Request& request)
+std::optional<QString> takeFontUpload(const QStringList& operands, Request& request)
 {
-    return takeFile(operands, "FILE.kcm", request);
+    if (const auto problem = takeFile(operands, "FILE.kcm", request))
+        return problem;
+    if (!request.options.contains("codes"))
+        return std::nullopt;
+    QString problem;
+    const auto glyphs = ParseGlyphCodes(request.options.value("codes"), problem);
+    if (!glyphs)
+        return "--codes: " + problem;
+    request.glyphs = *glyphs;
+    return std::nullopt;
 }
 
 // A whole number from 1 to maximum, when the option is given.
@@ -154,8 +164,8 @@ const std::vector<CommandEntry>& CommandTable()
          RunWrite},
         {"upload-display", "FILE.kdm", "load a screen into the chip's display memory", true, {}, false,
          takeScreenFile, RunUploadDisplay},
-        {"upload-font", "FILE.kcm", "load a font into the chip's character memory", true, {}, false, takeFontFile,
-         RunUploadFont},
+        {"upload-font", "FILE.kcm [--codes LIST]", "load a font, or some of its glyphs, into the chip",
+         true, {{"codes"}}, false, takeFontUpload, RunUploadFont},
         {"render", "FILE.kdm --out FILE.png [--font FILE.kcm] [--scale N]",
          "draw the screen as the chip would show it, into a PNG file", false, {{"out"}, {"font"}, {"scale"}}, false,
          takeRender, RunRender},
@@ -219,6 +229,8 @@ QString HelpText()
                 "  --             ends the options\n"
                 "\n"
                 "ADDR and VALUE are 0 to 255: decimal, or hexadecimal after 0x, $ or x.\n"
+                "upload-font --codes sends only the glyphs of LIST, codes and ranges LOW-HIGH separated\n"
+                "by commas (0x41-0x5A,0x30), with the OSD off meanwhile as for the whole font.\n"
                 "render uses the font the screen names (looked up beside the screen first) or the one\n"
                 "given, and the chip's power-on registers with the OSD on; N (1 to %1) enlarges every\n"
                 "pixel to N x N.\n"

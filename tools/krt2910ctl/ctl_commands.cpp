@@ -166,7 +166,7 @@ int RunUploadFont(const Request& request)
     FileMessages messages;
     krt::ConsoleProgress progress;
     QString failedStep;
-    if (!krt::RunCharacterMemoryUpload(connection, request.file, progress, &failedStep))
+    if (!krt::RunCharacterMemoryUpload(connection, request.file, request.glyphs, progress, &failedStep))
         return Fail(request, LinkFailure, "upload-font " + request.file, stepReason(failedStep),
                     krt::CharacterUploadFailureLine() + "\n" + failedStep + krt::KitChecklist());
     return Success;
