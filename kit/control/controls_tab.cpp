@@ -393,6 +393,21 @@ void ControlsTab::btCtrlFmUploadClick()
     window()->activateWindow();
 }
 
+void ControlsTab::UploadGlyphs(const kit::CharacterMemoryImage& image, const std::vector<int>& glyphs)
+{
+    {
+        ui::HourglassCursor hourglass;
+        runCommand([this, &image, &glyphs] {
+            if (!krt::RunGlyphUpload(connection, image, glyphs, progress)) {
+                cancelPolling(krt::CharacterUploadFailureLine());
+                return false;
+            }
+            return true;
+        });
+    }
+    window()->activateWindow();
+}
+
 void ControlsTab::btCtrlOpenCmFileClick()
 {
     if (const auto chosen = ui::dialogs().openFileName("Open", displayMemoryFilter, edCtrlCmFile->text()))

@@ -2,12 +2,14 @@
 
 #include "control/control_registers.h"
 #include "control/control_settings.h"
+#include "font/character_images.h"
 #include "port_connection.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -129,6 +131,8 @@ public:
     void btCtrlClrCharMemClick();
     void btCtrlCmUploadClick();
     void btCtrlFmUploadClick();
+    // Sends some glyphs of a font held in memory as the character upload sends them, as one command.
+    void UploadGlyphs(const kit::CharacterMemoryImage& image, const std::vector<int>& glyphs);
     void btCtrlOpenCmFileClick();
     void btCtrlOpenFmFileClick();
     void tiPollStatusRegTimer();

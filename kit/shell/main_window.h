@@ -93,6 +93,7 @@ public:
     QAction* menuKCMImportSheet;
     QAction* menuKCMImportTrueType;
     QAction* menuKCMExportSheet;
+    QAction* menuKCMUploadSelected;
 
     QMenu* menuHelp;
     QAction* menuHelpFile;

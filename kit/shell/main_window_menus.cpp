@@ -73,6 +73,8 @@ void TForm1::createMenus()
     menuKCMImportSheet = menuKCMTools->addAction("Import Font Sheet...");
     menuKCMImportTrueType = menuKCMTools->addAction("Import TrueType Font...");
     menuKCMExportSheet = menuKCMTools->addAction("Export Font Sheet...");
+    menuKCMTools->addSeparator();
+    menuKCMUploadSelected = menuKCMTools->addAction("Upload Selected Characters to the Kit");
 
     menuHelp = menuBar()->addMenu("Help");
     menuHelpFile = menuHelp->addAction("Help File...");
