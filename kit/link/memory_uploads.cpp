@@ -88,6 +88,22 @@ bool UploadDisplayMemory(PortConnection& connection, const QString& fileName, QS
     return true;
 }
 
+DisplayBlockOnLine EncodeDisplayBlock(kit::CellCodes codes, const kit::CellAttributeBytes& attributes)
+{
+    DisplayBlockOnLine block;
+    for (int i = 0; i < cellCount; ++i) {
+        if (codes[i] == hiddenCode) {
+            block.hiddenCells.push_back(i);
+            codes[i] = 0;
+        }
+    }
+    auto frame = displayBlock(codes, attributes);
+    FillChecksum(frame.bytes, frame.length);
+    const int encoded = StuffFrame(frame.bytes, frame.length);
+    block.bytes.assign(frame.bytes.begin(), frame.bytes.begin() + encoded);
+    return block;
+}
+
 std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileName, QString* failedStep)
 {
     kit::CharacterMemoryImage image{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/display_memory_image.h"
 #include "font/character_images.h"
 #include "port_connection.h"
 #include "upload_progress.h"
@@ -27,6 +28,14 @@ bool UploadDisplayMemory(PortConnection& connection, const QString& fileName, QS
 // the progress. Stops at the first glyph without a valid reply.
 bool UploadCharacterMemory(PortConnection& connection, const QString& fileName, UploadProgress& progress,
                            QString* failedStep = nullptr);
+
+// The display memory block as the display upload puts it on the line (codes 0xFF as 0, the
+// frame checksummed and escaped), and the cells whose code is 0xFF, ascending.
+struct DisplayBlockOnLine {
+    std::vector<std::uint8_t> bytes;
+    std::vector<int> hiddenCells;
+};
+DisplayBlockOnLine EncodeDisplayBlock(kit::CellCodes codes, const kit::CellAttributeBytes& attributes);
 
 // The two steps of that upload: the font read from its file (the reader shows its own error),
 // then its glyphs sent.

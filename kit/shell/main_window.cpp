@@ -54,6 +54,7 @@ TForm1::TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, T
     connectHandlers();
     connectEditMenu();
     connectChipPreview();
+    connectLiveScreen();
     pgTabs->setPageVisible(REGISTER_ACCESS_PAGE, false);
     pgTabs->setActivePage(CONTROLS_PAGE);
     pgTabsChange();
@@ -194,6 +195,7 @@ void TForm1::DisableDeviceControls()
 {
     tbControls->DisableDeviceControls();
     tbFontMem->setKitConnected(false);
+    menuKDMSendAsYouEdit->setEnabled(false);
     tbFontMem->pgTabsChange(pageShownTo(FONT_BUILDER_PAGE));
 }
 
@@ -201,6 +203,7 @@ void TForm1::EnableDeviceControls()
 {
     tbControls->EnableDeviceControls();
     tbFontMem->setKitConnected(true);
+    menuKDMSendAsYouEdit->setEnabled(true);
     tbFontMem->pgTabsChange(pageShownTo(FONT_BUILDER_PAGE));
 }
 

@@ -54,6 +54,10 @@ void TForm1::createMenus()
     menuKDMSetAllInvert = menuKDMTools->addAction("Set Invert for All");
     menuKDMTools->addSeparator();
     menuKDMClearAllData = menuKDMTools->addAction("Clear Display Memory Builder");
+    menuKDMTools->addSeparator();
+    menuKDMSendAsYouEdit = menuKDMTools->addAction("Send to Kit as You Edit");
+    menuKDMSendAsYouEdit->setCheckable(true);
+    menuKDMSendAsYouEdit->setEnabled(false);
 
     menuKCMTools = menuBar()->addMenu("Character_Memory_Tools");
     menuKCMSetAllWhite = menuKCMTools->addAction("Set All White");

@@ -116,11 +116,12 @@ protected:
     krt::PortConnection port;
 };
 
-TEST_F(StandaloneGlyphUpload, ItemIsGreyed)
+TEST_F(StandaloneGlyphUpload, KitItemsAreGreyed)
 {
     turnTo(TForm1::FONT_BUILDER_PAGE);
     EXPECT_FALSE(form.menuKCMUploadSelected->isEnabled());
-    turnTo(TForm1::CONTROLS_PAGE);
+    turnTo(TForm1::DISPLAY_BUILDER_PAGE);
+    EXPECT_FALSE(form.menuKDMSendAsYouEdit->isEnabled());
     EXPECT_FALSE(form.menuKCMUploadSelected->isEnabled());
 }
 
