@@ -55,7 +55,8 @@ bool KitSimulator::start()
     wakeWrite = wake[1];
     port = QString::fromLocal8Bit(name);
     if (!options.picturePath.isEmpty())
-        pictureWriter = std::make_unique<ChipPictureWriter>(options.picturePath, options.pictureScale);
+        pictureWriter = std::make_unique<ChipPictureWriter>(options.picturePath, options.pictureScale,
+                                                            options.pictureBackground);
     saveState();
     worker = std::thread(&KitSimulator::run, this);
     return true;

@@ -64,6 +64,7 @@ int main(int argc, char** argv)
         {"state", "Write the chip's state as JSON to this file whenever it changes.", "file"},
         {"png", "Keep the chip's picture in this PNG file, redrawn whenever the chip's state changes.", "file"},
         {"scale", QString("Draw the picture N times its size, N from 1 to %1 (default 1).").arg(picture::MaximumScale), "N"},
+        {"background", "Draw the picture over a PNG or JPEG picture scaled to the active video area, or over colour bars with 'bars'.", "file"},
     });
     if (!parser.parse(kit::ArgumentNames(argc, argv)))
         return fail(parser.errorText());
@@ -104,8 +105,18 @@ int main(int argc, char** argv)
             return fail("--scale needs --png");
         options.pictureScale = *scale;
     }
+    if (parser.isSet("background")) {
+        if (options.picturePath.isEmpty())
+            return fail("--background needs --png");
+        QString reason;
+        const auto background = picture::BackgroundOfArgument(parser.value("background"), reason);
+        if (!background)
+            return fail(parser.value("background") + ": " + reason);
+        options.pictureBackground = *background;
+    }
     if (!options.picturePath.isEmpty() &&
-        !kitsim::WriteChipPicture(options.picturePath, kitsim::ChipModel(options.status).state(), options.pictureScale))
+        !kitsim::WriteChipPicture(options.picturePath, kitsim::ChipModel(options.status).state(), options.pictureScale,
+                                  options.pictureBackground))
         return fail("the picture cannot be written to " + options.picturePath);
 
     // The signals that end the simulator are taken by this thread alone.

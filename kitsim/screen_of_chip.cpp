@@ -37,9 +37,9 @@ picture::ChipScreen ScreenOfChip(const ChipState& state)
     return screen;
 }
 
-bool WriteChipPicture(const QString& fileName, const ChipState& state, int scale)
+bool WriteChipPicture(const QString& fileName, const ChipState& state, int scale, const picture::Background& background)
 {
-    const QImage image = picture::RenderPicture(ScreenOfChip(state), picture::BlinkPhase::Shown);
+    const QImage image = picture::RenderPicture(ScreenOfChip(state), picture::BlinkPhase::Shown, background);
     return picture::WritePicture(picture::ScaledPicture(image, scale), fileName);
 }
 

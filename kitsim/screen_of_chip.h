@@ -2,6 +2,7 @@
 
 #include "chip_model.h"
 #include "chip_screen.h"
+#include "video_background.h"
 
 #include <QString>
 
@@ -11,6 +12,8 @@ namespace kitsim {
 picture::ChipScreen ScreenOfChip(const ChipState& state);
 
 // Draws the chip's picture at the scale and writes it as a PNG file; false when it cannot be written.
-bool WriteChipPicture(const QString& fileName, const ChipState& state, int scale);
+// The picture lies over the background's video frame.
+bool WriteChipPicture(const QString& fileName, const ChipState& state, int scale,
+                      const picture::Background& background = {});
 
 }  // namespace kitsim

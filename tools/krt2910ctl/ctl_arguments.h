@@ -40,6 +40,8 @@ struct Request {
     QString out;
     // The scale of render's picture and of a font sheet.
     int scale = 1;
+    // Render: what the picture lies over ("bars" or a picture file; empty for the flat colour).
+    QString background;
     // Font from a TrueType file: the font of the codes it does not draw (empty for the default).
     QString base;
     // Screen from text: an NTSC screen instead of PAL.

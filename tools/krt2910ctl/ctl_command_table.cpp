@@ -121,6 +121,7 @@ std::optional<QString> takeRender(const QStringList& operands, Request& request)
     if (const auto problem = takeFileAndOut(operands, "FILE.kdm", "FILE.png", request))
         return problem;
     request.font = request.options.value("font");
+    request.background = request.options.value("background");
     return takeScale(request, picture::MaximumScale, request.scale);
 }
 
@@ -166,8 +167,9 @@ const std::vector<CommandEntry>& CommandTable()
          takeScreenFile, RunUploadDisplay},
         {"upload-font", "FILE.kcm [--codes LIST]", "load a font, or some of its glyphs, into the chip",
          true, {{"codes"}}, false, takeFontUpload, RunUploadFont},
-        {"render", "FILE.kdm --out FILE.png [--font FILE.kcm] [--scale N]",
-         "draw the screen as the chip would show it, into a PNG file", false, {{"out"}, {"font"}, {"scale"}}, false,
+        {"render", "FILE.kdm --out FILE.png [--font FILE.kcm] [--scale N] [--background FILE|bars]",
+         "draw the screen as the chip would show it, into a PNG file", false,
+         {{"out"}, {"font"}, {"scale"}, {"background"}}, false,
          takeRender, RunRender},
         {"font-export", "FILE.kcm --out SHEET.png [--scale N]", "draw the font as a sheet of 16 x 16 glyphs", false,
          {{"out"}, {"scale"}}, false, takeFontExport, RunFontExport},
@@ -233,7 +235,8 @@ QString HelpText()
                 "by commas (0x41-0x5A,0x30), with the OSD off meanwhile as for the whole font.\n"
                 "render uses the font the screen names (looked up beside the screen first) or the one\n"
                 "given, and the chip's power-on registers with the OSD on; N (1 to %1) enlarges every\n"
-                "pixel to N x N.\n"
+                "pixel to N x N. --background draws it over a PNG or JPEG picture scaled to the\n"
+                "active video area, or over colour bars with 'bars'.\n"
                 "A font sheet has 16 x 16 cells of 12 x 18 pixels, code row * 16 + column in each,\n"
                 "transparent, white or black. font-from-ttf draws the codes 0x20-0x7E and 0xA0-0xFF,\n"
                 "white with a black outline, and takes the others from the base font (default:\n"

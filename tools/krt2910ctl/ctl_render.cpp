@@ -19,7 +19,15 @@ int RunRender(const Request& request)
             files << request.font;
         return messages.readFailure(request, files);
     }
-    const QImage image = picture::RenderPicture(*screen, picture::BlinkPhase::Shown);
+    picture::Background background;
+    if (!request.background.isEmpty()) {
+        QString reason;
+        const auto read = picture::BackgroundOfArgument(request.background, reason);
+        if (!read)
+            return Fail(request, CannotOpen, request.background, reason);
+        background = *read;
+    }
+    const QImage image = picture::RenderPicture(*screen, picture::BlinkPhase::Shown, background);
     if (!picture::WritePicture(picture::ScaledPicture(image, request.scale), request.out))
         return messages.writeFailure(request, request.out);
     messages.printWarnings(request.file);
