@@ -4,8 +4,9 @@
 
 namespace kitsim {
 
-ChipPictureWriter::ChipPictureWriter(QString pictureFile, int pictureScale)
-    : fileName(std::move(pictureFile)), scale(pictureScale), worker(&ChipPictureWriter::run, this)
+ChipPictureWriter::ChipPictureWriter(QString pictureFile, int pictureScale, picture::Background pictureBackground)
+    : fileName(std::move(pictureFile)), scale(pictureScale), background(std::move(pictureBackground)),
+      worker(&ChipPictureWriter::run, this)
 {
 }
 
@@ -38,7 +39,7 @@ void ChipPictureWriter::run()
         const ChipState state = *pending;
         pending.reset();
         lock.unlock();
-        WriteChipPicture(fileName, state, scale);
+        WriteChipPicture(fileName, state, scale, background);
         lock.lock();
     }
 }

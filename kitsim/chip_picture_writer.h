@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chip_model.h"
+#include "video_background.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ namespace kitsim {
 // newest one is written next. The last state handed over is written before the writer ends.
 class ChipPictureWriter {
 public:
-    ChipPictureWriter(QString fileName, int scale);
+    ChipPictureWriter(QString fileName, int scale, picture::Background background);
     ~ChipPictureWriter();
     ChipPictureWriter(const ChipPictureWriter&) = delete;
     ChipPictureWriter& operator=(const ChipPictureWriter&) = delete;
@@ -28,6 +29,7 @@ private:
 
     const QString fileName;
     const int scale;
+    const picture::Background background;
     std::mutex mutex;
     std::condition_variable changed;
     std::optional<ChipState> pending;

@@ -56,7 +56,8 @@ bool KitSimulator::start()
     if (!options.statePath.isEmpty())
         stateFile = std::make_unique<ChipStateFile>(options.statePath);
     if (!options.picturePath.isEmpty())
-        pictureWriter = std::make_unique<ChipPictureWriter>(options.picturePath, options.pictureScale);
+        pictureWriter = std::make_unique<ChipPictureWriter>(options.picturePath, options.pictureScale,
+                                                            options.pictureBackground);
     saveState();
     worker = std::thread(&KitSimulator::run, this);
     return true;

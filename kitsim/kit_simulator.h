@@ -45,6 +45,8 @@ struct SimulatorOptions {
     // When set, the chip's picture is kept in this PNG file, drawn at pictureScale.
     QString picturePath;
     int pictureScale = 1;
+    // What the picture lies over.
+    picture::Background pictureBackground;
 };
 
 // The evaluation kit on a pseudo-terminal: a thread answers every frame on the line.

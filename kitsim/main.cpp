@@ -70,6 +70,7 @@ int main(int argc, char** argv)
                   "reader; one that stalls gets the newest state when it reads again.", "file"},
         {"png", "Keep the chip's picture in this PNG file, redrawn whenever the chip's state changes.", "file"},
         {"scale", QString("Draw the picture N times its size, N from 1 to %1 (default 1).").arg(picture::MaximumScale), "N"},
+        {"background", "Draw the picture over a PNG or JPEG picture scaled to the active video area, or over colour bars with 'bars'.", "file"},
     });
     if (!parser.parse(kit::ArgumentNames(argc, argv)))
         return fail(parser.errorText());
@@ -110,6 +111,15 @@ int main(int argc, char** argv)
             return fail("--scale needs --png");
         options.pictureScale = *scale;
     }
+    if (parser.isSet("background")) {
+        if (options.picturePath.isEmpty())
+            return fail("--background needs --png");
+        QString reason;
+        const auto background = picture::BackgroundOfArgument(parser.value("background"), reason);
+        if (!background)
+            return fail(parser.value("background") + ": " + reason);
+        options.pictureBackground = *background;
+    }
     // Outputs that cannot be written are told before the port opens.
     const kitsim::ChipState firstState = kitsim::ChipModel(options.status).state();
     if (!options.statePath.isEmpty()) {
@@ -117,7 +127,8 @@ int main(int argc, char** argv)
             return fail("the state cannot be written to " + options.statePath + ": " + *problem);
     }
     if (!options.picturePath.isEmpty()) {
-        const kit::SaveResult saved = kitsim::WriteChipPicture(options.picturePath, firstState, options.pictureScale);
+        const kit::SaveResult saved =
+            kitsim::WriteChipPicture(options.picturePath, firstState, options.pictureScale, options.pictureBackground);
         if (!saved)
             return fail("the picture cannot be written to " + options.picturePath + ": " + saved.reason);
     }

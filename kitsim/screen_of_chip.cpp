@@ -37,9 +37,10 @@ picture::ChipScreen ScreenOfChip(const ChipState& state)
     return screen;
 }
 
-kit::SaveResult WriteChipPicture(const QString& fileName, const ChipState& state, int scale)
+kit::SaveResult WriteChipPicture(const QString& fileName, const ChipState& state, int scale,
+                                 const picture::Background& background)
 {
-    const QImage image = picture::RenderPicture(ScreenOfChip(state), picture::BlinkPhase::Shown);
+    const QImage image = picture::RenderPicture(ScreenOfChip(state), picture::BlinkPhase::Shown, background);
     return picture::WritePicture(picture::ScaledPicture(image, scale), fileName);
 }
 

@@ -8,7 +8,7 @@ scripts/install-deps.sh
 build=${BUILD_DIR:-build}
 cmake -S . -B "$build" >/dev/null
 
-benchmarks=(bench_startup bench_link_uploads bench_files_and_drawing bench_install)
+benchmarks=(bench_startup bench_link_uploads bench_live_screen bench_files_and_drawing bench_install)
 cmake --build "$build" -j"${JOBS:-$(nproc)}" --target "${benchmarks[@]}" >/dev/null
 
 rows=$(mktemp)

@@ -76,6 +76,8 @@ void ControlsTab::connectHandlers()
     connect(btCtrlOpenCmFile, &QPushButton::clicked, this, &ControlsTab::btCtrlOpenCmFileClick);
     connect(btCtrlOpenFmFile, &QPushButton::clicked, this, &ControlsTab::btCtrlOpenFmFileClick);
     connect(tiPollStatusReg, &QTimer::timeout, this, &ControlsTab::tiPollStatusRegTimer);
+    connect(liveScreen, &LiveScreenSender::SendingStarted, this, &ControlsTab::liveSendingStarted);
+    connect(liveScreen, &LiveScreenSender::SendingFinished, this, &ControlsTab::liveSendingFinished);
     ui::onMenuClick(*menuOptionsPollStatusReg, [this] { menuOptionsPollStatusRegClick(); });
     for (QComboBox* box : {cbCtrlVideoStd, cbCtrlBgMode, cbCtrlGrayLvl, cbCtrlBlinkRate, cbCtrlBlinkDuty, cbCtrlRow,
                            cbCtrlRowBlack, cbCtrlRowWhite})
@@ -83,6 +85,20 @@ void ControlsTab::connectHandlers()
     connect(cbCtrlEnOSD, &QCheckBox::toggled, this, &ControlsTab::SettingsChanged);
     connect(imMakerLogo, &ui::ImageControl::MouseUp, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int, int) { Image1MouseUp(button, shift); });
+}
+
+void ControlsTab::liveSendingStarted()
+{
+    pollingBeforeLiveSending = tiPollStatusReg->isActive();
+    tiPollStatusReg->stop();
+}
+
+void ControlsTab::liveSendingFinished(bool sent)
+{
+    if (!sent)
+        cancelPolling(krt::DisplayUploadFailureLine());
+    else if (pollingBeforeLiveSending)
+        tiPollStatusReg->start();
 }
 
 void ControlsTab::cancelPolling(const QString& failure)
@@ -109,6 +125,7 @@ bool ControlsTab::writeRegister(std::uint8_t writeAddress, std::uint8_t value, c
 
 void ControlsTab::runCommand(const std::function<bool()>& work)
 {
+    liveScreen->finishSending();
     const bool polling = tiPollStatusReg->isActive();
     tiPollStatusReg->stop();
     window()->setEnabled(false);
@@ -293,6 +310,7 @@ void ControlsTab::cbVideo1Change()
 
 void ControlsTab::cbCtrlRowChange()
 {
+    liveScreen->finishSending();
     const bool polling = tiPollStatusReg->isActive();
     tiPollStatusReg->stop();
     window()->setEnabled(false);
@@ -393,6 +411,21 @@ void ControlsTab::btCtrlFmUploadClick()
     window()->activateWindow();
 }
 
+void ControlsTab::UploadGlyphs(const kit::CharacterMemoryImage& image, const std::vector<int>& glyphs)
+{
+    {
+        ui::HourglassCursor hourglass;
+        runCommand([this, &image, &glyphs] {
+            if (!krt::RunGlyphUpload(connection, image, glyphs, progress)) {
+                cancelPolling(krt::CharacterUploadFailureLine());
+                return false;
+            }
+            return true;
+        });
+    }
+    window()->activateWindow();
+}
+
 void ControlsTab::btCtrlOpenCmFileClick()
 {
     if (const auto chosen = ui::dialogs().openFileName("Open", displayMemoryFilter, edCtrlCmFile->text()))
@@ -416,6 +449,7 @@ void ControlsTab::showStatus(std::uint8_t status)
 
 void ControlsTab::tiPollStatusRegTimer()
 {
+    liveScreen->finishSending();
     tiPollStatusReg->stop();
     std::uint8_t status = 0;
     if (!readRegister(krt::STAT, status, "Error Reading from Status Register."))

@@ -2,12 +2,15 @@
 
 #include "control/control_registers.h"
 #include "control/control_settings.h"
+#include "control/live_screen_sender.h"
+#include "font/character_images.h"
 #include "port_connection.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -89,6 +92,8 @@ public:
     QTimer* tiPollStatusReg;
     // "Poll Status Register" of the Options menu; the main window puts it into its menu.
     QAction* menuOptionsPollStatusReg;
+    // The display builder's screen sent as it is edited; the tab's commands and poll wait for it.
+    LiveScreenSender* liveScreen;
 
     // Reads the tab's registers back in order, stopping at the first failure.
     bool RefreshControls();
@@ -129,6 +134,8 @@ public:
     void btCtrlClrCharMemClick();
     void btCtrlCmUploadClick();
     void btCtrlFmUploadClick();
+    // Sends some glyphs of a font held in memory as the character upload sends them, as one command.
+    void UploadGlyphs(const kit::CharacterMemoryImage& image, const std::vector<int>& glyphs);
     void btCtrlOpenCmFileClick();
     void btCtrlOpenFmFileClick();
     void tiPollStatusRegTimer();
@@ -154,10 +161,13 @@ private:
     bool readRegister(std::uint8_t readAddress, std::uint8_t& value, const char* failure);
     bool writeRegister(std::uint8_t writeAddress, std::uint8_t value, const char* failure);
     void cancelPolling(const QString& failure);
+    void liveSendingStarted();
+    void liveSendingFinished(bool sent);
     void showStatus(std::uint8_t status);
 
     krt::PortConnection& connection;
     krt::UploadProgress& progress;
+    bool pollingBeforeLiveSending = false;
     int HorizontalOffset = 0;
     int VerticalOffset = 0;
     std::array<RowColorFields, BrightnessRows> rowLevels{};

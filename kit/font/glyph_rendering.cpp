@@ -184,6 +184,11 @@ QRect CharacterListFrame(QPoint position)
     return QRect(column * ListPitchX + 2, row * ListPitchY + 2, 16, 22);
 }
 
+QRect CharacterListGlyphFrame(int glyph)
+{
+    return CharacterListFrame(QPoint(glyph % ListColumns * ListPitchX + 2, glyph / ListColumns * ListPitchY + 2));
+}
+
 QRect DisplayScreenFrame(QPoint position)
 {
     const int column = position.x() / ScreenPitchX;

@@ -71,6 +71,8 @@ std::optional<int> DisplayScreenCellAt(QPoint position);
 // The selection frames, placed from the pointer position that selected the item. A frame is
 // drawn white to highlight the item and black to take the highlight away.
 QRect CharacterListFrame(QPoint position);
+// The frame of a glyph of the character list by its code.
+QRect CharacterListGlyphFrame(int glyph);
 QRect DisplayScreenFrame(QPoint position);
 void DrawSelectionFrame(QImage& picture, QRect frame, bool highlighted);
 

@@ -7,6 +7,7 @@
 #include "register_map.h"
 #include "register_transactions.h"
 
+#include <numeric>
 #include <vector>
 
 namespace krt {
@@ -105,6 +106,22 @@ bool UploadDisplayMemory(PortConnection& connection, const QString& fileName, QS
     return true;
 }
 
+DisplayBlockOnLine EncodeDisplayBlock(kit::CellCodes codes, const kit::CellAttributeBytes& attributes)
+{
+    DisplayBlockOnLine block;
+    for (int i = 0; i < cellCount; ++i) {
+        if (codes[i] == hiddenCode) {
+            block.hiddenCells.push_back(i);
+            codes[i] = 0;
+        }
+    }
+    auto frame = displayBlock(codes, attributes);
+    FillChecksum(frame.bytes, frame.length);
+    const int encoded = StuffFrame(frame.bytes, frame.length);
+    block.bytes.assign(frame.bytes.begin(), frame.bytes.begin() + encoded);
+    return block;
+}
+
 std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileName, QString* failedStep)
 {
     kit::CharacterMemoryImage image{};
@@ -122,18 +139,33 @@ bool UploadCharacterMemory(PortConnection& connection, const QString& fileName, 
     return image && UploadCharacterImage(connection, *image, progress, failedStep, stop);
 }
 
+GlyphSelection AllGlyphs()
+{
+    GlyphSelection glyphs(kit::GlyphCount);
+    std::iota(glyphs.begin(), glyphs.end(), 0);
+    return glyphs;
+}
+
 bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image,
                           UploadProgress& progress, QString* failedStep, const UploadStop& stop)
+{
+    return UploadGlyphs(connection, image, AllGlyphs(), progress, failedStep, stop);
+}
+
+bool UploadGlyphs(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
+                  UploadProgress& progress, QString* failedStep, const UploadStop& stop)
 {
     if (!connection.isOpen()) {
         tell(failedStep, "No port is open.");
         return false;
     }
-    progress.start("Uploading Character Memory...", kit::GlyphCount - 1);
-    for (int glyph = 0; glyph < kit::GlyphCount; ++glyph) {
+    progress.start("Uploading Character Memory...", static_cast<int>(glyphs.size()) - 1);
+    for (std::size_t position = 0; position < glyphs.size(); ++position) {
+        const int glyph = glyphs[position];
         if (stop && stop()) {
             progress.finish();
-            tell(failedStep, glyph ? QString("Stopped after glyph %1.").arg(glyph - 1) : QString("Stopped before glyph 0."));
+            tell(failedStep, position ? QString("Stopped after glyph %1.").arg(glyphs[position - 1])
+                                      : QString("Stopped before glyph %1.").arg(glyph));
             return false;
         }
         auto frame = glyphFrame(image, glyph);
@@ -142,7 +174,7 @@ bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemory
             tell(failedStep, QString("Sending glyph %1 failed.").arg(glyph));
             return false;
         }
-        progress.step(glyph);
+        progress.step(static_cast<int>(position));
         if (!ReadReply(connection)) {
             progress.finish();
             tell(failedStep, QString("The kit did not acknowledge glyph %1.").arg(glyph));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/display_memory_image.h"
 #include "font/character_images.h"
 #include "port_connection.h"
 #include "upload_progress.h"
@@ -8,8 +9,15 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace krt {
+
+// Glyph codes 0 to 255 to upload.
+using GlyphSelection = std::vector<int>;
+
+// Every code of the font, in order.
+GlyphSelection AllGlyphs();
 
 // Sends the cells of a .kdm file to the chip in one frame (codes 0xFF as 0), then writes 0 to
 // DMM and each 0xFF cell through DMAH, DMAL and DMDI. True when the file was read and the kit
@@ -27,10 +35,22 @@ using UploadStop = std::function<bool()>;
 bool UploadCharacterMemory(PortConnection& connection, const QString& fileName, UploadProgress& progress,
                            QString* failedStep = nullptr, const UploadStop& stop = {});
 
+// The display memory block as the display upload puts it on the line (codes 0xFF as 0, the
+// frame checksummed and escaped), and the cells whose code is 0xFF, ascending.
+struct DisplayBlockOnLine {
+    std::vector<std::uint8_t> bytes;
+    std::vector<int> hiddenCells;
+};
+DisplayBlockOnLine EncodeDisplayBlock(kit::CellCodes codes, const kit::CellAttributeBytes& attributes);
+
 // The two steps of that upload: the font read from its file (the reader shows its own error),
 // then its glyphs sent.
 std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileName, QString* failedStep = nullptr);
 bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image,
                           UploadProgress& progress, QString* failedStep = nullptr, const UploadStop& stop = {});
+// Sends only the named glyphs of the font, in the given order, each framed and acknowledged as
+// in the whole upload.
+bool UploadGlyphs(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
+                  UploadProgress& progress, QString* failedStep = nullptr, const UploadStop& stop = {});
 
 }  // namespace krt

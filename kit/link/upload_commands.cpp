@@ -1,7 +1,6 @@
 #include "upload_commands.h"
 
 #include "busy_wait.h"
-#include "memory_uploads.h"
 #include "register_map.h"
 #include "register_transactions.h"
 
@@ -22,15 +21,25 @@ bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName,
 bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, UploadProgress& progress,
                               QString* failedStep, const UploadStop& stop)
 {
+    return RunCharacterMemoryUpload(connection, fileName, AllGlyphs(), progress, failedStep, stop);
+}
+
+bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, const GlyphSelection& glyphs,
+                              UploadProgress& progress, QString* failedStep, const UploadStop& stop)
+{
+    // The file is read before anything reaches the chip, so a bad file leaves the chip as it was.
+    const auto image = ReadFontForUpload(fileName, failedStep);
+    return image && RunGlyphUpload(connection, *image, glyphs, progress, failedStep, stop);
+}
+
+bool RunGlyphUpload(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
+                    UploadProgress& progress, QString* failedStep, const UploadStop& stop)
+{
     auto fail = [failedStep](const QString& step) {
         if (failedStep)
             *failedStep = step;
         return false;
     };
-    // The file is read before anything reaches the chip, so a bad file leaves the chip as it was.
-    const auto image = ReadFontForUpload(fileName, failedStep);
-    if (!image)
-        return false;
     if (!connection.isOpen())
         return fail("No port is open.");
     // Only a value read from the chip is ever written back to it: without one, nothing is sent.
@@ -38,7 +47,7 @@ bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileNam
     if (!ReadRegister(connection, ReadAddress(VM0), videoMode))
         return fail("The kit did not answer the read of VM0.");
     const bool uploaded = WriteRegister(connection, VM0, videoMode & ~VM0_ENABLE_OSD)
-                              ? UploadCharacterImage(connection, *image, progress, failedStep, stop)
+                              ? UploadGlyphs(connection, image, glyphs, progress, failedStep, stop)
                               : fail("The kit did not acknowledge the write of VM0.");
     if (uploaded)
         BusyWait(settleMs);

@@ -20,6 +20,15 @@ bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName,
 bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, UploadProgress& progress,
                               QString* failedStep = nullptr, const UploadStop& stop = {});
 
+// The same for only the selected glyphs of the file.
+bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, const GlyphSelection& glyphs,
+                              UploadProgress& progress, QString* failedStep = nullptr, const UploadStop& stop = {});
+
+// The selected glyphs of a font held in memory, framed as the character memory upload frames
+// them: the OSD off before the first, VM0 given back after the last.
+bool RunGlyphUpload(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
+                    UploadProgress& progress, QString* failedStep = nullptr, const UploadStop& stop = {});
+
 // The first lines of the messages that report a failed upload.
 QString DisplayUploadFailureLine();
 QString CharacterUploadFailureLine();

@@ -68,11 +68,10 @@ QSize PictureSize(kit::VideoStandard standard)
     return {kit::ScreenColumns * kit::GlyphWidth, ScreenRows(standard) * kit::GlyphHeight};
 }
 
-QImage RenderPicture(const ChipScreen& screen, BlinkPhase phase)
+QImage RenderPicture(const ChipScreen& screen, BlinkPhase phase, const Background& background)
 {
     const kit::VideoStandard standard = StandardOf(screen.registers);
-    QImage image(PictureSize(standard), QImage::Format_RGB32);
-    image.fill(VideoBackground);
+    QImage image = VideoFrame(background, standard);
     if (!OsdEnabled(screen.registers))
         return image;
     const QPoint offset = OverlayOffset(screen.registers);

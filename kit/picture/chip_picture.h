@@ -2,6 +2,7 @@
 
 #include "blink_phase.h"
 #include "chip_screen.h"
+#include "video_background.h"
 
 #include <QImage>
 #include <QSize>
@@ -20,6 +21,7 @@ QSize PictureSize(kit::VideoStandard standard);
 // levels (swapped in inverted cells), transparent ones showing the video, or the background gray
 // in cells with the background attribute while the background mode is gray level. Blinking
 // cells show no glyph in the hidden phase.
-QImage RenderPicture(const ChipScreen& screen, BlinkPhase phase);
+// The video is the background's frame for the standard (a flat colour unless given).
+QImage RenderPicture(const ChipScreen& screen, BlinkPhase phase, const Background& background = {});
 
 }  // namespace picture

@@ -1,6 +1,8 @@
 #include "preview/chip_preview_window.h"
 
 #include "chip_picture.h"
+#include "dialogs.h"
+#include "messages/error_box.h"
 #include "picture_scale.h"
 #include "register_fields.h"
 
@@ -8,7 +10,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -34,9 +38,17 @@ ChipPreviewWindow::ChipPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     tiBlink = new QTimer(this);
     tiBlink->setInterval(BlinkTickMilliseconds);
 
+    btBackground = new QPushButton("Background", this);
+    auto* backgroundMenu = new QMenu(btBackground);
+    menuBackgroundFlat = backgroundMenu->addAction("Flat Colour");
+    menuBackgroundBars = backgroundMenu->addAction("Colour Bars");
+    menuBackgroundPicture = backgroundMenu->addAction("Picture...");
+    btBackground->setMenu(backgroundMenu);
+
     auto* scaleRow = new QHBoxLayout;
     scaleRow->addWidget(new QLabel("Scale:", this));
     scaleRow->addWidget(cbScale);
+    scaleRow->addWidget(btBackground);
     scaleRow->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(scaleRow);
@@ -46,6 +58,10 @@ ChipPreviewWindow::ChipPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Wind
 
     connect(cbScale, qOverload<int>(&QComboBox::currentIndexChanged), this, &ChipPreviewWindow::drawPicture);
     connect(tiBlink, &QTimer::timeout, this, &ChipPreviewWindow::tiBlinkTimer);
+    connect(menuBackgroundFlat, &QAction::triggered, this, [this] { setBackground({}); });
+    connect(menuBackgroundBars, &QAction::triggered, this,
+            [this] { setBackground({picture::Background::Kind::ColourBars, {}}); });
+    connect(menuBackgroundPicture, &QAction::triggered, this, &ChipPreviewWindow::menuBackgroundPictureClick);
 }
 
 void ChipPreviewWindow::ShowChip(const picture::ChipScreen& shownChip, const QString& note)
@@ -76,8 +92,29 @@ QImage ChipPreviewWindow::scaledPicture() const
 
 void ChipPreviewWindow::drawPicture()
 {
-    shownPicture = picture::RenderPicture(chip, shownPhase);
+    shownPicture = picture::RenderPicture(chip, shownPhase, background);
     lbPicture->setPixmap(QPixmap::fromImage(picture::ScaledPicture(shownPicture, scale())));
+}
+
+void ChipPreviewWindow::menuBackgroundPictureClick()
+{
+    const auto chosen = ui::dialogs().openFileName("Open", "Pictures (*.png *.jpg *.jpeg);;All Files (*)", backgroundFile);
+    if (!chosen)
+        return;
+    QString reason;
+    const auto read = picture::ReadBackgroundPicture(*chosen, reason);
+    if (!read) {
+        ShowErrorBox(QStringLiteral("Error - Can't open background picture: %1\n%2").arg(*chosen, reason));
+        return;
+    }
+    backgroundFile = *chosen;
+    setBackground(*read);
+}
+
+void ChipPreviewWindow::setBackground(picture::Background shown)
+{
+    background = std::move(shown);
+    drawPicture();
 }
 
 void ChipPreviewWindow::tiBlinkTimer()

@@ -2,12 +2,15 @@
 
 #include "blink_phase.h"
 #include "chip_screen.h"
+#include "video_background.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
+class QAction;
 class QComboBox;
+class QPushButton;
 class QLabel;
 class QTimer;
 
@@ -35,6 +38,11 @@ public:
     int scale() const;
 
     QComboBox* cbScale;
+    // What the picture lies over: "Background" offers the flat colour, colour bars or a picture.
+    QPushButton* btBackground;
+    QAction* menuBackgroundFlat;
+    QAction* menuBackgroundBars;
+    QAction* menuBackgroundPicture;
     QLabel* lbPicture;
     QLabel* lbNote;
     QTimer* tiBlink;
@@ -46,8 +54,12 @@ protected:
 private:
     void drawPicture();
     void tiBlinkTimer();
+    void menuBackgroundPictureClick();
+    void setBackground(picture::Background shown);
 
     picture::ChipScreen chip;
+    picture::Background background;
+    QString backgroundFile;
     picture::BlinkPhase shownPhase = picture::BlinkPhase::Shown;
     QImage shownPicture;
     QElapsedTimer videoClock;

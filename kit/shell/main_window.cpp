@@ -7,6 +7,7 @@
 #include "display/tab/display_builder_tab.h"
 #include "font/tab/character_builder_tab.h"
 #include "messages/error_box.h"
+#include "packed_glyphs.h"
 #include "page_control.h"
 #include "register_access_tab.h"
 #include "shell/settings.h"
@@ -53,6 +54,7 @@ TForm1::TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, T
     connectHandlers();
     connectEditMenu();
     connectChipPreview();
+    connectLiveScreen();
     pgTabs->setPageVisible(REGISTER_ACCESS_PAGE, false);
     pgTabs->setActivePage(CONTROLS_PAGE);
     pgTabsChange();
@@ -86,7 +88,7 @@ void TForm1::createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmT
                                          menuKCMSetAllWhite, menuKCMSetAllBlack, menuKCMSetAllTransparent,
                                          menuKCMInvertColors, menuKCMFlipVertical, menuKCMFlipHorizontal, menuKCMCopy,
                                          menuKCMPaste, menuKCMClearAllData, menuKCMImportSheet,
-                                         menuKCMImportTrueType, menuKCMExportSheet},
+                                         menuKCMImportTrueType, menuKCMExportSheet, menuKCMUploadSelected},
                                         frmTimedDialog);
     pgTabs->addTab(tbCharMem, "Display Memory File Builder");
     pgTabs->addTab(tbFontMem, "Character Memory File Builder");
@@ -109,6 +111,10 @@ void TForm1::connectHandlers()
     connect(menuOptionsAutoTesting, &QAction::triggered, this, &TForm1::menuOptionsAutoTestingClick);
     connect(menuOptionsTestRegisters, &QAction::triggered, this, &TForm1::menuOptionsTestRegistersClick);
     connect(tbControls, &ControlsTab::RegisterAccessToggled, this, &TForm1::toggleRegisterAccessPage);
+    connect(tbFontMem, &CharacterBuilderTab::GlyphsUploadAsked, this,
+            [this](const CharacterPixelImage& font, const std::vector<int>& glyphs) {
+                tbControls->UploadGlyphs(picture::PackedFont(font), glyphs);
+            });
 }
 
 void TForm1::pgTabsChange()
@@ -188,11 +194,17 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::DisableDeviceControls()
 {
     tbControls->DisableDeviceControls();
+    tbFontMem->setKitConnected(false);
+    menuKDMSendAsYouEdit->setEnabled(false);
+    tbFontMem->pgTabsChange(pageShownTo(FONT_BUILDER_PAGE));
 }
 
 void TForm1::EnableDeviceControls()
 {
     tbControls->EnableDeviceControls();
+    tbFontMem->setKitConnected(true);
+    menuKDMSendAsYouEdit->setEnabled(true);
+    tbFontMem->pgTabsChange(pageShownTo(FONT_BUILDER_PAGE));
 }
 
 bool TForm1::RefreshControls()

@@ -93,6 +93,9 @@ public:
     QAction* menuKCMImportSheet;
     QAction* menuKCMImportTrueType;
     QAction* menuKCMExportSheet;
+    QAction* menuKCMUploadSelected;
+    // Off at start; enabled while a kit is connected.
+    QAction* menuKDMSendAsYouEdit;
 
     QMenu* menuHelp;
     QAction* menuHelpFile;
@@ -134,6 +137,7 @@ private:
     void connectEditMenu();
     void updateEditMenu();
     void connectChipPreview();
+    void connectLiveScreen();
     void updateChipPreview();
     void toggleRegisterAccessPage();
     // What the current page means to the builder on builderPage.

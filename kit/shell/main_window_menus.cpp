@@ -54,6 +54,10 @@ void TForm1::createMenus()
     menuKDMSetAllInvert = menuKDMTools->addAction("Set Invert for All");
     menuKDMTools->addSeparator();
     menuKDMClearAllData = menuKDMTools->addAction("Clear Display Memory Builder");
+    menuKDMTools->addSeparator();
+    menuKDMSendAsYouEdit = menuKDMTools->addAction("Send to Kit as You Edit");
+    menuKDMSendAsYouEdit->setCheckable(true);
+    menuKDMSendAsYouEdit->setEnabled(false);
 
     menuKCMTools = menuBar()->addMenu("Character_Memory_Tools");
     menuKCMSetAllWhite = menuKCMTools->addAction("Set All White");
@@ -73,6 +77,8 @@ void TForm1::createMenus()
     menuKCMImportSheet = menuKCMTools->addAction("Import Font Sheet...");
     menuKCMImportTrueType = menuKCMTools->addAction("Import TrueType Font...");
     menuKCMExportSheet = menuKCMTools->addAction("Export Font Sheet...");
+    menuKCMTools->addSeparator();
+    menuKCMUploadSelected = menuKCMTools->addAction("Upload Selected Characters to the Kit");
 
     menuHelp = menuBar()->addMenu("Help");
     menuHelpFile = menuHelp->addAction("Help File...");

@@ -50,7 +50,8 @@ BuilderMenus::BuilderMenus()
     character = {item(file),           item(file),           item(file),           characterTools,
                  item(characterTools), item(characterTools), item(characterTools), item(characterTools),
                  item(characterTools), item(characterTools), item(characterTools), item(characterTools),
-                 item(characterTools), item(characterTools), item(characterTools), item(characterTools)};
+                 item(characterTools), item(characterTools), item(characterTools), item(characterTools),
+                 item(characterTools)};
 }
 
 namespace {

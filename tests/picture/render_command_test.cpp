@@ -5,6 +5,7 @@
 #include "kit_simulator.h"
 #include "program_runs.h"
 #include "scoped_environment.h"
+#include "screen_files.h"
 #include "video_levels.h"
 
 #include "font/kcm_file.h"
@@ -142,6 +143,10 @@ TEST(PictureRenderCommand, FailuresSayWhatWentWrong)
         {{"render", defaultScreen, "--out", folder.filePath("no/such/folder.png")}, 3,
          "krt2910ctl: " + folder.filePath("no/such/folder.png") + ": cannot be written (No such file or directory)\n"},
         {{"render", defaultScreen}, 2, "krt2910ctl: render: missing --out FILE.png\nTry 'krt2910ctl --help'.\n"},
+        {{"render", defaultScreen, "--out", folder.filePath("a.png"), "--background", folder.filePath("absent.jpg")}, 3,
+         "krt2910ctl: " + folder.filePath("absent.jpg") + ": No such file or directory\n"},
+        {{"render", defaultScreen, "--out", folder.filePath("a.png"), "--background", screen.fileName()}, 3,
+         "krt2910ctl: " + screen.fileName() + ": not a PNG or JPEG picture\n"},
     };
     for (const auto& c : cases) {
         const auto run = RunProgram(CTL_PATH, c.arguments);
@@ -180,6 +185,53 @@ TEST(PictureRenderCommand, SimulatorPictureMatchesTheRenderedFiles)
 
     kit.terminate();
     EXPECT_TRUE(kit.waitForFinished(5000));
+}
+
+// The simulator's picture and render's, both over the same picture of the user's, and render's
+// over the colour bars as the renderer draws them.
+TEST(PictureRenderCommand, BackgroundsUnderTheSimulatorsPictureAndRenders)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage video(80, 60, QImage::Format_RGB32);
+    for (int y = 0; y < video.height(); ++y)
+        for (int x = 0; x < video.width(); ++x)
+            video.setPixel(x, y, qRgb(x * 3, y * 4, 90));
+    const QString videoFile = folder.filePath("video.png");
+    ASSERT_TRUE(video.save(videoFile, "PNG"));
+    const QString simulated = folder.filePath("kit.png");
+    const QString rendered = folder.filePath("files.png");
+    QProcess kit;
+    kit.start(KITSIM_PATH, {"--png", simulated, "--background", videoFile});
+    ASSERT_TRUE(kit.waitForStarted(5000));
+    ASSERT_TRUE(kit.waitForReadyRead(5000));
+    const QString port = QString::fromLocal8Bit(kit.readLine()).trimmed();
+
+    ScopedEnvironment environment;
+    environment.set(ReplyDeadlineVariable, ReplyDeadlineValue(GenerousReplyDeadline));
+    for (const QStringList& arguments :
+         {QStringList{"--port", port, "upload-font", defaultFont}, QStringList{"--port", port, "upload-display", defaultScreen},
+          QStringList{"--port", port, "write", "0x00", "0x48"},
+          QStringList{"render", defaultScreen, "--out", rendered, "--background", videoFile}}) {
+        const auto run = RunProgram(CTL_PATH, arguments);
+        ASSERT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << "\n" << run.err.toStdString();
+    }
+    const QImage expected = QImage(rendered, "PNG").convertToFormat(QImage::Format_RGB32);
+    const auto screen = picture::ReadScreenFiles(defaultScreen, QString());
+    ASSERT_TRUE(screen);
+    QString reason;
+    const auto background = picture::ReadBackgroundPicture(videoFile, reason);
+    ASSERT_TRUE(background);
+    EXPECT_EQ(expected, picture::RenderPicture(*screen, picture::BlinkPhase::Shown, *background));
+    EXPECT_EQ(PictureOnceEqual(simulated, expected, 10s), expected);
+    kit.terminate();
+    EXPECT_TRUE(kit.waitForFinished(5000));
+
+    const QString barsFile = folder.filePath("bars.png");
+    const auto run = RunProgram(CTL_PATH, {"render", defaultScreen, "--out", barsFile, "--background", "bars"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QImage(barsFile, "PNG").convertToFormat(QImage::Format_RGB32),
+              picture::RenderPicture(*screen, picture::BlinkPhase::Shown, {picture::Background::Kind::ColourBars, {}}));
 }
 
 }  // namespace

@@ -105,6 +105,9 @@ TEST(PictureSimulator, ProgramRefusesBadPictureOptions)
         {{"--png", folder.filePath("a.png"), "--scale", "0"}, "the scale must be a whole number from 1 to 8"},
         {{"--png", folder.filePath("a.png"), "--scale", "9"}, "the scale must be a whole number from 1 to 8"},
         {{"--scale", "2"}, "--scale needs --png"},
+        {{"--background", "bars"}, "--background needs --png"},
+        {{"--png", folder.filePath("a.png"), "--background", folder.filePath("none.jpg")},
+         "none.jpg: No such file or directory"},
         {{"--png", folder.filePath("missing/a.png")},
          "the picture cannot be written to " + folder.filePath("missing/a.png") + ": No such file or directory\n"},
     };

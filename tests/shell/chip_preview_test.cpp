@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 
 namespace kit::test {
@@ -159,6 +160,46 @@ TEST_F(StandaloneChipPreview, WithoutAKitShowsTheScreenAsRenderDrawsItsFile)
     EXPECT_EQ(preview.lbNote->text(), "No kit has been read: the chip's settings at power-on.");
     const auto files = picture::ReadScreenFiles("defaultDM.kdm", "");
     ASSERT_TRUE(files.has_value());
+    EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase()));
+}
+
+// "Background": the flat colour, the colour bars, or a picture chosen in the file dialog; a file
+// that is no picture is told and changes nothing.
+TEST_F(StandaloneChipPreview, BackgroundMenuPutsTheOverlayOverBarsOrAPicture)
+{
+    form.menuOptionsChipPreview->trigger();
+    ChipPreviewWindow& preview = *form.ChipPreview;
+    const auto files = picture::ReadScreenFiles("defaultDM.kdm", "");
+    ASSERT_TRUE(files.has_value());
+    const picture::Background bars{picture::Background::Kind::ColourBars, {}};
+
+    preview.menuBackgroundBars->trigger();
+    EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase(), bars));
+
+    QImage video(40, 30, QImage::Format_RGB32);
+    video.fill(qRgb(200, 30, 30));
+    const QString videoFile = this->files.filePath("video.jpg");
+    ASSERT_TRUE(video.save(videoFile, "JPEG"));
+    dialogs.enter(videoFile);
+    preview.menuBackgroundPicture->trigger();
+    QString reason;
+    const auto background = picture::ReadBackgroundPicture(videoFile, reason);
+    ASSERT_TRUE(background);
+    EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase(), *background));
+    EXPECT_TRUE(dialogs.shown().empty());
+
+    const QString notPicture = this->files.filePath("notes.png");
+    QFile notes(notPicture);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("words");
+    notes.close();
+    dialogs.enter(notPicture);
+    preview.menuBackgroundPicture->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList({"Error - Can't open background picture: " + notPicture +
+                                            "\nnot a PNG or JPEG picture"}));
+    EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase(), *background));
+
+    preview.menuBackgroundFlat->trigger();
     EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase()));
 }
 

@@ -112,12 +112,12 @@ TEST_F(ShellMainWindow, HasTheWholeMenuBar)
     EXPECT_EQ(items(form.menuKDMTools),
               QStringList({"NTSC", "PAL", "-", "Set BG to Transparent for All", "Set BG to Gray Level for All", "-",
                            "Clear Blink for All", "Set Blink for All", "-", "Clear Invert for All",
-                           "Set Invert for All", "-", "Clear Display Memory Builder"}));
+                           "Set Invert for All", "-", "Clear Display Memory Builder", "-", "Send to Kit as You Edit"}));
     EXPECT_EQ(items(form.menuKCMTools),
               QStringList({"Set All White", "Set All Black", "Set All Transparent", "-", "Inverse Colors", "-",
                            "Flip Vertically", "Flip Horizontally", "-", "Copy Character", "Paste Character", "-",
                            "Clear Character Memory Builder", "-", "Import Font Sheet...", "Import TrueType Font...",
-                           "Export Font Sheet..."}));
+                           "Export Font Sheet...", "-", "Upload Selected Characters to the Kit"}));
     EXPECT_EQ(items(form.menuHelp), QStringList({"Help File...", "About..."}));
     EXPECT_EQ(form.menuHelpFile->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_TRUE(form.menuOptionsPollStatusReg->isChecked());

@@ -94,12 +94,45 @@ TEST(ToolsCtlArguments, InvalidCommandLines)
         {{"upload-display"}, "upload-display: missing FILE.kdm"},
         {{"upload-font", ""}, "upload-font: FILE.kcm is empty"},
         {{"upload-font", "a.kcm", "b.kcm"}, "upload-font: unexpected argument 'b.kcm'"},
+        {{"upload-font", "a.kcm", "--codes", "0x41-"},
+         "upload-font: --codes: '0x41-' is not a code from 0 to 255 or a range LOW-HIGH of them"},
+        {{"upload-font", "a.kcm", "--codes", "256"},
+         "upload-font: --codes: '256' is not a code from 0 to 255 or a range LOW-HIGH of them"},
+        {{"upload-font", "a.kcm", "--codes=1,,2"},
+         "upload-font: --codes: '' is not a code from 0 to 255 or a range LOW-HIGH of them"},
+        {{"upload-font", "a.kcm", "--codes", "1-2-3"},
+         "upload-font: --codes: '1-2-3' is not a code from 0 to 255 or a range LOW-HIGH of them"},
+        {{"upload-font", "a.kcm", "--codes", "0x5A-0x41"}, "upload-font: --codes: '0x5A-0x41' runs downwards; write it LOW-HIGH"},
+        {{"upload-display", "a.kdm", "--codes", "1"}, "upload-display: --codes does not apply"},
     };
     for (const auto& c : cases) {
         const auto parsed = ctl::ParseArguments(c.arguments);
         EXPECT_FALSE(parsed.request) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(parsed.error.toStdString(), c.error) << c.arguments.join(' ').toStdString();
     }
+}
+
+// --codes picks glyphs by code and by range, each once and in ascending order whatever the order given.
+TEST(ToolsCtlArguments, GlyphCodesOfTheFontUpload)
+{
+    struct Case {
+        QString codes;
+        std::vector<int> glyphs;
+    };
+    const Case cases[] = {
+        {"0x41", {0x41}},
+        {"0x41-0x43,0x30", {0x30, 0x41, 0x42, 0x43}},
+        {"255, $FE ,x0-1,1", {0, 1, 0xFE, 0xFF}},
+        {"7-7", {7}},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ctl::ParseArguments({"upload-font", "a.kcm", "--codes", c.codes});
+        ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
+        EXPECT_EQ(parsed.request->glyphs, c.glyphs) << c.codes.toStdString();
+    }
+    const auto whole = ctl::ParseArguments({"upload-font", "a.kcm"});
+    ASSERT_TRUE(whole.request);
+    EXPECT_EQ(whole.request->glyphs.size(), 256u);
 }
 
 TEST(ToolsCtlArguments, HelpListsEveryCommandAndTheExitStatuses)

@@ -40,6 +40,13 @@ QJsonObject chipState(const QString& path)
 
 // The default font and screen go up into the chip unchanged: glyph bytes as in the file, cells
 // with their codes and their attributes as the chip takes them (shifted left by one bit).
+kitsim::SimulatorOptions droppingFrame(int frameNumber)
+{
+    kitsim::SimulatorOptions options;
+    options.faults = {{frameNumber, kitsim::FaultKind::Drop, 0}};
+    return options;
+}
+
 TEST(ToolsCtlUpload, DefaultFilesEndUpInTheChip)
 {
     const QString fontFile = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm";
@@ -95,6 +102,51 @@ TEST(ToolsCtlUpload, FailedUploadSaysWhichStepFailed)
     EXPECT_EQ(font.exitCode, 1);
     EXPECT_EQ(font.err, "krt2910ctl: upload-font " + fontFile + ": the kit did not acknowledge glyph 9\n");
     EXPECT_EQ(kit.frames().size(), 13u);
+}
+
+// Only the chosen glyphs go on the wire, between the OSD switched off and VM0 given back; the
+// other glyphs of the chip keep what they held.
+TEST(ToolsCtlUpload, ChosenGlyphsAloneGoUp)
+{
+    const QString fontFile = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm";
+    kitsim::KitSimulator kit;
+    ASSERT_TRUE(kit.start());
+    const ProgramRun font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile, "--codes", "0x42-0x43,0x30"});
+    ASSERT_EQ(font.exitCode, 0) << font.err.toStdString();
+    const auto frames = kit.frames();
+    ASSERT_EQ(frames.size(), 6u);
+    EXPECT_EQ(frames[0].command, kitsim::CMD_READ_REGISTER);
+    EXPECT_EQ(frames[1].command, kitsim::CMD_WRITE_REGISTER);
+    const int glyphs[] = {0x30, 0x42, 0x43};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(frames[2 + i].command, kitsim::CMD_CHARACTER_MEMORY);
+        EXPECT_EQ(frames[2 + i].payload.at(0), glyphs[i]);
+    }
+    EXPECT_EQ(frames[5].command, kitsim::CMD_WRITE_REGISTER);
+    EXPECT_EQ(frames[5].payload.at(0), 0x00);
+
+    const QList<QByteArray> fontTokens = tokensOf(fontFile);
+    const auto chip = kit.state();
+    for (int g : {0x30, 0x41, 0x42}) {
+        const bool uploaded = g != 0x41;
+        for (int k = 0; k < 54; ++k) {
+            const int expected = uploaded ? fontTokens[1 + g * 64 + k].toInt(nullptr, 2) : 0;
+            ASSERT_EQ(chip.glyphs[g][k], expected) << "glyph " << g << " byte " << k;
+        }
+    }
+}
+
+TEST(ToolsCtlUpload, ChosenGlyphWithoutAnswerIsNamed)
+{
+    const QString fontFile = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm";
+    // Frames 1 and 2 switch the OSD off; glyph 0x41 is frame 3, glyph 0x5A frame 4.
+    kitsim::KitSimulator kit(droppingFrame(4));
+    ASSERT_TRUE(kit.start());
+    const ProgramRun font =
+        RunCtl({"--port", kit.portPath(), "upload-font", fontFile, "--codes", "0x41,0x5A,0x61"}, KitsReplyLimit);
+    EXPECT_EQ(font.exitCode, 1);
+    EXPECT_EQ(font.err, "krt2910ctl: upload-font " + fontFile + ": the kit did not acknowledge glyph 90\n");
+    EXPECT_EQ(kit.frames().size(), 5u);
 }
 
 // A file that cannot be read is told before the port is opened, and nothing reaches the kit.

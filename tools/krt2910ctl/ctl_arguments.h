@@ -1,5 +1,7 @@
 #pragma once
 
+#include "memory_uploads.h"
+
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -38,10 +40,14 @@ struct Request {
     QString out;
     // The scale of render's picture and of a font sheet.
     int scale = 1;
+    // Render: what the picture lies over ("bars" or a picture file; empty for the flat colour).
+    QString background;
     // Font from a TrueType file: the font of the codes it does not draw (empty for the default).
     QString base;
     // Screen from text: an NTSC screen instead of PAL.
     bool ntsc = false;
+    // Font upload: the glyphs to send (--codes), every one unless given.
+    krt::GlyphSelection glyphs = krt::AllGlyphs();
 };
 
 // The command line taken apart: the request, or the one thing wrong with it ("what: reason").

@@ -2,6 +2,7 @@
 
 #include "ctl_commands.h"
 #include "ctl_files.h"
+#include "ctl_glyph_codes.h"
 #include "ctl_render.h"
 #include "number_text.h"
 #include "picture_scale.h"
@@ -76,9 +77,18 @@ std::optional<QString> takeScreenFile(const QStringList& operands, Request& requ
     return takeFile(operands, "FILE.kdm", request);
 }
 
-std::optional<QString> takeFontFile(const QStringList& operands, Request& request)
+std::optional<QString> takeFontUpload(const QStringList& operands, Request& request)
 {
-    return takeFile(operands, "FILE.kcm", request);
+    if (const auto problem = takeFile(operands, "FILE.kcm", request))
+        return problem;
+    if (!request.options.contains("codes"))
+        return std::nullopt;
+    QString problem;
+    const auto glyphs = ParseGlyphCodes(request.options.value("codes"), problem);
+    if (!glyphs)
+        return "--codes: " + problem;
+    request.glyphs = *glyphs;
+    return std::nullopt;
 }
 
 // A whole number from 1 to maximum, when the option is given.
@@ -111,6 +121,7 @@ std::optional<QString> takeRender(const QStringList& operands, Request& request)
     if (const auto problem = takeFileAndOut(operands, "FILE.kdm", "FILE.png", request))
         return problem;
     request.font = request.options.value("font");
+    request.background = request.options.value("background");
     return takeScale(request, picture::MaximumScale, request.scale);
 }
 
@@ -154,10 +165,11 @@ const std::vector<CommandEntry>& CommandTable()
          RunWrite},
         {"upload-display", "FILE.kdm", "load a screen into the chip's display memory", true, {}, false,
          takeScreenFile, RunUploadDisplay},
-        {"upload-font", "FILE.kcm", "load a font into the chip's character memory", true, {}, false, takeFontFile,
-         RunUploadFont},
-        {"render", "FILE.kdm --out FILE.png [--font FILE.kcm] [--scale N]",
-         "draw the screen as the chip would show it, into a PNG file", false, {{"out"}, {"font"}, {"scale"}}, false,
+        {"upload-font", "FILE.kcm [--codes LIST]", "load a font, or some of its glyphs, into the chip",
+         true, {{"codes"}}, false, takeFontUpload, RunUploadFont},
+        {"render", "FILE.kdm --out FILE.png [--font FILE.kcm] [--scale N] [--background FILE|bars]",
+         "draw the screen as the chip would show it, into a PNG file", false,
+         {{"out"}, {"font"}, {"scale"}, {"background"}}, false,
          takeRender, RunRender},
         {"font-export", "FILE.kcm --out SHEET.png [--scale N]", "draw the font as a sheet of 16 x 16 glyphs", false,
          {{"out"}, {"scale"}}, false, takeFontExport, RunFontExport},
@@ -219,9 +231,12 @@ QString HelpText()
                 "  --             ends the options\n"
                 "\n"
                 "ADDR and VALUE are 0 to 255: decimal, or hexadecimal after 0x, $ or x.\n"
+                "upload-font --codes sends only the glyphs of LIST, codes and ranges LOW-HIGH separated\n"
+                "by commas (0x41-0x5A,0x30), with the OSD off meanwhile as for the whole font.\n"
                 "render uses the font the screen names (looked up beside the screen first) or the one\n"
                 "given, and the chip's power-on registers with the OSD on; N (1 to %1) enlarges every\n"
-                "pixel to N x N.\n"
+                "pixel to N x N. --background draws it over a PNG or JPEG picture scaled to the\n"
+                "active video area, or over colour bars with 'bars'.\n"
                 "A font sheet has 16 x 16 cells of 12 x 18 pixels, code row * 16 + column in each,\n"
                 "transparent, white or black. font-from-ttf draws the codes 0x20-0x7E and 0xA0-0xFF,\n"
                 "white with a black outline, and takes the others from the base font (default:\n"

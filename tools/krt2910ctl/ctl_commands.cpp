@@ -169,7 +169,7 @@ int RunUploadFont(const Request& request)
     QString failedStep;
     // A signal stops the upload after the glyph in flight, and the OSD is switched back on.
     const Interruption interruption;
-    const bool uploaded = krt::RunCharacterMemoryUpload(connection, request.file, progress, &failedStep,
+    const bool uploaded = krt::RunCharacterMemoryUpload(connection, request.file, request.glyphs, progress, &failedStep,
                                                         [&] { return interruption.caught() != 0; });
     const QString what = "upload-font " + request.file;
     if (interruption.caught()) {

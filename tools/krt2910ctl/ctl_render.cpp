@@ -16,7 +16,15 @@ int RunRender(const Request& request)
     const auto screen = picture::ReadScreenFiles(request.file, request.font, &unreadFile);
     if (!screen)
         return messages.readFailure(request, {unreadFile});
-    const QImage image = picture::RenderPicture(*screen, picture::BlinkPhase::Shown);
+    picture::Background background;
+    if (!request.background.isEmpty()) {
+        QString reason;
+        const auto read = picture::BackgroundOfArgument(request.background, reason);
+        if (!read)
+            return Fail(request, CannotOpen, request.background, reason);
+        background = *read;
+    }
+    const QImage image = picture::RenderPicture(*screen, picture::BlinkPhase::Shown, background);
     const kit::SaveResult saved = picture::WritePicture(picture::ScaledPicture(image, request.scale), request.out);
     if (!saved)
         return messages.writeFailure(request, request.out, saved);

@@ -102,6 +102,9 @@ void CharacterBuilderTab::buildControls()
 
     connect(imFontAll, &ui::ImageControl::MouseMove, this,
             [this](Qt::KeyboardModifiers, int x, int y) { imFontAllMouseMove(x, y); });
+    connect(imFontAll, &ui::ImageControl::MouseDown, this, [this](Qt::MouseButton, Qt::KeyboardModifiers shift, int, int) {
+        extendingSelection = shift.testFlag(Qt::ShiftModifier);
+    });
     connect(imFontAll, &ui::ImageControl::Click, this, &CharacterBuilderTab::imFontAllClick);
     connect(imFontZoom, &ui::ImageControl::MouseMove, this,
             [this](Qt::KeyboardModifiers, int x, int y) { imFontZoomMouseMove(x, y); });
@@ -128,6 +131,7 @@ void CharacterBuilderTab::connectMenu()
         {menu.menuKCMImportSheet, &CharacterBuilderTab::menuKCMImportSheetClick},
         {menu.menuKCMImportTrueType, &CharacterBuilderTab::menuKCMImportTrueTypeClick},
         {menu.menuKCMExportSheet, &CharacterBuilderTab::menuKCMExportSheetClick},
+        {menu.menuKCMUploadSelected, &CharacterBuilderTab::menuKCMUploadSelectedClick},
     };
     for (const auto& [item, handler] : handlers)
         connect(item, &QAction::triggered, this, handler);
@@ -157,6 +161,7 @@ void CharacterBuilderTab::pgTabsChange(PageShown shown)
     for (QAction* item : {menu.menuKCMClearAllData, menu.menuKCMImportSheet, menu.menuKCMImportTrueType,
                           menu.menuKCMExportSheet})
         item->setEnabled(active);
+    menu.menuKCMUploadSelected->setEnabled(active && kitConnected);
     if (shown == PageShown::RegisterAccess)
         return;
     for (QAction* file : {menu.menuFileKCMOpen, menu.menuFileKCMSave, menu.menuFileKCMSaveAs})
@@ -173,8 +178,16 @@ void CharacterBuilderTab::imFontAllClick()
 {
     const QPoint pointer = s.listPointer;
     const std::optional<int> glyph = CharacterListGlyphAt(pointer);
+    if (glyph && extendingSelection && s.SelectedCharacter != -1) {
+        drawSelectedGlyphFrames(false);
+        s.SelectionEnd = *glyph;
+        drawSelectedGlyphFrames(true);
+        imFontAll->update();
+        return;
+    }
     if (!glyph) {
         s.SelectedCharacter = -1;
+        s.SelectionEnd = -1;
         amendHistory();
         return;
     }
@@ -184,7 +197,8 @@ void CharacterBuilderTab::imFontAllClick()
     setGlyphToolsEnabled(true);
     menu.menuKCMPaste->setEnabled(s.ClipboardFilled);
     if (s.listClick != QPoint(-1, -1))
-        DrawSelectionFrame(imFontAll->picture(), CharacterListFrame(s.listClick), false);
+        drawSelectedGlyphFrames(false);
+    s.SelectionEnd = -1;
     s.listClick = pointer;
     DrawSelectionFrame(imFontAll->picture(), CharacterListFrame(pointer), true);
     imFontAll->update();
@@ -234,7 +248,7 @@ void CharacterBuilderTab::btFontUpdateClick()
     std::copy(s.EditBuffer.begin(), s.EditBuffer.end(), s.font.begin() + s.SelectedCharacter * GlyphPixelCount);
     redrawList();
     setUpdateButtonBold(false);
-    DrawSelectionFrame(imFontAll->picture(), CharacterListFrame(s.listClick), true);
+    drawSelectedGlyphFrames(true);
     imFontAll->update();
     recordEdit();
 }
@@ -254,6 +268,7 @@ void CharacterBuilderTab::menuFileKCMOpenClick()
     edFontFile->setText(odFontOpen.FileName);
     s.listPointer = s.editorPointer = QPoint(-1, -1);
     s.SelectedCharacter = -1;
+    s.SelectionEnd = -1;
     s.FontModified = s.CharacterModified = false;
     blankEditor();
     sdFontSave.FileName = odFontOpen.FileName;
@@ -275,6 +290,7 @@ void CharacterBuilderTab::replaceFont(const CharacterPixelImage& font)
     gbFontZoom->setTitle(NoGlyphCaption);
     s.listPointer = s.editorPointer = QPoint(-1, -1);
     s.SelectedCharacter = -1;
+    s.SelectionEnd = -1;
     s.FontModified = true;
     s.CharacterModified = false;
     blankEditor();
@@ -418,6 +434,37 @@ void CharacterBuilderTab::blankEditor()
     BlankGlyphEditor(imFontZoom->picture());
     editorBlank = true;
     imFontZoom->update();
+}
+
+void CharacterBuilderTab::menuKCMUploadSelectedClick()
+{
+    if (s.SelectedCharacter == -1) {
+        ShowErrorBox("No character is selected.\nClick on a character in the Character List first.");
+        return;
+    }
+    emit GlyphsUploadAsked(s.font, SelectedGlyphs());
+}
+
+std::vector<int> CharacterBuilderTab::SelectedGlyphs() const
+{
+    if (s.SelectedCharacter == -1)
+        return {};
+    const int end = s.SelectionEnd == -1 ? s.SelectedCharacter : s.SelectionEnd;
+    std::vector<int> glyphs;
+    for (int glyph = std::min(s.SelectedCharacter, end); glyph <= std::max(s.SelectedCharacter, end); ++glyph)
+        glyphs.push_back(glyph);
+    return glyphs;
+}
+
+void CharacterBuilderTab::setKitConnected(bool connected)
+{
+    kitConnected = connected;
+}
+
+void CharacterBuilderTab::drawSelectedGlyphFrames(bool highlighted)
+{
+    for (int glyph : SelectedGlyphs())
+        DrawSelectionFrame(imFontAll->picture(), CharacterListGlyphFrame(glyph), highlighted);
 }
 
 void CharacterBuilderTab::redrawList()

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -31,6 +32,9 @@ struct CharacterBuilderState {
     GlyphPixels EditBuffer{};
     GlyphPixels CharacterClipboard{};
     int SelectedCharacter = -1;
+    // The other end of the glyphs chosen for an upload with Shift and a click; -1 for the
+    // selected glyph alone.
+    int SelectionEnd = -1;
     QPoint listPointer{-1, -1};
     QPoint listClick{-1, -1};
     QPoint editorPointer{-1, -1};
@@ -57,6 +61,7 @@ struct CharacterBuilderMenu {
     QAction* menuKCMImportSheet;
     QAction* menuKCMImportTrueType;
     QAction* menuKCMExportSheet;
+    QAction* menuKCMUploadSelected;
 };
 
 // The Character Memory File Builder page of the main window: edits a font of 256 glyphs one glyph
@@ -98,6 +103,13 @@ public:
     void menuKCMImportSheetClick();
     void menuKCMImportTrueTypeClick();
     void menuKCMExportSheetClick();
+    // Asks for the selected glyph, or the glyphs from it to the one clicked with Shift, to be
+    // sent to the kit.
+    void menuKCMUploadSelectedClick();
+    // The glyphs that menuKCMUploadSelectedClick sends, ascending; empty when none is selected.
+    std::vector<int> SelectedGlyphs() const;
+    // Whether a kit is connected, so that the upload item can be chosen.
+    void setKitConnected(bool connected);
 
     // Undo and redo of the edits, the Edit menu's items while this page is active.
     bool CanUndo() const { return history.CanUndo(); }
@@ -123,6 +135,8 @@ public:
     FileDialog sdSheetSave;
 
 signals:
+    // The user asked for these glyphs of the font to go to the kit.
+    void GlyphsUploadAsked(const CharacterPixelImage& font, const std::vector<int>& glyphs);
     // An edit, an undo, a redo or an opened file changed what Undo and Redo can do.
     void HistoryChanged();
 
@@ -134,6 +148,7 @@ private:
     void setUpdateButtonBold(bool bold);
     void blankEditor();
     void redrawList();
+    void drawSelectedGlyphFrames(bool highlighted);
     void eraseGlyph(PixelCode colour);
     void finishGlyphTool();
     bool saveFontTo(const QString& fileName);
@@ -149,6 +164,8 @@ private:
     TfrmTimedDialog& timedDialog;
     CharacterBuilderState s;
     bool editorBlank = true;
+    bool kitConnected = false;
+    bool extendingSelection = false;
     CharacterBuilderHistory history;
 };
 

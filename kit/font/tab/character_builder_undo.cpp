@@ -56,6 +56,7 @@ void CharacterBuilderTab::restore(const CharacterBuilderHistory::State& state)
     s.EditBuffer = state.view.EditBuffer;
     s.SelectedCharacter = state.view.SelectedCharacter;
     s.listClick = state.view.listClick;
+    s.SelectionEnd = -1;
     s.CharacterModified = state.view.CharacterModified;
     redrawList();
     if (s.SelectedCharacter != -1) {

@@ -1,0 +1,178 @@
+#include "control/live_screen_sender.h"
+
+#include "link_transfer.h"
+#include "register_map.h"
+#include "register_transactions.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace kit {
+
+namespace {
+// About 67 ms of the line at 19200 baud: the longest a piece keeps the window waiting.
+constexpr std::size_t pieceBytes = 128;
+}  // namespace
+
+LiveScreenSender::LiveScreenSender(krt::PortConnection& connection, QObject* parent)
+    : QObject(parent), connection(connection)
+{
+    pause.setSingleShot(true);
+    pause.setInterval(PauseMs);
+    pause.setTimerType(Qt::PreciseTimer);
+    pace.setSingleShot(true);
+    pace.setTimerType(Qt::PreciseTimer);
+    connect(&pause, &QTimer::timeout, this, &LiveScreenSender::pauseEnded);
+    connect(&pace, &QTimer::timeout, this, &LiveScreenSender::step);
+}
+
+LiveScreenSender::Cells LiveScreenSender::cellsOf(const DisplayMemoryImage& screen)
+{
+    Cells cells;
+    for (int i = 0; i < CellCount(screen.standard); ++i) {
+        const CellAttributes& a = screen.attributes[i];
+        cells.codes[i] = screen.codes[i];
+        cells.attributes[i] = static_cast<std::uint8_t>(a.background * BackgroundBit + a.blink * BlinkBit +
+                                                        a.invert * InvertBit);
+    }
+    return cells;
+}
+
+void LiveScreenSender::turnOn(const DisplayMemoryImage& screen)
+{
+    on = true;
+    pause.stop();
+    latest = cellsOf(screen);
+    due = true;
+    lastSent.reset();
+    startIfDue();
+}
+
+void LiveScreenSender::turnOff()
+{
+    on = false;
+    pause.stop();
+    latest.reset();
+    due = false;
+}
+
+void LiveScreenSender::screenEdited(const DisplayMemoryImage& screen)
+{
+    if (!on)
+        return;
+    latest = cellsOf(screen);
+    due = false;
+    pause.start();
+}
+
+void LiveScreenSender::setHeld(bool hold)
+{
+    held = hold;
+    if (held)
+        finishSending();
+    else
+        startIfDue();
+}
+
+void LiveScreenSender::pauseEnded()
+{
+    due = true;
+    startIfDue();
+}
+
+void LiveScreenSender::startIfDue()
+{
+    if (!on || held || isSending() || !due || !latest)
+        return;
+    const Cells cells = *latest;
+    latest.reset();
+    due = false;
+    if (lastSent && *lastSent == cells)
+        return;
+    onWire = cells;
+    block = krt::EncodeDisplayBlock(cells.codes, cells.attributes);
+    written = 0;
+    registerWrites = {{krt::DMM, 0x00}};
+    for (int cell : block.hiddenCells) {
+        registerWrites.push_back({krt::DMAH, static_cast<std::uint8_t>(cell >> 8)});
+        registerWrites.push_back({krt::DMAL, static_cast<std::uint8_t>(cell & 0xFF)});
+        registerWrites.push_back({krt::DMDI, 0xFF});
+    }
+    registersWritten = 0;
+    phase = Phase::Block;
+    emit SendingStarted();
+    step();
+}
+
+void LiveScreenSender::step()
+{
+    switch (phase) {
+    case Phase::Idle: return;
+    case Phase::Block: {
+        const std::size_t count = std::min(pieceBytes, block.bytes.size() - written);
+        if (connection.writeBytes(block.bytes.data() + written, count) != static_cast<long>(count)) {
+            finish(false);
+            return;
+        }
+        written += count;
+        if (written == block.bytes.size())
+            phase = Phase::Reply;
+        stepAt(connection.lastWriteGone());
+        return;
+    }
+    case Phase::Reply:
+        if (!krt::ReadReply(connection)) {
+            finish(false);
+            return;
+        }
+        phase = Phase::Registers;
+        stepAt(std::chrono::steady_clock::now());
+        return;
+    case Phase::Registers:
+        if (registersWritten == registerWrites.size()) {
+            finish(true);
+            return;
+        }
+        if (!krt::WriteRegister(connection, registerWrites[registersWritten].first,
+                                registerWrites[registersWritten].second)) {
+            finish(false);
+            return;
+        }
+        ++registersWritten;
+        stepAt(std::chrono::steady_clock::now());
+        return;
+    }
+}
+
+void LiveScreenSender::stepAt(std::chrono::steady_clock::time_point moment)
+{
+    nextStep = moment;
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(moment - std::chrono::steady_clock::now());
+    pace.start(static_cast<int>(std::max<std::chrono::milliseconds::rep>(0, wait.count())));
+}
+
+void LiveScreenSender::finishSending()
+{
+    while (isSending()) {
+        pace.stop();
+        std::this_thread::sleep_until(nextStep);
+        step();
+    }
+    pace.stop();
+}
+
+void LiveScreenSender::finish(bool sent)
+{
+    phase = Phase::Idle;
+    pace.stop();
+    if (sent) {
+        lastSent = onWire;
+    } else {
+        lastSent.reset();
+        turnOff();
+    }
+    emit SendingFinished(sent);
+    QTimer::singleShot(0, this, &LiveScreenSender::startIfDue);
+}
+
+}  // namespace kit

@@ -1,0 +1,33 @@
+// "Send to Kit as You Edit": the display builder's screen goes to the kit through the Controls
+// tab's sender, which keeps it apart from every other command.
+#include "shell/main_window.h"
+
+#include "control/controls_tab.h"
+#include "display/tab/display_builder_tab.h"
+#include "page_control.h"
+
+#include <QAction>
+
+namespace kit {
+
+void TForm1::connectLiveScreen()
+{
+    LiveScreenSender& sender = *tbControls->liveScreen;
+    connect(menuKDMSendAsYouEdit, &QAction::triggered, this, [this, &sender](bool checked) {
+        if (checked)
+            sender.turnOn(tbCharMem->state().screen);
+        else
+            sender.turnOff();
+    });
+    connect(tbCharMem, &DisplayBuilderTab::ScreenChanged, this,
+            [this, &sender] { sender.screenEdited(tbCharMem->state().screen); });
+    connect(&sender, &LiveScreenSender::SendingFinished, this, [this](bool sent) {
+        if (!sent)
+            menuKDMSendAsYouEdit->setChecked(false);
+    });
+    // The Register Access page talks to the kit on its own.
+    connect(pgTabs, &QTabWidget::currentChanged, this,
+            [this, &sender](int page) { sender.setHeld(page == REGISTER_ACCESS_PAGE); });
+}
+
+}  // namespace kit

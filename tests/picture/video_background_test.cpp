@@ -1,0 +1,174 @@
+// The overlay over colour bars or a picture of the user's: transparent pixels show the video, the
+// gray background replaces it, the offsets move the overlay and not the video.
+#include "chip_picture.h"
+#include "register_fields.h"
+#include "test_screens.h"
+#include "video_background.h"
+#include "video_levels.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using kit::PixelCode;
+using picture::Background;
+using picture::BlinkPhase;
+using picture::RenderPicture;
+using picture_test::BlankScreen;
+using picture_test::CellPixel;
+using picture_test::SetGlyphPixel;
+
+const Background bars{Background::Kind::ColourBars, {}};
+
+// A picture whose left half is red and right half green, at a size of its own.
+QImage halvesPicture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, x < size.width() / 2 ? qRgb(255, 0, 0) : qRgb(0, 255, 0));
+    return image;
+}
+
+// The PNG chunk check of the bytes.
+std::uint32_t crc32(const QByteArray& bytes)
+{
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+TEST(PictureBackground, ColourBarsFillTheActiveAreaOfEachStandard)
+{
+    for (const auto standard : {kit::VideoStandard::NTSC, kit::VideoStandard::PAL}) {
+        const QImage frame = picture::VideoFrame(bars, standard);
+        ASSERT_EQ(frame.size(), picture::PictureSize(standard));
+        const QRgb expected[] = {0xFFBFBFBF, 0xFFBFBF00, 0xFF00BFBF, 0xFF00BF00,
+                                 0xFFBF00BF, 0xFFBF0000, 0xFF0000BF, 0xFF000000};
+        for (int bar = 0; bar < 8; ++bar) {
+            EXPECT_EQ(frame.pixel(bar * 45, 0), expected[bar]) << bar;
+            EXPECT_EQ(frame.pixel(bar * 45 + 44, frame.height() - 1), expected[bar]) << bar;
+        }
+    }
+}
+
+TEST(PictureBackground, OverlayIsDrawnOverTheVideoAsTheChipDrawsIt)
+{
+    const int cell = 2 * 30 + 3;
+    picture::ChipScreen screen = BlankScreen();
+    SetGlyphPixel(screen, 0x41, 0, 0, PixelCode::White);
+    SetGlyphPixel(screen, 0x41, 1, 0, PixelCode::Black);
+    screen.cells[cell].code = 0x41;
+    const QImage frame = picture::VideoFrame(bars, kit::VideoStandard::PAL);
+
+    // Transparent pixels show the bars; white and black keep their levels.
+    QImage image = RenderPicture(screen, BlinkPhase::Shown, bars);
+    const QPoint white = CellPixel(cell, 0, 0);
+    const QPoint black = CellPixel(cell, 1, 0);
+    const QPoint clear = CellPixel(cell, 5, 5);
+    EXPECT_EQ(image.pixel(white), qRgb(213, 213, 213));
+    EXPECT_EQ(image.pixel(black), qRgb(0, 0, 0));
+    EXPECT_EQ(image.pixel(clear), frame.pixel(clear));
+    EXPECT_EQ(image.pixel(300, 200), frame.pixel(300, 200));
+
+    // The gray background mode replaces the video in marked cells by its level.
+    screen.registers.videoMode1 = 0xF0;
+    screen.cells[cell].attributes.background = 1;
+    image = RenderPicture(screen, BlinkPhase::Shown, bars);
+    EXPECT_EQ(image.pixel(clear), qRgb(104, 104, 104));
+    EXPECT_EQ(image.pixel(CellPixel(cell + 1, 5, 5)), frame.pixel(CellPixel(cell + 1, 5, 5)));
+
+    // The offsets move the overlay against the video, which stays.
+    screen.registers.horizontalOffset = static_cast<std::uint8_t>(screen.registers.horizontalOffset + 7);
+    image = RenderPicture(screen, BlinkPhase::Shown, bars);
+    EXPECT_EQ(image.pixel(white + QPoint(7, 0)), qRgb(213, 213, 213));
+    EXPECT_EQ(image.pixel(white), frame.pixel(white)) << "the video where the overlay was";
+
+    // Without the OSD only the video.
+    screen.registers.videoMode0 = static_cast<std::uint8_t>(screen.registers.videoMode0 & ~0x08);
+    EXPECT_EQ(RenderPicture(screen, BlinkPhase::Shown, bars), frame);
+}
+
+TEST(PictureBackground, PicturesOfEitherFormatAreScaledToTheActiveArea)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QImage source = halvesPicture(QSize(64, 40));
+    for (const char* format : {"png", "jpeg"}) {
+        SCOPED_TRACE(format);
+        const QString path = folder.filePath(QString("video.") + format);
+        ASSERT_TRUE(writeFile(path, encoded(source, format)));
+        QString reason;
+        const auto background = picture::BackgroundOfArgument(path, reason);
+        ASSERT_TRUE(background) << reason.toStdString();
+        for (const auto standard : {kit::VideoStandard::NTSC, kit::VideoStandard::PAL}) {
+            const QImage frame = picture::VideoFrame(*background, standard);
+            ASSERT_EQ(frame.size(), picture::PictureSize(standard));
+            EXPECT_GT(qRed(frame.pixel(5, 5)), 200);
+            EXPECT_LT(qGreen(frame.pixel(5, 5)), 60);
+            EXPECT_GT(qGreen(frame.pixel(frame.width() - 5, frame.height() - 5)), 200);
+            EXPECT_LT(qRed(frame.pixel(frame.width() - 5, frame.height() - 5)), 60);
+        }
+    }
+}
+
+TEST(PictureBackground, WhatIsNotAPictureIsRefusedWithTheReason)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString text = folder.filePath("notes.png");
+    ASSERT_TRUE(writeFile(text, "just some words\n"));
+    const QString gif = folder.filePath("moving.gif");
+    ASSERT_TRUE(writeFile(gif, QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14)));
+    QByteArray huge = encoded(halvesPicture(QSize(2, 2)), "png");
+    // The width in the header says 9000 pixels: refused before anything is decoded.
+    huge[16] = 0;
+    huge[17] = 0;
+    huge[18] = 0x23;
+    huge[19] = 0x28;
+    const std::uint32_t crc = crc32(huge.mid(12, 17));
+    for (int i = 0; i < 4; ++i)
+        huge[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    const QString large = folder.filePath("large.png");
+    ASSERT_TRUE(writeFile(large, huge));
+    struct Case {
+        QString file;
+        QString reason;
+    };
+    const Case cases[] = {
+        {text, "not a PNG or JPEG picture"},
+        {gif, "not a PNG or JPEG picture"},
+        {large, "the picture is larger than 8192 x 8192 pixels"},
+        {folder.path(), "not a regular file"},
+        {folder.filePath("missing.png"), "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        QString reason;
+        EXPECT_FALSE(picture::ReadBackgroundPicture(c.file, reason)) << c.file.toStdString();
+        EXPECT_EQ(reason, c.reason) << c.file.toStdString();
+    }
+}
+
+}  // namespace

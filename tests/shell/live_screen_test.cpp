@@ -1,0 +1,145 @@
+// "Send to Kit as You Edit": the display builder's screen reaches the kit a moment after the
+// edits stop, with the display upload's frames, never between the frames of another command.
+#include "builder_window.h"
+
+#include "control/controls_tab.h"
+#include "display/tab/display_builder_tab.h"
+#include "kit_on_line.h"
+#include "link_messages.h"
+
+#include <QAction>
+
+namespace kit::test {
+namespace {
+
+struct PacedKitPort {
+    explicit PacedKitPort(kitsim::SimulatorOptions options) : kit(std::move(options)) {}
+    KitOnLine kit;
+};
+
+kitsim::SimulatorOptions paced(kitsim::SimulatorOptions options = {})
+{
+    options.paced = true;
+    return options;
+}
+
+class LiveScreen : public PacedKitPort, public BuilderWindow {
+protected:
+    explicit LiveScreen(kitsim::SimulatorOptions options = paced()) : PacedKitPort(std::move(options)), BuilderWindow(kit.connection)
+    {
+        form.EnableDeviceControls();
+    }
+
+    LiveScreenSender& sender() { return *form.tbControls->liveScreen; }
+
+    // Waits until the chip's cell holds the code.
+    bool chipShows(int cell, int code)
+    {
+        return QTest::qWaitFor([&] { return kit.kit().state().codes[cell] == code; }, 10000);
+    }
+
+    bool sendingEnds()
+    {
+        return QTest::qWaitFor([&] { return !sender().isSending(); }, 10000);
+    }
+
+    // Whether each display block is followed by its DMM write before any other frame.
+    static bool blocksAreWhole(const QStringList& frames)
+    {
+        for (int i = 0; i < frames.size(); ++i) {
+            if (frames[i] == "DM" && (i + 1 == frames.size() || frames[i + 1] != "W04=00"))
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(LiveScreen, TurningOnSendsTheBuildersScreenOnceAndEditsFollow)
+{
+    ASSERT_TRUE(kit.ready());
+    ASSERT_TRUE(form.menuKDMSendAsYouEdit->isEnabled());
+    EXPECT_FALSE(form.menuKDMSendAsYouEdit->isChecked()) << "off at start";
+    turnTo(TForm1::DISPLAY_BUILDER_PAGE);
+    const int firstCode = form.tbCharMem->state().screen.codes[0];
+    form.menuKDMSendAsYouEdit->trigger();
+    EXPECT_TRUE(form.menuKDMSendAsYouEdit->isChecked());
+    ASSERT_TRUE(sendingEnds());
+    ASSERT_TRUE(chipShows(0, firstCode));
+    const QStringList first = kit.newFrames();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(first.mid(0, 2), QStringList({"DM", "W04=00"}));
+    EXPECT_EQ(first.count("DM"), 1);
+
+    changeCell(31, 0x41);
+    ASSERT_TRUE(chipShows(31, 0x41));
+    ASSERT_TRUE(sendingEnds());
+    EXPECT_EQ(kit.newFrames().count("DM"), 1);
+
+    // Off: edits stay in the builder.
+    form.menuKDMSendAsYouEdit->trigger();
+    EXPECT_FALSE(form.menuKDMSendAsYouEdit->isChecked());
+    changeCell(32, 0x42);
+    QTest::qWait(2 * LiveScreenSender::PauseMs);
+    EXPECT_TRUE(kit.newFrames().isEmpty());
+}
+
+TEST_F(LiveScreen, EditsWhileAScreenIsOnTheWireGoAfterItTheLatestWinning)
+{
+    ASSERT_TRUE(kit.ready());
+    turnTo(TForm1::DISPLAY_BUILDER_PAGE);
+    form.menuKDMSendAsYouEdit->trigger();
+    ASSERT_TRUE(sender().isSending());
+    // The window takes edits while the screen goes out.
+    changeCell(40, 0x43);
+    changeCell(41, 0x44);
+    changeCell(40, 0x45);
+    ASSERT_TRUE(chipShows(40, 0x45));
+    ASSERT_TRUE(sendingEnds());
+    EXPECT_EQ(kit.kit().state().codes[41], 0x44);
+    const QStringList frames = kit.newFrames();
+    EXPECT_TRUE(blocksAreWhole(frames)) << frames.join(' ').toStdString();
+}
+
+TEST_F(LiveScreen, ACommandOrThePollWaitsForTheScreenOnTheWire)
+{
+    ASSERT_TRUE(kit.ready());
+    ASSERT_TRUE(form.RefreshControls());
+    form.menuOptionsPollStatusReg->setChecked(true);
+    form.StartStatusPoll();
+    kit.newFrames();
+    form.menuKDMSendAsYouEdit->trigger();
+    ASSERT_TRUE(sender().isSending());
+    EXPECT_FALSE(form.tbControls->tiPollStatusReg->isActive()) << "the poll stops while a screen goes out";
+    QTest::mouseClick(form.tbControls->btCtrlHorzOffUp, Qt::LeftButton);
+    const QStringList frames = kit.newFrames();
+    ASSERT_GE(frames.size(), 3);
+    EXPECT_EQ(frames.mid(0, 2), QStringList({"DM", "W04=00"}));
+    EXPECT_TRUE(frames[2].startsWith("W02=")) << frames.join(' ').toStdString();
+    EXPECT_TRUE(form.tbControls->tiPollStatusReg->isActive()) << "the poll goes on after both";
+    QTest::qWait(1500);
+    EXPECT_TRUE(kit.newFrames().contains("RA0"));
+}
+
+class LiveScreenToASilentKit : public LiveScreen {
+protected:
+    LiveScreenToASilentKit() : LiveScreen(droppingReplies({1})) {}
+};
+
+TEST_F(LiveScreenToASilentKit, AFailedSendTurnsItOffWithTheUploadMessage)
+{
+    ASSERT_TRUE(kit.ready());
+    form.menuOptionsPollStatusReg->setChecked(true);
+    form.menuKDMSendAsYouEdit->trigger();
+    ASSERT_TRUE(sendingEnds());
+    EXPECT_EQ(dialogs.texts(), QStringList({krt::ChipAccessMessage("Error Writing to Display Memory.")}));
+    EXPECT_FALSE(form.menuKDMSendAsYouEdit->isChecked());
+    EXPECT_FALSE(form.menuOptionsPollStatusReg->isChecked());
+    kit.newFrames();
+    turnTo(TForm1::DISPLAY_BUILDER_PAGE);
+    changeCell(5, 0x41);
+    QTest::qWait(2 * LiveScreenSender::PauseMs);
+    EXPECT_TRUE(kit.newFrames().isEmpty());
+}
+
+}  // namespace
+}  // namespace kit::test

@@ -1,0 +1,49 @@
+#include "ctl_glyph_codes.h"
+
+#include "number_text.h"
+
+#include <QStringList>
+
+#include <bitset>
+
+namespace ctl {
+
+namespace {
+
+std::optional<int> codeOf(const QString& text)
+{
+    const auto number = krt::ParseInteger(text.trimmed());
+    if (!number || *number < 0 || *number > 0xFF)
+        return std::nullopt;
+    return *number;
+}
+
+}  // namespace
+
+std::optional<krt::GlyphSelection> ParseGlyphCodes(const QString& text, QString& problem)
+{
+    std::bitset<256> chosen;
+    for (const QString& item : text.split(',')) {
+        const QStringList ends = item.split('-');
+        const auto low = codeOf(ends.front());
+        const auto high = ends.size() == 2 ? codeOf(ends.back()) : low;
+        if (ends.size() > 2 || !low || !high) {
+            problem = QString("'%1' is not a code from 0 to 255 or a range LOW-HIGH of them").arg(item);
+            return std::nullopt;
+        }
+        if (*low > *high) {
+            problem = QString("'%1' runs downwards; write it LOW-HIGH").arg(item);
+            return std::nullopt;
+        }
+        for (int code = *low; code <= *high; ++code)
+            chosen.set(static_cast<std::size_t>(code));
+    }
+    krt::GlyphSelection codes;
+    for (int code = 0; code < 256; ++code) {
+        if (chosen.test(static_cast<std::size_t>(code)))
+            codes.push_back(code);
+    }
+    return codes;
+}
+
+}  // namespace ctl
