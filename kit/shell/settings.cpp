@@ -1,20 +1,10 @@
 #include "shell/settings.h"
 
-#include <QDir>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace kit {
 
 namespace {
-
-QString settingsFolder()
-{
-    const QString redirected = qEnvironmentVariable(SettingsFolderVariable);
-    if (!redirected.isEmpty())
-        return redirected;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/krt2910";
-}
 
 QString valueOr(const QSettings& settings, const char* key, const char* fallback)
 {
@@ -23,11 +13,6 @@ QString valueOr(const QSettings& settings, const char* key, const char* fallback
 }
 
 }  // namespace
-
-QString SettingsFilePath()
-{
-    return QDir(settingsFolder()).filePath("krt2910.ini");
-}
 
 ShellSettings LoadShellSettings()
 {

@@ -3,7 +3,7 @@
 // program's settings file. The code itself is written nowhere.
 #include "access_code_settings.h"
 #include "code_entry.h"
-#include "shell/settings.h"
+#include "settings/settings_file.h"
 
 #include <QCoreApplication>
 
