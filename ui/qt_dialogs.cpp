@@ -1,9 +1,18 @@
 #include "qt_dialogs.h"
 
+#include "form_scale.h"
+#include "window_buttons.h"
+
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -46,12 +55,50 @@ QString captionOr(const QString& caption)
     return caption.isEmpty() ? QApplication::applicationName() : caption;
 }
 
+// The width a message box gives its text before it wraps it, as wide at every DPI as at 96.
+constexpr int TextWidthBeforeWrapping = 500;
+
+int widestLine(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// The box is as wide as its title needs, and keeps each line of its text whole up to the width
+// where it wraps, grown with the DPI (Qt's own limit stays at its pixels at every DPI).
+void fitMessageBox(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    int spacing = grid->horizontalSpacing();
+    if (spacing < 0)
+        spacing = box.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, &box);
+    const int icon = box.iconPixmap().isNull() ? 0 : box.iconPixmap().width() + spacing;
+    const QMargins margins = grid->contentsMargins();
+    // Qt's message label indents its text a little.
+    int indent = 0;
+    if (const auto* label = box.findChild<const QLabel*>("qt_msgbox_label"))
+        indent = std::max(label->indent(), 0) + 2 * label->margin() + label->contentsMargins().left() +
+                 label->contentsMargins().right();
+    const int text = std::min(widestLine(box.fontMetrics(), box.text()) + indent,
+                              static_cast<int>(TextWidthBeforeWrapping * formScale()));
+    const int caption = captionWidth(box.windowTitle()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(std::max(icon + text, caption), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> makeMessageBox(MessageType type, const QString& caption, const QString& text,
                                             Buttons buttons, QWidget* parent)
 {
-    return std::make_unique<QMessageBox>(iconOf(type), captionOr(caption), text, buttonsOf(buttons), parent);
+    auto box = std::make_unique<QMessageBox>(iconOf(type), captionOr(caption), text, buttonsOf(buttons), parent);
+    showCloseButtonOnly(*box);
+    fitMessageBox(*box);
+    return box;
 }
 
 std::unique_ptr<QInputDialog> makeInputBox(const QString& caption, const QString& prompt, const QString& initial,
@@ -63,17 +110,22 @@ std::unique_ptr<QInputDialog> makeInputBox(const QString& caption, const QString
     box->setLabelText(prompt);
     box->setTextValue(initial);
     box->setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    showCloseButtonOnly(*box);
     const QSize content = box->sizeHint();
+    box->setMinimumWidth(captionWidth(box->windowTitle()));
     box->resize(std::max(content.width(), captionWidth(box->windowTitle())), content.height());
     return box;
 }
 
 int captionWidth(const QString& caption)
 {
-    QFont titleFont = QApplication::font();
+    // Window managers draw titles in a bold sans serif of their own, commonly of 8 points: wider
+    // than the forms' narrow font.
+    QFont titleFont("Sans Serif");
+    titleFont.setPointSizeF(std::max(8.0, QApplication::font().pointSizeF()));
     titleFont.setBold(true);
     const QFontMetrics metrics(titleFont);
-    constexpr int iconAndButtons = 6;
+    constexpr int iconAndButtons = 7;
     return metrics.horizontalAdvance(caption) + iconAndButtons * metrics.height();
 }
 

@@ -140,7 +140,7 @@ void ControlsTab::createControls()
 
     tiPollStatusReg = new QTimer(this);
     tiPollStatusReg->setInterval(1000);
-    menuOptionsPollStatusReg = new QAction("Poll Status Register", this);
+    menuOptionsPollStatusReg = new QAction("&Poll Status Register", this);
     menuOptionsPollStatusReg->setCheckable(true);
     menuOptionsPollStatusReg->setChecked(true);
 
