@@ -83,7 +83,9 @@ void fitMessageBox(QMessageBox& box)
     if (const auto* label = box.findChild<const QLabel*>("qt_msgbox_label"))
         indent = std::max(label->indent(), 0) + 2 * label->margin() + label->contentsMargins().left() +
                  label->contentsMargins().right();
-    const int text = std::min(widestLine(box.fontMetrics(), box.text()) + indent,
+    // A character's room to spare: the label's layout does not always add up advances exactly.
+    const int slack = box.fontMetrics().averageCharWidth();
+    const int text = std::min(widestLine(box.fontMetrics(), box.text()) + indent + slack,
                               static_cast<int>(TextWidthBeforeWrapping * formScale()));
     const int caption = captionWidth(box.windowTitle()) - margins.left() - margins.right();
     grid->addItem(new QSpacerItem(std::max(icon + text, caption), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
