@@ -5,11 +5,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
-#include <QSpacerItem>
 #include <QStyle>
 
 #include <algorithm>
@@ -67,29 +66,24 @@ int widestLine(const QFontMetrics& metrics, const QString& text)
 }
 
 // The box is as wide as its title needs, and keeps each line of its text whole up to the width
-// where it wraps, grown with the DPI (Qt's own limit stays at its pixels at every DPI).
+// where it wraps, grown with the DPI (Qt's own limit stays at its pixels at every DPI). The box
+// builds its layout anew when its font changes: the width is held by its text label.
 void fitMessageBox(QMessageBox& box)
 {
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    if (!grid)
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    if (!label)
         return;
-    int spacing = grid->horizontalSpacing();
-    if (spacing < 0)
-        spacing = box.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, &box);
+    const int spacing = box.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, &box);
     const int icon = box.iconPixmap().isNull() ? 0 : box.iconPixmap().width() + spacing;
-    const QMargins margins = grid->contentsMargins();
-    // Qt's message label indents its text a little.
-    int indent = 0;
-    if (const auto* label = box.findChild<const QLabel*>("qt_msgbox_label"))
-        indent = std::max(label->indent(), 0) + 2 * label->margin() + label->contentsMargins().left() +
-                 label->contentsMargins().right();
-    // A character's room to spare: the label's layout does not always add up advances exactly.
-    const int slack = box.fontMetrics().averageCharWidth();
-    const int text = std::min(widestLine(box.fontMetrics(), box.text()) + indent + slack,
+    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+    // Qt's message label indents its text a little; a character's room to spare besides, as the
+    // label's layout does not always add up advances exactly.
+    const int indent = std::max(label->indent(), 0) + 2 * label->margin() + label->contentsMargins().left() +
+                       label->contentsMargins().right() + box.fontMetrics().averageCharWidth();
+    const int text = std::min(widestLine(box.fontMetrics(), box.text()) + indent,
                               static_cast<int>(TextWidthBeforeWrapping * formScale()));
-    const int caption = captionWidth(box.windowTitle()) - margins.left() - margins.right();
-    grid->addItem(new QSpacerItem(std::max(icon + text, caption), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-                  grid->rowCount(), 0, 1, grid->columnCount());
+    const int caption = captionWidth(box.windowTitle()) - margins.left() - margins.right() - icon;
+    label->setMinimumWidth(std::max(text, caption));
 }
 
 }  // namespace
