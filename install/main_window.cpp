@@ -164,6 +164,9 @@ void TMainForm::createControls()
     connect(btnVerifyFiles, &QPushButton::clicked, this, &TMainForm::btnVerifyFilesClick);
     connect(ExitButton, &QPushButton::clicked, this, &TMainForm::ExitButtonClick);
     connect(btnViewDiagnostic, &QPushButton::clicked, this, &TMainForm::btnViewDiagnosticClick);
+    // Enter in either field presses the default button, as in a dialog.
+    for (QLineEdit* field : {FolderNameEdit, GroupNameEdit})
+        connect(field, &QLineEdit::returnPressed, ActionButton, &QPushButton::click);
     ui::scaleForm(*this);
     setLabel(LabelVerifyStatus, QStringLiteral("Click \"Verify Files\" to check the installation disk."));
     layOutPanels();

@@ -1,9 +1,17 @@
 #include "qt_dialogs.h"
 
+#include "form_scale.h"
+#include "window_buttons.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -46,12 +54,47 @@ QString captionOr(const QString& caption)
     return caption.isEmpty() ? QApplication::applicationName() : caption;
 }
 
+// The width a message box gives its text before it wraps it, as wide at every DPI as at 96.
+constexpr int TextWidthBeforeWrapping = 500;
+
+int widestLine(const QFontMetrics& metrics, const QString& text)
+{
+    int widest = 0;
+    for (const QString& line : text.split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// The box is as wide as its title needs, and keeps each line of its text whole up to the width
+// where it wraps, grown with the DPI (Qt's own limit stays at its pixels at every DPI). The box
+// builds its layout anew when its font changes: the width is held by its text label.
+void fitMessageBox(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    if (!label)
+        return;
+    const int spacing = box.style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, &box);
+    const int icon = box.iconPixmap().isNull() ? 0 : box.iconPixmap().width() + spacing;
+    const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+    // Qt's message label indents its text a little; a character's room to spare besides, as the
+    // label's layout does not always add up advances exactly.
+    const int indent = std::max(label->indent(), 0) + 2 * label->margin() + label->contentsMargins().left() +
+                       label->contentsMargins().right() + box.fontMetrics().averageCharWidth();
+    const int text = std::min(widestLine(box.fontMetrics(), box.text()) + indent,
+                              static_cast<int>(TextWidthBeforeWrapping * formScale()));
+    const int caption = captionWidth(box.windowTitle()) - margins.left() - margins.right() - icon;
+    label->setMinimumWidth(std::max(text, caption));
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> makeMessageBox(MessageType type, const QString& caption, const QString& text,
                                             Buttons buttons, QWidget* parent)
 {
-    return std::make_unique<QMessageBox>(iconOf(type), captionOr(caption), text, buttonsOf(buttons), parent);
+    auto box = std::make_unique<QMessageBox>(iconOf(type), captionOr(caption), text, buttonsOf(buttons), parent);
+    showCloseButtonOnly(*box);
+    fitMessageBox(*box);
+    return box;
 }
 
 std::unique_ptr<QInputDialog> makeInputBox(const QString& caption, const QString& prompt, const QString& initial,
@@ -63,17 +106,22 @@ std::unique_ptr<QInputDialog> makeInputBox(const QString& caption, const QString
     box->setLabelText(prompt);
     box->setTextValue(initial);
     box->setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    showCloseButtonOnly(*box);
     const QSize content = box->sizeHint();
+    box->setMinimumWidth(captionWidth(box->windowTitle()));
     box->resize(std::max(content.width(), captionWidth(box->windowTitle())), content.height());
     return box;
 }
 
 int captionWidth(const QString& caption)
 {
-    QFont titleFont = QApplication::font();
+    // Window managers draw titles in a bold sans serif of their own, commonly of 8 points: wider
+    // than the forms' narrow font.
+    QFont titleFont("Sans Serif");
+    titleFont.setPointSizeF(std::max(8.0, QApplication::font().pointSizeF()));
     titleFont.setBold(true);
     const QFontMetrics metrics(titleFont);
-    constexpr int iconAndButtons = 6;
+    constexpr int iconAndButtons = 7;
     return metrics.horizontalAdvance(caption) + iconAndButtons * metrics.height();
 }
 

@@ -1,7 +1,6 @@
 #include "builder/builder_messages.h"
 
-#include "display/kdm_file.h"
-#include "font/kcm_file.h"
+#include "font/default_files.h"
 #include "messages/error_box.h"
 
 namespace kit {

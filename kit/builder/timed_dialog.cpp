@@ -2,6 +2,7 @@
 
 #include "form_font.h"
 #include "form_scale.h"
+#include "window_buttons.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -19,6 +20,7 @@ TfrmTimedDialog::TfrmTimedDialog(QWidget* parent)
     setObjectName("frmTimedDialog");
     setWindowTitle("KRT2910 EVKit");
     setModal(true);
+    ui::showCloseButtonOnly(*this);
 
     PanelSaving->setFrameShape(QFrame::Panel);
     PanelSaving->setFrameShadow(QFrame::Raised);

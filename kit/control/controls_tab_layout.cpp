@@ -141,7 +141,7 @@ void ControlsTab::createControls()
     tiPollStatusReg = new QTimer(this);
     tiPollStatusReg->setInterval(1000);
     liveScreen = new LiveScreenSender(connection, this);
-    menuOptionsPollStatusReg = new QAction("Poll Status Register", this);
+    menuOptionsPollStatusReg = new QAction("&Poll Status Register", this);
     menuOptionsPollStatusReg->setCheckable(true);
     menuOptionsPollStatusReg->setChecked(true);
 

@@ -2,15 +2,13 @@
 
 #include "display/display_memory_image.h"
 #include "font/character_images.h"
+#include "font/default_files.h"
 
 #include <QString>
 
 #include <optional>
 
 namespace kit {
-
-// The screen shipped beside the program, opened from the working directory.
-inline const char* const DefaultScreenFileName = "defaultDM.kdm";
 
 // Each reader and writer shows its own error before it returns false. The readers write into
 // their destination as they read, so a failure leaves what was read before it in place.

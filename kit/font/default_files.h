@@ -4,6 +4,10 @@
 
 namespace kit {
 
+// The font and the screen shipped with the program, opened from the working directory.
+inline const char* const DefaultFontFileName = "defaultCM.kcm";
+inline const char* const DefaultScreenFileName = "defaultDM.kdm";
+
 // The data folder of an installed program: share/krt2910 of the installation the running
 // program belongs to, found from the program's own folder so that a moved installation works.
 QString InstalledDataFolder();

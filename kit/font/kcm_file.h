@@ -1,13 +1,11 @@
 #pragma once
 
 #include "font/character_images.h"
+#include "font/default_files.h"
 
 #include <QString>
 
 namespace kit {
-
-// The font shipped beside the program, opened from the working directory.
-inline const char* const DefaultFontFileName = "defaultCM.kcm";
 
 // The first token of every .kcm and .kdm file.
 inline const char* const FilePartNumber = "KRT2910";

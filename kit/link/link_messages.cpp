@@ -18,7 +18,7 @@ QString KitNotFoundMessage()
     return QString("The Torva KRT2910EVKit could not be found.") + makeCertain +
            "     3. Another application is not using the serial port\n"
            "     4. The EVKit is not running in Demo Mode.\n\n\n"
-           "NOTE: If you are using a USB to Serial Adapter, you may need to enter the serial\n"
+           "NOTE: If you are using a USB to Serial Adapter, you may need to enter the serial "
            "port (see /dev/serial/by-id and dmesg) manually by typing it in the combo box.";
 }
 
@@ -29,12 +29,14 @@ QString KitNotFoundOnPortMessage(const QString& portName)
            "     4. The EVKit is not running in Demo Mode.";
 }
 
-QString CannotOpenPortMessage(const QString& portName, const QString& reason)
+QString CannotOpenPortMessage(const QString& portName, const QString& reason, bool mayBeInUse)
 {
-    const QString message = QString("Could not open port %1.\n\nMake certain:\n"
-                                    "     1. Another application is not using the serial port")
-                                .arg(portName);
-    return reason.isEmpty() ? message : message + "\n\n" + reason;
+    QString message = QString("Could not open port %1.").arg(portName);
+    if (!reason.isEmpty())
+        message += "\n\n" + reason;
+    if (mayBeInUse || reason.isEmpty())
+        message += "\n\nMake certain:\n     1. Another application is not using the serial port";
+    return message;
 }
 
 QString KitChecklist()

@@ -8,8 +8,9 @@ namespace krt {
 QString NoPortsMessage();
 QString KitNotFoundMessage();
 QString KitNotFoundOnPortMessage(const QString& portName);
-// The reason, when known, follows the message as a line of its own.
-QString CannotOpenPortMessage(const QString& portName, const QString& reason);
+// The reason, when known, follows the first line; the check-list follows where another program
+// holding the port may be the cause (or the reason is unknown).
+QString CannotOpenPortMessage(const QString& portName, const QString& reason, bool mayBeInUse);
 
 // The list of what to check when the kit does not answer, starting with a blank line.
 QString KitChecklist();

@@ -83,6 +83,7 @@ bool PortConnection::OpenPort(const QString& portName)
     const QString devicePath = PortDevicePath(portName);
     auto fail = [&](int error, int opened) {
         failure = OpenFailureReason(error, devicePath);
+        failureMayBeInUse = PortMayBeInUse(error);
         if (opened >= 0)
             ::close(opened);
         return false;
@@ -104,6 +105,7 @@ bool PortConnection::OpenPort(const QString& portName)
     fd = opened;
     name = portName;
     failure.clear();
+    failureMayBeInUse = false;
     askForLowLatency();
     return true;
 }

@@ -36,6 +36,8 @@ public:
     QString portName() const { return name; }
     // Why the last OpenPort failed, one line for the user; empty after a success.
     QString openFailure() const { return failure; }
+    // Whether another program holding the port may be why the last OpenPort failed.
+    bool openFailureMayBeInUse() const { return failureMayBeInUse; }
 
     // How long a reply may take once its request has left the line; DefaultReplyDeadline unless set.
     std::chrono::milliseconds replyDeadline() const override { return deadline; }
@@ -63,6 +65,7 @@ private:
     int fd = -1;
     QString name;
     QString failure;
+    bool failureMayBeInUse = false;
     std::chrono::milliseconds deadline = DefaultReplyDeadline();
     std::chrono::steady_clock::time_point writeGone;
     // The driver's serial flags before low latency was asked for, when it has any.

@@ -56,9 +56,25 @@ QString OpenFailureReason(int error, const QString& devicePath)
     case EWOULDBLOCK:
         return busyReason(devicePath);
     case ENOTTY:
-        return "Not a terminal: this is no serial port.";
+        return "Not a terminal: this is not a serial port.";
     default:
         return QString::fromLocal8Bit(std::strerror(error)) + ".";
+    }
+}
+
+bool PortMayBeInUse(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+    case ENOTTY:
+    case EISDIR:
+        return false;
+    default:
+        return true;
     }
 }
 

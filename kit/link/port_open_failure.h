@@ -14,6 +14,10 @@ namespace krt {
 // lock shows who holds it.
 QString OpenFailureReason(int error, const QString& devicePath);
 
+// Whether another program holding the port is among the possible causes of the error: a busy
+// port, or an error that says nothing more precise.
+bool PortMayBeInUse(int error);
+
 // The process holding a lock on the file with this device and inode, in a text laid out as
 // /proc/locks is; nothing when no process holds one.
 std::optional<long> LockHolder(const QByteArray& locks, dev_t device, ino_t inode);

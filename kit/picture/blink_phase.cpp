@@ -33,4 +33,31 @@ long long FieldAt(kit::VideoStandard standard, std::chrono::milliseconds time)
     return time.count() * 50 / 1000;
 }
 
+std::chrono::milliseconds FieldStart(kit::VideoStandard standard, long long field)
+{
+    if (standard == kit::VideoStandard::NTSC)
+        return std::chrono::milliseconds((field * 1001 + 59) / 60);
+    return std::chrono::milliseconds(field * 20);
+}
+
+long long NextPhaseTurn(const ChipRegisters& registers, long long field)
+{
+    const BlinkPhase phase = BlinkPhaseOfField(registers, field);
+    long long next = field + 1;
+    while (BlinkPhaseOfField(registers, next) == phase)
+        ++next;
+    return next;
+}
+
+bool PictureBlinks(const ChipScreen& screen)
+{
+    if (!OsdEnabled(screen.registers))
+        return false;
+    const int cells = kit::CellCount(StandardOf(screen.registers));
+    for (int i = 0; i < cells; ++i)
+        if (screen.cells[i].attributes.blink)
+            return true;
+    return false;
+}
+
 }  // namespace picture

@@ -17,4 +17,14 @@ BlinkPhase BlinkPhaseOfField(const ChipRegisters& registers, long long field);
 // (50 fields a second for PAL, 60000/1001 for NTSC).
 long long FieldAt(kit::VideoStandard standard, std::chrono::milliseconds time);
 
+// The first whole millisecond at which FieldAt gives the field (or a later one).
+std::chrono::milliseconds FieldStart(kit::VideoStandard standard, long long field);
+
+// The first field after the given one in which the blink phase is not the given field's.
+long long NextPhaseTurn(const ChipRegisters& registers, long long field);
+
+// Whether the picture changes with the blink phase: the OSD is on and a cell of the standard's
+// rows blinks.
+bool PictureBlinks(const ChipScreen& screen);
+
 }  // namespace picture

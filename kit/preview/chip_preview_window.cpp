@@ -9,34 +9,77 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
-#include <QPixmap>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kit {
+
+// The picture, each of its pixels drawn as a square of scale x scale pixels of the screen.
+class PicturePane : public QWidget {
+public:
+    explicit PicturePane(QWidget* parent) : QWidget(parent) {}
+
+    void setPicture(const QImage& image, int pictureScale)
+    {
+        picture = image;
+        scale = pictureScale;
+        const qreal ratio = devicePixelRatioF();
+        setFixedSize(static_cast<int>(std::ceil(picture.width() * scale / ratio)),
+                     static_cast<int>(std::ceil(picture.height() * scale / ratio)));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        // In the screen's own pixels, so that every picture pixel covers whole ones.
+        const qreal ratio = devicePixelRatioF();
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.drawImage(QRect(QPoint(0, 0), picture.size() * scale), picture);
+    }
+
+private:
+    QImage picture;
+    int scale = 1;
+};
 
 namespace {
 
 constexpr int InitialScale = 2;
-// Often enough to meet every field of either standard.
-constexpr int BlinkTickMilliseconds = 5;
 
 }  // namespace
 
-ChipPreviewWindow::ChipPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+ChipPreviewWindow::ChipPreviewWindow() : QWidget(nullptr, Qt::Window)
 {
     setWindowTitle("Chip Preview");
+    // The main window ends the program; closing the preview only hides it.
+    setAttribute(Qt::WA_QuitOnClose, false);
     cbScale = new QComboBox(this);
     for (int scale = 1; scale <= picture::MaximumScale; ++scale)
         cbScale->addItem(QStringLiteral("%1 x").arg(scale), scale);
     cbScale->setCurrentIndex(InitialScale - 1);
-    lbPicture = new QLabel(this);
+    sbPicture = new QScrollArea(this);
+    sbPicture->setAlignment(Qt::AlignCenter);
+    sbPicture->setBackgroundRole(QPalette::Dark);
+    pane = new PicturePane(sbPicture);
+    sbPicture->setWidget(pane);
     lbNote = new QLabel(this);
+    lbNote->setWordWrap(true);
     tiBlink = new QTimer(this);
-    tiBlink->setInterval(BlinkTickMilliseconds);
+    tiBlink->setSingleShot(true);
+    tiBlink->setTimerType(Qt::PreciseTimer);
 
     btBackground = new QPushButton("Background", this);
     auto* backgroundMenu = new QMenu(btBackground);
@@ -46,29 +89,40 @@ ChipPreviewWindow::ChipPreviewWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     btBackground->setMenu(backgroundMenu);
 
     auto* scaleRow = new QHBoxLayout;
-    scaleRow->addWidget(new QLabel("Scale:", this));
+    auto* scaleLabel = new QLabel("&Scale:", this);
+    scaleLabel->setBuddy(cbScale);
+    scaleRow->addWidget(scaleLabel);
     scaleRow->addWidget(cbScale);
     scaleRow->addWidget(btBackground);
     scaleRow->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(scaleRow);
-    layout->addWidget(lbPicture);
+    layout->addWidget(sbPicture, 1);
     layout->addWidget(lbNote);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(cbScale, qOverload<int>(&QComboBox::currentIndexChanged), this, &ChipPreviewWindow::drawPicture);
+    connect(cbScale, qOverload<int>(&QComboBox::currentIndexChanged), this, &ChipPreviewWindow::cbScaleChange);
     connect(tiBlink, &QTimer::timeout, this, &ChipPreviewWindow::tiBlinkTimer);
     connect(menuBackgroundFlat, &QAction::triggered, this, [this] { setBackground({}); });
     connect(menuBackgroundBars, &QAction::triggered, this,
             [this] { setBackground({picture::Background::Kind::ColourBars, {}}); });
     connect(menuBackgroundPicture, &QAction::triggered, this, &ChipPreviewWindow::menuBackgroundPictureClick);
+    drawPicture();
 }
 
 void ChipPreviewWindow::ShowChip(const picture::ChipScreen& shownChip, const QString& note)
 {
     chip = shownChip;
-    lbNote->setText(note);
-    drawPicture();
+    if (videoClock.isValid())
+        shownPhase = picture::BlinkPhaseOfField(chip.registers, fieldNow());
+    const QSize before = shownPicture.size();
+    const QImage drawn = picture::RenderPicture(chip, shownPhase);
+    if (drawn != shownPicture || note != lbNote->text()) {
+        lbNote->setText(note);
+        drawPicture();
+        if (drawn.size() != before)
+            fitScreen();
+    }
+    startBlinkTimer();
 }
 
 void ChipPreviewWindow::ShowField(long long field)
@@ -87,13 +141,81 @@ int ChipPreviewWindow::scale() const
 
 QImage ChipPreviewWindow::scaledPicture() const
 {
-    return lbPicture->pixmap(Qt::ReturnByValue).toImage();
+    return pane->grab().toImage();
+}
+
+void ChipPreviewWindow::cbScaleChange()
+{
+    drawPicture();
+    fitScreen();
 }
 
 void ChipPreviewWindow::drawPicture()
 {
     shownPicture = picture::RenderPicture(chip, shownPhase, background);
-    lbPicture->setPixmap(QPixmap::fromImage(picture::ScaledPicture(shownPicture, scale())));
+    pane->setPicture(shownPicture, scale());
+}
+
+// As large as the whole picture needs, as the screen's free area allows, and inside that area.
+void ChipPreviewWindow::fitScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // The window manager's frame, once it has one; a title bar's worth until then.
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                   outer.bottom() - inner.bottom());
+    if (frame.isNull())
+        frame = QMargins(0, 2 * fontMetrics().height(), 0, 0);
+    const QSize room = available.size().shrunkBy(frame);
+
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = layout()->spacing();
+    const int pictureFrame = 2 * sbPicture->frameWidth();
+    const QSize whole = pane->size() + QSize(pictureFrame, pictureFrame);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int scaleRowHeight = cbScale->sizeHint().height();
+    const int fixedHeight = margins.top() + scaleRowHeight + spacing + spacing + margins.bottom();
+
+    int width = std::min(whole.width() + margins.left() + margins.right(), room.width());
+    const int noteWidth = width - margins.left() - margins.right();
+    int height = fixedHeight + whole.height() + lbNote->heightForWidth(noteWidth);
+    // A scroll bar along one edge takes room from the other.
+    if (height > room.height())
+        width = std::min(width + bar, room.width());
+    if (width < whole.width() + margins.left() + margins.right())
+        height += bar;
+    height = std::min(height, room.height());
+    resize(width, height);
+    // Before its first showing the window manager places it.
+    if (!placed)
+        return;
+
+    QRect outline(pos(), QSize(width, height) + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+    outline.moveRight(std::min(outline.right(), available.right()));
+    outline.moveBottom(std::min(outline.bottom(), available.bottom()));
+    outline.moveLeft(std::max(outline.left(), available.left()));
+    outline.moveTop(std::max(outline.top(), available.top()));
+    move(outline.topLeft());
+}
+
+long long ChipPreviewWindow::fieldNow() const
+{
+    return picture::FieldAt(picture::StandardOf(chip.registers), std::chrono::milliseconds(videoClock.elapsed()));
+}
+
+void ChipPreviewWindow::startBlinkTimer()
+{
+    if (!isVisible() || !videoClock.isValid() || !picture::PictureBlinks(chip)) {
+        tiBlink->stop();
+        return;
+    }
+    const std::chrono::milliseconds turn =
+        picture::FieldStart(picture::StandardOf(chip.registers), picture::NextPhaseTurn(chip.registers, fieldNow()));
+    tiBlink->start(static_cast<int>(std::max<qint64>(1, turn.count() - videoClock.elapsed())));
 }
 
 void ChipPreviewWindow::menuBackgroundPictureClick()
@@ -119,20 +241,29 @@ void ChipPreviewWindow::setBackground(picture::Background shown)
 
 void ChipPreviewWindow::tiBlinkTimer()
 {
-    ShowField(picture::FieldAt(picture::StandardOf(chip.registers),
-                               std::chrono::milliseconds(videoClock.elapsed())));
+    ShowField(fieldNow());
+    startBlinkTimer();
 }
 
 void ChipPreviewWindow::showEvent(QShowEvent* event)
 {
-    videoClock.start();
-    tiBlink->start();
     QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        videoClock.start();
+        shownPhase = picture::BlinkPhase::Shown;
+        drawPicture();
+        fitScreen();
+        placed = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &ChipPreviewWindow::fitScreen, Qt::UniqueConnection);
+    }
+    startBlinkTimer();
 }
 
 void ChipPreviewWindow::hideEvent(QHideEvent* event)
 {
     tiBlink->stop();
+    if (!event->spontaneous())
+        videoClock.invalidate();
     QWidget::hideEvent(event);
 }
 

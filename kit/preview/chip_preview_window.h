@@ -12,20 +12,26 @@ class QAction;
 class QComboBox;
 class QPushButton;
 class QLabel;
+class QScrollArea;
 class QTimer;
 
 namespace kit {
 
+class PicturePane;
+
 // "Chip Preview": what the chip would overlay on the video, drawn by the chip picture renderer
-// and enlarged by a chosen scale. Blinking cells blink in time with the video's fields while
-// the window is shown.
+// and enlarged by a chosen scale, each chip pixel a square of whole screen pixels. A window of
+// its own: it stays usable while the main window waits for the kit. It fits the screen it is on;
+// a picture larger than the window scrolls. Blinking cells blink in time with the video's fields
+// while the window is shown; the window is drawn again only when its picture changes.
 class ChipPreviewWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ChipPreviewWindow(QWidget* parent = nullptr);
+    ChipPreviewWindow();
 
-    // Draws the chip anew; the note says where its settings come from.
+    // Draws the chip anew when its picture or the note changes; the note says where the
+    // settings come from and what the picture shows.
     void ShowChip(const picture::ChipScreen& chip, const QString& note);
     // Shows the blink phase of this field of the video, counted from when the window was shown.
     void ShowField(long long field);
@@ -33,7 +39,7 @@ public:
     // The picture shown, one pixel a glyph pixel, and its blink phase.
     const QImage& picture() const { return shownPicture; }
     picture::BlinkPhase phase() const { return shownPhase; }
-    // The picture as the window shows it, at its scale.
+    // The picture as the window draws it, at its scale.
     QImage scaledPicture() const;
     int scale() const;
 
@@ -43,8 +49,9 @@ public:
     QAction* menuBackgroundFlat;
     QAction* menuBackgroundBars;
     QAction* menuBackgroundPicture;
-    QLabel* lbPicture;
+    QScrollArea* sbPicture;
     QLabel* lbNote;
+    // Fires once, when the blink phase next turns; idle while nothing blinks.
     QTimer* tiBlink;
 
 protected:
@@ -52,17 +59,24 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void cbScaleChange();
     void drawPicture();
+    void fitScreen();
+    void startBlinkTimer();
     void tiBlinkTimer();
     void menuBackgroundPictureClick();
     void setBackground(picture::Background shown);
+    long long fieldNow() const;
 
+    PicturePane* pane;
     picture::ChipScreen chip;
     picture::Background background;
     QString backgroundFile;
     picture::BlinkPhase shownPhase = picture::BlinkPhase::Shown;
     QImage shownPicture;
     QElapsedTimer videoClock;
+    // Whether the window has been shown, and so placed, once.
+    bool placed = false;
 };
 
 }  // namespace kit

@@ -60,7 +60,9 @@ TForm1::TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, T
     pgTabsChange();
     tbCharMem->LoadDefaultScreen();
     tbFontMem->LoadDefaultFont();
-    ui::scaleForm(*this);
+    // The pages, not the frame: the main window's own layout holds no form controls (and counts
+    // no items).
+    ui::scaleForm(*centralWidget());
     setEnabled(false);
 }
 

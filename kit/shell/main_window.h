@@ -40,6 +40,7 @@ public:
 
     TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, TcmbFontForm& cmbFontForm,
            TfrmTimedDialog& frmTimedDialog, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     ui::PageControl* pgTabs;
     ControlsTab* tbControls;

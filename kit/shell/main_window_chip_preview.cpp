@@ -5,6 +5,7 @@
 #include "control/controls_tab.h"
 #include "display/tab/display_builder_tab.h"
 #include "preview/chip_preview_window.h"
+#include "preview/preview_note.h"
 #include "preview/preview_screen.h"
 
 #include <QAction>
@@ -13,10 +14,16 @@ namespace kit {
 
 void TForm1::connectChipPreview()
 {
-    ChipPreview = new ChipPreviewWindow(this);
+    // A window of its own, so that it is not disabled with the main window during chip commands.
+    ChipPreview = new ChipPreviewWindow;
     connect(menuOptionsChipPreview, &QAction::triggered, this, &TForm1::menuOptionsChipPreviewClick);
     connect(tbControls, &ControlsTab::SettingsChanged, this, &TForm1::updateChipPreview);
     connect(tbCharMem, &DisplayBuilderTab::ScreenChanged, this, &TForm1::updateChipPreview);
+}
+
+TForm1::~TForm1()
+{
+    delete ChipPreview;
 }
 
 void TForm1::menuOptionsChipPreviewClick()
@@ -33,10 +40,9 @@ void TForm1::updateChipPreview()
         return;
     const ControlSettings settings = tbControls->Settings();
     const DisplayBuilderState& builder = tbCharMem->state();
-    const bool fromKit = settings.video0.videoStandard != -1;
-    ChipPreview->ShowChip(PreviewScreen(PreviewRegisters(settings, builder.screen.standard), builder.screen, builder.font),
-                          fromKit ? "The settings of the Controls tab."
-                                  : "No kit has been read: the chip's settings at power-on.");
+    const picture::ChipRegisters registers = PreviewRegisters(settings, builder.screen.standard);
+    ChipPreview->ShowChip(PreviewScreen(registers, builder.screen, builder.font),
+                          PreviewNote(settings, registers, builder.screen.standard));
 }
 
 }  // namespace kit

@@ -14,10 +14,10 @@ namespace kit {
 
 void TForm1::createEditMenu()
 {
-    menuEdit = menuBar()->addMenu("Edit");
-    menuEditUndo = menuEdit->addAction("Undo");
+    menuEdit = menuBar()->addMenu("&Edit");
+    menuEditUndo = menuEdit->addAction("&Undo");
     menuEditUndo->setShortcut(QKeySequence("Ctrl+Z"));
-    menuEditRedo = menuEdit->addAction("Redo");
+    menuEditRedo = menuEdit->addAction("&Redo");
     menuEditRedo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
 }
 

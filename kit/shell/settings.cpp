@@ -2,20 +2,9 @@
 
 #include "files/settings_file.h"
 
-#include <QDir>
-#include <QStandardPaths>
-
 namespace kit {
 
 namespace {
-
-QString settingsFolder()
-{
-    const QString redirected = qEnvironmentVariable(SettingsFolderVariable);
-    if (!redirected.isEmpty())
-        return redirected;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/krt2910";
-}
 
 QString valueOr(const SettingsFile& settings, const char* section, const char* key, const char* fallback)
 {
@@ -24,11 +13,6 @@ QString valueOr(const SettingsFile& settings, const char* section, const char* k
 }
 
 }  // namespace
-
-QString SettingsFilePath()
-{
-    return QDir(settingsFolder()).filePath("krt2910.ini");
-}
 
 ShellSettings LoadShellSettings()
 {

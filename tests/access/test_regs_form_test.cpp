@@ -114,7 +114,10 @@ TEST_F(AccessTestRegisters, EveryShowingStartsWithFreshRows)
         EXPECT_EQ(box->isVisible(), !statusRow) << row;
         EXPECT_EQ(box->isEnabled(), !statusRow) << row;
         EXPECT_EQ(box->geometry(), QRect(96, 16 + 32 * row, 65, 21)) << row;
-        EXPECT_EQ(form->resultLabels()[row]->geometry(), QRect(248, 16 + 32 * row, 48, 21)) << row;
+        EXPECT_EQ(form->resultLabels()[row]->geometry(), QRect(240, 16 + 32 * row, 44, 21)) << row;
+        for (const QPushButton* button : form->findChildren<QPushButton*>())
+            EXPECT_FALSE(form->resultLabels()[row]->geometry().intersects(button->geometry()))
+                << row << " " << button->text().toStdString() << " at " << button->x();
     }
 
     form->valueBoxes()[2]->setText("0x7E");
@@ -127,6 +130,14 @@ TEST_F(AccessTestRegisters, EveryShowingStartsWithFreshRows)
     EXPECT_EQ(boxTexts(), repeated(11, "0x00"));
     EXPECT_EQ(labelTexts(), repeated(11, "?"));
     EXPECT_FALSE(form->valueBoxes()[5]->isVisible());
+}
+
+TEST_F(AccessTestRegisters, EscapeClosesTheDialog)
+{
+    start();
+    QTest::keyClick(form->valueBoxes()[0], Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->valueBoxes().empty());
 }
 
 TEST_F(AccessTestRegisters, AnyReadButtonReadsAllElevenRegisters)

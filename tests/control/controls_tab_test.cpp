@@ -117,7 +117,7 @@ TEST_F(ControlsTabPage, ListsTheSpecifiedItemsAndStartsWithoutSelections)
     EXPECT_EQ(tab->tiPollStatusReg->interval(), 1000);
     EXPECT_FALSE(tab->tiPollStatusReg->isActive());
     EXPECT_TRUE(tab->menuOptionsPollStatusReg->isChecked());
-    EXPECT_EQ(tab->menuOptionsPollStatusReg->text(), "Poll Status Register");
+    EXPECT_EQ(tab->menuOptionsPollStatusReg->text(), "&Poll Status Register");
     EXPECT_EQ(tab->edCtrlCmFile->text(), "defaultDM.kdm");
     EXPECT_EQ(tab->edCtrlFmFile->text(), "defaultCM.kcm");
     EXPECT_EQ(tab->imMakerLogo->size(), QSize(213, 30));

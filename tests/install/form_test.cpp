@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <cerrno>
@@ -318,6 +319,20 @@ TEST_F(InstallForm, EmptiedFolderIsRefusedAndTheWindowStaysOpen)
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(dialogs.texts(), QStringList({"The destination folder is empty. Enter the folder for the program files."}));
     EXPECT_FALSE(QFileInfo::exists(dir.windowsFolder() + "/UnTorva.exe"));
+    form.close();
+}
+
+TEST_F(InstallForm, EnterInEitherFieldPressesTheActionButton)
+{
+    TMainForm form(disk.program, "", testFacts());
+    form.show();
+    for (QLineEdit* field : {form.FolderNameEdit, form.GroupNameEdit}) {
+        dialogs.clear();
+        form.FolderNameEdit->clear();
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(dialogs.texts(),
+                  QStringList({"The destination folder is empty. Enter the folder for the program files."}));
+    }
     form.close();
 }
 

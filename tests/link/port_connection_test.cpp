@@ -90,7 +90,7 @@ TEST_F(LinkPort, APortThatDoesNotOpenSaysWhy)
         QString reason;
     };
     const Case cases[] = {
-        {plainFile, "Not a terminal: this is no serial port."},
+        {plainFile, "Not a terminal: this is not a serial port."},
         {folder.filePath("missing"), "No such device: see /dev/serial/by-id and dmesg for the names of the ports present."},
         {folder.path(), "Is a directory."},
         {kit.portPath(),

@@ -7,8 +7,10 @@
 #include "qt_printers.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <vector>
@@ -172,9 +174,12 @@ TEST_F(BuilderUndo, UndoingAnAttributeShowsTheCellWithItsFormerValue)
     turnTo(1);
     ClickAt(*screens().imCmbDispAll, CellPoint(64));
     const int before = screens().cbCmbCharInvert->currentIndex();
+    screens().cbCmbCharInvert->setFocus();
     toggleWithKeys(*screens().cbCmbCharInvert);
     undo();
     EXPECT_TRUE(screens().cbCmbCharInvert->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), screens().cbCmbCharInvert) << "the focus stays where the edit was";
+    EXPECT_FALSE(screens().edCharFonts->hasSelectedText());
     EXPECT_EQ(screens().cbCmbCharInvert->currentIndex(), before);
     EXPECT_EQ(screens().state().screen.attributes[64].invert, before);
     EXPECT_EQ(screens().gbCmbCharAttr->title(), "Display 64 Attributes");

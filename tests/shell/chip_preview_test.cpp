@@ -18,6 +18,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace kit::test {
 namespace {
@@ -71,7 +74,8 @@ TEST_F(ChipPreview, ShowsWhatTheKitDrawsWithTheSameFilesAndSettings)
     form.menuOptionsChipPreview->trigger();
     ASSERT_TRUE(preview().isVisible());
     EXPECT_EQ(preview().windowTitle(), "Chip Preview");
-    EXPECT_EQ(preview().lbNote->text(), "The settings of the Controls tab.");
+    EXPECT_EQ(preview().lbNote->text(),
+              "The settings of the Controls tab.\nPAL: 16 rows of the screen over the video.");
     expectPreviewShowsTheKit();
 
     const QImage before = preview().picture();
@@ -132,6 +136,74 @@ TEST_F(ChipPreview, IsDrawnAgainWhenTheScreenChanges)
     expectPreviewShowsTheKit();
 }
 
+TEST_F(ChipPreview, AFreshlyPoweredKitShowsTheVideoAloneAndSaysWhy)
+{
+    ASSERT_TRUE(kit.ready());
+    ASSERT_TRUE(form.RefreshControls());
+    ASSERT_EQ(kit.chipRegister(krt::VM0), 0x00);
+    form.menuOptionsChipPreview->trigger();
+    EXPECT_EQ(preview().lbNote->text(), "The settings of the Controls tab.\nThe OSD is off (Enable OSD Display is "
+                                        "not checked): the picture is the video alone.");
+    expectPreviewShowsTheKit();
+    QImage video(preview().picture().size(), preview().picture().format());
+    video.fill(preview().picture().pixel(0, 0));
+    EXPECT_TRUE(preview().picture() == video);
+}
+
+TEST_F(ChipPreview, ANtscChipLeavesOutThePalScreensLastRows)
+{
+    ASSERT_TRUE(kit.ready());
+    ASSERT_TRUE(kit.preset(krt::VM0, 0x08));  // NTSC, OSD on
+    ASSERT_TRUE(form.RefreshControls());
+    ASSERT_EQ(form.tbCharMem->state().screen.standard, VideoStandard::PAL);
+    form.menuOptionsChipPreview->trigger();
+    EXPECT_EQ(preview().lbNote->text(), "The settings of the Controls tab.\nNTSC: 13 rows of the screen over the "
+                                        "video; rows 13 to 15 are not shown.");
+    EXPECT_EQ(preview().picture().height(), 13 * 18);
+}
+
+TEST_F(ChipPreview, StaysUsableWhileTheMainWindowWaitsForTheKit)
+{
+    form.menuOptionsChipPreview->trigger();
+    form.setEnabled(false);
+    EXPECT_TRUE(preview().isEnabled());
+    EXPECT_TRUE(preview().cbScale->isEnabled());
+    form.setEnabled(true);
+}
+
+TEST_F(ChipPreview, ItsBlinkTimerWaitsForTheNextPhaseAndIdlesWhileNothingBlinks)
+{
+    ASSERT_TRUE(kit.ready());
+    ASSERT_TRUE(kit.preset(krt::VM0, 0x48));
+    ASSERT_TRUE(kit.preset(krt::VM1, 0x0B));  // 6 fields, 3:1: shown for 18 fields, hidden for 6
+    ASSERT_TRUE(form.RefreshControls());
+    form.tbCharMem->menuKDMClearAllBlinkClick();
+    form.menuOptionsChipPreview->trigger();
+    EXPECT_FALSE(preview().tiBlink->isActive()) << "no cell blinks";
+
+    form.tbCharMem->menuKDMSetAllBlinkClick();
+    ASSERT_TRUE(preview().tiBlink->isActive());
+    EXPECT_TRUE(preview().tiBlink->isSingleShot());
+    EXPECT_LE(preview().tiBlink->interval(), 18 * 20) << "at the latest when the glyphs first hide";
+
+    preview().hide();
+    EXPECT_FALSE(preview().tiBlink->isActive()) << "hidden, it does nothing";
+}
+
+TEST_F(ChipPreview, AtItsLargestScaleFitsTheScreenAndThePictureScrolls)
+{
+    form.menuOptionsChipPreview->trigger();
+    preview().cbScale->setCurrentIndex(preview().cbScale->count() - 1);
+    EXPECT_EQ(preview().scale(), picture::MaximumScale);
+    QApplication::processEvents();
+    const QRect available = preview().screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(preview().frameGeometry()));
+    EXPECT_TRUE(preview().sbPicture->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(preview().sbPicture->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(preview().scaledPicture().convertToFormat(QImage::Format_RGB32) ==
+                picture::ScaledPicture(preview().picture(), picture::MaximumScale).convertToFormat(QImage::Format_RGB32));
+}
+
 TEST_F(ChipPreview, IsScaledByTheChosenScale)
 {
     form.menuOptionsChipPreview->trigger();
@@ -157,7 +229,9 @@ TEST_F(StandaloneChipPreview, WithoutAKitShowsTheScreenAsRenderDrawsItsFile)
 {
     form.menuOptionsChipPreview->trigger();
     ChipPreviewWindow& preview = *form.ChipPreview;
-    EXPECT_EQ(preview.lbNote->text(), "No kit has been read: the chip's settings at power-on.");
+    EXPECT_EQ(preview.lbNote->text(), "No kit has been read: the screen in its own standard with the OSD on, the "
+                                      "other settings as the chip has them at power-on.\nPAL: 16 rows of the screen "
+                                      "over the video.");
     const auto files = picture::ReadScreenFiles("defaultDM.kdm", "");
     ASSERT_TRUE(files.has_value());
     EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase()));

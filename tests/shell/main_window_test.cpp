@@ -33,6 +33,32 @@
 namespace kit {
 namespace {
 
+QStringList qtMessages;
+
+// Building and showing the main window tells Qt's message log nothing (its warnings end up on the
+// program's standard error), apart from the offscreen platform's notes on what it cannot do.
+TEST(ShellMainWindowLog, BuildingTheWindowLogsNothing)
+{
+    qtMessages.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        if (!text.startsWith("This plugin does not support"))
+            qtMessages << text;
+    });
+    {
+        ui::ScriptedDialogs dialogs;
+        krt::PortConnection connection;
+        TProgressForm progress;
+        TcmbFontForm cmbFontForm;
+        TfrmTimedDialog frmTimedDialog;
+        TForm1 form(connection, progress, cmbFontForm, frmTimedDialog);
+        form.show();
+        QApplication::processEvents();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(qtMessages.isEmpty()) << qtMessages.join('\n').toStdString();
+}
+
 class ShellMainWindow : public testing::Test {
 protected:
     void SetUp() override
@@ -49,12 +75,26 @@ protected:
         ASSERT_EQ(form.pgTabs->currentIndex(), page);
     }
 
+    // The items' words, without the marks of their mnemonics.
     static QStringList items(QMenu* menu)
     {
         QStringList texts;
         for (QAction* action : menu->actions())
-            texts << (action->isSeparator() ? "-" : action->text());
+            texts << (action->isSeparator() ? "-" : QString(action->text()).remove('&'));
         return texts;
+    }
+
+    // The mnemonic letters of the visible actions, in upper case; "?" for one without.
+    static QString mnemonics(const QList<QAction*>& actions)
+    {
+        QString letters;
+        for (QAction* action : actions) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            const int mark = action->text().indexOf('&');
+            letters += mark < 0 ? QChar('?') : action->text().at(mark + 1).toUpper();
+        }
+        return letters;
     }
 
     ScopedEnvironment environment;
@@ -97,7 +137,7 @@ TEST_F(ShellMainWindow, HasTheWholeMenuBar)
 {
     QStringList menus;
     for (QAction* menu : form.menuBar()->actions())
-        menus << menu->text();
+        menus << QString(menu->text()).remove('&');
     EXPECT_EQ(menus,
               QStringList({"File", "Edit", "Options", "Display_Memory_Tools", "Character_Memory_Tools", "Help"}));
     EXPECT_EQ(items(form.menuFile),
@@ -125,6 +165,32 @@ TEST_F(ShellMainWindow, HasTheWholeMenuBar)
     EXPECT_FALSE(form.menuOptionsTestRegisters->isVisible());
     EXPECT_EQ(form.menuOptionsAutoTesting->shortcut(), QKeySequence("Ctrl+Alt+P"));
     EXPECT_EQ(form.menuOptionsTestRegisters->shortcut(), QKeySequence("Ctrl+Alt+T"));
+}
+
+TEST_F(ShellMainWindow, EveryMenuAndItemHasItsOwnMnemonic)
+{
+    struct Case {
+        QList<QAction*> actions;
+        QString letters;
+    };
+    const Case cases[] = {
+        {form.menuBar()->actions(), "FEODCH"},
+        {form.menuFile->actions(), "OSACMTX"},
+        {form.menuEdit->actions(), "UR"},
+        {form.menuOptions->actions(), "PC"},
+        {form.menuKDMTools->actions(), "NPTGLBIVD"},
+        {form.menuKCMTools->actions(), "WARIVHCPLSTE"},
+        {form.menuHelp->actions(), "HA"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mnemonics(c.actions), c.letters);
+
+    form.setEnabled(true);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
+    QTest::keyClick(&form, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(form.menuFile->isVisible()) << "Alt+F opens the File menu";
+    form.menuFile->close();
 }
 
 TEST_F(ShellMainWindow, TheHiddenTestItemsAnswerTheirShortcuts)

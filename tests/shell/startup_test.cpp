@@ -167,7 +167,7 @@ TEST_F(ShellStartup, AutodetectWithoutAKitSaysSoAndTheDialogStays)
                            "     2. The EVkit is powered (LED should be on)\n"
                            "     3. Another application is not using the serial port\n"
                            "     4. The EVKit is not running in Demo Mode.\n\n\n"
-                           "NOTE: If you are using a USB to Serial Adapter, you may need to enter the serial\n"
+                           "NOTE: If you are using a USB to Serial Adapter, you may need to enter the serial "
                            "port (see /dev/serial/by-id and dmesg) manually by typing it in the combo box."}));
     expectStillAsking();
 }
@@ -194,10 +194,8 @@ TEST_F(ShellStartup, ATypedPortThatDoesNotExistCannotBeOpened)
     dialog->cbComPorts->setEditText(missingPort);
     ok();
     EXPECT_EQ(dialogs.texts(), QStringList({"Could not open port " + missingPort +
-                                            ".\n\nMake certain:\n"
-                                            "     1. Another application is not using the serial port\n\n"
-                                            "No such device: see /dev/serial/by-id and dmesg for the names of the "
-                                            "ports present."}));
+                                            ".\n\nNo such device: see /dev/serial/by-id and dmesg for the names of "
+                                            "the ports present."}));
     expectStillAsking();
 }
 

@@ -88,7 +88,7 @@ TEST(ToolsCtl, FailuresAreOneLineWithTheirStatus)
         {{"--port", "/dev/pts/no-such-port", "detect"}, 3,
          "/dev/pts/no-such-port: No such device: see /dev/serial/by-id and dmesg for the names of the ports present"},
         {{"--port", plainFile.fileName(), "detect"}, 3,
-         plainFile.fileName() + ": Not a terminal: this is no serial port"},
+         plainFile.fileName() + ": Not a terminal: this is not a serial port"},
     };
     for (const auto& c : cases) {
         const ProgramRun result = RunCtl(c.arguments, KitsReplyLimit);
@@ -140,9 +140,9 @@ TEST(ToolsCtl, VerboseAddsTheCheckList)
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_EQ(result.err, "krt2910ctl: " + held.portPath() + ": The port is in use by another program: " +
                               testProgram() + QString(" (process %1)\n").arg(getpid()) + "Could not open port " +
-                              held.portPath() + ".\n\nMake certain:\n     1. Another application is not using the "
-                              "serial port\n\nThe port is in use by another program: " + testProgram() +
-                              QString(" (process %1).\n").arg(getpid()));
+                              held.portPath() + ".\n\nThe port is in use by another program: " + testProgram() +
+                              QString(" (process %1).\n\nMake certain:\n     1. Another application is not "
+                                      "using the serial port\n").arg(getpid()));
 }
 
 TEST(ToolsCtl, TransactionFailureNamesTheRegister)

@@ -1,6 +1,6 @@
 // Every form and dialog of KRT2910 and Install at 96, 120, 144 and 192 DPI: each text fits its
-// control, each control stays inside its parent, and no control overlaps a sibling that it does
-// not overlap at 96 DPI. The forms are walked by form-walk under the offscreen platform.
+// control, each control stays inside its parent, no control overlaps a sibling that it does
+// not overlap at 96 DPI, and the chip preview fits its screen at its largest scale. The forms are walked by form-walk under the offscreen platform.
 #include "program_run.h"
 
 #include <QSet>
@@ -18,6 +18,7 @@ struct Walk {
     QStringList outside;
     QSet<QString> overlaps;
     QStringList captionsCut;
+    QStringList offScreen;
     QString error;
 };
 
@@ -54,6 +55,8 @@ Walk walkAt(int dpi)
             walk.overlaps << state + ": " + f[1] + " and " + f[2];
         } else if (f[0] == "caption" && f.size() == 6 && f[2] != "1") {
             walk.captionsCut << QString("%1: \"%2\" needs %3, has %4").arg(f[1], f[5], f[3], f[4]);
+        } else if (f[0] == "screen" && f.size() == 5 && f[2] != "1") {
+            walk.offScreen << QString("%1: %2 on a screen of %3").arg(f[1], f[3], f[4]);
         }
     }
     return walk;
@@ -83,6 +86,8 @@ TEST_P(UiFormsAtDpi, TextsFitAndControlsKeepTheirPlaces)
                                "kit main window: display builder, last cell selected",
                                "kit main window: character builder, glyph 4A selected",
                                "kit main window: register access",
+                               "kit chip preview",
+                               "kit chip preview, largest scale",
                                "kit connection dialog",
                                "kit character picker",
                                "kit progress dialog",
@@ -92,6 +97,7 @@ TEST_P(UiFormsAtDpi, TextsFitAndControlsKeepTheirPlaces)
     EXPECT_EQ(walk.states.join('\n').toStdString(), forms.join('\n').toStdString());
     EXPECT_TRUE(walk.textsCut.isEmpty()) << walk.textsCut.join('\n').toStdString();
     EXPECT_TRUE(walk.captionsCut.isEmpty()) << walk.captionsCut.join('\n').toStdString();
+    EXPECT_TRUE(walk.offScreen.isEmpty()) << walk.offScreen.join('\n').toStdString();
     EXPECT_TRUE(walk.outside.isEmpty()) << walk.outside.join('\n').toStdString();
     QStringList newOverlaps = (walk.overlaps - design.overlaps).values();
     newOverlaps.sort();

@@ -5,6 +5,7 @@
 //   control PATH  TEXT  FITS(0/1)  NEED_WxH  HAVE_WxH  INSIDE(0/1)  GEOMETRY
 //   overlap PATH  PATH
 //   caption NAME  FITS(0/1)  NEED  HAVE  TEXT
+//   screen  NAME  FITS(0/1)  WINDOW  AVAILABLE     (for the windows that must fit their screen)
 // FOLDER holds KRT2910's default files; Install works on a disk made in a temporary folder.
 #include "builder/timed_dialog.h"
 #include "connection_dialog.h"
@@ -19,6 +20,7 @@
 #include "os_name.h"
 #include "page_control.h"
 #include "port_connection.h"
+#include "preview/chip_preview_window.h"
 #include "progress_form.h"
 #include "qt_dialogs.h"
 #include "redirected_locations.h"
@@ -27,6 +29,7 @@
 #include "test_regs_form.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -37,6 +40,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyleOption>
 #include <QTest>
 #include <QTextStream>
@@ -95,13 +100,21 @@ QSize textSize(const QWidget& widget, const QString& text)
     return QSize(width, metrics.height() + (lines.size() - 1) * metrics.lineSpacing());
 }
 
+// A label with a buddy shows its mnemonic as an underline, not as "&".
+QString shownText(const QLabel& label)
+{
+    if (!label.buddy())
+        return label.text();
+    return QString(label.text()).replace("&&", QChar(0x1)).remove('&').replace(QChar(0x1), "&");
+}
+
 TextFit labelFit(const QLabel& label)
 {
     QRect room = label.contentsRect();
     room.adjust(label.margin(), label.margin(), -label.margin(), -label.margin());
-    const QSize need = label.wordWrap()
-                           ? label.fontMetrics().boundingRect(room, Qt::TextWordWrap, label.text()).size()
-                           : textSize(label, label.text());
+    const QString text = shownText(label);
+    const QSize need = label.wordWrap() ? label.fontMetrics().boundingRect(room, Qt::TextWordWrap, text).size()
+                                        : textSize(label, text);
     return {label.text(), need, room.size()};
 }
 
@@ -191,6 +204,13 @@ QList<QWidget*> visibleChildren(const QWidget& parent)
     return shown;
 }
 
+// The contents of a scroll area's view may be larger than the view: they scroll.
+bool scrolls(const QWidget& parent)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(parent.parentWidget());
+    return area && area->viewport() == &parent;
+}
+
 void reportControls(const QWidget& parent, const QWidget& window)
 {
     const QList<QWidget*> children = visibleChildren(parent);
@@ -200,7 +220,7 @@ void reportControls(const QWidget& parent, const QWidget& window)
         const QRect g = child->geometry();
         out << "control\t" << pathOf(*child, window) << '\t' << oneLine(fit ? fit->text : QString()) << '\t'
             << int(fits) << '\t' << sizeText(fit ? fit->need : QSize()) << '\t' << sizeText(fit ? fit->have : QSize())
-            << '\t' << int(parent.rect().contains(g)) << '\t'
+            << '\t' << int(parent.rect().contains(g) || scrolls(parent)) << '\t'
             << QString("%1,%2 %3x%4 in %5").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).arg(sizeText(parent.size()))
             << '\n';
         reportControls(*child, window);
@@ -223,6 +243,17 @@ void walk(const QString& state, QWidget& window)
     out << "caption\t" << state << '\t' << int(need <= window.width()) << '\t' << need << '\t' << window.width() << '\t'
         << oneLine(window.windowTitle()) << '\n';
     reportControls(window, window);
+}
+
+// A window that must fit the screen it is on, whatever it shows.
+void walkFitting(const QString& state, QWidget& window)
+{
+    walk(state, window);
+    const QRect available = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    out << "screen\t" << state << '\t' << int(available.contains(frame)) << '\t'
+        << QString("%1,%2 %3").arg(frame.x()).arg(frame.y()).arg(sizeText(frame.size())) << '\t'
+        << QString("%1,%2 %3").arg(available.x()).arg(available.y()).arg(sizeText(available.size())) << '\n';
 }
 
 void clickAt(ui::ImageControl& image, const QPoint& point)
@@ -252,6 +283,11 @@ void walkKit()
     form.pgTabs->setPageVisible(kit::TForm1::REGISTER_ACCESS_PAGE, true);
     form.pgTabs->setActivePage(kit::TForm1::REGISTER_ACCESS_PAGE);
     walk("kit main window: register access", form);
+    form.menuOptionsChipPreview->trigger();
+    walkFitting("kit chip preview", *form.ChipPreview);
+    form.ChipPreview->cbScale->setCurrentIndex(form.ChipPreview->cbScale->count() - 1);
+    walkFitting("kit chip preview, largest scale", *form.ChipPreview);
+    form.ChipPreview->hide();
     form.hide();
 
     kit::TfmInitSerial connectionDialog(connection, form);

@@ -40,7 +40,8 @@ QString openFailureReason(const krt::PortConnection& connection)
 int portFailure(const Request& request, const krt::PortConnection& connection)
 {
     return Fail(request, CannotOpen, request.port, openFailureReason(connection),
-                krt::CannotOpenPortMessage(request.port, connection.openFailure()));
+                krt::CannotOpenPortMessage(request.port, connection.openFailure(),
+                                           connection.openFailureMayBeInUse()));
 }
 
 // Opens the request's port and finds the kit there or, without a port, on every serial port in

@@ -4,7 +4,7 @@
 #include "access_code_settings.h"
 #include "code_entry.h"
 #include "files/whole_file.h"
-#include "shell/settings.h"
+#include "settings/settings_path.h"
 
 #include <QCoreApplication>
 

@@ -7,11 +7,13 @@
 #include "form_scale.h"
 #include "screen_position.h"
 #include "test_register_values.h"
+#include "window_buttons.h"
 
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QShowEvent>
 
 namespace kit {
@@ -25,12 +27,13 @@ constexpr int ROW_SPACING = 32;
 constexpr int LABEL_X = 8;
 constexpr int VALUE_X = 96;
 constexpr int WRITE_X = 168;
-constexpr int RESULT_X = 248;
+// The result labels stand between the Write and Read buttons, apart from both.
+constexpr int RESULT_X = 240;
 constexpr int READ_X = 288;
 constexpr int BUTTON_WIDTH = 65;
 constexpr int BUTTON_HEIGHT = 25;
 constexpr int VALUE_WIDTH = 65;
-constexpr int RESULT_WIDTH = 48;
+constexpr int RESULT_WIDTH = 44;
 constexpr int LINE_HEIGHT = 21;
 
 const char* const tagProperty = "tag";
@@ -61,6 +64,7 @@ TTestRegsForm::TTestRegsForm(krt::PortConnection& connection, QTimer& pollTimer,
 {
     setWindowTitle("KRT2910 Test Registers");
     setFixedSize(FORM_WIDTH, FORM_HEIGHT);
+    ui::showCloseButtonOnly(*this);
     createButtons();
     ui::scaleForm(*this);
     ui::centerOnScreen(*this);
@@ -111,6 +115,15 @@ void TTestRegsForm::ShowInFront()
         return;
     }
     show();
+}
+
+void TTestRegsForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TTestRegsForm::showEvent(QShowEvent* event)

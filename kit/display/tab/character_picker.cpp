@@ -4,12 +4,14 @@
 #include "font/glyph_rendering.h"
 #include "form_scale.h"
 #include "image_control.h"
+#include "qt_dialogs.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace kit {
@@ -35,6 +37,10 @@ TcmbFontForm::TcmbFontForm(QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(gbCharacterList);
     layout->addLayout(buttons);
+
+    // The list keeps its pixels at every DPI; the dialog is still as wide as its title.
+    const QMargins margins = layout->contentsMargins();
+    layout->addItem(new QSpacerItem(ui::captionWidth(windowTitle()) - margins.left() - margins.right(), 0));
 
     connect(imFontAll, &ui::ImageControl::MouseMove, this,
             [this](Qt::KeyboardModifiers, int x, int y) { imFontAllMouseMove(x, y); });

@@ -2,6 +2,9 @@
 // step back puts the screen and its selected cell as they were.
 #include "display/tab/display_builder_tab.h"
 
+#include "image_control.h"
+
+#include <QApplication>
 #include <QComboBox>
 
 namespace kit {
@@ -44,6 +47,12 @@ void DisplayBuilderTab::Redo()
 
 void DisplayBuilderTab::restore(const DisplayBuilderHistory::State& state)
 {
+    // The redraw disables the attribute boxes for a moment; the focus must not wander off to
+    // the next field meanwhile.
+    QWidget* focused = QApplication::focusWidget();
+    const bool focusHere = focused && isAncestorOf(focused);
+    if (focusHere)
+        imCmbDispAll->setFocus(Qt::OtherFocusReason);
     s.screen = state.content;
     s.DisplayModified = state.modified;
     s.SelectedCell = state.view.SelectedCell;
@@ -51,6 +60,8 @@ void DisplayBuilderTab::restore(const DisplayBuilderHistory::State& state)
     RefreshDisplayBuilder();
     if (state.view.cellShown)
         showCell(s.screenClick);
+    if (focusHere && focused->isEnabled())
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace kit

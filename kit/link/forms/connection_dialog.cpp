@@ -9,6 +9,7 @@
 #include "messages/error_box.h"
 #include "port_list.h"
 #include "startup_window.h"
+#include "window_buttons.h"
 #include "window_captions.h"
 
 #include <QAbstractItemView>
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace kit {
 
@@ -49,6 +52,7 @@ TfmInitSerial::TfmInitSerial(krt::PortConnection& connection, StartupWindow& sta
 void TfmInitSerial::createControls()
 {
     setWindowTitle(KitCaption());
+    ui::showCloseButtonOnly(*this);
     gbSoftwareMode = new QGroupBox(" Select Torva KRT2910 Evaluation Kit Software Mode ", this);
     gbSoftwareMode->setGeometry(BORDER_WIDTH, BORDER_WIDTH, 297, 129);
     rbConnect = new QRadioButton("Connect to EVKit on port: ", gbSoftwareMode);
@@ -80,6 +84,7 @@ void TfmInitSerial::createControls()
             rbStandaloneClick();
     });
     connect(btOk, &QPushButton::clicked, this, &TfmInitSerial::btOkClick);
+    connect(cbComPorts, &QComboBox::currentTextChanged, this, &TfmInitSerial::showPortTip);
 }
 
 void TfmInitSerial::warnAboutResolution()
@@ -98,13 +103,36 @@ void TfmInitSerial::listPorts()
     while (krt::NextPortName(list, name))
         cbComPorts->addItem(krt::PortLabel(name), name);
     krt::ClosePortList(list);
-    // Stable names are long: the open list is as wide as its longest entry.
-    cbComPorts->view()->setMinimumWidth(cbComPorts->view()->sizeHintForColumn(0));
+    fitPortNames();
     if (cbComPorts->count() == 1) {
         ShowErrorBox(krt::NoPortsMessage());
         cbComPorts->setEnabled(false);
         rbConnect->setEnabled(false);
     }
+}
+
+// Stable names are long: the port box grows, and the dialog with it, until its longest entry shows
+// whole, as far as the screen allows; the box's tip shows its whole text.
+void TfmInitSerial::fitPortNames()
+{
+    showPortTip(cbComPorts->currentText());
+    cbComPorts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const QScreen* screen = this->screen();
+    const int room = screen ? screen->availableGeometry().width() - width() : 0;
+    const int grow = std::clamp(cbComPorts->sizeHint().width() - cbComPorts->width(), 0, std::max(room, 0));
+    cbComPorts->view()->setMinimumWidth(cbComPorts->view()->sizeHintForColumn(0));
+    if (grow == 0)
+        return;
+    cbComPorts->resize(cbComPorts->width() + grow, cbComPorts->height());
+    gbSoftwareMode->resize(gbSoftwareMode->width() + grow, gbSoftwareMode->height());
+    btOk->move(btOk->x() + grow / 2, btOk->y());
+    imMakerLogo->move(imMakerLogo->x() + grow / 2, imMakerLogo->y());
+    setFixedSize(width() + grow, height());
+}
+
+void TfmInitSerial::showPortTip(const QString& text)
+{
+    cbComPorts->setToolTip(text);
 }
 
 void TfmInitSerial::rbConnectClick()
@@ -145,7 +173,7 @@ std::optional<QString> TfmInitSerial::connectToKit()
     switch (krt::DetectKit(connection, name)) {
     case krt::Detection::Found: return name;
     case krt::Detection::CannotOpen:
-        ShowErrorBox(krt::CannotOpenPortMessage(name, connection.openFailure()));
+        ShowErrorBox(krt::CannotOpenPortMessage(name, connection.openFailure(), connection.openFailureMayBeInUse()));
         break;
     case krt::Detection::NoKit: ShowErrorBox(krt::KitNotFoundOnPortMessage(name)); break;
     }

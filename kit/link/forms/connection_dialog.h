@@ -49,6 +49,8 @@ private:
     void createControls();
     void warnAboutResolution();
     void listPorts();
+    void fitPortNames();
+    void showPortTip(const QString& text);
     // "Autodetect" is the selected item, not merely a typed text.
     bool autodetectSelected() const;
     // The port of the selected item (a list entry shows more than its name), or the typed name.

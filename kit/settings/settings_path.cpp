@@ -1,0 +1,25 @@
+#include "settings/settings_path.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace kit {
+
+namespace {
+
+QString settingsFolder()
+{
+    const QString redirected = qEnvironmentVariable(SettingsFolderVariable);
+    if (!redirected.isEmpty())
+        return redirected;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/krt2910";
+}
+
+}  // namespace
+
+QString SettingsFilePath()
+{
+    return QDir(settingsFolder()).filePath("krt2910.ini");
+}
+
+}  // namespace kit
