@@ -14,11 +14,11 @@
 namespace {
 
 const char usage[] =
-    "usage: Install [--verify | MANIFEST]\n"
-    "Installs the Torva evaluation kit software from the installation folder that holds this\n"
-    "program and UNINST.INI. With the path of an installed manifest it removes that\n"
-    "installation again; with --verify it first checks the folder's files against their sizes\n"
-    "and checksums.\n"
+    "Usage: Install [--verify | MANIFEST]\n"
+    "Installs the Torva evaluation kit software from the installation folder that\n"
+    "holds this program and UNINST.INI. With the path of an installed manifest it\n"
+    "removes that installation again; with --verify it first checks the folder's\n"
+    "files against their sizes and checksums.\n"
     "\n"
     "Exit status: 0 done, 1 the disk check failed, 2 the manifest could not be used.\n";
 

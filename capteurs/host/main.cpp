@@ -13,9 +13,10 @@
 namespace {
 
 const char usage[] =
-    "usage: capteurs-host [SECONDS | --help | --version]\n"
-    "Creates the shared memory segment NUV, runs the five sensor threads and prints their\n"
-    "readings once a second. Stops after SECONDS seconds, or on Ctrl+C when none are given.\n";
+    "Usage: capteurs-host [SECONDS | --help | --version]\n"
+    "Creates the shared memory segment NUV, runs the five sensor threads and prints\n"
+    "their readings once a second. Stops after SECONDS seconds, or on Ctrl+C when\n"
+    "none are given.\n";
 
 // The run time in seconds from the arguments after the program name: 0 (until Ctrl+C) when
 // absent, -1 when invalid.

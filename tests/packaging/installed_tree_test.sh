@@ -55,7 +55,7 @@ for program in KRT2910 krt2910ctl krt2910-kitsim krt2910-access-code Install dis
 done
 
 # KRT2910 looks in the working folder first, then in the installed data folder.
-data=$("$prefix/bin/KRT2910" --help | sed -n '/^Default files:/{n;s/^ *//;p}')
+data=$("$prefix/bin/KRT2910" --help | sed -n '/^Default files:/,/^  /{/^  /{s/^ *//;p}}')
 [ "$data" = "$prefix/share/krt2910" ] || fail "KRT2910 looks for its default files in '$data'"
 for file in defaultCM.kcm defaultDM.kdm; do
   cmp -s "$data/$file" "$source/kit/data/$file" || fail "$file in the data folder differs from the source's"
