@@ -39,7 +39,8 @@ std::optional<int> answerArguments(int argc, char** argv)
         std::printf("distancetest %s\n", KRT2910_VERSION);
         return EXIT_SUCCESS;
     }
-    std::fprintf(stderr, "distancetest: unexpected argument: %s\nTry 'distancetest --help'.\n", argv[1]);
+    std::fprintf(stderr, "distancetest: %s: %s\nTry 'distancetest --help'.\n", argv[1],
+                 argv[1][0] == '-' ? "unknown option" : "unexpected argument");
     return 2;
 }
 

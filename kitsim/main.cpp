@@ -85,8 +85,12 @@ int main(int argc, char** argv)
         {"png", "Keep the chip's picture in this PNG file, redrawn whenever the chip's state changes.", "file"},
         {"scale", QString("Draw the picture N times its size, N from 1 to %1 (default 1).").arg(picture::MaximumScale), "N"},
     });
-    if (!parser.parse(kit::ArgumentNames(argc, argv)))
-        return fail(parser.errorText());
+    if (!parser.parse(kit::ArgumentNames(argc, argv))) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty())
+            return fail(parser.errorText());
+        return fail((unknown.front().size() == 1 ? "-" : "--") + unknown.front() + ": unknown option");
+    }
     if (parser.isSet("help")) {
         std::printf("%s", usage);
         return 0;

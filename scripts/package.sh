@@ -61,7 +61,8 @@ package() {
   find "$root" -type d -exec chmod 0755 {} +
   find "$root" -type f -exec chmod go-w,u+rw,a+r {} +
   local substvars="$debian/$name.substvars"
-  echo "qt:Dev=$qt_dev" >"$substvars"
+  echo "misc:Depends=" >"$substvars"
+  [ "$name" != libcapteurs-dev ] || echo "qt:Dev=$qt_dev" >>"$substvars"
   if [ ${#elves[@]} -gt 0 ]; then
     (cd "$build" && dpkg-shlibdeps -T"$substvars" "${elves[@]}")
   fi

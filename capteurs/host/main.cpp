@@ -46,6 +46,10 @@ int main(int argc, char** argv)
         out << "capteurs-host " KRT2910_VERSION "\n";
         return 0;
     }
+    if (!arguments.isEmpty() && arguments.front().startsWith(QLatin1Char('-')) && arguments.front() != QLatin1String("-")) {
+        err << "capteurs-host: " << arguments.front() << ": unknown option\nTry 'capteurs-host --help'.\n";
+        return 2;
+    }
     const int seconds = runSeconds(arguments);
     if (seconds < 0) {
         err << "capteurs-host: the run time must be one whole number of seconds, 1 or more\n" << usage;
