@@ -46,7 +46,9 @@ int main(int argc, char** argv)
         out << "capteurs-host " KRT2910_VERSION "\n";
         return 0;
     }
-    if (!arguments.isEmpty() && arguments.front().startsWith(QLatin1Char('-')) && arguments.front() != QLatin1String("-")) {
+    // A dash and a letter make an option; "-3" is a run time, and a wrong one.
+    if (!arguments.isEmpty() && arguments.front().size() > 1 && arguments.front().startsWith(QLatin1Char('-')) &&
+        !arguments.front().at(1).isDigit()) {
         err << "capteurs-host: " << arguments.front() << ": unknown option\nTry 'capteurs-host --help'.\n";
         return 2;
     }
