@@ -19,8 +19,10 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 
 flags() { dpkg-buildflags --get "$1"; }
 prefix_maps="-ffile-prefix-map=$source=. -ffile-prefix-map=$build=."
+# No compiler launcher: a cache such as ccache may hand back objects with another build's
+# __DATE__ and __TIME__, or with relative source paths.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF \
-  -DKRT_QT_MAJOR=6 \
+  -DKRT_QT_MAJOR=6 -DCMAKE_C_COMPILER_LAUNCHER= -DCMAKE_CXX_COMPILER_LAUNCHER= \
   -DCMAKE_C_FLAGS="$(flags CPPFLAGS) $(flags CFLAGS) $prefix_maps" \
   -DCMAKE_CXX_FLAGS="$(flags CPPFLAGS) $(flags CXXFLAGS) $prefix_maps" \
   -DCMAKE_EXE_LINKER_FLAGS="$(flags LDFLAGS)" >/dev/null
@@ -58,6 +60,8 @@ package() {
         --enable-deterministic-archives "$file"
     fi
   done < <(find "$root" -type f -print0)
+  # Every file dated the last commit, whatever the checkout's own file times.
+  find "$root" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
   find "$root" -type d -exec chmod 0755 {} +
   find "$root" -type f -exec chmod go-w,u+rw,a+r {} +
   local substvars="$debian/$name.substvars"
