@@ -68,7 +68,7 @@ package() {
   echo "misc:Depends=" >"$substvars"
   [ "$name" != libcapteurs-dev ] || echo "qt:Dev=$qt_dev" >>"$substvars"
   if [ ${#elves[@]} -gt 0 ]; then
-    (cd "$build" && dpkg-shlibdeps -T"$substvars" "${elves[@]}")
+    (cd "$build" && dpkg-shlibdeps -T"$substvars" "${elves[@]#"$build"/}")
   fi
   mkdir -p "$root/DEBIAN"
   (cd "$root" && find usr -type f -print0 | LC_ALL=C sort -z | xargs -0 md5sum >DEBIAN/md5sums)
