@@ -18,10 +18,11 @@ constexpr int RANGE_FINDER_PIN = 5;
 constexpr double MICROSECONDS_PER_CM = 58.82;
 
 const char usage[] =
-    "usage: distancetest [--help | --version]\n"
-    "Measures the distance to the ultrasonic range finder on wiringPi pin 5 (trigger and echo on\n"
-    "the same pin) and prints \"Distance: Ncm\" twice a second until interrupted; -1 when no\n"
-    "echo came. WIRINGPI_GPIOCHIP and WIRINGPI_LINE_<pin> choose the GPIO chip and line.\n"
+    "Usage: distancetest [--help | --version]\n"
+    "Measures the distance to the ultrasonic range finder on wiringPi pin 5 (trigger\n"
+    "and echo on the same pin) and prints \"Distance: Ncm\" twice a second until\n"
+    "interrupted; -1 when no echo came. WIRINGPI_GPIOCHIP and WIRINGPI_LINE_<pin>\n"
+    "choose the GPIO chip and line.\n"
     "Exit status: 1 when the GPIO cannot be set up, 2 on a usage error.\n";
 
 // Answers --help, --version and wrong arguments with the exit status; nothing when the
@@ -38,7 +39,8 @@ std::optional<int> answerArguments(int argc, char** argv)
         std::printf("distancetest %s\n", KRT2910_VERSION);
         return EXIT_SUCCESS;
     }
-    std::fprintf(stderr, "distancetest: unexpected argument: %s\nTry 'distancetest --help'.\n", argv[1]);
+    std::fprintf(stderr, "distancetest: %s: %s\nTry 'distancetest --help'.\n", argv[1],
+                 argv[1][0] == '-' ? "unknown option" : "unexpected argument");
     return 2;
 }
 

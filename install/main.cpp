@@ -5,22 +5,34 @@
 #include "startup.h"
 
 #include <qt_dialogs.h>
+#include <window_system_start.h>
 
 #include <QApplication>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
 const char usage[] =
-    "usage: Install [--verify | MANIFEST]\n"
-    "Installs the Torva evaluation kit software from the installation folder that holds this\n"
-    "program and UNINST.INI. With the path of an installed manifest it removes that\n"
-    "installation again; with --verify it first checks the folder's files against their sizes\n"
-    "and checksums.\n"
+    "Usage: Install [--verify | MANIFEST]\n"
+    "Installs the Torva evaluation kit software from the installation folder that\n"
+    "holds this program and UNINST.INI. With the path of an installed manifest it\n"
+    "removes that installation again; with --verify it first checks the folder's\n"
+    "files against their sizes and checksums.\n"
     "\n"
     "Exit status: 0 done, 1 the disk check failed, 2 the manifest could not be used.\n";
+
+// The options of Qt's window system that Install is started with in practice.
+bool isQtOption(const QByteArray& argument)
+{
+    for (const char* option : {"-platform", "-display", "-style", "-geometry", "-reverse"}) {
+        if (argument == option || argument == QByteArray("-") + option)
+            return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -37,11 +49,23 @@ int main(int argc, char** argv)
     QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i)
         arguments << argv[i];
+    // A manifest is named by its full path: an argument with a dash is an option, and only
+    // --verify is one (Qt's own options such as -platform are taken too).
+    for (const QByteArray& argument : arguments) {
+        if (argument.startsWith('-') && argument != "--verify" && !isQtOption(argument)) {
+            std::fprintf(stderr, "Install: %s: unknown option\nTry 'Install --help'.\n", argument.constData());
+            return 2;
+        }
+    }
     if (const auto message = install::missingDisplayMessage(arguments, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"))) {
         std::fprintf(stderr, "%s\n", message->toLocal8Bit().constData());
         return 2;
     }
-    QApplication app(argc, argv);
+    std::optional<QApplication> app;
+    {
+        ui::WindowSystemStart start("Install");
+        app.emplace(argc, argv);
+    }
     QApplication::setApplicationName(install::applicationTitle);
     QApplication::setApplicationVersion(install::fileVersion);
     ui::QtDialogs dialogs;

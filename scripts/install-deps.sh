@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev
   desktop-file-utils groff-base dpkg-dev
+  appstream mandoc shared-mime-info bash-completion file
 )
 missing=()
 for p in "${packages[@]}"; do

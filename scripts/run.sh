@@ -4,13 +4,13 @@
 # stops when the program ends.
 # Without a display, KRT2910 runs under a virtual one: the script presses OK, saves a picture of
 # the connected main window (SCREENSHOT, default <build>/krt2910-main-window.png), says where,
-# and ends the program.
+# and ends the program. JOBS sets the build's parallel jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 build=$(realpath -m "${BUILD_DIR:-build}")
 cmake -S . -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target KRT2910 krt2910-kitsim window-screenshot
+cmake --build "$build" -j"${JOBS:-$(nproc)}" --target KRT2910 krt2910-kitsim window-screenshot
 
 work=$(mktemp -d)
 pids=()

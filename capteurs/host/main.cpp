@@ -14,9 +14,10 @@
 namespace {
 
 const char usage[] =
-    "usage: capteurs-host [SECONDS | --help | --version]\n"
-    "Creates the shared memory segment NUV, runs the five sensor threads and prints their\n"
-    "readings once a second. Stops after SECONDS seconds, or on Ctrl+C when none are given.\n";
+    "Usage: capteurs-host [SECONDS | --help | --version]\n"
+    "Creates the shared memory segment NUV, runs the five sensor threads and prints\n"
+    "their readings once a second. Stops after SECONDS seconds, or on Ctrl+C when\n"
+    "none are given.\n";
 
 // The run time in seconds from the arguments after the program name: 0 (until Ctrl+C) when
 // absent, -1 when invalid.
@@ -46,6 +47,12 @@ int main(int argc, char** argv)
     if (arguments == QStringList{QStringLiteral("--version")}) {
         out << "capteurs-host " KRT2910_VERSION "\n";
         return 0;
+    }
+    // A dash and a letter make an option; "-3" is a run time, and a wrong one.
+    if (!arguments.isEmpty() && arguments.front().size() > 1 && arguments.front().startsWith(QLatin1Char('-')) &&
+        !arguments.front().at(1).isDigit()) {
+        err << "capteurs-host: " << arguments.front() << ": unknown option\nTry 'capteurs-host --help'.\n";
+        return 2;
     }
     const int seconds = runSeconds(arguments);
     if (seconds < 0) {

@@ -24,7 +24,7 @@ int fail(const QString& text)
 int main(int argc, char** argv)
 {
     if (argc != 2)
-        return fail(QStringLiteral("usage: krt2910-manifest-sums FOLDER"));
+        return fail(QStringLiteral("Usage: krt2910-manifest-sums FOLDER"));
     const QString folder = QString::fromLocal8Bit(argv[1]);
     install::IniFile manifest(install::pathInFolder(folder, install::manifest::diskName));
     if (!QFileInfo(manifest.fileName()).isFile())

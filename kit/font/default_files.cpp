@@ -12,17 +12,21 @@ QString InstalledDataFolder()
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" + KRT2910_DATA_FROM_PROGRAM);
 }
 
-QString DefaultFilePath(const QString& name, const QString& dataFolder)
+QString DefaultFilePath(const QString& name, const QStringList& folders)
 {
     if (NameExists(name))
         return name;
-    const QString installed = QDir(dataFolder).filePath(name);
-    return NameExists(installed) ? installed : name;
+    for (const QString& folder : folders) {
+        const QString path = QDir(folder).filePath(name);
+        if (NameExists(path))
+            return path;
+    }
+    return name;
 }
 
 QString DefaultFilePath(const QString& name)
 {
-    return DefaultFilePath(name, InstalledDataFolder());
+    return DefaultFilePath(name, {QCoreApplication::applicationDirPath(), InstalledDataFolder()});
 }
 
 }  // namespace kit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kit {
 
@@ -13,9 +14,12 @@ inline const char* const DefaultScreenFileName = "defaultDM.kdm";
 QString InstalledDataFolder();
 
 // Where a default file (defaultCM.kcm, defaultDM.kdm) is opened from: the bare name when the
-// working folder holds it, otherwise its path in the data folder when that holds it, otherwise
-// the bare name again, so that the reader's message names the file the user must provide.
-QString DefaultFilePath(const QString& name, const QString& dataFolder);
+// working folder holds it, otherwise its path in the first of the folders that holds it,
+// otherwise the bare name again, so that the reader's message names the file the user must
+// provide.
+QString DefaultFilePath(const QString& name, const QStringList& folders);
+// The folders are the running program's own (a build folder holds the files beside its
+// programs) and then the installed data folder.
 QString DefaultFilePath(const QString& name);
 
 }  // namespace kit

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -39,15 +40,34 @@ QString busyReason(const QString& devicePath)
     return "The port is in use by another program.";
 }
 
+// The name of the group the port belongs to; empty when it cannot be told.
+QString portGroup(const QString& devicePath)
+{
+    struct stat device {};
+    if (stat(devicePath.toLocal8Bit().constData(), &device) != 0)
+        return QString();
+    const group* owner = getgrgid(device.st_gid);
+    return owner ? QString::fromLocal8Bit(owner->gr_name) : QString();
+}
+
 }  // namespace
+
+QString PermissionAdvice(const QString& group)
+{
+    if (group.isEmpty())
+        return "Permission denied.";
+    if (group == "root")
+        return "Permission denied: the port belongs to the root group; ask the administrator for access.";
+    return QString("Permission denied: add yourself to the %1 group (sudo usermod -aG %1 $USER), then log in again.")
+        .arg(group);
+}
 
 QString OpenFailureReason(int error, const QString& devicePath)
 {
     switch (error) {
     case EACCES:
     case EPERM:
-        return "Permission denied: add yourself to the dialout group (sudo usermod -aG dialout $USER), "
-               "then log in again.";
+        return PermissionAdvice(portGroup(devicePath));
     case ENOENT:
     case ENODEV:
     case ENXIO:

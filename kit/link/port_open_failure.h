@@ -18,6 +18,10 @@ QString OpenFailureReason(int error, const QString& devicePath);
 // port, or an error that says nothing more precise.
 bool PortMayBeInUse(int error);
 
+// What to do about a port that the user may not open, by the group the port belongs to
+// (empty when it cannot be told).
+QString PermissionAdvice(const QString& group);
+
 // The process holding a lock on the file with this device and inode, in a text laid out as
 // /proc/locks is; nothing when no process holds one.
 std::optional<long> LockHolder(const QByteArray& locks, dev_t device, ino_t inode);

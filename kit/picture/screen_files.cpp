@@ -2,19 +2,23 @@
 
 #include "display/kdm_file.h"
 #include "files/file_names.h"
+#include "font/default_files.h"
 #include "font/kcm_file.h"
 
 namespace picture {
 
 namespace {
 
-// The font a screen file names: a relative name beside the screen file when it is there.
+// The font a screen file names: a relative name beside the screen file when it is there; the
+// default font otherwise where the programs find their default files.
 QString NamedFontFile(const QString& screenFileName, const QString& fontFileName)
 {
     if (fontFileName.startsWith('/'))
         return fontFileName;
     const QString besideScreen = screenFileName.left(screenFileName.lastIndexOf('/') + 1) + fontFileName;
-    return kit::NameExists(besideScreen) ? besideScreen : fontFileName;
+    if (kit::NameExists(besideScreen))
+        return besideScreen;
+    return fontFileName == kit::DefaultFontFileName ? kit::DefaultFilePath(fontFileName) : fontFileName;
 }
 
 }  // namespace

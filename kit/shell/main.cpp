@@ -1,9 +1,11 @@
 // KRT2910: the program entry. The main window comes up disabled under the connection dialog,
-// which enables it once the user has chosen a kit or standalone mode.
+// which enables it once the user has chosen a kit or standalone mode. A font or screen named on
+// the command line is opened in its builder, shown.
 #include "builder/timed_dialog.h"
 #include "connection_dialog.h"
 #include "display/kdm_file.h"
 #include "display/tab/character_picker.h"
+#include "files/file_names.h"
 #include "files/whole_file.h"
 #include "font/default_files.h"
 #include "font/kcm_file.h"
@@ -15,30 +17,56 @@
 #include "qt_messages.h"
 #include "screen_position.h"
 #include "shell/main_window.h"
+#include "shell/program_arguments.h"
 #include "shell/settings.h"
 #include "shell/shell_texts.h"
+#include "terminal_text.h"
+#include "window_system_start.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace {
 
+// The name the desktop entry is installed under, so that the window matches its menu entry.
+const char desktopFileName[] = "example.torva.krt2910";
+
 void printHelp()
 {
-    std::printf("usage: KRT2910 [--help | --version]\n"
+    std::printf("Usage: KRT2910 [FILE.kcm | FILE.kdm]\n"
+                "       KRT2910 --help | --version\n"
                 "The program of the Torva KRT2910 evaluation kit: connects to the kit on a serial\n"
                 "port, shows and changes the chip's registers, and edits the chip's fonts (.kcm)\n"
-                "and screens (.kdm).\n"
+                "and screens (.kdm). A font named on the command line opens in the Character\n"
+                "Memory File Builder, a screen in the Display Memory File Builder.\n"
+                "\n"
+                "  -h, --help     print this help and exit\n"
+                "      --version  print the version and exit\n"
+                "Qt's own options, such as -platform NAME and -style NAME, are taken as well.\n"
                 "\n"
                 "Serial ports: the machine's, then those in KRT2910_PORTS (colon-separated).\n"
-                "Default files: %s and %s, from the working folder, or else from\n"
+                "Default files: %s and %s, from the working folder, else\n"
+                "from the program's folder, else from\n"
                 "  %s\n"
-                "Settings: %s (%s moves its folder)\n",
+                "Settings (%s moves their folder):\n"
+                "  %s\n"
+                "\n"
+                "Exit status: 0 when closed, 2 on a usage error or without a display.\n",
                 kit::DefaultScreenFileName, kit::DefaultFontFileName,
-                qPrintable(kit::InstalledDataFolder()), qPrintable(kit::SettingsFilePath()),
-                kit::SettingsFolderVariable);
+                qPrintable(kit::InstalledDataFolder()), kit::SettingsFolderVariable,
+                qPrintable(kit::SettingsFilePath()));
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icons/krt2910-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 }  // namespace
@@ -57,8 +85,19 @@ int main(int argc, char** argv)
         return 0;
     }
     kit::FailWritesPastTheFileSizeLimit();
-    QApplication application(argc, argv);
+    std::optional<QApplication> application;
+    {
+        ui::WindowSystemStart start("KRT2910");
+        application.emplace(argc, argv);
+    }
+    const kit::ProgramArguments arguments = kit::ParseProgramArguments(kit::ArgumentNames(argc, argv).mid(1));
+    if (!arguments.error.isEmpty()) {
+        std::fprintf(stderr, "KRT2910: %s\nTry 'KRT2910 --help'.\n", ui::TerminalText(arguments.error).constData());
+        return 2;
+    }
     QApplication::setApplicationName(kit::ApplicationTitle);
+    QGuiApplication::setDesktopFileName(desktopFileName);
+    QApplication::setWindowIcon(programIcon());
     QApplication::setFont(ui::formFont());
     ui::QtDialogs dialogs;
     ui::setDialogs(&dialogs);
@@ -68,10 +107,12 @@ int main(int argc, char** argv)
     kit::TProgressForm ProgressForm;
     kit::TfrmTimedDialog frmTimedDialog;
     kit::TForm1 Form1(connection, ProgressForm, cmbFontForm, frmTimedDialog);
+    if (arguments.kind != kit::ProgramArguments::FileKind::None)
+        Form1.OpenNamedFile(arguments.kind, arguments.file);
     Form1.show();
     ui::centerOnScreen(Form1);
     kit::TfmInitSerial fmInitSerial(connection, Form1);
     fmInitSerial.show();
     ui::centerOnScreen(fmInitSerial);
-    return application.exec();
+    return application->exec();
 }

@@ -126,6 +126,17 @@ void TForm1::pgTabsChange()
     tbCharMem->pgTabsChange(pageShownTo(DISPLAY_BUILDER_PAGE));
 }
 
+void TForm1::OpenNamedFile(ProgramArguments::FileKind kind, const QString& file)
+{
+    const bool font = kind == ProgramArguments::FileKind::Font;
+    pgTabs->setActivePage(font ? FONT_BUILDER_PAGE : DISPLAY_BUILDER_PAGE);
+    pgTabsChange();
+    if (font)
+        tbFontMem->OpenFontFile(file);
+    else
+        tbCharMem->OpenScreenFile(file);
+}
+
 PageShown TForm1::pageShownTo(Page builderPage) const
 {
     const int page = pgTabs->currentIndex();

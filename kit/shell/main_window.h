@@ -1,6 +1,7 @@
 #pragma once
 
 #include "builder/page_shown.h"
+#include "shell/program_arguments.h"
 #include "startup_window.h"
 
 #include <QMainWindow>
@@ -107,6 +108,8 @@ public:
     bool DisplayModified() const;
 
     void pgTabsChange();
+    // Shows the builder a file named on the command line belongs to, and opens the file in it.
+    void OpenNamedFile(ProgramArguments::FileKind kind, const QString& file);
     void menuFileExitClick();
     void menuHelpAboutClick();
     void menuHelpFileClick();

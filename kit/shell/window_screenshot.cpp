@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     bool isNumber = false;
     const WId window = arguments.size() == 3 ? arguments.at(1).toULongLong(&isNumber, 0) : 0;
     if (!isNumber) {
-        std::fprintf(stderr, "usage: window-screenshot WINDOW_ID FILE.png\n");
+        std::fprintf(stderr, "Usage: window-screenshot WINDOW_ID FILE.png\n");
         return 2;
     }
     QScreen* screen = QGuiApplication::primaryScreen();

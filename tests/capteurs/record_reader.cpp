@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     bool ok = false;
     const int count = argc == 2 ? QByteArray(argv[1]).toInt(&ok) : 0;
     if (!ok || count < 1) {
-        err << "usage: capteurs_record_reader RECORDS" << Qt::endl;
+        err << "Usage: capteurs_record_reader RECORDS" << Qt::endl;
         return 2;
     }
     QSharedMemory segment(QStringLiteral("NUV"));

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <termios.h>
@@ -112,10 +113,23 @@ TEST_F(LinkPort, APortThatDoesNotOpenSaysWhy)
 
 TEST(LinkPortOpenFailure, PermissionAndOtherErrorsTellWhatToDo)
 {
-    EXPECT_EQ(krt::OpenFailureReason(EACCES, "/dev/ttyS0"),
+    EXPECT_EQ(krt::PermissionAdvice("dialout"),
               "Permission denied: add yourself to the dialout group (sudo usermod -aG dialout $USER), then log in "
               "again.");
-    EXPECT_EQ(krt::OpenFailureReason(EPERM, "/dev/ttyS0"), krt::OpenFailureReason(EACCES, "/dev/ttyS0"));
+    EXPECT_EQ(krt::PermissionAdvice("uucp"),
+              "Permission denied: add yourself to the uucp group (sudo usermod -aG uucp $USER), then log in again.");
+    EXPECT_EQ(krt::PermissionAdvice("root"),
+              "Permission denied: the port belongs to the root group; ask the administrator for access.");
+    EXPECT_EQ(krt::PermissionAdvice(""), "Permission denied.");
+    // The advice names the group of the port itself: here a file of the test's own group.
+    QTemporaryDir folder;
+    const QString port = folder.filePath("port");
+    ASSERT_TRUE(QFile(port).open(QIODevice::WriteOnly));
+    const group* own = getgrgid(getegid());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(krt::OpenFailureReason(EACCES, port), krt::PermissionAdvice(QString::fromLocal8Bit(own->gr_name)));
+    EXPECT_EQ(krt::OpenFailureReason(EPERM, port), krt::OpenFailureReason(EACCES, port));
+    EXPECT_EQ(krt::OpenFailureReason(EACCES, folder.filePath("gone")), "Permission denied.");
     EXPECT_EQ(krt::OpenFailureReason(ENXIO, "/dev/ttyS0"), krt::OpenFailureReason(ENOENT, "/dev/ttyS0"));
     EXPECT_EQ(krt::OpenFailureReason(EIO, "/dev/ttyS0"), "Input/output error.");
 }

@@ -17,6 +17,8 @@
 #include "test_regs_form.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QFile>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
@@ -413,6 +415,40 @@ TEST_F(ShellMainWindow, ExitEndsTheProgramWithoutAskingEvenWithUnsavedData)
     form.setEnabled(true);
     leaveUnsaved(form, dialogs, true, true);
     EXPECT_TRUE(EndsTheProgram([this] { form.menuFileExit->trigger(); }));
+    EXPECT_TRUE(dialogs.shown().empty());
+}
+
+}  // namespace
+}  // namespace kit
+
+namespace kit {
+namespace {
+
+// A font or screen named on the command line opens in its builder, which is shown with its
+// menu items; the extension is told in any case.
+TEST_F(ShellMainWindow, AFileNamedOnTheCommandLineOpensInItsBuilderShown)
+{
+    struct Case {
+        const char* name;
+        ProgramArguments::FileKind kind;
+        const char* source;
+        int page;
+    };
+    const Case cases[] = {
+        {"mine.KCM", ProgramArguments::FileKind::Font, "defaultCM.kcm", TForm1::FONT_BUILDER_PAGE},
+        {"mine.kdm", ProgramArguments::FileKind::Screen, "defaultDM.kdm", TForm1::DISPLAY_BUILDER_PAGE},
+    };
+    QTemporaryDir folder;
+    for (const Case& c : cases) {
+        const QString file = folder.filePath(c.name);
+        ASSERT_TRUE(QFile::copy(c.source, file));
+        form.OpenNamedFile(c.kind, file);
+        EXPECT_EQ(form.pgTabs->currentIndex(), c.page) << c.name;
+        const bool font = c.kind == ProgramArguments::FileKind::Font;
+        EXPECT_EQ((font ? form.tbFontMem->edFontFile : form.tbCharMem->edCharFile)->text(), file) << c.name;
+        EXPECT_EQ(form.menuFileKCMSave->isEnabled(), font) << c.name;
+        EXPECT_EQ(form.menuFileKDMSave->isEnabled(), !font) << c.name;
+    }
     EXPECT_TRUE(dialogs.shown().empty());
 }
 

@@ -298,7 +298,9 @@ TEST_F(ToolsCtlFiles, FontFromTrueTypeKeepsTheBaseOutsideThePrintableCodes)
     }
 }
 
-TEST_F(ToolsCtlFiles, FontFromTrueTypeTakesTheDefaultFontFromTheWorkingFolder)
+// The working folder's default font first; from any other folder, the one beside the program
+// (the build's copy of the committed font).
+TEST_F(ToolsCtlFiles, FontFromTrueTypeTakesTheDefaultFontFromTheWorkingFolderElseBesideTheProgram)
 {
     const auto defaultFont = std::make_unique<CharacterPixelImage>(PatternImage(7));
     writeFont("defaultCM.kcm", *defaultFont);
@@ -309,8 +311,14 @@ TEST_F(ToolsCtlFiles, FontFromTrueTypeTakesTheDefaultFontFromTheWorkingFolder)
     EXPECT_TRUE(std::equal(defaultFont->begin(), defaultFont->begin() + 0x20 * GlyphPixelCount, made->begin()));
 
     QTemporaryDir empty;
-    expectFailure({"font-from-ttf", DejaVuSans, "--out", "made.kcm"}, "defaultCM.kcm: No such file or directory",
-                  empty.path());
+    const ProgramRun elsewhere = RunCtl({"font-from-ttf", DejaVuSans, "--out", path("elsewhere.kcm")}, empty.path());
+    ASSERT_EQ(elsewhere.exitCode, 0) << elsewhere.err.toStdString();
+    const auto committed = std::make_unique<CharacterPixelImage>();
+    ui::ScriptedDialogs quiet;
+    ASSERT_TRUE(LoadCharacterPixels(*committed, KRT2910_DEFAULT_FILES_DIR "/defaultCM.kcm"));
+    const auto madeElsewhere = readFont("elsewhere.kcm");
+    ASSERT_TRUE(madeElsewhere);
+    EXPECT_TRUE(std::equal(committed->begin(), committed->begin() + 0x20 * GlyphPixelCount, madeElsewhere->begin()));
 }
 
 TEST_F(ToolsCtlFiles, FontFromTrueTypeNamesTheCodesItCannotDraw)

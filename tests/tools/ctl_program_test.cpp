@@ -187,7 +187,7 @@ TEST(ToolsCtl, HelpAndVersionOnStandardOutput)
 {
     const ProgramRun help = RunCtl({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.startsWith("usage: krt2910ctl")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.startsWith("Usage: krt2910ctl")) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("Exit status:"));
     EXPECT_TRUE(help.err.isEmpty());
     const ProgramRun version = RunCtl({"--version"});

@@ -342,7 +342,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     if (argc != 2 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "usage: form-walk FOLDER_WITH_DEFAULT_FILES\n");
+        std::fprintf(stderr, "Usage: form-walk FOLDER_WITH_DEFAULT_FILES\n");
         return 2;
     }
     ui::ScriptedDialogs dialogs;

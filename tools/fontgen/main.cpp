@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2 || args.size() > 3) {
-        std::fprintf(stderr, "usage: krt2910-fontgen OUTPUT_FOLDER [TRUETYPE_FONT]\n");
+        std::fprintf(stderr, "Usage: krt2910-fontgen OUTPUT_FOLDER [TRUETYPE_FONT]\n");
         return 2;
     }
     const QDir folder(args[1]);

@@ -160,7 +160,7 @@ const std::vector<CommandEntry>& CommandTable()
 {
     static const std::vector<CommandEntry> table{
         {"detect", "", "print the port where a kit answers", true, {}, false, takeNothing, RunDetect},
-        {"read", "ADDR", "print the value of the register read at ADDR (0xHH)", true, {}, false, takeAddress, RunRead},
+        {"read", "ADDR", "print the value read at ADDR (0xHH)", true, {}, false, takeAddress, RunRead},
         {"write", "ADDR VALUE", "write VALUE to the register at ADDR", true, {}, false, takeAddressAndValue,
          RunWrite},
         {"upload-display", "FILE.kdm", "load a screen into the chip's display memory", true, {}, false,
@@ -210,39 +210,42 @@ const CommandOption* FindOption(const QString& name)
 
 QString HelpText()
 {
-    QString text = "usage: krt2910ctl [--port NAME] [--verbose] COMMAND [ARGUMENTS]\n"
+    QString text = "Usage: krt2910ctl [--port NAME] [--verbose] COMMAND [ARGUMENTS]\n"
                    "       krt2910ctl --help | --version\n"
                    "\n"
                    "Commands:\n";
     for (const CommandEntry& command : CommandTable()) {
         const QString synopsis = QString(command.name) + (qstrlen(command.synopsis) ? " " : "") + command.synopsis;
         text += synopsis.size() < 26 ? QString("  %1%2\n").arg(synopsis, -28).arg(command.summary)
-                                     : QString("  %1\n  %2%3\n").arg(synopsis).arg("", -28).arg(command.summary);
+                                     : QString("  %1\n      %2\n").arg(synopsis, command.summary);
     }
     text += QString(
                 "\n"
                 "Options, before or after the command:\n"
-                "  --port NAME    the kit's port: a name under /dev (ttyUSB0) or a path; without it\n"
-                "                 every serial port is tried, then those of KRT2910_PORTS\n"
-                "                 (colon-separated)\n"
-                "  --verbose, -v  after an error, the kit program's whole message with its check-list\n"
-                "  --help, -h     this text\n"
-                "  --version      the version\n"
-                "  --             ends the options\n"
+                "      --port NAME  the kit's port: a name under /dev (ttyUSB0) or a path;\n"
+                "                   without it every serial port is tried, then those of\n"
+                "                   KRT2910_PORTS (colon-separated)\n"
+                "  -v, --verbose    after an error, the kit program's whole message with its\n"
+                "                   check-list\n"
+                "  -h, --help       print this help and exit\n"
+                "      --version    print the version and exit\n"
+                "      --           end the options\n"
                 "\n"
                 "ADDR and VALUE are 0 to 255: decimal, or hexadecimal after 0x, $ or x.\n"
-                "upload-font --codes sends only the glyphs of LIST, codes and ranges LOW-HIGH separated\n"
-                "by commas (0x41-0x5A,0x30), with the OSD off meanwhile as for the whole font.\n"
-                "render uses the font the screen names (looked up beside the screen first) or the one\n"
-                "given, and the chip's power-on registers with the OSD on; N (1 to %1) enlarges every\n"
-                "pixel to N x N. --background draws it over a PNG or JPEG picture scaled to the\n"
-                "active video area, or over colour bars with 'bars'.\n"
-                "A font sheet has 16 x 16 cells of 12 x 18 pixels, code row * 16 + column in each,\n"
-                "transparent, white or black. font-from-ttf draws the codes 0x20-0x7E and 0xA0-0xFF,\n"
-                "white with a black outline, and takes the others from the base font (default:\n"
-                "defaultCM.kcm, as KRT2910 finds it). screen-from-text makes each line of the text (UTF-8 or Latin-1) a row\n"
-                "and each character the cell of its Latin-1 code; the screen is PAL unless --ntsc, and\n"
-                "names the font NAME.kcm (default: defaultCM.kcm).\n"
+                "upload-font --codes sends only the glyphs of LIST, codes and ranges LOW-HIGH\n"
+                "separated by commas (0x41-0x5A,0x30), with the OSD off meanwhile as for the\n"
+                "whole font.\n"
+                "render uses the font the screen names (looked up beside the screen first) or the\n"
+                "one given, and the chip's power-on registers with the OSD on; N (1 to %1)\n"
+                "enlarges every pixel to N x N. --background draws it over a PNG or JPEG\n"
+                "picture scaled to the active video area, or over colour bars with 'bars'.\n"
+                "A font sheet has 16 x 16 cells of 12 x 18 pixels, code row * 16 + column in\n"
+                "each, transparent, white or black. font-from-ttf draws the codes 0x20-0x7E and\n"
+                "0xA0-0xFF, white with a black outline, and takes the others from the base font\n"
+                "(default: defaultCM.kcm, as KRT2910 finds it). screen-from-text makes each line\n"
+                "of the text (UTF-8 or Latin-1) a row and each character the cell of its Latin-1\n"
+                "code; the screen is PAL unless --ntsc, and names the font NAME.kcm (default:\n"
+                "defaultCM.kcm).\n"
                 "\n"
                 "Exit status:\n"
                 "  0  success\n"

@@ -42,8 +42,11 @@ int main(int argc, char** argv)
 {
     kit::FailWritesPastTheFileSizeLimit();
     QCoreApplication app(argc, argv);
-    const QString usage = "usage: krt2910-access-code < file-with-the-new-code\n"
-                          "Sets the access code of KRT2910's test menus in " + kit::SettingsFilePath() + ".";
+    const QString usage = "Usage: krt2910-access-code [< FILE-WITH-THE-NEW-CODE]\n"
+                          "       krt2910-access-code --help | --version\n"
+                          "Sets the access code of KRT2910's test menus, asked for on a terminal or\n"
+                          "read from standard input, in\n"
+                          "  " + kit::SettingsFilePath();
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments == QStringList{"--help"} || arguments == QStringList{"-h"}) {
         std::printf("%s\n", qPrintable(usage));

@@ -370,18 +370,23 @@ void DisplayBuilderTab::menuFileKDMOpenClick()
         return;
     if (!odMapOpen.Execute())
         return;
+    OpenScreenFile(odMapOpen.FileName);
+}
+
+void DisplayBuilderTab::OpenScreenFile(const QString& fileName)
+{
     DisplayBuilderState loaded = s;
     QString fontName;
-    if (!LoadDisplayMemory(loaded.screen, loaded.font, odMapOpen.FileName, fontName)) {
+    if (!LoadDisplayMemory(loaded.screen, loaded.font, fileName, fontName)) {
         ShowBuilderInitializingError("Display Memory");
         return;
     }
     s.screen = loaded.screen;
     s.font = loaded.font;
     drawScreen();
-    edCharFile->setText(odMapOpen.FileName);
+    edCharFile->setText(fileName);
     edCharFonts->setText(fontName);
-    sdMapSave.FileName = odMapOpen.FileName;
+    sdMapSave.FileName = fileName;
     RefreshDisplayBuilder();
     startHistory();
 }

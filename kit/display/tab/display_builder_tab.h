@@ -69,6 +69,8 @@ public:
 
     // Start-up: loads defaultDM.kdm with the font it names (before the character builder's font).
     void LoadDefaultScreen();
+    // Opens a .kdm file with its font, as Open Display Memory does once its file is chosen.
+    void OpenScreenFile(const QString& fileName);
     // Sets the menu items and the Ctrl+S shortcut for the page that became active, and reloads
     // the display font when this page became active.
     void pgTabsChange(PageShown shown);

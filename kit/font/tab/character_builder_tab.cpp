@@ -259,19 +259,24 @@ void CharacterBuilderTab::menuFileKCMOpenClick()
         return;
     if (!odFontOpen.Execute())
         return;
+    OpenFontFile(odFontOpen.FileName);
+}
+
+void CharacterBuilderTab::OpenFontFile(const QString& fileName)
+{
     CharacterPixelImage loaded = s.font;
-    if (!LoadCharacterPixels(loaded, odFontOpen.FileName))
+    if (!LoadCharacterPixels(loaded, fileName))
         return;
     s.font = loaded;
     redrawList();
     gbFontZoom->setTitle(NoGlyphCaption);
-    edFontFile->setText(odFontOpen.FileName);
+    edFontFile->setText(fileName);
     s.listPointer = s.editorPointer = QPoint(-1, -1);
     s.SelectedCharacter = -1;
     s.SelectionEnd = -1;
     s.FontModified = s.CharacterModified = false;
     blankEditor();
-    sdFontSave.FileName = odFontOpen.FileName;
+    sdFontSave.FileName = fileName;
     setGlyphToolsEnabled(false);
     startHistory();
 }

@@ -78,6 +78,8 @@ public:
 
     // Start-up: loads defaultCM.kcm into the builder (after the display builder's screen).
     void LoadDefaultFont();
+    // Opens a .kcm file, as Open Character Memory does once its file is chosen.
+    void OpenFontFile(const QString& fileName);
     // Sets the menu items and the Ctrl+S shortcut for the page that became active.
     void pgTabsChange(PageShown shown);
 
