@@ -1,5 +1,7 @@
 #include "qt_dialogs.h"
 
+#include "form_scale.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -46,6 +48,16 @@ QString captionOr(const QString& caption)
     return caption.isEmpty() ? QApplication::applicationName() : caption;
 }
 
+// A file dialog's size on a 96 DPI screen, room for the name, size, type and date columns.
+constexpr QSize FileDialogDesignSize(640, 400);
+
+std::optional<QString> chosenFile(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 }  // namespace
 
 std::unique_ptr<QMessageBox> makeMessageBox(MessageType type, const QString& caption, const QString& text,
@@ -66,6 +78,19 @@ std::unique_ptr<QInputDialog> makeInputBox(const QString& caption, const QString
     const QSize content = box->sizeHint();
     box->resize(std::max(content.width(), captionWidth(box->windowTitle())), content.height());
     return box;
+}
+
+std::unique_ptr<QFileDialog> makeFileDialog(const QString& caption, const QString& filter, const QString& initialFile,
+                                            bool forSaving, QWidget* parent)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, caption, initialFile, filter);
+    dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, forSaving);
+    const double scale = formScale();
+    dialog->resize(dialog->size().expandedTo(QSize(qRound(FileDialogDesignSize.width() * scale),
+                                                   qRound(FileDialogDesignSize.height() * scale))));
+    return dialog;
 }
 
 int captionWidth(const QString& caption)
@@ -94,20 +119,13 @@ std::optional<QString> QtDialogs::input(const QString& caption, const QString& p
 std::optional<QString> QtDialogs::openFileName(const QString& caption, const QString& filter,
                                                const QString& initialFile)
 {
-    const QString name = QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, initialFile, filter);
-    if (name.isEmpty())
-        return std::nullopt;
-    return name;
+    return chosenFile(*makeFileDialog(caption, filter, initialFile, false, QApplication::activeWindow()));
 }
 
 std::optional<QString> QtDialogs::saveFileName(const QString& caption, const QString& filter,
                                                const QString& initialFile)
 {
-    const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, initialFile, filter,
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
-    if (name.isEmpty())
-        return std::nullopt;
-    return name;
+    return chosenFile(*makeFileDialog(caption, filter, initialFile, true, QApplication::activeWindow()));
 }
 
 }  // namespace ui

@@ -2,7 +2,6 @@
 #include "files/input_file.h"
 
 #include <QFile>
-#include <QTextCodec>
 
 namespace kit {
 
@@ -13,10 +12,11 @@ const QByteArray ByteOrderMark = "\xEF\xBB\xBF";
 // The text decoded as UTF-8 when it is valid UTF-8, else as Latin-1.
 QString DecodedText(const QByteArray& text)
 {
-    QTextCodec::ConverterState state;
     const QByteArray body = text.startsWith(ByteOrderMark) ? text.mid(ByteOrderMark.size()) : text;
-    const QString utf8 = QTextCodec::codecForMib(106)->toUnicode(body.constData(), body.size(), &state);
-    if (state.invalidChars == 0 && state.remainingChars == 0)
+    // Invalid or cut-off sequences decode to replacement characters, which encode differently;
+    // the decoder drops one more byte order mark at the start.
+    const QString utf8 = QString::fromUtf8(body.constData(), body.size());
+    if (utf8.toUtf8() == (body.startsWith(ByteOrderMark) ? body.mid(ByteOrderMark.size()) : body))
         return utf8;
     return QString::fromLatin1(text);
 }

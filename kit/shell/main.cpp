@@ -7,6 +7,7 @@
 #include "font/default_files.h"
 #include "font/kcm_file.h"
 #include "form_font.h"
+#include "form_scale.h"
 #include "messages/error_box.h"
 #include "port_connection.h"
 #include "progress_form.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
             printHelp();
         return 0;
     }
+    ui::useFormScaling();
     QApplication application(argc, argv);
     QApplication::setApplicationName(kit::ApplicationTitle);
     QApplication::setFont(ui::formFont());

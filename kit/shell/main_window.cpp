@@ -133,7 +133,7 @@ void TForm1::toggleRegisterAccessPage()
 
 void TForm1::menuFileExitClick()
 {
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void TForm1::menuHelpAboutClick()
@@ -182,7 +182,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void TForm1::DisableDeviceControls()

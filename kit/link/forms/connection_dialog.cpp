@@ -16,24 +16,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace kit {
 
 namespace {
 
-constexpr int DESIGN_DPI = 96;
 constexpr int BORDER_WIDTH = 4;
-
-// The horizontal resolution of the screen, -1 when there is none.
-int screenResolution()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? qRound(screen->logicalDotsPerInchX()) : -1;
-}
 
 }  // namespace
 
@@ -41,7 +31,6 @@ TfmInitSerial::TfmInitSerial(krt::PortConnection& connection, StartupWindow& sta
     : QDialog(parent), connection(connection), startupWindow(startupWindow)
 {
     createControls();
-    warnAboutResolution();
     cbComPorts->setCurrentIndex(0);
     listPorts();
 }
@@ -80,15 +69,6 @@ void TfmInitSerial::createControls()
             rbStandaloneClick();
     });
     connect(btOk, &QPushButton::clicked, this, &TfmInitSerial::btOkClick);
-}
-
-void TfmInitSerial::warnAboutResolution()
-{
-    const int resolution = screenResolution();
-    if (resolution != DESIGN_DPI)
-        ShowErrorBox(QString("KRT2910 EVKIT SOFTWARE\n\nWarning: the desktop's DPI setting is not 96.\n"
-                             "Please run display at 96 DPI instead of %1 DPI.")
-                         .arg(resolution));
 }
 
 void TfmInitSerial::listPorts()
@@ -178,7 +158,7 @@ void TfmInitSerial::btOkClick()
 
 void TfmInitSerial::FormClose()
 {
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void TfmInitSerial::reject() {}

@@ -47,7 +47,6 @@ protected:
 
 private:
     void createControls();
-    void warnAboutResolution();
     void listPorts();
     // "Autodetect" is the selected item, not merely a typed text.
     bool autodetectSelected() const;
