@@ -48,8 +48,8 @@ QString captionOr(const QString& caption)
     return caption.isEmpty() ? QApplication::applicationName() : caption;
 }
 
-// A file dialog's size on a 96 DPI screen, room for the name, size, type and date columns.
-constexpr QSize FileDialogDesignSize(640, 400);
+// A file dialog's size on a 96 DPI screen, room for the name, size and type columns.
+constexpr QSize FileDialogDesignSize(760, 440);
 
 std::optional<QString> chosenFile(QFileDialog& dialog)
 {

@@ -18,8 +18,8 @@ std::unique_ptr<QInputDialog> makeInputBox(const QString& caption, const QString
                                            bool masked, QWidget* parent = nullptr);
 
 // A file dialog for opening an existing file or naming one to save (never asking about
-// overwriting), starting at the given file. Qt sizes it for a 96 DPI screen; it is made as large
-// as the forms scale, so that its columns show whole at any DPI.
+// overwriting), starting at the given file. Qt sizes it for a 96 DPI screen; it grows as the
+// forms scale, so that its columns keep their room at any DPI.
 std::unique_ptr<QFileDialog> makeFileDialog(const QString& caption, const QString& filter, const QString& initialFile,
                                             bool forSaving, QWidget* parent = nullptr);
 

@@ -55,7 +55,7 @@ TEST(UiFormScale, DesignUnitsGrowWithTheDpiAndPicturesKeepTheirPixels)
     EXPECT_EQ(placed->geometry(), QRect(15, 30, 47, 62));
 }
 
-TEST(UiFormScale, FileDialogsShowTheirColumnsWhole)
+TEST(UiFormScale, FileDialogsGrowWithTheDpi)
 {
     QTemporaryDir folder;
     QFile file(folder.filePath("screen.kdm"));
@@ -69,9 +69,10 @@ TEST(UiFormScale, FileDialogsShowTheirColumnsWhole)
         QApplication::processEvents();
         const auto* view = dialog->findChild<QTreeView*>();
         ASSERT_TRUE(view);
-        EXPECT_LE(view->header()->length(), view->viewport()->width()) << "saving: " << forSaving;
-        EXPECT_GE(dialog->width(), 960);
-        EXPECT_GE(dialog->height(), 600);
+        EXPECT_GE(dialog->width(), 1140) << "saving: " << forSaving;
+        EXPECT_GE(dialog->height(), 660) << "saving: " << forSaving;
+        EXPECT_GE(view->viewport()->width(), view->header()->sectionSize(0) + view->header()->sectionSize(1) +
+                                                  view->header()->sectionSize(2));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "display/tab/character_picker.h"
 #include "form_font.h"
 #include "form_scale.h"
+#include "kit_firmware.h"
 #include "kit_simulator.h"
 #include "port_connection.h"
 #include "progress_form.h"
