@@ -1,5 +1,6 @@
 #include "build_info.h"
 #include "display_check.h"
+#include "form_scale.h"
 #include "install_program.h"
 #include "os_facts.h"
 #include "startup.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", message->toLocal8Bit().constData());
         return 2;
     }
+    ui::useFormScaling();
     std::optional<QApplication> app;
     {
         ui::WindowSystemStart start("Install");

@@ -3,11 +3,12 @@
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
-  qtbase5-dev qtbase5-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-wayland
+  qtbase5-dev qtbase5-dev-tools qtwayland5
   libgtest-dev libgmock-dev libbenchmark-dev
   libgpiod-dev
   libssl-dev
-  xvfb xauth x11-utils xdotool
+  xvfb xauth x11-utils xdotool weston
   fonts-dejavu-core fonts-dejavu-extra
   clang libclang-rt-14-dev
   desktop-file-utils groff-base dpkg-dev

@@ -139,6 +139,11 @@ void scaleForm(QWidget& form)
     scaleTree(form, formScale());
 }
 
+void useFormScaling()
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+}
+
 void keepPixelSize(QWidget& control)
 {
     control.setProperty(PixelSizedProperty, true);

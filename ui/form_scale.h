@@ -21,4 +21,10 @@ void keepPixelSize(QWidget& control);
 // The factor from design units to the screen's pixels: logical DPI / 96.
 double formScale();
 
+// Called before the application object is made: the forms scale themselves, on Qt 6 as on Qt 5.
+// Qt 6 would also scale every window by the screen's device pixel ratio (at 144 DPI a logical
+// DPI of 96 and a ratio of 1.5), which stretches pictures by uneven pixels; with that off, the
+// logical DPI is the screen's and one logical pixel is one screen pixel on both.
+void useFormScaling();
+
 }  // namespace ui

@@ -84,6 +84,14 @@ void fitMessageBox(QMessageBox& box)
                               static_cast<int>(TextWidthBeforeWrapping * formScale()));
     const int caption = captionWidth(box.windowTitle()) - margins.left() - margins.right() - icon;
     label->setMinimumWidth(std::max(text, caption));
+// A file dialog's size on a 96 DPI screen, room for the name, size and type columns.
+constexpr QSize FileDialogDesignSize(760, 440);
+
+std::optional<QString> chosenFile(QFileDialog& dialog)
+{
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace
@@ -111,6 +119,19 @@ std::unique_ptr<QInputDialog> makeInputBox(const QString& caption, const QString
     box->setMinimumWidth(captionWidth(box->windowTitle()));
     box->resize(std::max(content.width(), captionWidth(box->windowTitle())), content.height());
     return box;
+}
+
+std::unique_ptr<QFileDialog> makeFileDialog(const QString& caption, const QString& filter, const QString& initialFile,
+                                            bool forSaving, QWidget* parent)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, caption, initialFile, filter);
+    dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, forSaving);
+    const double scale = formScale();
+    dialog->resize(dialog->size().expandedTo(QSize(qRound(FileDialogDesignSize.width() * scale),
+                                                   qRound(FileDialogDesignSize.height() * scale))));
+    return dialog;
 }
 
 int captionWidth(const QString& caption)
@@ -142,20 +163,13 @@ std::optional<QString> QtDialogs::input(const QString& caption, const QString& p
 std::optional<QString> QtDialogs::openFileName(const QString& caption, const QString& filter,
                                                const QString& initialFile)
 {
-    const QString name = QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, initialFile, filter);
-    if (name.isEmpty())
-        return std::nullopt;
-    return name;
+    return chosenFile(*makeFileDialog(caption, filter, initialFile, false, QApplication::activeWindow()));
 }
 
 std::optional<QString> QtDialogs::saveFileName(const QString& caption, const QString& filter,
                                                const QString& initialFile)
 {
-    const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, initialFile, filter,
-                                                      nullptr, QFileDialog::DontConfirmOverwrite);
-    if (name.isEmpty())
-        return std::nullopt;
-    return name;
+    return chosenFile(*makeFileDialog(caption, filter, initialFile, true, QApplication::activeWindow()));
 }
 
 }  // namespace ui

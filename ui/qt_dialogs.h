@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QFileDialog;
 class QInputDialog;
 class QMessageBox;
 class QWidget;
@@ -15,6 +16,12 @@ std::unique_ptr<QMessageBox> makeMessageBox(MessageType type, const QString& cap
                                             Buttons buttons, QWidget* parent = nullptr);
 std::unique_ptr<QInputDialog> makeInputBox(const QString& caption, const QString& prompt, const QString& initial,
                                            bool masked, QWidget* parent = nullptr);
+
+// A file dialog for opening an existing file or naming one to save (never asking about
+// overwriting), starting at the given file. Qt sizes it for a 96 DPI screen; it grows as the
+// forms scale, so that its columns keep their room at any DPI.
+std::unique_ptr<QFileDialog> makeFileDialog(const QString& caption, const QString& filter, const QString& initialFile,
+                                            bool forSaving, QWidget* parent = nullptr);
 
 // The width a window needs for its caption in a title bar: the text, the window's icon and the
 // title bar's buttons.

@@ -10,6 +10,7 @@
 #include "font/default_files.h"
 #include "font/kcm_file.h"
 #include "form_font.h"
+#include "form_scale.h"
 #include "messages/error_box.h"
 #include "port_connection.h"
 #include "progress_form.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv)
         return 0;
     }
     kit::FailWritesPastTheFileSizeLimit();
+    ui::useFormScaling();
     std::optional<QApplication> application;
     {
         ui::WindowSystemStart start("KRT2910");

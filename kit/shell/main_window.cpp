@@ -152,7 +152,7 @@ void TForm1::toggleRegisterAccessPage()
 
 void TForm1::menuFileExitClick()
 {
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void TForm1::menuHelpAboutClick()
@@ -201,7 +201,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void TForm1::DisableDeviceControls()

@@ -59,6 +59,11 @@ TEST(DisplayScreenText, TextIsUtf8WhenValidElseLatin1)
         {"\xEF\xBB\xBF" "caf\xC3\xA9", "caf\xE9"},          // with a byte order mark
         {"caf\xE9 \xFF", "caf\xE9 \xFF"},                  // Latin-1
         {"\xC3\xA9\xE9", "\xC3\xA9\xE9"},                  // not valid UTF-8 as a whole: Latin-1
+        {"caf\xC3", "caf\xC3"},                          // a sequence cut off at the end: Latin-1
+        {"\xED\xA0\x80", "\xED\xA0\x80"},                  // an encoded surrogate: Latin-1
+        {"\xC0\xAF", "\xC0\xAF"},                          // an overlong form: Latin-1
+        {QByteArray("a\0\xC3\xA9", 4), QByteArray("a\0\xE9", 3)},  // a NUL inside UTF-8
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" "a", "a"},              // two byte order marks
         {"tab\there", "tab\there"},                        // every character is the cell of its code
         {QByteArray(30, 'x'), QByteArray(30, 'x')},        // a full row
         {QByteArray(30, '\xE9'), QByteArray(30, '\xE9')},  // a full row of two-byte characters

@@ -46,9 +46,13 @@ std::optional<QString> ScriptedDialogs::nextEntry(const QString& prompt)
     askedPrompts << prompt;
     if (entries.empty())
         return std::nullopt;
-    auto next = std::move(entries.front());
+    // An empty entry is a cancelled dialog.
+    const bool cancelled = !entries.front().has_value();
+    const QString text = entries.front().value_or(QString());
     entries.pop_front();
-    return next;
+    if (cancelled)
+        return std::nullopt;
+    return text;
 }
 
 std::optional<QString> ScriptedDialogs::input(const QString& caption, const QString& prompt, const QString&, bool)

@@ -1,10 +1,18 @@
 // Scaling a form to a 144 DPI screen (the test's environment says so): design units grow by
-// half, pictures keep their pixels, and a second call scales only what was added since.
+// half, pictures keep their pixels, and a second call scales only what was added since. Qt's
+// file dialog grows as the forms do.
 #include "form_scale.h"
 #include "image_control.h"
+#include "qt_dialogs.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -45,6 +53,27 @@ TEST(UiFormScale, DesignUnitsGrowWithTheDpiAndPicturesKeepTheirPixels)
     ui::scaleForm(form);
     EXPECT_EQ(added->geometry(), QRect(3, 3, 6, 6));
     EXPECT_EQ(placed->geometry(), QRect(15, 30, 47, 62));
+}
+
+TEST(UiFormScale, FileDialogsGrowWithTheDpi)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath("screen.kdm"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const bool forSaving : {false, true}) {
+        const auto dialog = ui::makeFileDialog("Open Display Memory File", "Display memory files (*.kdm)",
+                                               file.fileName(), forSaving);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->show();
+        QApplication::processEvents();
+        const auto* view = dialog->findChild<QTreeView*>();
+        ASSERT_TRUE(view);
+        EXPECT_GE(dialog->width(), 1140) << "saving: " << forSaving;
+        EXPECT_GE(dialog->height(), 660) << "saving: " << forSaving;
+        EXPECT_GE(view->viewport()->width(), view->header()->sectionSize(0) + view->header()->sectionSize(1) +
+                                                  view->header()->sectionSize(2));
+    }
 }
 
 }  // namespace

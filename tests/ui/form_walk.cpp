@@ -14,6 +14,7 @@
 #include "display/tab/display_builder_tab.h"
 #include "font/tab/character_builder_tab.h"
 #include "form_font.h"
+#include "form_scale.h"
 #include "image_control.h"
 #include "install_fixture.h"
 #include "main_window.h"
@@ -340,6 +341,7 @@ void walkInstall()
 
 int main(int argc, char** argv)
 {
+    ui::useFormScaling();
     QApplication application(argc, argv);
     if (argc != 2 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "Usage: form-walk FOLDER_WITH_DEFAULT_FILES\n");

@@ -17,10 +17,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -28,15 +26,7 @@ namespace kit {
 
 namespace {
 
-constexpr int DESIGN_DPI = 96;
 constexpr int BORDER_WIDTH = 4;
-
-// The horizontal resolution of the screen, -1 when there is none.
-int screenResolution()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? qRound(screen->logicalDotsPerInchX()) : -1;
-}
 
 }  // namespace
 
@@ -44,7 +34,6 @@ TfmInitSerial::TfmInitSerial(krt::PortConnection& connection, StartupWindow& sta
     : QDialog(parent), connection(connection), startupWindow(startupWindow)
 {
     createControls();
-    warnAboutResolution();
     cbComPorts->setCurrentIndex(0);
     listPorts();
 }
@@ -85,15 +74,6 @@ void TfmInitSerial::createControls()
     });
     connect(btOk, &QPushButton::clicked, this, &TfmInitSerial::btOkClick);
     connect(cbComPorts, &QComboBox::currentTextChanged, this, &TfmInitSerial::showPortTip);
-}
-
-void TfmInitSerial::warnAboutResolution()
-{
-    const int resolution = screenResolution();
-    if (resolution != DESIGN_DPI)
-        ShowErrorBox(QString("KRT2910 EVKIT SOFTWARE\n\nWarning: the desktop's DPI setting is not 96.\n"
-                             "Please run display at 96 DPI instead of %1 DPI.")
-                         .arg(resolution));
 }
 
 void TfmInitSerial::listPorts()
@@ -206,7 +186,7 @@ void TfmInitSerial::btOkClick()
 
 void TfmInitSerial::FormClose()
 {
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void TfmInitSerial::reject() {}

@@ -47,7 +47,6 @@ protected:
 
 private:
     void createControls();
-    void warnAboutResolution();
     void listPorts();
     void fitPortNames();
     void showPortTip(const QString& text);

@@ -1,5 +1,6 @@
-// Started on a screen of 120 DPI (the test's environment says so), the connection dialog warns
-// once and goes on, here to the ports of an empty sysfs and device folder.
+// Started on a screen of 120 DPI (the test's environment says so), the connection dialog has no
+// warning about the resolution, as its forms scale to it, and goes on to the ports of an empty
+// sysfs and device folder.
 #include "builder/timed_dialog.h"
 #include "connection_dialog.h"
 #include "display/tab/character_picker.h"
@@ -17,7 +18,7 @@
 namespace kit {
 namespace {
 
-TEST(ShellStartupResolution, AScreenOtherThan96DpiIsWarnedAboutWithItsResolution)
+TEST(ShellStartupResolution, AScreenOtherThan96DpiIsNotWarnedAbout)
 {
     QTemporaryDir noPorts;
     ScopedEnvironment environment;
@@ -31,11 +32,8 @@ TEST(ShellStartupResolution, AScreenOtherThan96DpiIsWarnedAboutWithItsResolution
     TfrmTimedDialog frmTimedDialog;
     TForm1 form(connection, progress, cmbFontForm, frmTimedDialog);
     TfmInitSerial dialog(connection, form);
-    ASSERT_EQ(dialogs.texts().size(), 2);
-    EXPECT_EQ(dialogs.texts().first(), "KRT2910 EVKIT SOFTWARE\n\nWarning: the desktop's DPI setting is not 96.\n"
-                                       "Please run display at 96 DPI instead of 120 DPI.");
-    EXPECT_EQ(dialogs.shown().front().type, ui::MessageType::Error);
-    EXPECT_EQ(dialogs.texts().last(), "No serial ports found.");
+    ASSERT_EQ(form.logicalDpiX(), 120);
+    EXPECT_EQ(dialogs.texts(), QStringList{"No serial ports found."});
     EXPECT_EQ(dialog.cbComPorts->itemText(0), "Autodetect");
 }
 
