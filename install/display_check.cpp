@@ -3,7 +3,7 @@
 namespace install {
 
 std::optional<QString> missingDisplayMessage(const QList<QByteArray>& arguments, const QByteArray& platform,
-                                             const QByteArray& display)
+                                             const QByteArray& display, const QByteArray& waylandDisplay)
 {
     for (const QByteArray& argument : arguments) {
         for (const char* option : {"platform", "display"}) {
@@ -11,7 +11,7 @@ std::optional<QString> missingDisplayMessage(const QList<QByteArray>& arguments,
                 return std::nullopt;
         }
     }
-    const bool x11 = platform.isEmpty() || platform.startsWith("xcb");
+    const bool x11 = platform.startsWith("xcb") || (platform.isEmpty() && waylandDisplay.isEmpty());
     if (!x11 || !display.isEmpty())
         return std::nullopt;
     return QStringLiteral("Install needs a graphical display, and DISPLAY is not set.\n"

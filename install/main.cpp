@@ -6,6 +6,7 @@
 #include "startup.h"
 
 #include <qt_dialogs.h>
+#include <qt_messages.h>
 #include <window_system_start.h>
 
 #include <QApplication>
@@ -39,6 +40,7 @@ bool isQtOption(const QByteArray& argument)
 
 int main(int argc, char** argv)
 {
+    ui::InstallQtMessageHandler();
     // Answered without a display.
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0)) {
         if (std::strcmp(argv[1], "--version") == 0)
@@ -58,7 +60,8 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (const auto message = install::missingDisplayMessage(arguments, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"))) {
+    if (const auto message = install::missingDisplayMessage(arguments, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
+                                                             qgetenv("WAYLAND_DISPLAY"))) {
         std::fprintf(stderr, "%s\n", message->toLocal8Bit().constData());
         return 2;
     }

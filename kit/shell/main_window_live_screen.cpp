@@ -2,6 +2,7 @@
 // tab's sender, which keeps it apart from every other command.
 #include "shell/main_window.h"
 
+#include "test_regs_form.h"
 #include "control/controls_tab.h"
 #include "display/tab/display_builder_tab.h"
 #include "page_control.h"
@@ -25,9 +26,12 @@ void TForm1::connectLiveScreen()
         if (!sent)
             menuKDMSendAsYouEdit->setChecked(false);
     });
-    // The Register Access page talks to the kit on its own.
-    connect(pgTabs, &QTabWidget::currentChanged, this,
-            [this, &sender](int page) { sender.setHeld(page == REGISTER_ACCESS_PAGE); });
+    // The Register Access page and the test registers dialog talk to the kit on their own.
+    const auto hold = [this, &sender] {
+        sender.setHeld(pgTabs->currentIndex() == REGISTER_ACCESS_PAGE || TestRegsForm->isVisible());
+    };
+    connect(pgTabs, &QTabWidget::currentChanged, this, hold);
+    connect(TestRegsForm, &TTestRegsForm::ShownChanged, this, hold);
 }
 
 }  // namespace kit

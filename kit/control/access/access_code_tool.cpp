@@ -4,6 +4,7 @@
 #include "access_code_settings.h"
 #include "code_entry.h"
 #include "files/whole_file.h"
+#include "qt_messages.h"
 #include "settings/settings_path.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,7 @@ std::optional<QString> newCode()
 
 int main(int argc, char** argv)
 {
+    ui::InstallQtMessageHandler();
     kit::FailWritesPastTheFileSizeLimit();
     QCoreApplication app(argc, argv);
     const QString usage = "Usage: krt2910-access-code [< FILE-WITH-THE-NEW-CODE]\n"

@@ -129,15 +129,19 @@ void TTestRegsForm::keyPressEvent(QKeyEvent* event)
 void TTestRegsForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        emit ShownChanged(true);
         FormShow();
+    }
 }
 
 void TTestRegsForm::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormClose();
+        emit ShownChanged(false);
+    }
 }
 
 void TTestRegsForm::FormShow()

@@ -22,6 +22,10 @@ namespace kit {
 class TTestRegsForm : public QWidget {
     Q_OBJECT
 
+signals:
+    // The dialog is shown (it is about to talk to the kit) or hidden.
+    void ShownChanged(bool shown);
+
 public:
     TTestRegsForm(krt::PortConnection& connection, QTimer& pollTimer, QAction& pollMenuItem, QWidget& mainWindow);
 
