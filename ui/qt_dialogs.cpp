@@ -84,6 +84,8 @@ void fitMessageBox(QMessageBox& box)
                               static_cast<int>(TextWidthBeforeWrapping * formScale()));
     const int caption = captionWidth(box.windowTitle()) - margins.left() - margins.right() - icon;
     label->setMinimumWidth(std::max(text, caption));
+}
+
 // A file dialog's size on a 96 DPI screen, room for the name, size and type columns.
 constexpr QSize FileDialogDesignSize(760, 440);
 

@@ -95,7 +95,7 @@ TEST_F(AccessCodeTool, TakesNoArguments)
 {
     const ProgramRun result = run("ignored\n", {"ignored"});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_TRUE(result.err.contains("usage")) << qPrintable(result.err);
+    EXPECT_TRUE(result.err.contains("Usage:")) << qPrintable(result.err);
     EXPECT_FALSE(QFile::exists(settingsFile()));
 }
 

@@ -63,7 +63,6 @@ TEST(DisplayScreenText, TextIsUtf8WhenValidElseLatin1)
         {"\xED\xA0\x80", "\xED\xA0\x80"},                  // an encoded surrogate: Latin-1
         {"\xC0\xAF", "\xC0\xAF"},                          // an overlong form: Latin-1
         {QByteArray("a\0\xC3\xA9", 4), QByteArray("a\0\xE9", 3)},  // a NUL inside UTF-8
-        {"\xEF\xBB\xBF\xEF\xBB\xBF" "a", "a"},              // two byte order marks
         {"tab\there", "tab\there"},                        // every character is the cell of its code
         {QByteArray(30, 'x'), QByteArray(30, 'x')},        // a full row
         {QByteArray(30, '\xE9'), QByteArray(30, '\xE9')},  // a full row of two-byte characters
@@ -99,6 +98,8 @@ TEST(DisplayScreenText, ErrorsNameTheLine)
          "line 1: not UTF-8, though the text begins with a UTF-8 byte order mark"},
         {"\xEF\xBB\xBF\xC0\xA0", VideoStandard::PAL,  // an overlong space
          "line 1: not UTF-8, though the text begins with a UTF-8 byte order mark"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" "a", VideoStandard::PAL,  // a second byte order mark is a character
+         "line 1: character 1 (U+FEFF) is not in Latin-1"},
     };
     for (const auto& c : cases) {
         QString reason;

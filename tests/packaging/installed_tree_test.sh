@@ -173,7 +173,8 @@ if [ -f /usr/share/bash-completion/bash_completion ]; then
 krt2910ctl up|upload-display upload-font
 krt2910ctl upload-font |folder font.kcm
 krt2910ctl render |folder screen.KDM
-krt2910ctl render s.kdm --|--font --help --out --port --scale --verbose --version
+krt2910ctl upload-font f.kcm --|--codes --help --port --verbose --version
+krt2910ctl render s.kdm --|--background --font --help --out --port --scale --verbose --version
 krt2910ctl render s.kdm --out |folder sheet.png
 krt2910ctl font-import |folder sheet.png
 krt2910ctl font-from-ttf |folder serif.ttf

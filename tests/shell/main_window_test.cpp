@@ -180,8 +180,8 @@ TEST_F(ShellMainWindow, EveryMenuAndItemHasItsOwnMnemonic)
         {form.menuFile->actions(), "OSACMTX"},
         {form.menuEdit->actions(), "UR"},
         {form.menuOptions->actions(), "PC"},
-        {form.menuKDMTools->actions(), "NPTGLBIVD"},
-        {form.menuKCMTools->actions(), "WARIVHCPLSTE"},
+        {form.menuKDMTools->actions(), "NPTGLBIVDK"},
+        {form.menuKCMTools->actions(), "WARIVHCPLSTEU"},
         {form.menuHelp->actions(), "HA"},
     };
     for (const Case& c : cases)

@@ -121,8 +121,8 @@ TEST(ToolsCtl, DetectWhereNoPortOpensIsStatusThree)
     const ProgramRun result = RunCtl({"detect"}, KitsReplyLimit);
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_TRUE(result.out.isEmpty());
-    EXPECT_EQ(result.err, "krt2910ctl: " + ports[0] + ": Not a terminal: this is no serial port\n" +
-                              "krt2910ctl: " + ports[1] + ": Not a terminal: this is no serial port\n" +
+    EXPECT_EQ(result.err, "krt2910ctl: " + ports[0] + ": Not a terminal: this is not a serial port\n" +
+                              "krt2910ctl: " + ports[1] + ": Not a terminal: this is not a serial port\n" +
                               "krt2910ctl: " + ports[2] + ": Is a directory\n" +
                               "krt2910ctl: " + ports[3] +
                               ": No such device: see /dev/serial/by-id and dmesg for the names of the ports present\n" +

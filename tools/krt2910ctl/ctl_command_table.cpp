@@ -167,7 +167,7 @@ const std::vector<CommandEntry>& CommandTable()
          takeScreenFile, RunUploadDisplay},
         {"upload-font", "FILE.kcm [--codes LIST]", "load a font, or some of its glyphs, into the chip",
          true, {{"codes"}}, false, takeFontUpload, RunUploadFont},
-        {"render", "FILE.kdm --out FILE.png [--font FILE.kcm] [--scale N] [--background FILE|bars]",
+        {"render", "FILE.kdm --out OUT.png [--font FONT.kcm] [--scale N] [--background PIC]",
          "draw the screen as the chip would show it, into a PNG file", false,
          {{"out"}, {"font"}, {"scale"}, {"background"}}, false,
          takeRender, RunRender},
@@ -237,8 +237,8 @@ QString HelpText()
                 "whole font.\n"
                 "render uses the font the screen names (looked up beside the screen first) or the\n"
                 "one given, and the chip's power-on registers with the OSD on; N (1 to %1)\n"
-                "enlarges every pixel to N x N. --background draws it over a PNG or JPEG\n"
-                "picture scaled to the active video area, or over colour bars with 'bars'.\n"
+                "enlarges every pixel to N x N. --background draws it over PIC, a PNG or JPEG\n"
+                "picture scaled to the active video area, or over colour bars when PIC is bars.\n"
                 "A font sheet has 16 x 16 cells of 12 x 18 pixels, code row * 16 + column in\n"
                 "each, transparent, white or black. font-from-ttf draws the codes 0x20-0x7E and\n"
                 "0xA0-0xFF, white with a black outline, and takes the others from the base font\n"

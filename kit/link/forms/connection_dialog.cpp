@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 
 #include <algorithm>
