@@ -1,6 +1,7 @@
 // window-screenshot WINDOW_ID FILE.png: saves a picture of one window of the X display.
 // The run command uses it to show what KRT2910 looks like on a machine without a screen.
 #include "files/whole_file.h"
+#include "qt_messages.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -12,6 +13,8 @@
 int main(int argc, char** argv)
 {
     kit::FailWritesPastTheFileSizeLimit();
+    // Its own errors are one line each; Qt's notes about the session are not for the run command.
+    ui::InstallQtMessageHandler(ui::QtNotes::Hidden);
     QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     bool isNumber = false;

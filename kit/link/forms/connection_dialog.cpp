@@ -8,6 +8,7 @@
 #include "maker_logo.h"
 #include "messages/error_box.h"
 #include "port_list.h"
+#include "qt_dialogs.h"
 #include "startup_window.h"
 #include "window_buttons.h"
 #include "window_captions.h"
@@ -93,14 +94,17 @@ void TfmInitSerial::listPorts()
 }
 
 // Stable names are long: the port box grows, and the dialog with it, until its longest entry shows
-// whole, as far as the screen allows; the box's tip shows its whole text.
+// whole and the dialog is as wide as its title, as far as the screen allows; the box's tip shows
+// its whole text.
 void TfmInitSerial::fitPortNames()
 {
     showPortTip(cbComPorts->currentText());
     cbComPorts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const QScreen* screen = this->screen();
     const int room = screen ? screen->availableGeometry().width() - width() : 0;
-    const int grow = std::clamp(cbComPorts->sizeHint().width() - cbComPorts->width(), 0, std::max(room, 0));
+    const int wanted = std::max(cbComPorts->sizeHint().width() - cbComPorts->width(),
+                                ui::captionWidth(windowTitle()) - width());
+    const int grow = std::clamp(wanted, 0, std::max(room, 0));
     cbComPorts->view()->setMinimumWidth(cbComPorts->view()->sizeHintForColumn(0));
     if (grow == 0)
         return;
