@@ -111,26 +111,39 @@ int CapitalHeight(const QRawFont& font)
     return int(std::lround(font.capHeight()));
 }
 
-// The largest pixel size, in quarter pixels, at which the font's capitals are `capHeight` pixels
-// tall, or the largest at which they are lower when none is exactly.
+// The largest pixel size in steps of `step` at which the font's capitals are `capHeight` pixels
+// tall; nothing when none is.
+std::optional<qreal> PixelSizeForCapitalHeight(QRawFont& font, int capHeight, qreal step)
+{
+    std::optional<qreal> found;
+    for (qreal size = step; size <= 8 * capHeight; size += step) {
+        font.setPixelSize(size);
+        const int height = CapitalHeight(font);
+        if (height > capHeight)
+            break;
+        if (height == capHeight)
+            found = size;
+    }
+    return found;
+}
+
+// The pixel size at which the font's capitals are `capHeight` pixels tall: the largest whole
+// size, else the largest in quarter pixels, else the largest at which they are lower; 0 when the
+// bytes hold no font.
 qreal PixelSizeForCapitalHeight(const QByteArray& fontData, int capHeight)
 {
-    constexpr qreal Step = 0.25;
-    qreal best = 0;
-    bool exact = false;
-    for (qreal size = 2; size <= 8 * capHeight; size += Step) {
-        const QRawFont font(fontData, size, QFont::PreferFullHinting);
-        if (!font.isValid())
-            return 0;
-        const int height = CapitalHeight(font);
-        if (height == capHeight)
-            best = size, exact = true;
-        else if (height < capHeight && !exact)
-            best = size;
-        else if (height > capHeight)
-            break;
+    QRawFont font(fontData, LargestPixelSize, QFont::PreferFullHinting);
+    if (!font.isValid())
+        return 0;
+    for (qreal step : {1.0, 0.25}) {
+        if (const auto size = PixelSizeForCapitalHeight(font, capHeight, step))
+            return *size;
     }
-    return best;
+    for (int lower = capHeight - 1; lower > 0; --lower) {
+        if (const auto size = PixelSizeForCapitalHeight(font, lower, 0.25))
+            return *size;
+    }
+    return LargestPixelSize;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace kit::test {
 namespace {
 
 const QString DejaVu = "/usr/share/fonts/truetype/dejavu/";
+const QString Liberation = "/usr/share/fonts/truetype/liberation/";
 
 PixelCode PixelOf(const CharacterPixelImage& font, int glyph, int x, int y)
 {
@@ -96,10 +97,11 @@ bool HasItsOutline(const CharacterPixelImage& font, int glyph, int x, int y)
 TEST(FontFromTrueType, ProportionalFontsKeepOneCapHeightAndNarrowWhatIsTooWide)
 {
     const auto base = std::make_unique<CharacterPixelImage>(PatternImage(5));
-    for (const char* file : {"DejaVuSans.ttf", "DejaVuSerif.ttf", "DejaVuSans-Bold.ttf"}) {
-        SCOPED_TRACE(file);
+    for (const QString& file : {DejaVu + "DejaVuSans.ttf", DejaVu + "DejaVuSerif.ttf", DejaVu + "DejaVuSans-Bold.ttf",
+                                Liberation + "LiberationSans-Regular.ttf"}) {
+        SCOPED_TRACE(file.toStdString());
         QString reason;
-        const auto made = FontFromTrueTypeFile(DejaVu + file, *base, reason);
+        const auto made = FontFromTrueTypeFile(file, *base, reason);
         ASSERT_TRUE(made) << reason.toStdString();
         const WhiteRange h = WhiteOf(made->font, 'H');
         for (int capital : {'W', 'M', 'E', 'A', 'O'}) {
