@@ -147,7 +147,9 @@ std::optional<QString> takeFontFromTtf(const QStringList& operands, Request& req
         return std::nullopt;
     request.capHeight = kit::ParseCapHeight(request.options.value("height"));
     if (!request.capHeight)
-        return QString("--height must be a whole number from %1 to %2").arg(kit::SmallestCapHeight).arg(kit::LargestCapHeight);
+        return QString("--height must be a whole number from %1 to %2")
+            .arg(kit::SmallestCapHeight)
+            .arg(kit::LargestCapHeight);
     return std::nullopt;
 }
 
