@@ -9,7 +9,7 @@ packages=(
   libgpiod-dev
   libssl-dev
   xvfb xauth x11-utils xdotool weston
-  fonts-dejavu-core fonts-dejavu-extra
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   clang libclang-rt-14-dev
   desktop-file-utils groff-base dpkg-dev
   appstream mandoc shared-mime-info bash-completion file

@@ -5,58 +5,156 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kit {
 
 namespace {
 
-constexpr int LargestPixelSize = 15;
-constexpr int SmallestPixelSize = 9;
+constexpr qreal LargestPixelSize = 15;
+constexpr int SizesTried = 7;
 constexpr int Baselines[] = {13, 14, 15};
+constexpr int InkWidth = GlyphWidth - 2;  // the widest ink with its outline inside the cell
+constexpr qreal NarrowingStep = 0.02;
+constexpr qreal NarrowestScale = 0.4;
+constexpr QChar CapitalMeasured = QLatin1Char('H');
 
-// The ink of a glyph drawn with its baseline at a row, antialiased and cut at half coverage, its
-// ink centred across the cell; false when it does not fit with its outline.
-bool TextInk(const QRawFont& font, quint32 glyph, int baseline, GlyphInk& ink)
+// A glyph drawn with its baseline on a row of the cell and its width scaled, antialiased and cut
+// at half coverage, on a canvas wide enough for any glyph of its pixel size.
+struct DrawnGlyph {
+    QImage canvas;
+    int margin = 0;  // the cell's top left corner on the canvas
+    QRect ink;       // in cell coordinates; empty for a glyph without ink
+};
+
+DrawnGlyph Draw(const QRawFont& font, quint32 glyph, int baseline, qreal widthScale)
 {
-    const int margin = 8;
-    QImage canvas(GlyphWidth + 2 * margin, GlyphHeight + 2 * margin, QImage::Format_Grayscale8);
-    canvas.fill(0);
-    QPainter painter(&canvas);
+    DrawnGlyph drawn;
+    drawn.margin = 8 + int(std::ceil(2 * font.pixelSize()));
+    drawn.canvas = QImage(GlyphWidth + 2 * drawn.margin, GlyphHeight + 2 * drawn.margin, QImage::Format_Grayscale8);
+    drawn.canvas.fill(0);
+    QPainter painter(&drawn.canvas);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath path = font.pathForGlyph(glyph);
-    painter.translate(margin + 1, margin + baseline);
-    painter.fillPath(path, Qt::white);
+    painter.translate(drawn.margin + 1, drawn.margin + baseline);
+    painter.scale(widthScale, 1);
+    painter.fillPath(font.pathForGlyph(glyph), Qt::white);
     painter.end();
 
-    int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const uchar* line = canvas.constScanLine(y);
-        for (int x = 0; x < canvas.width(); ++x) {
+    int left = drawn.canvas.width(), right = -1, top = drawn.canvas.height(), bottom = -1;
+    for (int y = 0; y < drawn.canvas.height(); ++y) {
+        const uchar* line = drawn.canvas.constScanLine(y);
+        for (int x = 0; x < drawn.canvas.width(); ++x) {
             if (line[x] >= 128) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
         }
     }
-    ink = {};
-    if (right < 0)
-        return true;
-    const int width = right - left + 1;
-    if (width > GlyphWidth - 2 || top < margin + 1 || bottom > margin + GlyphHeight - 2)
-        return false;
-    const int shift = (GlyphWidth - width) / 2 - (left - margin);
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x)
-            ink[y - margin][x - margin + shift] = canvas.constScanLine(y)[x] >= 128;
-    return true;
+    if (right >= 0)
+        drawn.ink = QRect(QPoint(left, top), QPoint(right, bottom)).translated(-drawn.margin, -drawn.margin);
+    return drawn;
+}
+
+bool FitsInHeight(const QRect& ink)
+{
+    return ink.isEmpty() || (ink.top() >= 1 && ink.bottom() <= GlyphHeight - 2);
+}
+
+bool FitsInWidth(const QRect& ink)
+{
+    return ink.isEmpty() || ink.width() <= InkWidth;
+}
+
+// The ink of a drawn glyph that fits the cell with its outline, centred across the cell.
+GlyphInk CentredInk(const DrawnGlyph& drawn)
+{
+    GlyphInk ink{};
+    if (drawn.ink.isEmpty())
+        return ink;
+    const int shift = (GlyphWidth - drawn.ink.width()) / 2 - drawn.ink.left();
+    for (int y = drawn.ink.top(); y <= drawn.ink.bottom(); ++y) {
+        const uchar* line = drawn.canvas.constScanLine(y + drawn.margin);
+        for (int x = drawn.ink.left(); x <= drawn.ink.right(); ++x)
+            ink[y][x + shift] = line[x + drawn.margin] >= 128;
+    }
+    return ink;
+}
+
+// The glyph drawn at the font's size, fitted by height with the first baseline that takes it,
+// and narrowed until it fits across; nothing when no baseline takes it or it would have to be
+// narrowed below NarrowestScale.
+std::optional<GlyphInk> InkAtSize(const QRawFont& font, quint32 glyph)
+{
+    for (int baseline : Baselines) {
+        const DrawnGlyph drawn = Draw(font, glyph, baseline, 1);
+        if (FitsInHeight(drawn.ink) && FitsInWidth(drawn.ink))
+            return CentredInk(drawn);
+    }
+    for (int baseline : Baselines) {
+        if (!FitsInHeight(Draw(font, glyph, baseline, 1).ink))
+            continue;
+        for (qreal scale = 1 - NarrowingStep; scale >= NarrowestScale; scale -= NarrowingStep) {
+            const DrawnGlyph drawn = Draw(font, glyph, baseline, scale);
+            if (FitsInHeight(drawn.ink) && FitsInWidth(drawn.ink))
+                return CentredInk(drawn);
+        }
+    }
+    return std::nullopt;
+}
+
+// The height in pixels of the font's capital H drawn at its size.
+int CapitalHeight(const QRawFont& font)
+{
+    const QVector<quint32> glyphs = font.glyphIndexesForString(QString(CapitalMeasured));
+    if (glyphs.size() == 1 && glyphs[0] != 0)
+        return Draw(font, glyphs[0], GlyphHeight / 2, 1).ink.height();
+    return int(std::lround(font.capHeight()));
+}
+
+// The largest pixel size in steps of `step` at which the font's capitals are `capHeight` pixels
+// tall; nothing when none is.
+std::optional<qreal> PixelSizeForCapitalHeight(QRawFont& font, int capHeight, qreal step)
+{
+    std::optional<qreal> found;
+    for (qreal size = step; size <= 8 * capHeight; size += step) {
+        font.setPixelSize(size);
+        const int height = CapitalHeight(font);
+        if (height > capHeight)
+            break;
+        if (height == capHeight)
+            found = size;
+    }
+    return found;
+}
+
+// The pixel size at which the font's capitals are `capHeight` pixels tall: the largest whole
+// size, else the largest in quarter pixels, else the largest at which they are lower; 0 when the
+// bytes hold no font.
+qreal PixelSizeForCapitalHeight(const QByteArray& fontData, int capHeight)
+{
+    QRawFont font(fontData, LargestPixelSize, QFont::PreferFullHinting);
+    if (!font.isValid())
+        return 0;
+    for (qreal step : {1.0, 0.25}) {
+        if (const auto size = PixelSizeForCapitalHeight(font, capHeight, step))
+            return *size;
+    }
+    for (int lower = capHeight - 1; lower > 0; --lower) {
+        if (const auto size = PixelSizeForCapitalHeight(font, lower, 0.25))
+            return *size;
+    }
+    return LargestPixelSize;
 }
 
 }  // namespace
 
-TextGlyphRenderer::TextGlyphRenderer(const QByteArray& fontData)
+TextGlyphRenderer::TextGlyphRenderer(const QByteArray& fontData, std::optional<int> capHeight)
 {
-    for (int pixelSize = LargestPixelSize; pixelSize >= SmallestPixelSize; --pixelSize) {
-        QRawFont font(fontData, pixelSize, QFont::PreferFullHinting);
+    const qreal largest = capHeight ? PixelSizeForCapitalHeight(fontData, *capHeight) : LargestPixelSize;
+    if (largest <= 0)
+        return;
+    for (int step = 0; step < SizesTried && largest - step >= 1; ++step) {
+        QRawFont font(fontData, largest - step, QFont::PreferFullHinting);
         if (!font.isValid())
             break;
         sizes.push_back(font);
@@ -65,7 +163,7 @@ TextGlyphRenderer::TextGlyphRenderer(const QByteArray& fontData)
 
 bool TextGlyphRenderer::isValid() const
 {
-    return sizes.size() == LargestPixelSize - SmallestPixelSize + 1;
+    return !sizes.empty();
 }
 
 std::optional<GlyphInk> TextGlyphRenderer::fittedInk(char32_t character) const
@@ -74,11 +172,8 @@ std::optional<GlyphInk> TextGlyphRenderer::fittedInk(char32_t character) const
         const QVector<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(&character, 1));
         if (glyphs.size() != 1 || glyphs[0] == 0)
             return std::nullopt;
-        for (int baseline : Baselines) {
-            GlyphInk ink;
-            if (TextInk(font, glyphs[0], baseline, ink))
-                return ink;
-        }
+        if (const auto ink = InkAtSize(font, glyphs[0]))
+            return ink;
     }
     return std::nullopt;
 }

@@ -21,14 +21,17 @@ using GlyphInk = std::array<std::array<bool, GlyphWidth>, GlyphHeight>;
 // outline.
 class TextGlyphRenderer {
 public:
-    // The font in the bytes of its file; isValid() tells whether they hold one.
-    explicit TextGlyphRenderer(const QByteArray& fontData);
+    // The font in the bytes of its file, its capitals `capHeight` pixels tall, or as large as
+    // fits the cell without it; isValid() tells whether the bytes hold a font.
+    explicit TextGlyphRenderer(const QByteArray& fontData, std::optional<int> capHeight = std::nullopt);
 
     bool isValid() const;
 
-    // The largest rendering of the character that fits the cell with its outline: pixel sizes 15
-    // down to 9, the baseline on row 13, 14 or 15, antialiased and cut at half coverage, the ink
-    // centred across the cell. No ink for a character that has none (a space); nothing when the
+    // The largest rendering of the character that fits the cell with its outline: the font's size
+    // (pixel size 15 without a cap height) and up to six sizes a pixel smaller each, the baseline
+    // on row 13, 14 or 15, antialiased and cut at half coverage, the ink centred across the cell.
+    // A glyph too wide at a size that fits its height is narrowed, not drawn smaller, so that
+    // capitals share one height. No ink for a character that has none (a space); nothing when the
     // font has no glyph for the character or no rendering fits.
     std::optional<GlyphInk> fittedInk(char32_t character) const;
 

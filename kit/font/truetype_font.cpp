@@ -12,14 +12,23 @@ bool IsDrawnFromFontFile(int code)
     return (code >= 0x20 && code <= 0x7E) || (code >= 0xA0 && code <= 0xFF);
 }
 
+std::optional<int> ParseCapHeight(const QString& text)
+{
+    bool ok = false;
+    const int height = text.toInt(&ok, 10);
+    if (!ok || height < SmallestCapHeight || height > LargestCapHeight)
+        return std::nullopt;
+    return height;
+}
+
 std::optional<FontFromFontFile> FontFromTrueTypeFile(const QString& fontFile, const CharacterPixelImage& base,
-                                                     QString& reason)
+                                                     QString& reason, std::optional<int> capHeight)
 {
     const std::optional<QByteArray> bytes =
         ReadBoundedFile(fontFile, MaximumFontFileBytes, QStringLiteral("a font file"), reason);
     if (!bytes)
         return std::nullopt;
-    const TextGlyphRenderer renderer(*bytes);
+    const TextGlyphRenderer renderer(*bytes, capHeight);
     if (!renderer.isValid()) {
         reason = QStringLiteral("not a TrueType or OpenType font");
         return std::nullopt;

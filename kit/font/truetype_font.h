@@ -28,10 +28,19 @@ struct FontFromFontFile {
 // is refused before anything of it is read.
 constexpr qint64 MaximumFontFileBytes = 256 << 20;
 
-// The font made from the font file over the base font, or nothing with the reason the file
-// cannot be used (unopened, larger than MaximumFontFileBytes, not a TrueType or OpenType font).
+// The cap heights a font can be drawn at, in pixels: the height of its capital H.
+constexpr int SmallestCapHeight = 7;
+constexpr int LargestCapHeight = 14;
+
+// The cap height written as a whole number from SmallestCapHeight to LargestCapHeight; nothing
+// for any other text.
+std::optional<int> ParseCapHeight(const QString& text);
+
+// The font made from the font file over the base font, its capitals `capHeight` pixels tall or
+// as large as fits the cell without it; or nothing with the reason the file cannot be used
+// (unopened, larger than MaximumFontFileBytes, not a TrueType or OpenType font).
 std::optional<FontFromFontFile> FontFromTrueTypeFile(const QString& fontFile, const CharacterPixelImage& base,
-                                                     QString& reason);
+                                                     QString& reason, std::optional<int> capHeight = std::nullopt);
 
 // A note naming the kept codes, for the user.
 QString KeptCodesNote(const std::vector<int>& keptCodes);

@@ -18,6 +18,8 @@ namespace {
 
 const QString UnsavedFontQuestion = "The fonts have not been saved\nContinue?";
 const QString DejaVu = "/usr/share/fonts/truetype/dejavu/";
+const QString CapHeightPrompt =
+    "Import TrueType Font: Cap height in pixels, 7 to 14 (empty: as large as fits the cell):";
 
 bool SameGlyph(const CharacterPixelImage& a, const CharacterPixelImage& b, int glyph)
 {
@@ -137,15 +139,31 @@ TEST_F(EditorsCharacterImports, CancellingOrAFailedImportLeavesTheFont)
     dialogs.enter(path("odd.png"));
     menus.character.menuKCMImportSheet->trigger();
     dialogs.enter(path("notes.ttf"));
+    dialogs.enter(QString());
     menus.character.menuKCMImportTrueType->trigger();
+    dialogs.enter(DejaVu + "DejaVuSans.ttf");
+    dialogs.enter(std::nullopt);
+    menus.character.menuKCMImportTrueType->trigger();
+    for (const QString height : {"15", "6", "9.5", "nine"}) {
+        dialogs.enter(DejaVu + "DejaVuSans.ttf");
+        dialogs.enter(height);
+        menus.character.menuKCMImportTrueType->trigger();
+    }
 
-    EXPECT_EQ(dialogs.prompts(), QStringList({"Import Font Sheet", "Import Font Sheet", "Import TrueType Font"}));
+    EXPECT_EQ(dialogs.prompts(),
+              QStringList({"Import Font Sheet", "Import Font Sheet", "Import TrueType Font", CapHeightPrompt,
+                           "Import TrueType Font", CapHeightPrompt, "Import TrueType Font", CapHeightPrompt,
+                           "Import TrueType Font", CapHeightPrompt, "Import TrueType Font", CapHeightPrompt,
+                           "Import TrueType Font", CapHeightPrompt}));
+    const QString badHeight = "Error - Can't import TrueType font: " + DejaVu +
+                              "DejaVuSans.ttf\nthe cap height must be a whole number of pixels from 7 to 14";
     EXPECT_EQ(dialogs.texts(),
               QStringList({"Error - Can't import font sheet: " + path("odd.png") +
                                "\nthe picture is 200 x 300 pixels; a font sheet is 192 x 288 pixels, or 192N x 288N "
                                "with every pixel enlarged N x N (N = 2 to 8)",
                            "Error - Can't import TrueType font: " + path("notes.ttf") +
-                               "\nnot a TrueType or OpenType font"}));
+                               "\nnot a TrueType or OpenType font",
+                           badHeight, badHeight, badHeight, badHeight}));
     for (const auto& shown : dialogs.shown())
         EXPECT_EQ(shown.type, ui::MessageType::Error);
     EXPECT_TRUE(state().font == *font);
@@ -155,6 +173,7 @@ TEST_F(EditorsCharacterImports, CancellingOrAFailedImportLeavesTheFont)
 TEST_F(EditorsCharacterImports, ImportingATrueTypeFontKeepsTheGlyphsItDoesNotDraw)
 {
     dialogs.enter(DejaVu + "DejaVuSans.ttf");
+    dialogs.enter(QString());
     menus.character.menuKCMImportTrueType->trigger();
     EXPECT_TRUE(dialogs.texts().isEmpty());
     EXPECT_TRUE(state().FontModified);
@@ -166,6 +185,7 @@ TEST_F(EditorsCharacterImports, ImportingATrueTypeFontKeepsTheGlyphsItDoesNotDra
 
     dialogs.answer(ui::Answer::Yes);
     dialogs.enter(DejaVu + "DejaVuMathTeXGyre.ttf");
+    dialogs.enter(QString());
     menus.character.menuKCMImportTrueType->trigger();
     ASSERT_EQ(dialogs.shown().size(), 2u);
     EXPECT_EQ(dialogs.shown()[1].type, ui::MessageType::Warning);
@@ -173,6 +193,22 @@ TEST_F(EditorsCharacterImports, ImportingATrueTypeFontKeepsTheGlyphsItDoesNotDra
         << dialogs.shown()[1].text.toStdString();
     EXPECT_TRUE(SameGlyph(state().font, *sans, 0xAD)) << "a code the font cannot draw keeps its glyph";
     EXPECT_FALSE(SameGlyph(state().font, *sans, 'A'));
+}
+
+TEST_F(EditorsCharacterImports, ImportingATrueTypeFontDrawsItsCapitalsAtTheHeightAsked)
+{
+    dialogs.enter(DejaVu + "DejaVuSans.ttf");
+    dialogs.enter(" 9 ");
+    menus.character.menuKCMImportTrueType->trigger();
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+    int rows = 0;
+    for (int y = 0; y < GlyphHeight; ++y) {
+        bool white = false;
+        for (int x = 0; x < GlyphWidth; ++x)
+            white = white || state().font[FontPixelIndex('H', x, y)] == PixelCode::White;
+        rows += white;
+    }
+    EXPECT_EQ(rows, 9) << "the rows of H with ink";
 }
 
 TEST_F(EditorsCharacterImports, ExportWritesTheFontAsASheet)

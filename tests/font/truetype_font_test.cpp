@@ -7,12 +7,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace kit::test {
 namespace {
 
 const QString DejaVu = "/usr/share/fonts/truetype/dejavu/";
+const QString Liberation = "/usr/share/fonts/truetype/liberation/";
 
 PixelCode PixelOf(const CharacterPixelImage& font, int glyph, int x, int y)
 {
@@ -50,6 +52,77 @@ TEST(FontFromTrueType, DrawsThePrintableCodesOutlinedAndKeepsTheOthers)
             }
         }
         EXPECT_EQ(white > 0, drawn && g != 0x20 && g != 0xA0) << g;
+    }
+}
+
+// The rows and columns of a glyph's white pixels; an empty range for a glyph without any.
+struct WhiteRange {
+    int top = GlyphHeight, bottom = -1, left = GlyphWidth, right = -1;
+};
+
+WhiteRange WhiteOf(const CharacterPixelImage& font, int glyph)
+{
+    WhiteRange range;
+    for (int x = 0; x < GlyphWidth; ++x) {
+        for (int y = 0; y < GlyphHeight; ++y) {
+            if (PixelOf(font, glyph, x, y) != PixelCode::White)
+                continue;
+            range.top = std::min(range.top, y), range.bottom = std::max(range.bottom, y);
+            range.left = std::min(range.left, x), range.right = std::max(range.right, x);
+        }
+    }
+    return range;
+}
+
+int WhiteInColumn(const CharacterPixelImage& font, int glyph, int x)
+{
+    int white = 0;
+    for (int y = 0; y < GlyphHeight; ++y)
+        white += PixelOf(font, glyph, x, y) == PixelCode::White;
+    return white;
+}
+
+// Where a white pixel lacks its outline: on the cell's edge or beside a transparent pixel.
+bool HasItsOutline(const CharacterPixelImage& font, int glyph, int x, int y)
+{
+    if (x == 0 || x == GlyphWidth - 1 || y == 0 || y == GlyphHeight - 1)
+        return false;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (PixelOf(font, glyph, x + dx, y + dy) == PixelCode::Transparent)
+                return false;
+    return true;
+}
+
+TEST(FontFromTrueType, ProportionalFontsKeepOneCapHeightAndNarrowWhatIsTooWide)
+{
+    const auto base = std::make_unique<CharacterPixelImage>(PatternImage(5));
+    for (const QString& file : {DejaVu + "DejaVuSans.ttf", DejaVu + "DejaVuSerif.ttf", DejaVu + "DejaVuSans-Bold.ttf",
+                                Liberation + "LiberationSans-Regular.ttf"}) {
+        SCOPED_TRACE(file.toStdString());
+        QString reason;
+        const auto made = FontFromTrueTypeFile(file, *base, reason);
+        ASSERT_TRUE(made) << reason.toStdString();
+        const WhiteRange h = WhiteOf(made->font, 'H');
+        for (int capital : {'W', 'M', 'E', 'A', 'O'}) {
+            const WhiteRange range = WhiteOf(made->font, capital);
+            EXPECT_EQ(range.top, h.top) << char(capital);
+            EXPECT_EQ(range.bottom - range.top, h.bottom - h.top) << char(capital) << " is as tall as H";
+        }
+        for (int g = 0; g < GlyphCount; ++g) {
+            if (!IsDrawnFromFontFile(g))
+                continue;
+            for (int x = 0; x < GlyphWidth; ++x) {
+                for (int y = 0; y < GlyphHeight; ++y) {
+                    const bool white = PixelOf(made->font, g, x, y) == PixelCode::White;
+                    ASSERT_TRUE(!white || HasItsOutline(made->font, g, x, y)) << g << " at " << x << ", " << y;
+                }
+            }
+        }
+        // m's three stems stand on the baseline: its last column of ink is as long as its first.
+        const WhiteRange m = WhiteOf(made->font, 'm');
+        EXPECT_GE(WhiteInColumn(made->font, 'm', m.right), WhiteInColumn(made->font, 'm', m.left) - 1);
+        EXPECT_EQ(m.bottom, h.bottom);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace kit::test {
 namespace {
@@ -79,6 +80,7 @@ TEST(ToolsCtlFileArguments, CommandLines)
         const char* base = "";
         const char* font = "";
         bool ntsc = false;
+        std::optional<int> capHeight = std::nullopt;
     };
     const Case cases[] = {
         {{"font-export", "a.kcm", "--out", "a.png"}, "", "font-export", "a.kcm", "a.png"},
@@ -94,6 +96,17 @@ TEST(ToolsCtlFileArguments, CommandLines)
          "b.kcm"},
         {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--base"}, "--base: needs a value"},
         {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--font", "x.kcm"}, "font-from-ttf: --font does not apply"},
+        {{"font-from-ttf", "f.ttf", "--height", "7", "--out", "f.kcm"}, "", "font-from-ttf", "f.ttf", "f.kcm", 1, "",
+         "", false, 7},
+        {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--height=14"}, "", "font-from-ttf", "f.ttf", "f.kcm", 1, "", "",
+         false, 14},
+        {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--height", "6"},
+         "font-from-ttf: --height must be a whole number from 7 to 14"},
+        {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--height", "15"},
+         "font-from-ttf: --height must be a whole number from 7 to 14"},
+        {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--height", "9px"},
+         "font-from-ttf: --height must be a whole number from 7 to 14"},
+        {{"font-export", "a.kcm", "--out", "a.png", "--height", "9"}, "font-export: --height does not apply"},
         {{"screen-from-text", "s.txt", "--out", "s.kdm"}, "", "screen-from-text", "s.txt", "s.kdm"},
         {{"screen-from-text", "--ntsc", "s.txt", "--font", "my font.kcm", "--out", "s.kdm"}, "",
          "screen-from-text", "s.txt", "s.kdm", 1, "", "my font.kcm", true},
@@ -119,6 +132,7 @@ TEST(ToolsCtlFileArguments, CommandLines)
         EXPECT_EQ(request.base, c.base);
         EXPECT_EQ(request.font, c.font);
         EXPECT_EQ(request.ntsc, c.ntsc);
+        EXPECT_EQ(request.capHeight, c.capHeight);
     }
 }
 
@@ -319,6 +333,37 @@ TEST_F(ToolsCtlFiles, FontFromTrueTypeTakesTheDefaultFontFromTheWorkingFolderEls
     const auto madeElsewhere = readFont("elsewhere.kcm");
     ASSERT_TRUE(madeElsewhere);
     EXPECT_TRUE(std::equal(committed->begin(), committed->begin() + 0x20 * GlyphPixelCount, madeElsewhere->begin()));
+}
+
+TEST_F(ToolsCtlFiles, FontFromTrueTypeDrawsCapitalsAtTheHeightAsked)
+{
+    writeFont("base.kcm", PatternImage());
+    for (int height : {7, 10, 14}) {
+        SCOPED_TRACE(height);
+        const QString out = QString("h%1.kcm").arg(height);
+        const ProgramRun run = RunCtl({"font-from-ttf", DejaVuSans, "--base", path("base.kcm"), "--height",
+                                       QString::number(height), "--out", path(out)});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const auto made = readFont(out);
+        ASSERT_TRUE(made);
+        for (int capital : {'H', 'W', 'M', 'E'}) {
+            int rows = 0;
+            for (int y = 0; y < GlyphHeight; ++y) {
+                bool white = false;
+                for (int x = 0; x < GlyphWidth; ++x)
+                    white = white || (*made)[FontPixelIndex(capital, x, y)] == PixelCode::White;
+                rows += white;
+            }
+            EXPECT_EQ(rows, height) << char(capital);
+        }
+    }
+
+    const ProgramRun refused =
+        RunCtl({"font-from-ttf", DejaVuSans, "--base", path("base.kcm"), "--height", "15", "--out", path("h15.kcm")});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, "krt2910ctl: font-from-ttf: --height must be a whole number from 7 to 14\n"
+                           "Try 'krt2910ctl --help'.\n");
+    EXPECT_FALSE(QFile::exists(path("h15.kcm")));
 }
 
 TEST_F(ToolsCtlFiles, FontFromTrueTypeNamesTheCodesItCannotDraw)

@@ -44,6 +44,8 @@ struct Request {
     QString background;
     // Font from a TrueType file: the font of the codes it does not draw (empty for the default).
     QString base;
+    // Font from a TrueType file: the height of its capitals in pixels (--height), or as large as fits.
+    std::optional<int> capHeight;
     // Screen from text: an NTSC screen instead of PAL.
     bool ntsc = false;
     // Font upload: the glyphs to send (--codes), every one unless given.

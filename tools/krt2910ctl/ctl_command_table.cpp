@@ -9,6 +9,7 @@
 
 #include "display/screen_text.h"
 #include "font/font_sheet.h"
+#include "font/truetype_font.h"
 
 namespace ctl {
 
@@ -140,7 +141,16 @@ std::optional<QString> takeFontImport(const QStringList& operands, Request& requ
 std::optional<QString> takeFontFromTtf(const QStringList& operands, Request& request)
 {
     request.base = request.options.value("base");
-    return takeFileAndOut(operands, "FONT.ttf", "FILE.kcm", request);
+    if (const auto problem = takeFileAndOut(operands, "FONT.ttf", "FILE.kcm", request))
+        return problem;
+    if (!request.options.contains("height"))
+        return std::nullopt;
+    request.capHeight = kit::ParseCapHeight(request.options.value("height"));
+    if (!request.capHeight)
+        return QString("--height must be a whole number from %1 to %2")
+            .arg(kit::SmallestCapHeight)
+            .arg(kit::LargestCapHeight);
+    return std::nullopt;
 }
 
 std::optional<QString> takeScreenFromText(const QStringList& operands, Request& request)
@@ -175,8 +185,9 @@ const std::vector<CommandEntry>& CommandTable()
          {{"out"}, {"scale"}}, false, takeFontExport, RunFontExport},
         {"font-import", "SHEET.png --out FILE.kcm", "read a font sheet of any of the eight scales into a font",
          false, {{"out"}}, false, takeFontImport, RunFontImport},
-        {"font-from-ttf", "FONT.ttf --out FILE.kcm [--base FILE.kcm]",
-         "draw a font from a TrueType or OpenType font over a base font", false, {{"out"}, {"base"}}, true,
+        {"font-from-ttf", "FONT.ttf --out FILE.kcm [--base FILE.kcm] [--height N]",
+         "draw a font from a TrueType or OpenType font over a base font", false, {{"out"}, {"base"}, {"height"}},
+         true,
          takeFontFromTtf, RunFontFromTtf},
         {"screen-from-text", "FILE.txt --out FILE.kdm [--ntsc] [--font NAME.kcm]",
          "make a screen from lines of text", false, {{"out"}, {"font"}, {"ntsc", false}}, false, takeScreenFromText,
@@ -242,10 +253,11 @@ QString HelpText()
                 "A font sheet has 16 x 16 cells of 12 x 18 pixels, code row * 16 + column in\n"
                 "each, transparent, white or black. font-from-ttf draws the codes 0x20-0x7E and\n"
                 "0xA0-0xFF, white with a black outline, and takes the others from the base font\n"
-                "(default: defaultCM.kcm, as KRT2910 finds it). screen-from-text makes each line\n"
-                "of the text (UTF-8 or Latin-1) a row and each character the cell of its Latin-1\n"
-                "code; the screen is PAL unless --ntsc, and names the font NAME.kcm (default:\n"
-                "defaultCM.kcm).\n"
+                "(default: defaultCM.kcm, as KRT2910 finds it); its capitals are N pixels tall\n"
+                "(%2 to %3), or as large as fits the cell, and glyphs too wide for the cell are\n"
+                "narrowed. screen-from-text makes each line of the text (UTF-8 or Latin-1) a row\n"
+                "and each character the cell of its Latin-1 code; the screen is PAL unless\n"
+                "--ntsc, and names the font NAME.kcm (default: defaultCM.kcm).\n"
                 "\n"
                 "Exit status:\n"
                 "  0  success\n"
@@ -255,7 +267,9 @@ QString HelpText()
                 "  128 + N  ended by signal N: SIGINT 130, SIGTERM 143, SIGHUP 129; upload-font\n"
                 "     first finishes the glyph in flight and gives VM0 its value back, unless a\n"
                 "     second signal comes\n")
-                .arg(picture::MaximumScale);
+                .arg(picture::MaximumScale)
+                .arg(kit::SmallestCapHeight)
+                .arg(kit::LargestCapHeight);
     return text;
 }
 

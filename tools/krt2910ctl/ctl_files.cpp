@@ -67,7 +67,7 @@ int RunFontFromTtf(const Request& request)
     if (!base)
         return messages.readFailure(request, {baseName});
     QString reason;
-    const auto made = kit::FontFromTrueTypeFile(request.file, *base, reason);
+    const auto made = kit::FontFromTrueTypeFile(request.file, *base, reason, request.capHeight);
     if (!made)
         return Fail(request, CannotOpen, request.file, reason);
     if (!made->keptCodes.empty())

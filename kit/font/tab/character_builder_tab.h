@@ -134,6 +134,8 @@ public:
     FileDialog sdFontSave;
     FileDialog odSheetOpen;
     FileDialog odTrueTypeOpen;
+    // The cap height last entered for a TrueType import; empty for as large as fits.
+    QString trueTypeCapHeight;
     FileDialog sdSheetSave;
 
 signals:

@@ -5,6 +5,7 @@
 #include "font/font_sheet.h"
 #include "font/truetype_font.h"
 #include "files/whole_file.h"
+#include "dialogs.h"
 #include "hourglass_cursor.h"
 #include "messages/error_box.h"
 
@@ -29,11 +30,29 @@ void CharacterBuilderTab::menuKCMImportTrueTypeClick()
 {
     if (!importGoesOn(odTrueTypeOpen))
         return;
+    const auto height = ui::dialogs().input(
+        QStringLiteral("Import TrueType Font"),
+        QStringLiteral("Cap height in pixels, %1 to %2 (empty: as large as fits the cell):")
+            .arg(SmallestCapHeight)
+            .arg(LargestCapHeight),
+        trueTypeCapHeight, false);
+    if (!height)
+        return;
+    trueTypeCapHeight = height->trimmed();
+    const std::optional<int> capHeight = ParseCapHeight(trueTypeCapHeight);
+    if (!trueTypeCapHeight.isEmpty() && !capHeight) {
+        ShowErrorBox(QStringLiteral("Error - Can't import TrueType font: %1\nthe cap height must be a whole number "
+                                    "of pixels from %2 to %3")
+                         .arg(odTrueTypeOpen.FileName)
+                         .arg(SmallestCapHeight)
+                         .arg(LargestCapHeight));
+        return;
+    }
     QString reason;
     std::optional<FontFromFontFile> made;
     {
         const ui::HourglassCursor hourglass;
-        made = FontFromTrueTypeFile(odTrueTypeOpen.FileName, state().font, reason);
+        made = FontFromTrueTypeFile(odTrueTypeOpen.FileName, state().font, reason, capHeight);
     }
     if (!made) {
         ShowErrorBox(QStringLiteral("Error - Can't import TrueType font: %1\n%2").arg(odTrueTypeOpen.FileName, reason));
