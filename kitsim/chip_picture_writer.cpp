@@ -12,36 +12,19 @@ ChipPictureWriter::ChipPictureWriter(QString pictureFile, int pictureScale, pict
 
 ChipPictureWriter::~ChipPictureWriter()
 {
-    {
-        std::lock_guard lock(mutex);
-        ending = true;
-    }
-    changed.notify_one();
+    states.end();
     worker.join();
 }
 
 void ChipPictureWriter::show(const ChipState& state)
 {
-    {
-        std::lock_guard lock(mutex);
-        pending = state;
-    }
-    changed.notify_one();
+    states.put(state);
 }
 
 void ChipPictureWriter::run()
 {
-    std::unique_lock lock(mutex);
-    for (;;) {
-        changed.wait(lock, [this] { return pending || ending; });
-        if (!pending)
-            return;
-        const ChipState state = *pending;
-        pending.reset();
-        lock.unlock();
-        WriteChipPicture(fileName, state, scale, background);
-        lock.lock();
-    }
+    while (const auto state = states.next())
+        WriteChipPicture(fileName, *state, scale, background);
 }
 
 }  // namespace kitsim

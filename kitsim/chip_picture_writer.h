@@ -1,13 +1,11 @@
 #pragma once
 
 #include "chip_model.h"
+#include "newest_state.h"
 #include "video_background.h"
 
 #include <QString>
 
-#include <condition_variable>
-#include <mutex>
-#include <optional>
 #include <thread>
 
 namespace kitsim {
@@ -30,10 +28,7 @@ private:
     const QString fileName;
     const int scale;
     const picture::Background background;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::optional<ChipState> pending;
-    bool ending = false;
+    NewestState states;
     std::thread worker;
 };
 

@@ -96,11 +96,7 @@ ChipStateFile::ChipStateFile(QString statePath) : path(std::move(statePath))
 
 ChipStateFile::~ChipStateFile()
 {
-    {
-        std::lock_guard lock(mutex);
-        ending = true;
-    }
-    changed.notify_one();
+    states.end();
     const char wake = 1;
     [[maybe_unused]] const ssize_t n = ::write(wakeWrite, &wake, 1);
     worker.join();
@@ -117,11 +113,7 @@ void ChipStateFile::show(const ChipState& state)
         WriteChipState(path, state);
         return;
     }
-    {
-        std::lock_guard lock(mutex);
-        pending = state;
-    }
-    changed.notify_one();
+    states.put(state);
 }
 
 void ChipStateFile::run()
@@ -132,18 +124,9 @@ void ChipStateFile::run()
     sigaddset(&pipeSignal, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
     const QByteArray name = kit::NameBytes(path);
-    std::unique_lock lock(mutex);
-    for (;;) {
-        changed.wait(lock, [this] { return pending || ending; });
-        if (!pending)
-            return;
-        const ChipState state = *pending;
-        pending.reset();
-        lock.unlock();
-        const int error = WriteInPlace(name, ChipStateJson(state), wakeRead);
-        lock.lock();
+    while (const auto state = states.next()) {
         // Only a write that went on past the end waits in vain: nothing more goes out.
-        if (error == waitedInVain)
+        if (WriteInPlace(name, ChipStateJson(*state), wakeRead) == waitedInVain)
             return;
     }
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "chip_model.h"
+#include "newest_state.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <condition_variable>
-#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -36,10 +35,7 @@ private:
     const QString path;
     int wakeRead = -1;
     int wakeWrite = -1;
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::optional<ChipState> pending;
-    bool ending = false;
+    NewestState states;
     std::thread worker;
 };
 
