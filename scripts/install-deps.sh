@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-wayland
   qtbase5-dev qtbase5-dev-tools qtwayland5
   libgtest-dev libgmock-dev libbenchmark-dev
-  libgpiod-dev
+  libgpiod-dev libfreetype-dev
   libssl-dev
   xvfb xauth x11-utils xdotool weston
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation

@@ -1,8 +1,11 @@
 #include "font/outlined_glyphs.h"
 
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include FT_BBOX_H
 
 #include <algorithm>
 #include <cmath>
@@ -17,41 +20,83 @@ constexpr int Baselines[] = {13, 14, 15};
 constexpr int InkWidth = GlyphWidth - 2;  // the widest ink with its outline inside the cell
 constexpr qreal NarrowingStep = 0.02;
 constexpr qreal NarrowestScale = 0.4;
-constexpr QChar CapitalMeasured = QLatin1Char('H');
+constexpr char32_t CapitalMeasured = U'H';
 
-// A glyph drawn with its baseline on a row of the cell and its width scaled, antialiased and cut
-// at half coverage, on a canvas wide enough for any glyph of its pixel size.
+// A glyph drawn with its baseline on a row of the cell and its width scaled, hinted and
+// antialiased by FreeType and cut at half coverage, on a canvas wide enough for any glyph of its
+// pixel size.
 struct DrawnGlyph {
     QImage canvas;
     int margin = 0;  // the cell's top left corner on the canvas
     QRect ink;       // in cell coordinates; empty for a glyph without ink
 };
 
-DrawnGlyph Draw(const QRawFont& font, quint32 glyph, int baseline, qreal widthScale)
+QRect InkOf(const QImage& canvas, int margin)
 {
-    DrawnGlyph drawn;
-    drawn.margin = 8 + int(std::ceil(2 * font.pixelSize()));
-    drawn.canvas = QImage(GlyphWidth + 2 * drawn.margin, GlyphHeight + 2 * drawn.margin, QImage::Format_Grayscale8);
-    drawn.canvas.fill(0);
-    QPainter painter(&drawn.canvas);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(drawn.margin + 1, drawn.margin + baseline);
-    painter.scale(widthScale, 1);
-    painter.fillPath(font.pathForGlyph(glyph), Qt::white);
-    painter.end();
-
-    int left = drawn.canvas.width(), right = -1, top = drawn.canvas.height(), bottom = -1;
-    for (int y = 0; y < drawn.canvas.height(); ++y) {
-        const uchar* line = drawn.canvas.constScanLine(y);
-        for (int x = 0; x < drawn.canvas.width(); ++x) {
+    int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
+    for (int y = 0; y < canvas.height(); ++y) {
+        const uchar* line = canvas.constScanLine(y);
+        for (int x = 0; x < canvas.width(); ++x) {
             if (line[x] >= 128) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
         }
     }
-    if (right >= 0)
-        drawn.ink = QRect(QPoint(left, top), QPoint(right, bottom)).translated(-drawn.margin, -drawn.margin);
+    if (right < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(-margin, -margin);
+}
+
+// Whether the glyph's outline, loaded into the face's slot, is larger than the canvas: such a
+// glyph fits no cell and is not rendered, whatever its size.
+bool OutlineExceeds(FT_Outline& outline, const QImage& canvas)
+{
+    FT_BBox box;
+    if (FT_Outline_Get_BBox(&outline, &box) != 0)
+        return true;
+    return (box.xMax - box.xMin) / 64 > canvas.width() || (box.yMax - box.yMin) / 64 > canvas.height();
+}
+
+// Copies the slot's bitmap onto the canvas with the glyph's origin at (x, y).
+void CopyBitmap(const FT_GlyphSlot slot, QImage& canvas, int x, int y)
+{
+    const FT_Bitmap& bitmap = slot->bitmap;
+    for (unsigned row = 0; row < bitmap.rows; ++row) {
+        const int canvasY = y - slot->bitmap_top + int(row);
+        if (canvasY < 0 || canvasY >= canvas.height())
+            continue;
+        uchar* line = canvas.scanLine(canvasY);
+        const unsigned char* source = bitmap.buffer + std::ptrdiff_t(row) * bitmap.pitch;
+        for (unsigned column = 0; column < bitmap.width; ++column) {
+            const int canvasX = x + slot->bitmap_left + int(column);
+            if (canvasX >= 0 && canvasX < canvas.width())
+                line[canvasX] = source[column];
+        }
+    }
+}
+
+DrawnGlyph Draw(FT_Face face, FT_UInt glyph, qreal pixelSize, int baseline, qreal widthScale)
+{
+    DrawnGlyph drawn;
+    drawn.margin = 8 + int(std::ceil(2 * pixelSize));
+    drawn.canvas = QImage(GlyphWidth + 2 * drawn.margin, GlyphHeight + 2 * drawn.margin, QImage::Format_Grayscale8);
+    drawn.canvas.fill(0);
+    const auto toFixed = [](qreal pixels) { return FT_F26Dot6(std::lround(pixels * 64)); };
+    // At 72 dots per inch a point is a pixel: the width scale narrows the grid the hints snap to.
+    if (FT_Set_Char_Size(face, toFixed(pixelSize * widthScale), toFixed(pixelSize), 72, 72) != 0 ||
+        FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_NORMAL | FT_LOAD_NO_BITMAP) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
+        return drawn;
+    if (OutlineExceeds(face->glyph->outline, drawn.canvas)) {
+        drawn.ink = QRect(-drawn.margin, -drawn.margin, drawn.canvas.width(), drawn.canvas.height());
+        return drawn;
+    }
+    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0 ||
+        face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
+        return drawn;
+    CopyBitmap(face->glyph, drawn.canvas, drawn.margin + 1, drawn.margin + baseline);
+    drawn.ink = InkOf(drawn.canvas, drawn.margin);
     return drawn;
 }
 
@@ -80,21 +125,21 @@ GlyphInk CentredInk(const DrawnGlyph& drawn)
     return ink;
 }
 
-// The glyph drawn at the font's size, fitted by height with the first baseline that takes it,
-// and narrowed until it fits across; nothing when no baseline takes it or it would have to be
+// The glyph drawn at a pixel size, fitted by height with the first baseline that takes it, and
+// narrowed until it fits across; nothing when no baseline takes it or it would have to be
 // narrowed below NarrowestScale.
-std::optional<GlyphInk> InkAtSize(const QRawFont& font, quint32 glyph)
+std::optional<GlyphInk> InkAtSize(FT_Face face, FT_UInt glyph, qreal pixelSize)
 {
     for (int baseline : Baselines) {
-        const DrawnGlyph drawn = Draw(font, glyph, baseline, 1);
+        const DrawnGlyph drawn = Draw(face, glyph, pixelSize, baseline, 1);
         if (FitsInHeight(drawn.ink) && FitsInWidth(drawn.ink))
             return CentredInk(drawn);
     }
     for (int baseline : Baselines) {
-        if (!FitsInHeight(Draw(font, glyph, baseline, 1).ink))
+        if (!FitsInHeight(Draw(face, glyph, pixelSize, baseline, 1).ink))
             continue;
         for (qreal scale = 1 - NarrowingStep; scale >= NarrowestScale; scale -= NarrowingStep) {
-            const DrawnGlyph drawn = Draw(font, glyph, baseline, scale);
+            const DrawnGlyph drawn = Draw(face, glyph, pixelSize, baseline, scale);
             if (FitsInHeight(drawn.ink) && FitsInWidth(drawn.ink))
                 return CentredInk(drawn);
         }
@@ -102,23 +147,22 @@ std::optional<GlyphInk> InkAtSize(const QRawFont& font, quint32 glyph)
     return std::nullopt;
 }
 
-// The height in pixels of the font's capital H drawn at its size.
-int CapitalHeight(const QRawFont& font)
+// The height in pixels of the font's capital H drawn at a pixel size; 0 when it has none.
+int CapitalHeight(FT_Face face, qreal pixelSize)
 {
-    const QVector<quint32> glyphs = font.glyphIndexesForString(QString(CapitalMeasured));
-    if (glyphs.size() == 1 && glyphs[0] != 0)
-        return Draw(font, glyphs[0], GlyphHeight / 2, 1).ink.height();
-    return int(std::lround(font.capHeight()));
+    const FT_UInt glyph = FT_Get_Char_Index(face, CapitalMeasured);
+    if (glyph == 0)
+        return 0;
+    return Draw(face, glyph, pixelSize, GlyphHeight / 2, 1).ink.height();
 }
 
 // The largest pixel size in steps of `step` at which the font's capitals are `capHeight` pixels
 // tall; nothing when none is.
-std::optional<qreal> PixelSizeForCapitalHeight(QRawFont& font, int capHeight, qreal step)
+std::optional<qreal> PixelSizeForCapitalHeight(FT_Face face, int capHeight, qreal step)
 {
     std::optional<qreal> found;
     for (qreal size = step; size <= 8 * capHeight; size += step) {
-        font.setPixelSize(size);
-        const int height = CapitalHeight(font);
+        const int height = CapitalHeight(face, size);
         if (height > capHeight)
             break;
         if (height == capHeight)
@@ -128,19 +172,15 @@ std::optional<qreal> PixelSizeForCapitalHeight(QRawFont& font, int capHeight, qr
 }
 
 // The pixel size at which the font's capitals are `capHeight` pixels tall: the largest whole
-// size, else the largest in quarter pixels, else the largest at which they are lower; 0 when the
-// bytes hold no font.
-qreal PixelSizeForCapitalHeight(const QByteArray& fontData, int capHeight)
+// size, else the largest in quarter pixels, else the largest at which they are lower.
+qreal PixelSizeForCapitalHeight(FT_Face face, int capHeight)
 {
-    QRawFont font(fontData, LargestPixelSize, QFont::PreferFullHinting);
-    if (!font.isValid())
-        return 0;
     for (qreal step : {1.0, 0.25}) {
-        if (const auto size = PixelSizeForCapitalHeight(font, capHeight, step))
+        if (const auto size = PixelSizeForCapitalHeight(face, capHeight, step))
             return *size;
     }
     for (int lower = capHeight - 1; lower > 0; --lower) {
-        if (const auto size = PixelSizeForCapitalHeight(font, lower, 0.25))
+        if (const auto size = PixelSizeForCapitalHeight(face, lower, 0.25))
             return *size;
     }
     return LargestPixelSize;
@@ -148,31 +188,52 @@ qreal PixelSizeForCapitalHeight(const QByteArray& fontData, int capHeight)
 
 }  // namespace
 
-TextGlyphRenderer::TextGlyphRenderer(const QByteArray& fontData, std::optional<int> capHeight)
-{
-    const qreal largest = capHeight ? PixelSizeForCapitalHeight(fontData, *capHeight) : LargestPixelSize;
-    if (largest <= 0)
-        return;
-    for (int step = 0; step < SizesTried && largest - step >= 1; ++step) {
-        QRawFont font(fontData, largest - step, QFont::PreferFullHinting);
-        if (!font.isValid())
-            break;
-        sizes.push_back(font);
+struct TextGlyphRenderer::Face {
+    QByteArray data;  // FreeType reads the font from these bytes while the face lives
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+
+    ~Face()
+    {
+        if (face)
+            FT_Done_Face(face);
+        if (library)
+            FT_Done_FreeType(library);
     }
+};
+
+TextGlyphRenderer::TextGlyphRenderer(const QByteArray& fontData, std::optional<int> capHeight)
+    : font(std::make_unique<Face>())
+{
+    font->data = fontData;
+    if (FT_Init_FreeType(&font->library) != 0 ||
+        FT_New_Memory_Face(font->library, reinterpret_cast<const FT_Byte*>(font->data.constData()),
+                           FT_Long(font->data.size()), 0, &font->face) != 0 ||
+        !FT_IS_SFNT(font->face) || !FT_IS_SCALABLE(font->face)) {
+        font.reset();
+        return;
+    }
+    const qreal largest = capHeight ? PixelSizeForCapitalHeight(font->face, *capHeight) : LargestPixelSize;
+    for (int step = 0; step < SizesTried && largest - step >= 1; ++step)
+        sizes.push_back(largest - step);
 }
+
+TextGlyphRenderer::~TextGlyphRenderer() = default;
 
 bool TextGlyphRenderer::isValid() const
 {
-    return !sizes.empty();
+    return font != nullptr;
 }
 
 std::optional<GlyphInk> TextGlyphRenderer::fittedInk(char32_t character) const
 {
-    for (const QRawFont& font : sizes) {
-        const QVector<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(&character, 1));
-        if (glyphs.size() != 1 || glyphs[0] == 0)
-            return std::nullopt;
-        if (const auto ink = InkAtSize(font, glyphs[0]))
+    if (!font)
+        return std::nullopt;
+    const FT_UInt glyph = FT_Get_Char_Index(font->face, character);
+    if (glyph == 0)
+        return std::nullopt;
+    for (qreal size : sizes) {
+        if (const auto ink = InkAtSize(font->face, glyph, size))
             return ink;
     }
     return std::nullopt;

@@ -74,12 +74,14 @@ WhiteRange WhiteOf(const CharacterPixelImage& font, int glyph)
     return range;
 }
 
-int WhiteInColumn(const CharacterPixelImage& font, int glyph, int x)
+// The runs of white pixels in a row of a glyph.
+int WhiteRunsInRow(const CharacterPixelImage& font, int glyph, int y)
 {
-    int white = 0;
-    for (int y = 0; y < GlyphHeight; ++y)
-        white += PixelOf(font, glyph, x, y) == PixelCode::White;
-    return white;
+    int runs = 0;
+    for (int x = 0; x < GlyphWidth; ++x)
+        runs += PixelOf(font, glyph, x, y) == PixelCode::White &&
+                (x == 0 || PixelOf(font, glyph, x - 1, y) != PixelCode::White);
+    return runs;
 }
 
 // Where a white pixel lacks its outline: on the cell's edge or beside a transparent pixel.
@@ -119,9 +121,10 @@ TEST(FontFromTrueType, ProportionalFontsKeepOneCapHeightAndNarrowWhatIsTooWide)
                 }
             }
         }
-        // m's three stems stand on the baseline: its last column of ink is as long as its first.
+        // m's three stems stand on the baseline, none cut off at the cell's edge: three runs of
+        // white just above the row its serifs may join.
         const WhiteRange m = WhiteOf(made->font, 'm');
-        EXPECT_GE(WhiteInColumn(made->font, 'm', m.right), WhiteInColumn(made->font, 'm', m.left) - 1);
+        EXPECT_EQ(WhiteRunsInRow(made->font, 'm', m.bottom - 2), 3);
         EXPECT_EQ(m.bottom, h.bottom);
     }
 }
