@@ -24,8 +24,6 @@ cmake --build "$build" -j"${JOBS:-$(nproc)}" --target fuzz_targets
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-# The TrueType target starts Qt's offscreen platform, whose own start-up leaks are known.
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-qt.supp:print_suppressions=0"
 # Qt writes its own warnings about odd input files; they are not findings.
 export QT_LOGGING_RULES="*.warning=false"
 
