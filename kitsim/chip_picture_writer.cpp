@@ -6,6 +6,7 @@ namespace kitsim {
 
 ChipPictureWriter::ChipPictureWriter(QString pictureFile, int pictureScale, picture::Background pictureBackground)
     : fileName(std::move(pictureFile)), scale(pictureScale), background(std::move(pictureBackground)),
+      report(QStringLiteral("the picture"), fileName),
       worker(&ChipPictureWriter::run, this)
 {
 }
@@ -23,8 +24,10 @@ void ChipPictureWriter::show(const ChipState& state)
 
 void ChipPictureWriter::run()
 {
-    while (const auto state = states.next())
-        WriteChipPicture(fileName, *state, scale, background);
+    while (const auto state = states.next()) {
+        const kit::SaveResult saved = WriteChipPicture(fileName, *state, scale, background);
+        report.take(saved ? std::nullopt : std::optional(saved.reason));
+    }
 }
 
 }  // namespace kitsim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chip_model.h"
+#include "failed_write_report.h"
 #include "newest_state.h"
 #include "video_background.h"
 
@@ -12,7 +13,8 @@ namespace kitsim {
 
 // Keeps a PNG file showing the chip's picture. Pictures are drawn and written on a thread of
 // their own, so the line is never held up; when states come faster than they are written, the
-// newest one is written next. The last state handed over is written before the writer ends.
+// newest one is written next. The last state handed over is written before the writer ends. A
+// write that fails is told on standard error.
 class ChipPictureWriter {
 public:
     ChipPictureWriter(QString fileName, int scale, picture::Background background);
@@ -28,6 +30,7 @@ private:
     const QString fileName;
     const int scale;
     const picture::Background background;
+    FailedWriteReport report;
     NewestState states;
     std::thread worker;
 };

@@ -84,7 +84,8 @@ std::optional<QString> WriteFirstChipState(const QString& path, const ChipState&
     return saved ? std::nullopt : std::optional(saved.reason);
 }
 
-ChipStateFile::ChipStateFile(QString statePath) : path(std::move(statePath))
+ChipStateFile::ChipStateFile(QString statePath)
+    : path(std::move(statePath)), report(QStringLiteral("the state"), path)
 {
     int wake[2];
     if (::pipe2(wake, O_CLOEXEC | O_NONBLOCK) == 0) {
@@ -110,7 +111,8 @@ void ChipStateFile::show(const ChipState& state)
 {
     const QByteArray name = kit::NameBytes(path);
     if (!WrittenInPlace(name)) {
-        WriteChipState(path, state);
+        const kit::SaveResult saved = WriteChipState(path, state);
+        report.take(saved ? std::nullopt : std::optional(saved.reason));
         return;
     }
     states.put(state);
@@ -125,8 +127,10 @@ void ChipStateFile::run()
     pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
     const QByteArray name = kit::NameBytes(path);
     while (const auto state = states.next()) {
+        const int error = WriteInPlace(name, ChipStateJson(*state), wakeRead);
+        report.take(error ? std::optional(ErrorText(error)) : std::nullopt);
         // Only a write that went on past the end waits in vain: nothing more goes out.
-        if (WriteInPlace(name, ChipStateJson(*state), wakeRead) == waitedInVain)
+        if (error == waitedInVain)
             return;
     }
 }

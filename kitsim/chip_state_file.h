@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chip_model.h"
+#include "failed_write_report.h"
 #include "newest_state.h"
 
 #include <QByteArray>
@@ -19,7 +20,8 @@ std::optional<QString> WriteFirstChipState(const QString& path, const ChipState&
 // Keeps the chip's state as JSON under a name. A regular file (or a name not taken yet) is
 // replaced whole at once, so that it holds every change before the kit answers the frame that made
 // it. A FIFO or a device is written on a thread of its own, the newest state next, so a reader that
-// stalls never holds up the line; at the end the last state gets a second to go out.
+// stalls never holds up the line; at the end the last state gets a second to go out. A write that
+// fails is told on standard error.
 class ChipStateFile {
 public:
     explicit ChipStateFile(QString path);
@@ -33,6 +35,7 @@ private:
     void run();
 
     const QString path;
+    FailedWriteReport report;
     int wakeRead = -1;
     int wakeWrite = -1;
     NewestState states;

@@ -242,6 +242,32 @@ Bytes writeVm1(std::uint8_t value)
     return {0xAA, 0x00, 0x03, 0x00, 0x01, value, static_cast<std::uint8_t>(0xFF - (0x03 + 0x01 + value))};
 }
 
+// Sends a frame over the line and collects the kit's three-byte reply.
+Bytes ExchangeFrame(krt::PortConnection& pc, const Bytes& frame)
+{
+    Bytes got;
+    if (pc.writeBytes(frame.data(), frame.size()) != long(frame.size()))
+        return got;
+    for (int tries = 0; got.size() < 3 && tries < 50; ++tries) {
+        std::uint8_t chunk[3];
+        const long n = pc.readBytes(chunk, 3 - got.size());
+        if (n < 0)
+            break;
+        got.insert(got.end(), chunk, chunk + n);
+    }
+    return got;
+}
+
+// Reads what the program writes on standard error into `errors` until they hold the line `times`
+// times (or ten seconds passed).
+void ReadErrorsUntil(QProcess& program, QString& errors, const QString& line, int times)
+{
+    for (int waits = 0; errors.count(line) < times && waits < 100; ++waits) {
+        program.waitForReadyRead(100);
+        errors += QString::fromLocal8Bit(program.readAllStandardError());
+    }
+}
+
 // The state file is checked at the start, as the picture is: one that cannot be written stops the
 // simulator at once and says why.
 TEST(KitsimProgram, StateFileThatCannotBeWrittenStopsTheStart)
@@ -295,18 +321,8 @@ TEST(KitsimProgram, StalledStateReaderNeitherStopsTheKitNorItsEnd)
     {
         krt::PortConnection pc;
         ASSERT_TRUE(pc.OpenPort(port));
-        for (std::uint8_t value = 1; value <= 20; ++value) {
-            const Bytes frame = writeVm1(value);
-            ASSERT_EQ(pc.writeBytes(frame.data(), frame.size()), long(frame.size()));
-            Bytes got;
-            for (int tries = 0; got.size() < 3 && tries < 50; ++tries) {
-                std::uint8_t chunk[3];
-                const long n = pc.readBytes(chunk, 3 - got.size());
-                ASSERT_GE(n, 0);
-                got.insert(got.end(), chunk, chunk + n);
-            }
-            ASSERT_EQ(got, (Bytes{0xAA, 0x00, 0xFF})) << "frame " << int(value);
-        }
+        for (std::uint8_t value = 1; value <= 20; ++value)
+            ASSERT_EQ(ExchangeFrame(pc, writeVm1(value)), (Bytes{0xAA, 0x00, 0xFF})) << "frame " << int(value);
     }
     program.terminate();
     EXPECT_TRUE(program.waitForFinished(10000));
@@ -319,6 +335,63 @@ TEST(KitsimProgram, StalledStateReaderNeitherStopsTheKitNorItsEnd)
         program.kill();
         program.waitForFinished(5000);
     }
+}
+
+// Outputs that stop taking writes while the kit runs: the kit answers on, and each says on standard
+// error why it is not written, once for a run of failures and again once it failed after a write.
+TEST(KitsimProgram, OutputsThatFailLaterAreToldOncePerRun)
+{
+    QTemporaryDir folder;
+    QDir top(folder.path());
+    ASSERT_TRUE(top.mkdir("state") && top.mkdir("picture"));
+    const QString state = folder.filePath("state/chip.json");
+    const QString picture = folder.filePath("picture/chip.png");
+    QProcess program;
+    program.start(KITSIM_PATH, {"--state", state, "--png", picture});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(program.waitForReadyRead(5000));
+    const QString port = QString::fromLocal8Bit(program.readLine()).trimmed();
+    program.setReadChannel(QProcess::StandardError);
+    const QString stateLine =
+        "krt2910-kitsim: the state cannot be written to " + state + ": " + std::strerror(ENOENT) + "\n";
+    const QString pictureLine =
+        "krt2910-kitsim: the picture cannot be written to " + picture + ": " + std::strerror(ENOENT) + "\n";
+    const auto takeAway = [&] { return top.rename("state", "state gone") && top.rename("picture", "picture gone"); };
+    const auto putBack = [&] {
+        return top.rename("state gone", "state") && QFile::remove(folder.filePath("picture gone/chip.png")) &&
+               top.rename("picture gone", "picture");
+    };
+    QString errors;
+    {
+        krt::PortConnection pc;
+        ASSERT_TRUE(pc.OpenPort(port));
+        const Bytes acknowledged = {0xAA, 0x00, 0xFF};
+        ASSERT_EQ(ExchangeFrame(pc, writeVm1(1)), acknowledged);
+        ASSERT_TRUE(takeAway());
+        ASSERT_EQ(ExchangeFrame(pc, writeVm1(2)), acknowledged);
+        ASSERT_EQ(ExchangeFrame(pc, writeVm1(3)), acknowledged);
+        ReadErrorsUntil(program, errors, pictureLine, 1);
+        EXPECT_EQ(errors.count(stateLine), 1) << errors.toStdString();
+
+        ASSERT_TRUE(putBack());
+        ASSERT_EQ(ExchangeFrame(pc, writeVm1(4)), acknowledged);
+        QFile written(state);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QJsonDocument::fromJson(written.readAll()).object()["registers"].toArray()[1].toInt(), 4);
+        for (int waits = 0; !QFile::exists(picture) && waits < 100; ++waits)
+            std::this_thread::sleep_for(100ms);
+        ASSERT_TRUE(QFile::exists(picture));
+
+        ASSERT_TRUE(takeAway());
+        ASSERT_EQ(ExchangeFrame(pc, writeVm1(5)), acknowledged);
+        ReadErrorsUntil(program, errors, stateLine, 2);
+        ReadErrorsUntil(program, errors, pictureLine, 2);
+    }
+    EXPECT_EQ(errors.count(stateLine), 2) << errors.toStdString();
+    EXPECT_EQ(errors.count(pictureLine), 2) << errors.toStdString();
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitCode(), 0);
 }
 
 }  // namespace

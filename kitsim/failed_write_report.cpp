@@ -1,0 +1,24 @@
+#include "failed_write_report.h"
+
+#include "terminal_text.h"
+
+#include <cstdio>
+
+namespace kitsim {
+
+FailedWriteReport::FailedWriteReport(QString output, QString name) : what(std::move(output)), path(std::move(name))
+{
+}
+
+void FailedWriteReport::take(const std::optional<QString>& problem)
+{
+    std::lock_guard lock(mutex);
+    if (problem && problem != told) {
+        const QString text = what + " cannot be written to " + path + ": " + *problem;
+        std::fprintf(stderr, "krt2910-kitsim: %s\n", ui::TerminalText(text).constData());
+        std::fflush(stderr);
+    }
+    told = problem;
+}
+
+}  // namespace kitsim
