@@ -1,6 +1,7 @@
 #include "kit_simulator.h"
 #include "odd_files.h"
 #include "port_connection.h"
+#include "kitsim_program.h"
 #include "program_run.h"
 
 #include <QDir>
@@ -194,10 +195,7 @@ TEST_F(KitsimLine, KeepsABoundedRecordOfTheLine)
 TEST(KitsimProgram, PrintsItsPortAndAnswersThere)
 {
     QProcess program;
-    program.start(KITSIM_PATH, {"--status", "0x4C", "--corrupt", "2"});
-    ASSERT_TRUE(program.waitForStarted(5000));
-    ASSERT_TRUE(program.waitForReadyRead(5000));
-    const QString port = QString::fromLocal8Bit(program.readLine()).trimmed();
+    const QString port = StartKitsimProgram(program, KITSIM_PATH, {"--status", "0x4C", "--corrupt", "2"});
     ASSERT_TRUE(port.startsWith("/dev/")) << port.toStdString();
     {
         krt::PortConnection pc;
@@ -314,10 +312,8 @@ TEST(KitsimProgram, StalledStateReaderNeitherStopsTheKitNorItsEnd)
     const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
     QProcess program;
-    program.start(KITSIM_PATH, {"--state", fifo});
-    ASSERT_TRUE(program.waitForStarted(5000));
-    ASSERT_TRUE(program.waitForReadyRead(5000));
-    const QString port = QString::fromLocal8Bit(program.readLine()).trimmed();
+    const QString port = StartKitsimProgram(program, KITSIM_PATH, {"--state", fifo});
+    ASSERT_FALSE(port.isEmpty());
     {
         krt::PortConnection pc;
         ASSERT_TRUE(pc.OpenPort(port));
@@ -347,10 +343,8 @@ TEST(KitsimProgram, OutputsThatFailLaterAreToldOncePerRun)
     const QString state = folder.filePath("state/chip.json");
     const QString picture = folder.filePath("picture/chip.png");
     QProcess program;
-    program.start(KITSIM_PATH, {"--state", state, "--png", picture});
-    ASSERT_TRUE(program.waitForStarted(5000));
-    ASSERT_TRUE(program.waitForReadyRead(5000));
-    const QString port = QString::fromLocal8Bit(program.readLine()).trimmed();
+    const QString port = StartKitsimProgram(program, KITSIM_PATH, {"--state", state, "--png", picture});
+    ASSERT_FALSE(port.isEmpty());
     program.setReadChannel(QProcess::StandardError);
     const QString stateLine =
         "krt2910-kitsim: the state cannot be written to " + state + ": " + std::strerror(ENOENT) + "\n";

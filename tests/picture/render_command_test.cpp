@@ -3,6 +3,7 @@
 #include "ctl_command_table.h"
 #include "generous_reply_deadline.h"
 #include "kit_simulator.h"
+#include "kitsim_program.h"
 #include "program_runs.h"
 #include "scoped_environment.h"
 #include "screen_files.h"
@@ -165,10 +166,8 @@ TEST(PictureRenderCommand, SimulatorPictureMatchesTheRenderedFiles)
     const QString simulated = folder.filePath("kit.png");
     const QString rendered = folder.filePath("files.png");
     QProcess kit;
-    kit.start(KITSIM_PATH, {"--png", simulated, "--scale", "2"});
-    ASSERT_TRUE(kit.waitForStarted(5000));
-    ASSERT_TRUE(kit.waitForReadyRead(5000));
-    const QString port = QString::fromLocal8Bit(kit.readLine()).trimmed();
+    const QString port = StartKitsimProgram(kit, KITSIM_PATH, {"--png", simulated, "--scale", "2"});
+    ASSERT_FALSE(port.isEmpty());
 
     ScopedEnvironment environment;
     environment.set(ReplyDeadlineVariable, ReplyDeadlineValue(GenerousReplyDeadline));
@@ -202,10 +201,8 @@ TEST(PictureRenderCommand, BackgroundsUnderTheSimulatorsPictureAndRenders)
     const QString simulated = folder.filePath("kit.png");
     const QString rendered = folder.filePath("files.png");
     QProcess kit;
-    kit.start(KITSIM_PATH, {"--png", simulated, "--background", videoFile});
-    ASSERT_TRUE(kit.waitForStarted(5000));
-    ASSERT_TRUE(kit.waitForReadyRead(5000));
-    const QString port = QString::fromLocal8Bit(kit.readLine()).trimmed();
+    const QString port = StartKitsimProgram(kit, KITSIM_PATH, {"--png", simulated, "--background", videoFile});
+    ASSERT_FALSE(port.isEmpty());
 
     ScopedEnvironment environment;
     environment.set(ReplyDeadlineVariable, ReplyDeadlineValue(GenerousReplyDeadline));

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// Starts the simulator program with the arguments and gives the port it prints first; empty when
+// it did not start or print one within five seconds.
+inline QString StartKitsimProgram(QProcess& program, const QString& path, const QStringList& arguments)
+{
+    program.start(path, arguments);
+    if (!program.waitForStarted(5000) || !program.waitForReadyRead(5000))
+        return {};
+    return QString::fromLocal8Bit(program.readLine()).trimmed();
+}
