@@ -82,15 +82,17 @@ protected:
 
 TEST_F(AccessCodeFile, WithoutKeysTheDefaultHolds)
 {
-    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(file()), defaultCode));
+    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(file()).code, defaultCode));
     write("[About]\nMakerLine1=Maker\n[Help]\nAddress=https://example.test\n");
-    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(file()), defaultCode));
+    const KeptAccessCode kept = LoadAccessCode(file());
+    EXPECT_TRUE(AccessCodeMatches(kept.code, defaultCode));
+    EXPECT_EQ(kept.problem, "");
 }
 
 TEST_F(AccessCodeFile, TheKeptIterationCountIsReadFromTheFile)
 {
     write(QByteArray("[AccessCode]\nSalt=") + knownSalt + "\nDigest=" + knownDigest + "\nIterations=2048\n");
-    const AccessCode kept = LoadAccessCode(file());
+    const AccessCode kept = LoadAccessCode(file()).code;
     EXPECT_EQ(kept.iterations, 2048);
     EXPECT_TRUE(AccessCodeMatches(kept, "Zwei Tausend"));
     EXPECT_FALSE(AccessCodeMatches(kept, defaultCode));
@@ -101,7 +103,7 @@ TEST_F(AccessCodeFile, SavedCodeReplacesTheDefaultAndIsNotInTheFile)
     write("[About]\nMakerLine1=Maker\n");
     ASSERT_TRUE(SaveAccessCode(file(), NewAccessCode("Open Sesame 7")));
 
-    const AccessCode kept = LoadAccessCode(file());
+    const AccessCode kept = LoadAccessCode(file()).code;
     EXPECT_TRUE(AccessCodeMatches(kept, "Open Sesame 7"));
     EXPECT_FALSE(AccessCodeMatches(kept, "open sesame 7"));
     EXPECT_FALSE(AccessCodeMatches(kept, defaultCode));
@@ -127,7 +129,7 @@ TEST_F(AccessCodeFile, SettingTheCodeChangesOnlyItsOwnLines)
                                 code.digest.toHex() + "\nIterations=200000\n\r\n[About]\r\nMakerLine1 = \"Torva, Inc.\"\r\n"
                                 "a line without an equals sign\r\n";
     EXPECT_EQ(fileBytes(), expected);
-    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(file()), QString::fromUtf8("Gr\u00fcn")));
+    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(file()).code, QString::fromUtf8("Gr\u00fcn")));
 }
 
 TEST_F(AccessCodeFile, OnlyTheOwnerMayReadTheFile)
@@ -149,14 +151,14 @@ TEST_F(AccessCodeFile, OlderFormHoldsUntilTheCodeIsSet)
     write("[AccessCode]\nSalt=9e4c1a7f3b2d58e06c914fa2d7b3058e\n"
           "Digest=b4d285fdc10564eba9131d16f3e94cd4e2a3a894fe991ee50a276ef022e515da\n");
 
-    const AccessCode older = LoadAccessCode(file());
+    const AccessCode older = LoadAccessCode(file()).code;
     EXPECT_EQ(older.iterations, 0);
     EXPECT_TRUE(AccessCodeMatches(older, "Old Code 1"));
     EXPECT_FALSE(AccessCodeMatches(older, "old code 1"));
     EXPECT_FALSE(AccessCodeMatches(older, defaultCode));
 
     ASSERT_TRUE(SaveAccessCode(file(), NewAccessCode("New Code 2")));
-    const AccessCode derived = LoadAccessCode(file());
+    const AccessCode derived = LoadAccessCode(file()).code;
     EXPECT_EQ(derived.iterations, ACCESS_CODE_ITERATIONS);
     EXPECT_TRUE(AccessCodeMatches(derived, "New Code 2"));
     EXPECT_FALSE(AccessCodeMatches(derived, "Old Code 1"));
@@ -180,35 +182,39 @@ TEST_F(AccessCodeFile, DamagedKeysLetNoCodeIn)
                                   defaultCode));
     struct Case {
         const char* what;
+        const char* damagedKey;  // the key the problem names
         QByteArray lines;
     };
     const Case cases[] = {
-        {"salt not hexadecimal", "Salt=zz" + goodSalt.mid(2) + "\nDigest=" + goodDigest},
-        {"digest not hexadecimal", "Salt=" + goodSalt + "\nDigest=" + goodDigest.left(62) + "g0"},
-        {"digest cut short", "Salt=" + goodSalt + "\nDigest=" + goodDigest.left(62)},
-        {"digest of odd length", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "0"},
-        {"salt alone", "Salt=" + goodSalt},
-        {"digest alone", "Digest=" + goodDigest},
-        {"iterations alone", "Iterations=200000"},
-        {"salt and digest empty", "Salt=\nDigest="},
-        {"salt empty", "Salt=\nDigest=" + goodDigest},
-        {"salt and digest read as lists", "Salt=ab,cd\nDigest=ef,01"},
-        {"salt and digest of no type", "Salt=@Invalid()\nDigest=@Invalid()"},
-        {"iterations empty", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations="},
-        {"no iterations", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=0"},
-        {"negative iterations", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=-200000"},
-        {"iterations not a number", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=many"},
-        {"iterations with a fraction", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=2.5"},
-        {"iterations beyond the limit",
+        {"salt not hexadecimal", "Salt", "Salt=zz" + goodSalt.mid(2) + "\nDigest=" + goodDigest},
+        {"digest not hexadecimal", "Digest", "Salt=" + goodSalt + "\nDigest=" + goodDigest.left(62) + "g0"},
+        {"digest cut short", "Digest", "Salt=" + goodSalt + "\nDigest=" + goodDigest.left(62)},
+        {"digest of odd length", "Digest", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "0"},
+        {"salt alone", "Digest", "Salt=" + goodSalt},
+        {"digest alone", "Salt", "Digest=" + goodDigest},
+        {"iterations alone", "Salt", "Iterations=200000"},
+        {"salt and digest empty", "Salt", "Salt=\nDigest="},
+        {"salt empty", "Salt", "Salt=\nDigest=" + goodDigest},
+        {"salt and digest read as lists", "Salt", "Salt=ab,cd\nDigest=ef,01"},
+        {"salt and digest of no type", "Salt", "Salt=@Invalid()\nDigest=@Invalid()"},
+        {"iterations empty", "Iterations", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations="},
+        {"no iterations", "Iterations", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=0"},
+        {"negative iterations", "Iterations", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=-200000"},
+        {"iterations not a number", "Iterations", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=many"},
+        {"iterations with a fraction", "Iterations", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=2.5"},
+        {"iterations beyond the limit", "Iterations",
          "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=" + QByteArray::number(ACCESS_CODE_MAX_ITERATIONS + 1)},
-        {"iterations beyond any number",
+        {"iterations beyond any number", "Iterations",
          "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=99999999999999999999"},
     };
     for (const auto& c : cases) {
         write("[AccessCode]\n" + c.lines + "\n");
-        const AccessCode kept = LoadAccessCode(file());
-        EXPECT_FALSE(AccessCodeMatches(kept, defaultCode)) << c.what;
-        EXPECT_FALSE(AccessCodeMatches(kept, "")) << c.what;
+        const KeptAccessCode kept = LoadAccessCode(file());
+        EXPECT_FALSE(AccessCodeMatches(kept.code, defaultCode)) << c.what;
+        EXPECT_FALSE(AccessCodeMatches(kept.code, "")) << c.what;
+        EXPECT_EQ(kept.problem, "The access code kept in " + file() + " cannot be used: its " + c.damagedKey +
+                                    " is damaged. No code opens the test menus until the code is set again.")
+            << c.what;
     }
 }
 
@@ -222,8 +228,12 @@ TEST_F(AccessCodeFile, AnUnreadableFileLetsNoCodeIn)
     QStringList names{fifo, folder.filePath("folder.ini"), file()};
     if (odd_files::MakeNullDevice(folder.filePath("null.ini")))
         names << folder.filePath("null.ini");
-    for (const QString& name : names)
-        EXPECT_FALSE(AccessCodeMatches(LoadAccessCode(name), defaultCode)) << name.toStdString();
+    for (const QString& name : names) {
+        const KeptAccessCode kept = LoadAccessCode(name);
+        EXPECT_FALSE(AccessCodeMatches(kept.code, defaultCode)) << name.toStdString();
+        const QString reason = name == file() ? "larger than a settings file can be" : "not a regular file";
+        EXPECT_EQ(kept.problem, "The access code cannot be read from " + name + ": " + reason + ".");
+    }
 }
 
 TEST_F(AccessCodeFile, UnwritableFileIsReported)

@@ -68,7 +68,7 @@ TEST_F(AccessCodeTool, SetsTheCodeInTheProgramsSettingsFile)
         const ProgramRun result = run(c.input);
         EXPECT_EQ(result.exitCode, 0) << qPrintable(result.err);
         EXPECT_TRUE(result.out.contains(settingsFile())) << qPrintable(result.out);
-        const AccessCode kept = LoadAccessCode(settingsFile());
+        const AccessCode kept = LoadAccessCode(settingsFile()).code;
         EXPECT_EQ(kept.iterations, ACCESS_CODE_ITERATIONS);
         EXPECT_TRUE(AccessCodeMatches(kept, c.code)) << qPrintable(c.code);
         EXPECT_FALSE(AccessCodeMatches(kept, "KRT2910-3388"));
@@ -105,7 +105,7 @@ TEST_F(AccessCodeTool, ReadsNoMoreThanTheLongestCode)
 {
     const ProgramRun longest = run(QByteArray(MaxCodeBytes, 'a') + "\r\n");
     EXPECT_EQ(longest.exitCode, 0) << qPrintable(longest.err);
-    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(settingsFile()), QString(MaxCodeBytes, 'a')));
+    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(settingsFile()).code, QString(MaxCodeBytes, 'a')));
     QFile::remove(settingsFile());
 
     for (const QByteArray& input : {QByteArray(MaxCodeBytes + 1, 'a') + "\n", QByteArray(64 << 20, '\0')}) {
@@ -127,7 +127,7 @@ TEST_F(AccessCodeTool, KeepsTheRestOfTheSettingsFile)
     EXPECT_EQ(result.out, "Access code changed in " + settingsFile() + ".\n");
     EXPECT_EQ(result.err, "");
     EXPECT_TRUE(bytesOf(settingsFile()).startsWith(before + "\n[AccessCode]\n"));
-    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(settingsFile()), "Neu 1"));
+    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(settingsFile()).code, "Neu 1"));
 
     QFile::remove(settingsFile());
     write(folder.filePath("notes.txt"), "some notes\nwithout any setting\n");
@@ -136,7 +136,7 @@ TEST_F(AccessCodeTool, KeepsTheRestOfTheSettingsFile)
     EXPECT_EQ(linked.exitCode, 0) << qPrintable(linked.err);
     EXPECT_EQ(odd_files::KindOf(settingsFile()), 'l');
     EXPECT_TRUE(bytesOf(folder.filePath("notes.txt")).startsWith("some notes\nwithout any setting\n\n[AccessCode]\n"));
-    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(settingsFile()), "Neu 2"));
+    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(settingsFile()).code, "Neu 2"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"notes.txt"});
 }
 

@@ -70,7 +70,7 @@ TEST_F(AccessTestMenus, TestRegistersOpenOnlyForTheExactCode)
         dialogs.clear();
         form->hide();
         dialogs.enter(c.entry);
-        TestRegistersMenuChosen(DefaultAccessCode(), *form);
+        TestRegistersMenuChosen({DefaultAccessCode(), {}}, *form);
         EXPECT_EQ(dialogs.prompts(), QStringList{"View KRT2910 Test Registers: Password:"}) << c.what;
         EXPECT_EQ(form->isVisible(), c.granted) << c.what;
         EXPECT_EQ(dialogs.texts(), c.granted ? QStringList() : QStringList{"Incorrect Password"}) << c.what;
@@ -83,7 +83,7 @@ TEST_F(AccessTestMenus, AutoTestingAnswersOnlyThatItIsNotAvailable)
     for (const auto& c : entries) {
         dialogs.clear();
         dialogs.enter(c.entry);
-        AutoTestingMenuChosen(DefaultAccessCode());
+        AutoTestingMenuChosen({DefaultAccessCode(), {}});
         EXPECT_EQ(dialogs.prompts(), QStringList{"KRT2910 Automated Testing: Password:"}) << c.what;
         EXPECT_EQ(dialogs.texts(), QStringList{c.granted ? notImplemented : "Incorrect Password"}) << c.what;
         EXPECT_FALSE(form->isVisible()) << c.what;
@@ -94,12 +94,12 @@ TEST_F(AccessTestMenus, AutoTestingAnswersOnlyThatItIsNotAvailable)
 TEST_F(AccessTestMenus, OpenDialogComesToTheFrontAsItIs)
 {
     dialogs.enter(rightCode);
-    TestRegistersMenuChosen(DefaultAccessCode(), *form);
+    TestRegistersMenuChosen({DefaultAccessCode(), {}}, *form);
     ASSERT_TRUE(form->isVisible());
     form->valueBoxes()[0]->setText("0x42");
 
     dialogs.enter(rightCode);
-    TestRegistersMenuChosen(DefaultAccessCode(), *form);
+    TestRegistersMenuChosen({DefaultAccessCode(), {}}, *form);
 
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->valueBoxes()[0]->text(), "0x42");
@@ -109,10 +109,10 @@ TEST_F(AccessTestMenus, AnOwnersCodeReplacesTheDefault)
 {
     const AccessCode kept = NewAccessCode("bench 12");
     dialogs.enter(rightCode);
-    TestRegistersMenuChosen(kept, *form);
+    TestRegistersMenuChosen({kept, {}}, *form);
     EXPECT_FALSE(form->isVisible());
     dialogs.enter(QString("bench 12"));
-    TestRegistersMenuChosen(kept, *form);
+    TestRegistersMenuChosen({kept, {}}, *form);
     EXPECT_TRUE(form->isVisible());
 }
 

@@ -230,7 +230,8 @@ TEST_F(ShellMainWindow, TheTestRegistersShortcutOpensTheDialogOnlyForTheAccessCo
 }
 
 // A settings file that is a FIFO is refused without waiting for a writer: About and Help keep
-// their defaults and, the access code being unreadable, no code opens the test registers.
+// their defaults and, the access code being unreadable, no code opens the test registers and
+// the answer says why.
 TEST_F(ShellMainWindow, ASettingsFifoKeepsTheDefaultsAndTheTestRegistersShut)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(SettingsFilePath()).constData(), 0600), 0);
@@ -244,7 +245,8 @@ TEST_F(ShellMainWindow, ASettingsFifoKeepsTheDefaultsAndTheTestRegistersShut)
     ASSERT_EQ(dialogs.texts().size(), 3);
     EXPECT_TRUE(dialogs.texts()[0].contains("\nTorva Integrated Products\nOn-screen display products group\n"));
     EXPECT_TRUE(dialogs.texts()[1].contains("https://www.torva.example/krt2910\n"));
-    EXPECT_EQ(dialogs.texts()[2], "Incorrect Password");
+    EXPECT_EQ(dialogs.texts()[2], "Incorrect Password\nThe access code cannot be read from " + SettingsFilePath() +
+                                      ": not a regular file.");
     EXPECT_FALSE(form.TestRegsForm->isVisible());
 }
 

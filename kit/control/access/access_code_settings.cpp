@@ -42,23 +42,31 @@ std::optional<int> iterationsOf(const std::optional<QString>& text)
 
 }  // namespace
 
-AccessCode LoadAccessCode(const QString& settingsFile)
+KeptAccessCode LoadAccessCode(const QString& settingsFile)
 {
     SettingsFile settings;
     QString reason;
     if (!settings.read(settingsFile, reason))
-        return {};
+        return {{}, QStringLiteral("The access code cannot be read from %1: %2.").arg(settingsFile, reason)};
     const auto salt = settings.value(AccessCodeSection, AccessCodeSaltKey);
     const auto digest = settings.value(AccessCodeSection, AccessCodeDigestKey);
     const auto iterationsText = settings.value(AccessCodeSection, AccessCodeIterationsKey);
     if (!salt && !digest && !iterationsText)
-        return DefaultAccessCode();
+        return {DefaultAccessCode(), {}};
     const auto saltBytes = fromStrictHex(salt.value_or(QString()));
     const auto digestBytes = fromStrictHex(digest.value_or(QString()));
     const auto iterations = iterationsOf(iterationsText);
-    if (!saltBytes || !digestBytes || digestBytes->size() != ACCESS_CODE_DIGEST_SIZE || !iterations)
-        return {};
-    return {*saltBytes, *digestBytes, *iterations};
+    const char* unusable = !saltBytes                                                     ? AccessCodeSaltKey
+                           : !digestBytes || digestBytes->size() != ACCESS_CODE_DIGEST_SIZE ? AccessCodeDigestKey
+                           : !iterations                                                    ? AccessCodeIterationsKey
+                                                                                            : nullptr;
+    if (unusable) {
+        return {{},
+                QStringLiteral("The access code kept in %1 cannot be used: its %2 is damaged. No code opens the test "
+                               "menus until the code is set again.")
+                    .arg(settingsFile, QLatin1String(unusable))};
+    }
+    return {{*saltBytes, *digestBytes, *iterations}, {}};
 }
 
 SaveResult SaveAccessCode(const QString& settingsFile, const AccessCode& code)

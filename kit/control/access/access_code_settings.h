@@ -15,12 +15,19 @@ inline const char* const AccessCodeSaltKey = "Salt";
 inline const char* const AccessCodeDigestKey = "Digest";
 inline const char* const AccessCodeIterationsKey = "Iterations";
 
+// The access code kept in the settings file, and why it cannot be used when it cannot.
+struct KeptAccessCode {
+    AccessCode code;
+    QString problem;  // empty when the code can be used
+};
+
 // The access code kept in the settings file. Only a file without any of the three keys (or no
 // file) keeps the default. A file that cannot be read (a device, a FIFO, a folder, a file too
 // large or not readable) or a key that cannot be used (salt or digest empty or not hexadecimal,
 // one of them alone, a digest of the wrong size, an iteration count that is not a whole number
-// from 1 to ACCESS_CODE_MAX_ITERATIONS) gives a code that nothing matches.
-AccessCode LoadAccessCode(const QString& settingsFile);
+// from 1 to ACCESS_CODE_MAX_ITERATIONS) gives a code that nothing matches, and a problem that
+// names the file and says why.
+KeptAccessCode LoadAccessCode(const QString& settingsFile);
 
 // Keeps the code in the settings file, leaving every other line as it was, in a file that only
 // its owner may read or write (mode 0600), through the writer's rules for private files. When

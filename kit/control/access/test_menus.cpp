@@ -7,8 +7,14 @@
 namespace kit {
 
 namespace {
-const char* const wrongCode = "Incorrect Password";
+
+void ShowWrongCode(const KeptAccessCode& kept)
+{
+    const QString wrongCode = QStringLiteral("Incorrect Password");
+    ShowErrorBox(kept.problem.isEmpty() ? wrongCode : wrongCode + '\n' + kept.problem);
 }
+
+}  // namespace
 
 bool AccessCodeGranted(const QString& caption, const AccessCode& kept)
 {
@@ -16,20 +22,20 @@ bool AccessCodeGranted(const QString& caption, const AccessCode& kept)
     return entry && AccessCodeMatches(kept, *entry);
 }
 
-void AutoTestingMenuChosen(const AccessCode& kept)
+void AutoTestingMenuChosen(const KeptAccessCode& kept)
 {
-    if (AccessCodeGranted("KRT2910 Automated Testing", kept))
+    if (AccessCodeGranted("KRT2910 Automated Testing", kept.code))
         ShowErrorBox("Password Correct but Automated Testing is not implemented in this version of the software.");
     else
-        ShowErrorBox(wrongCode);
+        ShowWrongCode(kept);
 }
 
-void TestRegistersMenuChosen(const AccessCode& kept, TTestRegsForm& form)
+void TestRegistersMenuChosen(const KeptAccessCode& kept, TTestRegsForm& form)
 {
-    if (AccessCodeGranted("View KRT2910 Test Registers", kept))
+    if (AccessCodeGranted("View KRT2910 Test Registers", kept.code))
         form.ShowInFront();
     else
-        ShowErrorBox(wrongCode);
+        ShowWrongCode(kept);
 }
 
 }  // namespace kit

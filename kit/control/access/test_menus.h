@@ -1,6 +1,7 @@
 #pragma once
 
 #include "access_code.h"
+#include "access_code_settings.h"
 
 #include <QString>
 
@@ -13,10 +14,12 @@ class TTestRegsForm;
 bool AccessCodeGranted(const QString& caption, const AccessCode& kept);
 
 // "AutoTesting" of the Options menu: behind the access code, only the answer that automated
-// testing is not available.
-void AutoTestingMenuChosen(const AccessCode& kept);
+// testing is not available. A wrong code is answered "Incorrect Password", with the kept code's
+// problem on the next line when it has one.
+void AutoTestingMenuChosen(const KeptAccessCode& kept);
 
-// "Test Registers" of the Options menu: behind the access code, the test registers dialog.
-void TestRegistersMenuChosen(const AccessCode& kept, TTestRegsForm& form);
+// "Test Registers" of the Options menu: behind the access code, the test registers dialog; a
+// wrong code is answered as above.
+void TestRegistersMenuChosen(const KeptAccessCode& kept, TTestRegsForm& form);
 
 }  // namespace kit
