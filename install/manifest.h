@@ -41,7 +41,7 @@ FileEntry parseFileEntry(const QString& entryText);
 // The disk check's wider rule: "FILE" anywhere in the upper-case key.
 bool isCheckedFileEntry(const QString& entryText);
 
-// A name that stands for one file directly in its folder: not empty, no path separator,
+// A name that stands for one file directly in its folder: not empty, no path separator or NUL,
 // not "." or "..". Anything else is refused by the install and the removal.
 bool isPlainFileName(const QString& name);
 

@@ -24,6 +24,10 @@ std::optional<QString> refusalOf(const RunSettings& settings)
 
 QString refusedNameMessage(const QString& name)
 {
+    if (name.contains(QChar(0))) {
+        return QStringLiteral("The file name \"%1\" was refused: a file name must not hold a NUL byte.")
+            .arg(QString(name).replace(QChar(0), QLatin1String("\\0")));
+    }
     return QStringLiteral("The file name \"%1\" was refused: a file name must not name a folder.").arg(name);
 }
 

@@ -31,7 +31,8 @@ RunSettings withHomeExpanded(RunSettings settings);
 // program was started in); nothing when they can.
 std::optional<QString> refusalOf(const RunSettings& settings);
 
-// The message shown for a manifest file or template name that names another folder.
+// The message shown for a manifest file or template name that names another folder, or that holds
+// a NUL byte (shown as \0), with which the system would take another file.
 QString refusedNameMessage(const QString& name);
 
 inline const QString uninstallerName = QStringLiteral("UnTorva.exe");

@@ -268,7 +268,6 @@ void expectValidMenuFiles(const QStringList& folders)
 // a failure that names it; the files are installed all the same.
 TEST_F(InstallRun, MenuEntriesThatCannotBeWrittenWholeAreLeftOutAndNamed)
 {
-    const QByteArray nul("FILE4=a.txt\0b,Nul,ICON\n", 24);
     const struct {
         const char* what;
         QByteArray files;
@@ -278,8 +277,6 @@ TEST_F(InstallRun, MenuEntriesThatCannotBeWrittenWholeAreLeftOutAndNamed)
     } cases[] = {
         {"a file name that is not UTF-8", "FILE4=caf\xE9.txt,Coffee,ICON\n", "Torva EVKIT",
          {"The shortcut \"Coffee\" was not made: its command is not UTF-8"}, {"Evaluation Kit", "UnInstall"}},
-        {"a file name with a NUL byte", nul, "Torva EVKIT",
-         {"The shortcut \"Nul\" was not made: its command holds a control character"}, {"Evaluation Kit", "UnInstall"}},
         {"a description with a control character", "FILE4=a.txt,Bell\x07,ICON\n", "Torva EVKIT",
          {QString::fromLatin1("The shortcut \"Bell\x07\" was not made: its name holds a control character")},
          {"Evaluation Kit", "UnInstall"}},
@@ -421,21 +418,26 @@ TEST_F(InstallRun, NamesOutsideTheirFolderAreRefused)
 {
     writeFile(dir.path("outside.txt"), "outside");
     writeFile(disk.folder + "/sub/x", "in a sub-folder");
+    writeFile(disk.folder + "/notes.txt", "taken for notes.txt\\0b");
     const Disk unsafe = install_test::makeDisk(dir, install_test::diskMain
                                                         + "FILE4=../outside.txt,Out,ICON\n"
                                                           "FILE5=sub/x,Sub\n"
                                                           "FILE6=..,Dots\n"
                                                           "FILE7=sub\\x,Back\n"
-                                                          "[Windows]\nSHELLNEW1=../outside.txt\n");
+                                                        + QByteArray("FILE8=notes.txt\0b,Nul\n", 22)
+                                                        + "[Windows]\nSHELLNEW1=../outside.txt\n");
     ASSERT_EQ(runInstall(IniFile(unsafe.manifest), settingsFor(destination), conversation, view), RunOutcome::Finished);
     EXPECT_FALSE(QFileInfo::exists(dir.path("home/outside.txt")));
     EXPECT_FALSE(QFileInfo::exists(destination + "/x"));
+    EXPECT_FALSE(QFileInfo::exists(destination + "/notes.txt"));
     EXPECT_FALSE(QFileInfo::exists(dir.windowsFolder() + "/outside.txt"));
     EXPECT_FALSE(conversation.commands.join(' ').contains("Out\")]"));
     const QString refused = "The file name \"%1\" was refused: a file name must not name a folder.";
     EXPECT_EQ(dialogs.texts(), QStringList({refused.arg("../outside.txt"), refused.arg("sub/x"), refused.arg(".."),
-                                            refused.arg("sub\\x"), refused.arg("../outside.txt"),
-                                            "Installation is complete."}));
+                                            refused.arg("sub\\x"),
+                                            "The file name \"notes.txt\\0b\" was refused: a file name must not "
+                                            "hold a NUL byte.",
+                                            refused.arg("../outside.txt"), "Installation is complete."}));
 
     // A removal never deletes what such names point at.
     writeFile(destination + "/sub/x", "user's");
@@ -444,7 +446,7 @@ TEST_F(InstallRun, NamesOutsideTheirFolderAreRefused)
     EXPECT_EQ(readFile(dir.path("home/outside.txt")), "");
     EXPECT_EQ(readFile(dir.path("outside.txt")), "outside");
     EXPECT_EQ(readFile(destination + "/sub/x"), "user's");
-    EXPECT_EQ(dialogs.texts().size(), 6);
+    EXPECT_EQ(dialogs.texts().size(), 7);
     EXPECT_EQ(dialogs.texts().last(), "Removal is complete.");
 }
 

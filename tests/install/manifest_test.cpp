@@ -80,6 +80,8 @@ TEST(InstallFileName, OnlyNamesDirectlyInTheFolderArePlain)
         EXPECT_TRUE(isPlainFileName(plain)) << plain;
     for (const char* unsafe : {"", ".", "..", "../x", "a/b", "/etc/passwd", "a\\b", "..\\x", "x/.."})
         EXPECT_FALSE(isPlainFileName(unsafe)) << unsafe;
+    // The system would take the name only up to the NUL: another file than the one named.
+    EXPECT_FALSE(isPlainFileName(QString::fromLatin1("KRT2910\0.txt", 12)));
 }
 
 struct RegistryEntryCase {
