@@ -2,7 +2,7 @@
 // against the line's own limit for the same bytes: every byte of every frame and reply, ten bits
 // a byte.
 #include "bench_table.h"
-#include "kit_simulator.h"
+#include "kit_on_line.h"
 #include "memory_uploads.h"
 #include "register_map.h"
 #include "register_transactions.h"
@@ -56,14 +56,14 @@ int main(int argc, char** argv)
     kitsim::SimulatorOptions options;
     options.paced = true;
     options.status = status;
-    kitsim::KitSimulator kit(options);
-    krt::PortConnection connection;
     // Every reply comes: a busy machine must not fail the run, and a longer deadline costs no time.
-    connection.setReplyDeadline(std::chrono::seconds(1));
-    if (!kit.start() || !connection.OpenPort(kit.portPath())) {
+    KitOnLine line(options, std::chrono::seconds(1));
+    if (!line.ready()) {
         std::fprintf(stderr, "the kit simulator did not start\n");
         return 1;
     }
+    kitsim::KitSimulator& kit = line.kit();
+    krt::PortConnection& connection = line.connection;
 
     NoProgress progress;
     std::size_t bytes = kit.byteCount();

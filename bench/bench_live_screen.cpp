@@ -4,7 +4,7 @@
 // ten bits a byte).
 #include "bench_table.h"
 #include "control/live_screen_sender.h"
-#include "kit_simulator.h"
+#include "kit_on_line.h"
 
 #include <QApplication>
 
@@ -50,13 +50,13 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     kitsim::SimulatorOptions options;
     options.paced = true;
-    kitsim::KitSimulator kit(options);
-    krt::PortConnection connection;
-    connection.setReplyDeadline(std::chrono::seconds(1));
-    if (!kit.start() || !connection.OpenPort(kit.portPath())) {
+    KitOnLine line(options, std::chrono::seconds(1));
+    if (!line.ready()) {
         std::fprintf(stderr, "the kit simulator did not start\n");
         return 1;
     }
+    kitsim::KitSimulator& kit = line.kit();
+    krt::PortConnection& connection = line.connection;
     kit::LiveScreenSender sender(connection);
     kit::DisplayMemoryImage screen = testScreen();
     sender.turnOn(screen);

@@ -157,6 +157,20 @@ TEST(PictureRenderCommand, FailuresSayWhatWentWrong)
     EXPECT_FALSE(QFile::exists(folder.filePath("a.png")));
 }
 
+// Through krt2910ctl, gives the kit on the port the default font and screen and switches its OSD on
+// for PAL, as the Controls tab does, then renders the default screen with the further arguments.
+void DriveKitThenRender(const QString& port, const QStringList& renderArguments)
+{
+    ScopedEnvironment environment;
+    environment.set(ReplyDeadlineVariable, ReplyDeadlineValue(GenerousReplyDeadline));
+    for (const QStringList& arguments :
+         {QStringList{"--port", port, "upload-font", defaultFont}, QStringList{"--port", port, "upload-display", defaultScreen},
+          QStringList{"--port", port, "write", "0x00", "0x48"}, QStringList{"render", defaultScreen} + renderArguments}) {
+        const auto run = RunProgram(CTL_PATH, arguments);
+        ASSERT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << "\n" << run.err.toStdString();
+    }
+}
+
 // The default font and screen uploaded to the simulator, and the OSD switched on for PAL as the
 // Controls tab does: the simulator's picture is the one krt2910ctl renders from the same files.
 TEST(PictureRenderCommand, SimulatorPictureMatchesTheRenderedFiles)
@@ -169,15 +183,7 @@ TEST(PictureRenderCommand, SimulatorPictureMatchesTheRenderedFiles)
     const QString port = StartKitsimProgram(kit, KITSIM_PATH, {"--png", simulated, "--scale", "2"});
     ASSERT_FALSE(port.isEmpty());
 
-    ScopedEnvironment environment;
-    environment.set(ReplyDeadlineVariable, ReplyDeadlineValue(GenerousReplyDeadline));
-    for (const QStringList& arguments :
-         {QStringList{"--port", port, "upload-font", defaultFont}, QStringList{"--port", port, "upload-display", defaultScreen},
-          QStringList{"--port", port, "write", "0x00", "0x48"},
-          QStringList{"render", defaultScreen, "--out", rendered, "--scale", "2"}}) {
-        const auto run = RunProgram(CTL_PATH, arguments);
-        ASSERT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << "\n" << run.err.toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(DriveKitThenRender(port, {"--out", rendered, "--scale", "2"}));
     const QImage expected = QImage(rendered, "PNG").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(expected.size(), QSize(720, 576));
     EXPECT_EQ(PictureOnceEqual(simulated, expected, 10s), expected);
@@ -204,15 +210,7 @@ TEST(PictureRenderCommand, BackgroundsUnderTheSimulatorsPictureAndRenders)
     const QString port = StartKitsimProgram(kit, KITSIM_PATH, {"--png", simulated, "--background", videoFile});
     ASSERT_FALSE(port.isEmpty());
 
-    ScopedEnvironment environment;
-    environment.set(ReplyDeadlineVariable, ReplyDeadlineValue(GenerousReplyDeadline));
-    for (const QStringList& arguments :
-         {QStringList{"--port", port, "upload-font", defaultFont}, QStringList{"--port", port, "upload-display", defaultScreen},
-          QStringList{"--port", port, "write", "0x00", "0x48"},
-          QStringList{"render", defaultScreen, "--out", rendered, "--background", videoFile}}) {
-        const auto run = RunProgram(CTL_PATH, arguments);
-        ASSERT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << "\n" << run.err.toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(DriveKitThenRender(port, {"--out", rendered, "--background", videoFile}));
     const QImage expected = QImage(rendered, "PNG").convertToFormat(QImage::Format_RGB32);
     const auto screen = picture::ReadScreenFiles(defaultScreen, QString());
     ASSERT_TRUE(screen);
