@@ -1,8 +1,36 @@
 #include "chip_picture_writer.h"
 
+#include "picture_file.h"
 #include "screen_of_chip.h"
 
+#include "files/file_names.h"
+
 namespace kitsim {
+
+namespace {
+
+// Replaces the regular file (or the name not taken yet) with the picture; nothing when it was
+// written, else why not.
+std::optional<QString> ReplacePicture(const QString& path, const QImage& image)
+{
+    const kit::SaveResult saved = picture::WritePicture(image, path);
+    return saved ? std::nullopt : std::optional(saved.reason);
+}
+
+}  // namespace
+
+std::optional<QString> WriteFirstChipPicture(const QString& path, const ChipState& state, int scale,
+                                             const picture::Background& background)
+{
+    const QImage image = ChipPictureImage(state, scale, background);
+    const QByteArray name = kit::NameBytes(path);
+    if (!WrittenInPlace(name))
+        return ReplacePicture(path, image);
+    const auto png = picture::PngBytes(image);
+    if (!png)
+        return picture::NoPngReason();
+    return InPlaceProblem(WriteInPlaceOnce(name, *png));
+}
 
 ChipPictureWriter::ChipPictureWriter(QString pictureFile, int pictureScale, picture::Background pictureBackground)
     : fileName(std::move(pictureFile)), scale(pictureScale), background(std::move(pictureBackground)),
@@ -14,6 +42,7 @@ ChipPictureWriter::ChipPictureWriter(QString pictureFile, int pictureScale, pict
 ChipPictureWriter::~ChipPictureWriter()
 {
     states.end();
+    output.end();
     worker.join();
 }
 
@@ -24,9 +53,24 @@ void ChipPictureWriter::show(const ChipState& state)
 
 void ChipPictureWriter::run()
 {
+    BlockPipeSignalOnThisThread();
+    const QByteArray name = kit::NameBytes(fileName);
     while (const auto state = states.next()) {
-        const kit::SaveResult saved = WriteChipPicture(fileName, *state, scale, background);
-        report.take(saved ? std::nullopt : std::optional(saved.reason));
+        const QImage image = ChipPictureImage(*state, scale, background);
+        if (!WrittenInPlace(name)) {
+            report.take(ReplacePicture(fileName, image));
+            continue;
+        }
+        const auto png = picture::PngBytes(image);
+        if (!png) {
+            report.take(picture::NoPngReason());
+            continue;
+        }
+        const int error = output.write(name, *png);
+        report.take(InPlaceProblem(error));
+        // Only a write that went on past the end waits in vain: nothing more goes out.
+        if (error == WaitedInVain)
+            return;
     }
 }
 

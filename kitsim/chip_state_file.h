@@ -2,6 +2,7 @@
 
 #include "chip_model.h"
 #include "failed_write_report.h"
+#include "in_place_output.h"
 #include "newest_state.h"
 
 #include <QByteArray>
@@ -36,8 +37,7 @@ private:
 
     const QString path;
     FailedWriteReport report;
-    int wakeRead = -1;
-    int wakeWrite = -1;
+    InPlaceOutput output;
     NewestState states;
     std::thread worker;
 };

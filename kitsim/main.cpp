@@ -1,7 +1,6 @@
 #include "chip_state_json.h"
 #include "kit_simulator.h"
 #include "picture_scale.h"
-#include "screen_of_chip.h"
 #include "qt_messages.h"
 #include "terminal_text.h"
 #include "files/file_names.h"
@@ -155,10 +154,9 @@ int main(int argc, char** argv)
             return fail("the state cannot be written to " + options.statePath + ": " + *problem);
     }
     if (!options.picturePath.isEmpty()) {
-        const kit::SaveResult saved =
-            kitsim::WriteChipPicture(options.picturePath, firstState, options.pictureScale, options.pictureBackground);
-        if (!saved)
-            return fail("the picture cannot be written to " + options.picturePath + ": " + saved.reason);
+        if (const auto problem = kitsim::WriteFirstChipPicture(options.picturePath, firstState, options.pictureScale,
+                                                               options.pictureBackground))
+            return fail("the picture cannot be written to " + options.picturePath + ": " + *problem);
     }
 
     // The signals that end the simulator are taken by this thread alone.

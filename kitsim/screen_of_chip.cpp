@@ -1,7 +1,6 @@
 #include "screen_of_chip.h"
 
 #include "chip_picture.h"
-#include "picture_file.h"
 #include "picture_scale.h"
 
 namespace kitsim {
@@ -37,11 +36,10 @@ picture::ChipScreen ScreenOfChip(const ChipState& state)
     return screen;
 }
 
-kit::SaveResult WriteChipPicture(const QString& fileName, const ChipState& state, int scale,
-                                 const picture::Background& background)
+QImage ChipPictureImage(const ChipState& state, int scale, const picture::Background& background)
 {
     const QImage image = picture::RenderPicture(ScreenOfChip(state), picture::BlinkPhase::Shown, background);
-    return picture::WritePicture(picture::ScaledPicture(image, scale), fileName);
+    return picture::ScaledPicture(image, scale);
 }
 
 }  // namespace kitsim

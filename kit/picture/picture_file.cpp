@@ -4,13 +4,26 @@
 
 namespace picture {
 
-kit::SaveResult WritePicture(const QImage& picture, const QString& fileName)
+std::optional<QByteArray> PngBytes(const QImage& picture)
 {
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
-        return {false, QStringLiteral("The picture cannot be made into a PNG file")};
-    return kit::SaveWholeFile(fileName, png, kit::Durability::Synced);
+        return std::nullopt;
+    return png;
+}
+
+QString NoPngReason()
+{
+    return QStringLiteral("The picture cannot be made into a PNG file");
+}
+
+kit::SaveResult WritePicture(const QImage& picture, const QString& fileName)
+{
+    const auto png = PngBytes(picture);
+    if (!png)
+        return {false, NoPngReason()};
+    return kit::SaveWholeFile(fileName, *png, kit::Durability::Synced);
 }
 
 }  // namespace picture

@@ -333,6 +333,42 @@ TEST(KitsimProgram, StalledStateReaderNeitherStopsTheKitNorItsEnd)
     }
 }
 
+// A picture FIFO whose reader takes the first picture and then nothing more: the kit answers every
+// frame all the same, and a signal ends it, the picture in hand given up after a second.
+TEST(KitsimProgram, StalledPictureReaderNeitherStopsTheKitNorItsEnd)
+{
+    QTemporaryDir folder;
+    const QString fifo = folder.filePath("picture fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    QProcess program;
+    const QString port = StartKitsimProgram(program, KITSIM_PATH, {"--png", fifo, "--scale", "8"});
+    ASSERT_FALSE(port.isEmpty());
+    // The first picture is written before the port is printed; then the FIFO holds less than a picture.
+    QByteArray first(1 << 20, '\0');
+    const ssize_t firstSize = ::read(reader, first.data(), std::size_t(first.size()));
+    ASSERT_GT(firstSize, 4096) << "a picture larger than the FIFO";
+    ASSERT_TRUE(first.startsWith("\x89PNG"));
+    ASSERT_EQ(::fcntl(reader, F_SETPIPE_SZ, 4096), 4096);
+    {
+        krt::PortConnection pc;
+        ASSERT_TRUE(pc.OpenPort(port));
+        for (std::uint8_t value = 1; value <= 20; ++value)
+            ASSERT_EQ(ExchangeFrame(pc, writeVm1(value)), (Bytes{0xAA, 0x00, 0xFF})) << "frame " << int(value);
+    }
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished(10000)) << "the simulator ends with a picture it cannot write";
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(QString::fromLocal8Bit(program.readAllStandardError())
+                    .contains("krt2910-kitsim: the picture cannot be written to " + fifo + ": its reader takes nothing\n"));
+    ::close(reader);
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+}
+
 // Outputs that stop taking writes while the kit runs: the kit answers on, and each says on standard
 // error why it is not written, once for a run of failures and again once it failed after a write.
 TEST(KitsimProgram, OutputsThatFailLaterAreToldOncePerRun)
