@@ -97,12 +97,13 @@ bool PortConnection::OpenPort(const QString& portName)
         return fail(errno, opened);
     if (!isatty(opened))
         return fail(ENOTTY, opened);
-    ioctl(opened, TIOCEXCL);
     if (!configureLine(opened))
         return fail(errno, opened);
+    ioctl(opened, TIOCEXCL);
     setModemLines(opened, TIOCM_DTR | TIOCM_RTS, true);
     tcflush(opened, TCIOFLUSH);
     fd = opened;
+    written = 0;
     name = portName;
     failure.clear();
     failureMayBeInUse = false;
@@ -141,6 +142,9 @@ void PortConnection::ClosePort()
     restoreLatency();
     setModemLines(fd, TIOCM_DTR, false);
     tcflush(fd, TCIOFLUSH);
+    // The flag belongs to the terminal, not to this descriptor: left set, it would keep every
+    // later program out of a terminal whose other side stays open (a pseudo-terminal).
+    ioctl(fd, TIOCNXCL);
     ::close(fd);
     fd = -1;
     name.clear();
@@ -153,10 +157,11 @@ long PortConnection::writeBytes(const std::uint8_t* bytes, std::size_t count)
     const auto started = Clock::now();
     const auto limit = deadlineFor(count);
     writeGone = started + byteTime * static_cast<long>(count);
-    std::size_t written = 0;
-    while (written < count) {
-        const ssize_t n = ::write(fd, bytes + written, count - written);
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::write(fd, bytes + done, count - done);
         if (n > 0) {
+            done += static_cast<std::size_t>(n);
             written += static_cast<std::size_t>(n);
             continue;
         }
@@ -164,14 +169,14 @@ long PortConnection::writeBytes(const std::uint8_t* bytes, std::size_t count)
             return -1;
         const int left = msUntil(limit);
         if (left == 0)
-            return static_cast<long>(written);
+            return static_cast<long>(done);
         pollfd p{fd, POLLOUT, 0};
         if (poll(&p, 1, left) < 0 && errno != EINTR)
             return -1;
         if (p.revents & (POLLERR | POLLHUP | POLLNVAL))
             return -1;
     }
-    return waitUntilSent(limit) ? static_cast<long>(written) : -1;
+    return waitUntilSent(limit) ? static_cast<long>(done) : -1;
 }
 
 // What tcdrain does, within a time limit: the driver's output queue is watched until it is empty.

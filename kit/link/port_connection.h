@@ -27,8 +27,8 @@ public:
 
     // Opens and configures the named port (see PortDevicePath); any port open before is closed.
     bool OpenPort(const QString& name);
-    // Gives the driver its old latency setting back, drops DTR, discards both queues and closes;
-    // afterwards no port is open.
+    // Gives the driver its old latency setting back, drops DTR, discards both queues, lets other
+    // programs open the port again and closes; afterwards no port is open.
     void ClosePort();
 
     bool isOpen() const { return fd >= 0; }
@@ -46,6 +46,9 @@ public:
     // Writes all bytes and waits until they have left, both within the write time-out; the
     // number of bytes written, or -1 when the write or the wait failed.
     long writeBytes(const std::uint8_t* bytes, std::size_t count);
+    // How many bytes were put on the line since the port was opened, for a check against what the
+    // other side took in.
+    std::size_t bytesWritten() const { return written; }
     // When the bytes of the last write would have left an idle line at 19200 baud, ten bits a
     // byte, counted from the start of that write. A real port's wait has seen to that already; a
     // pseudo-terminal takes the bytes at once, so the wait for a reply counts from this moment.
@@ -68,6 +71,7 @@ private:
     bool failureMayBeInUse = false;
     std::chrono::milliseconds deadline = DefaultReplyDeadline();
     std::chrono::steady_clock::time_point writeGone;
+    std::size_t written = 0;
     // The driver's serial flags before low latency was asked for, when it has any.
     int savedSerialFlags = 0;
     bool serialFlagsSaved = false;

@@ -76,7 +76,7 @@ QStringList ListPorts()
 
 QString PortDevicePath(const QString& name)
 {
-    return name.startsWith('/') ? name : deviceFolder() + "/" + name;
+    return name.contains('/') ? name : deviceFolder() + "/" + name;
 }
 
 QString PortLabel(const QString& name)

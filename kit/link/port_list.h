@@ -30,7 +30,8 @@ QStringList PortNames(const QString& sysfsRoot, const QString& deviceFolder, con
 // The whole enumeration in one step, as the connection dialog and the tools list ports.
 QStringList ListPorts();
 
-// The device path of a port name: an absolute path as itself, anything else in the device folder.
+// The device path of a port name: a name with a slash is a path (relative or not) and stays as it
+// is; a bare name is one in the device folder.
 QString PortDevicePath(const QString& name);
 
 // A port name as the list shows it: a stable link together with the device it points at

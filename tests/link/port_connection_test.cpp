@@ -1,3 +1,4 @@
+#include "exclusive_flag.h"
 #include "kit_on_line.h"
 #include "kit_simulator.h"
 #include "port_open_failure.h"
@@ -16,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -35,6 +37,25 @@ TEST_F(LinkPort, PortHeldOpenElsewhereCannotBeOpened)
     EXPECT_FALSE(other.isOpen());
     holder.ClosePort();
     EXPECT_TRUE(other.OpenPort(kit.portPath()));
+}
+
+// The flag belongs to the terminal, not to the descriptor: unless the port clears it on closing,
+// it outlives the program, and every later one that is not root is told the port is in use.
+TEST_F(LinkPort, ClosingThePortLetsTheNextProgramIn)
+{
+    {
+        krt::PortConnection connection;
+        ASSERT_TRUE(connection.OpenPort(kit.portPath()));
+        const int whileOpen = ExclusiveFlag(kit.portPath());
+        if (whileOpen == -1)
+            EXPECT_EQ(errno, EBUSY);
+        else
+            EXPECT_EQ(whileOpen, 1);
+        connection.ClosePort();
+        EXPECT_EQ(ExclusiveFlag(kit.portPath()), 0) << std::strerror(errno);
+        ASSERT_TRUE(connection.OpenPort(kit.portPath()));
+    }
+    EXPECT_EQ(ExclusiveFlag(kit.portPath()), 0) << "closed at the end of the connection " << std::strerror(errno);
 }
 
 TEST_F(LinkPort, OpensWithTheKitsLineSettings)

@@ -108,7 +108,8 @@ TEST(LinkPortList, DevicePaths)
     environment.unset("KRT2910_DEVICE_FOLDER");
     EXPECT_EQ(krt::PortDevicePath("ttyS0"), "/dev/ttyS0");
     EXPECT_EQ(krt::PortDevicePath("/dev/pts/4"), "/dev/pts/4");
-    EXPECT_EQ(krt::PortDevicePath("pts/4"), "/dev/pts/4");
+    EXPECT_EQ(krt::PortDevicePath("./kitlink"), "./kitlink");
+    EXPECT_EQ(krt::PortDevicePath("links/kit"), "links/kit");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ctl_process.h"
+#include "exclusive_flag.h"
 #include "kit_simulator.h"
 #include "port_connection.h"
 
@@ -31,6 +32,22 @@ TEST(ToolsCtl, ReadsRegistersInEveryNumberForm)
     }
     kit.setStatus(0x0A);
     EXPECT_EQ(RunCtl({"--port=" + kit.portPath(), "read", "0xa0"}).out.toStdString(), "0x0A\n");
+}
+
+// A port name with a slash is a path, relative or not, as the help says: a link to the kit's
+// terminal in the working folder is opened. Each run leaves the terminal free for the next program.
+TEST(ToolsCtl, ARelativePortPathIsOpenedAndLeftFree)
+{
+    kitsim::KitSimulator kit(withStatus(0x4C));
+    ASSERT_TRUE(kit.start());
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::link(kit.portPath(), folder.filePath("kitlink")));
+    for (const QString& port : {QString("./kitlink"), QString("../%1/kitlink").arg(QDir(folder.path()).dirName())}) {
+        const ProgramRun result = RunCtl({"--port", port, "read", "0xA0"}, folder.path());
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out.toStdString(), "0x4C\n") << port.toStdString();
+        EXPECT_EQ(ExclusiveFlag(kit.portPath()), 0) << port.toStdString();
+    }
 }
 
 TEST(ToolsCtl, WritesARegister)
