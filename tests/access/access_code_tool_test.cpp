@@ -91,6 +91,38 @@ TEST_F(AccessCodeTool, RefusesAnEmptyCodeAndLeavesTheFileAlone)
     }
 }
 
+// Bytes that are not UTF-8 would all be kept as U+FFFD, so any two invalid bytes would open the
+// test menus; control characters cannot be typed into the program's code box. Both are refused.
+TEST_F(AccessCodeTool, RefusesWhatIsNoTextAndLeavesTheFileAlone)
+{
+    const QString notText = "The access code must be text in UTF-8; it is unchanged.\n";
+    const QString control = "The access code must not hold control characters (a NUL, a tab, ...); it is unchanged.\n";
+    const struct {
+        const char* what;
+        QByteArray input;
+        QString message;
+    } cases[] = {
+        {"invalid bytes", "\xff\xfe\n", notText},
+        {"a cut sequence", "Gr\xc3\n", notText},
+        {"an overlong slash", "a\xc0\xaf\n", notText},
+        {"a surrogate", "\xed\xa0\x80\n", notText},
+        {"a NUL inside", QByteArray("ab\0cd\n", 6), control},
+        {"a tab", "a\tb\n", control},
+        {"an escape", "a\x1b[2Jb\n", control},
+        {"DEL", "a\x7f\n", control},
+        {"a C1 control", "a\xc2\x85\n", control},
+    };
+    write(settingsFile(), "[About]\nMakerLine1=Maker\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ProgramRun result = run(c.input);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, c.message);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(bytesOf(settingsFile()), "[About]\nMakerLine1=Maker\n");
+    }
+}
+
 TEST_F(AccessCodeTool, TakesNoArguments)
 {
     const ProgramRun result = run("ignored\n", {"ignored"});

@@ -26,6 +26,14 @@ std::optional<QString> newCode()
         say(QString("The access code must not be longer than %1 bytes; it is unchanged.").arg(kit::MaxCodeBytes));
         return std::nullopt;
     }
+    if (code.outcome == kit::CodeLine::Outcome::NotUtf8) {
+        say("The access code must be text in UTF-8; it is unchanged.");
+        return std::nullopt;
+    }
+    if (code.outcome == kit::CodeLine::Outcome::ControlCharacter) {
+        say("The access code must not hold control characters (a NUL, a tab, ...); it is unchanged.");
+        return std::nullopt;
+    }
     if (code.outcome == kit::CodeLine::Outcome::Ended || code.text.isEmpty()) {
         say("The access code must not be empty; it is unchanged.");
         return std::nullopt;

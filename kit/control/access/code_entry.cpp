@@ -35,6 +35,20 @@ private:
     bool active = false;
 };
 
+// The line's bytes as a code, or why they are none.
+CodeLine codeOf(const QByteArray& line)
+{
+    const QString text = QString::fromUtf8(line);
+    // Bytes that are not UTF-8 come back as U+FFFD, which is not what they were.
+    if (text.toUtf8() != line)
+        return {CodeLine::Outcome::NotUtf8, {}};
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return {CodeLine::Outcome::ControlCharacter, {}};
+    }
+    return {CodeLine::Outcome::Read, text};
+}
+
 CodeLine readLine()
 {
     QByteArray line;
@@ -51,7 +65,7 @@ CodeLine readLine()
         line.chop(1);
     if (line.size() > MaxCodeBytes)
         return {CodeLine::Outcome::TooLong, {}};
-    return {CodeLine::Outcome::Read, QString::fromUtf8(line)};
+    return codeOf(line);
 }
 
 }  // namespace

@@ -8,9 +8,10 @@ namespace kit {
 constexpr int MaxCodeBytes = 1024;
 
 // One line of standard input without its line end, or why there is none: the input ended
-// before any character, or the line is longer than MaxCodeBytes (then no more is read).
+// before any character, the line is longer than MaxCodeBytes (then no more is read), its bytes
+// are not UTF-8, or it holds a control character (a NUL, a tab, DEL, ...).
 struct CodeLine {
-    enum class Outcome { Read, Ended, TooLong };
+    enum class Outcome { Read, Ended, TooLong, NotUtf8, ControlCharacter };
     Outcome outcome = Outcome::Ended;
     QString text;
 
