@@ -2,6 +2,7 @@
 
 #include "chip_picture.h"
 #include "files/input_file.h"
+#include "jpeg_structure.h"
 #include "video_levels.h"
 
 #include <QFile>
@@ -10,6 +11,22 @@
 namespace picture {
 
 namespace {
+
+// Qt's own limit on the memory of a decoded picture, in MiB: every picture within the side limit
+// fits, at the eight bytes a pixel of the deepest format Qt decodes into (16 bits a channel).
+constexpr int decodedPictureMiB = int(qint64(MaximumBackgroundSide) * MaximumBackgroundSide * 8 / (1024 * 1024));
+
+// Whether the JPEG file goes on to its end: one cut short is refused as a damaged PNG is.
+bool JpegIsWhole(QFile& file)
+{
+    const qint64 size = file.size();
+    uchar* bytes = file.map(0, size);
+    if (!bytes)
+        return false;
+    const bool whole = JpegReachesItsEnd(bytes, size);
+    file.unmap(bytes);
+    return whole;
+}
 
 QImage colourBars(QSize size)
 {
@@ -58,6 +75,13 @@ std::optional<Background> ReadBackgroundPicture(const QString& fileName, QString
         reason = QStringLiteral("the picture is larger than %1 x %1 pixels").arg(MaximumBackgroundSide);
         return std::nullopt;
     }
+    if (format == "jpeg" && !JpegIsWhole(file)) {
+        reason = QStringLiteral("the picture cannot be read: the JPEG data is cut short or damaged");
+        return std::nullopt;
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    reader.setAllocationLimit(decodedPictureMiB);
+#endif
     Background background{Background::Kind::Picture, reader.read()};
     if (background.picture.isNull()) {
         reason = QStringLiteral("the picture cannot be read: %1").arg(reader.errorString());

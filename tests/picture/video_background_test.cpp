@@ -153,6 +153,13 @@ TEST(PictureBackground, WhatIsNotAPictureIsRefusedWithTheReason)
         huge[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
     const QString large = folder.filePath("large.png");
     ASSERT_TRUE(writeFile(large, huge));
+    // libjpeg would draw grey where the data ends, and only warn.
+    const QByteArray jpeg = encoded(halvesPicture(QSize(320, 200)), "jpeg");
+    const QString third = folder.filePath("third.jpg");
+    ASSERT_TRUE(writeFile(third, jpeg.left(jpeg.size() / 3)));
+    const QString noEnd = folder.filePath("no end.jpg");
+    ASSERT_TRUE(writeFile(noEnd, jpeg.left(jpeg.size() - 2)));
+    const QString cutJpeg = "the picture cannot be read: the JPEG data is cut short or damaged";
     struct Case {
         QString file;
         QString reason;
@@ -161,6 +168,8 @@ TEST(PictureBackground, WhatIsNotAPictureIsRefusedWithTheReason)
         {text, "not a PNG or JPEG picture"},
         {gif, "not a PNG or JPEG picture"},
         {large, "the picture is larger than 8192 x 8192 pixels"},
+        {third, cutJpeg},
+        {noEnd, cutJpeg},
         {folder.path(), "not a regular file"},
         {folder.filePath("missing.png"), "No such file or directory"},
     };
@@ -168,6 +177,36 @@ TEST(PictureBackground, WhatIsNotAPictureIsRefusedWithTheReason)
         QString reason;
         EXPECT_FALSE(picture::ReadBackgroundPicture(c.file, reason)) << c.file.toStdString();
         EXPECT_EQ(reason, c.reason) << c.file.toStdString();
+    }
+}
+
+// The limit stated is the one applied: a picture of the largest size in colour is read whole,
+// although it takes more memory than Qt lets a picture take unless asked; a JPEG with more after
+// its end is read too.
+TEST(PictureBackground, PicturesWithinTheStatedLimitAreRead)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const int side = picture::MaximumBackgroundSide;
+    const QString largest = folder.filePath("largest.png");
+    {
+        QImage image(side, side, QImage::Format_RGB888);
+        image.fill(qRgb(10, 200, 30));
+        image.setPixel(side - 1, side - 1, qRgb(250, 0, 0));
+        ASSERT_TRUE(writeFile(largest, encoded(image, "png")));
+    }
+    const QString trailed = folder.filePath("trailed.jpg");
+    ASSERT_TRUE(writeFile(trailed, encoded(halvesPicture(QSize(64, 40)), "jpeg") + "more after the end"));
+    const struct {
+        QString file;
+        QSize size;
+    } cases[] = {{largest, QSize(side, side)}, {trailed, QSize(64, 40)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QString reason;
+        const auto background = picture::ReadBackgroundPicture(c.file, reason);
+        ASSERT_TRUE(background) << reason.toStdString();
+        EXPECT_EQ(background->picture.size(), c.size);
     }
 }
 
