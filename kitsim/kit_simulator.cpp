@@ -134,7 +134,13 @@ std::size_t KitSimulator::frameCount() const
 bool KitSimulator::waitForFrames(std::size_t count, std::chrono::milliseconds limit) const
 {
     std::unique_lock lock(mutex);
-    return frameArrived.wait_for(lock, limit, [&] { return framesSoFar >= count; });
+    return taken.wait_for(lock, limit, [&] { return framesSoFar >= count; });
+}
+
+bool KitSimulator::waitForBytes(std::size_t count, std::chrono::milliseconds limit) const
+{
+    std::unique_lock lock(mutex);
+    return taken.wait_for(lock, limit, [&] { return bytesSoFar >= count; });
 }
 
 bool KitSimulator::sendRaw(const std::vector<std::uint8_t>& bytes)
@@ -222,38 +228,33 @@ bool KitSimulator::takeIn(const std::uint8_t* bytes, long count)
     bool frameEnded = false;
     for (long i = 0; i < count && !stopping; ++i) {
         std::optional<DecodedFrame> frame;
+        FirmwareAnswer result;
+        int frameNumber = 0;
         {
+            // A byte is counted once the frame it ends is carried out and recorded.
             std::lock_guard lock(mutex);
             line.push_back(bytes[i]);
             if (line.size() > keptBytes)
                 line.pop_front();
-            ++bytesSoFar;
             frame = decoder.feed(bytes[i]);
+            if (frame) {
+                result = Execute(chip, *frame);
+                accepted.push_back(*frame);
+                if (accepted.size() > keptFrames)
+                    accepted.pop_front();
+                frameNumber = static_cast<int>(++framesSoFar);
+            }
+            ++bytesSoFar;
         }
+        taken.notify_all();
         if (frame) {
-            answer(*frame);
+            if (result.changed)
+                saveState();
+            sendReply(result.data, faultFor(frameNumber));
             frameEnded = true;
         }
     }
     return frameEnded;
-}
-
-void KitSimulator::answer(const DecodedFrame& frame)
-{
-    FirmwareAnswer result;
-    int frameNumber;
-    {
-        std::lock_guard lock(mutex);
-        result = Execute(chip, frame);
-        accepted.push_back(frame);
-        if (accepted.size() > keptFrames)
-            accepted.pop_front();
-        frameNumber = static_cast<int>(++framesSoFar);
-    }
-    frameArrived.notify_all();
-    if (result.changed)
-        saveState();
-    sendReply(result.data, faultFor(frameNumber));
 }
 
 void KitSimulator::sendReply(std::uint8_t data, const Fault* fault)

@@ -74,11 +74,14 @@ public:
     std::vector<DecodedFrame> frames() const;
     static constexpr std::size_t keptBytes = 1 << 20;
     static constexpr std::size_t keptFrames = 4096;
-    // All bytes and frames so far.
+    // All bytes and frames so far. A byte counts once the frame it ends is carried out on the chip
+    // and recorded.
     std::size_t byteCount() const;
     std::size_t frameCount() const;
     // Waits until at least `count` frames were accepted or the limit passed.
     bool waitForFrames(std::size_t count, std::chrono::milliseconds limit) const;
+    // Waits until at least `count` bytes were taken in or the limit passed.
+    bool waitForBytes(std::size_t count, std::chrono::milliseconds limit) const;
 
     // Puts bytes on the line towards the PC, as a kit that says something of its own would.
     bool sendRaw(const std::vector<std::uint8_t>& bytes);
@@ -87,7 +90,6 @@ private:
     void run();
     // True when the bytes ended a frame.
     bool takeIn(const std::uint8_t* bytes, long count);
-    void answer(const DecodedFrame& frame);
     void sendReply(std::uint8_t data, const Fault* fault);
     void sendBytes(const std::uint8_t* bytes, std::size_t count);
     bool pause(std::chrono::nanoseconds length);
@@ -110,7 +112,7 @@ private:
     std::unique_ptr<ChipStateFile> stateFile;
     std::unique_ptr<ChipPictureWriter> pictureWriter;
     mutable std::mutex mutex;
-    mutable std::condition_variable frameArrived;
+    mutable std::condition_variable taken;
     ChipModel chip;
     FrameDecoder decoder;
     std::deque<std::uint8_t> line;

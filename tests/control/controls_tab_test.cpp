@@ -50,9 +50,6 @@ void choose(QComboBox* box, int index)
     emit box->activated(index);
 }
 
-// Tests where a reply goes missing wait for it as long as the program does.
-const std::chrono::milliseconds kitsLimit{krt::REPLY_TIMEOUT_MS};
-
 void click(QWidget* control)
 {
     QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
@@ -60,9 +57,9 @@ void click(QWidget* control)
 
 class ControlsTabPage : public testing::Test {
 protected:
-    void start(kitsim::SimulatorOptions options = {}, std::chrono::milliseconds replyDeadline = GenerousReplyDeadline)
+    void start(kitsim::SimulatorOptions options = {})
     {
-        line = std::make_unique<KitOnLine>(std::move(options), replyDeadline);
+        line = std::make_unique<KitOnLine>(std::move(options));
         ASSERT_TRUE(line->ready());
         tab = std::make_unique<ControlsTab>(line->connection, progress);
         tab->show();
@@ -157,7 +154,7 @@ TEST_F(ControlsTabPage, RefreshStopsAtTheFirstFailedReadWithItsOneMessage)
     for (int failing = 0; failing < 6; ++failing) {
         SCOPED_TRACE(failing);
         dialogs.clear();
-        start(droppingReplies({failing + 1}), kitsLimit);
+        start(droppingReplies({failing + 1}));
         tab->EnableDeviceControls();
         EXPECT_FALSE(tab->RefreshControls());
         EXPECT_EQ(line->newFrames(), refreshFrames.mid(0, failing + 1));
@@ -365,7 +362,7 @@ TEST_F(ControlsTabPage, AKitPulledMidSessionGivesOneMessageAndLeavesTheTabUsable
         SCOPED_TRACE(way);
         dialogs.clear();
         // A preset and a refresh come first: seven frames.
-        start(way == 0 ? kitsim::SimulatorOptions{} : droppingReplies({8, 9, 10, 11, 12}), kitsLimit);
+        start(way == 0 ? kitsim::SimulatorOptions{} : droppingReplies({8, 9, 10, 11, 12}));
         showChip({{0x00, 0x08}});
         tab->EnableDeviceControls();
         tab->tiPollStatusReg->start();
@@ -391,7 +388,7 @@ TEST_F(ControlsTabPage, AKitPulledMidSessionGivesOneMessageAndLeavesTheTabUsable
 
 TEST_F(ControlsTabPage, ClearingDisplayMemoryReportsAFailedModeRead)
 {
-    start(droppingReplies({1}), kitsLimit);
+    start(droppingReplies({1}));
     click(tab->btCtrlClrCharMem);
     EXPECT_EQ(line->newFrames(), QStringList({"R84"}));
     EXPECT_EQ(dialogs.texts(), QStringList({"Error Reading Display Memory Mode Register." + continuation}));
@@ -452,7 +449,7 @@ TEST_F(ControlsTabPage, ADisplayUploadWithAnUnansweredFrameShowsTheUploadsMessag
     for (const auto& c : cases) {
         kitsim::SimulatorOptions options;
         options.faults = {{c.frame, c.kind, 0}};
-        start(options, kitsLimit);
+        start(options);
         dialogs.clear();
         tab->edCtrlCmFile->setText(screenFile);
         tab->EnableDeviceControls();
@@ -469,7 +466,7 @@ TEST_F(ControlsTabPage, ADisplayUploadWithAnUnansweredFrameShowsTheUploadsMessag
 TEST_F(ControlsTabPage, ACharacterUploadWithoutVideoMode0SendsNothingMore)
 {
     // Frame 1 is the preset; frame 2 the upload's read of VM0.
-    start(droppingReplies({2}), kitsLimit);
+    start(droppingReplies({2}));
     ASSERT_TRUE(line->preset(0x00, 0x48));
     tab->edCtrlFmFile->setText(copyDefaultFile("defaultCM.kcm"));
     click(tab->btCtrlFmUpload);
@@ -544,7 +541,7 @@ TEST_F(ControlsTabPage, CharacterMemoryUploadShowsProgressAndRestoresVideoMode0)
 TEST_F(ControlsTabPage, ACharacterUploadWhoseTenthReplyIsMissingGivesVideoMode0ItsValueBack)
 {
     // Frames 1 and 2 read VM0 and switch the OSD off; glyph 9 is frame 12.
-    start(droppingReplies({12}), kitsLimit);
+    start(droppingReplies({12}));
     ASSERT_TRUE(line->preset(0x00, 0x08));  // frame 1 of the simulator's count
     tab->edCtrlFmFile->setText(copyDefaultFile("defaultCM.kcm"));
     tab->EnableDeviceControls();

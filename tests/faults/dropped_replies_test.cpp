@@ -3,6 +3,7 @@
 // again, goes on with the next reply.
 #include "control/controls_tab.h"
 #include "fault_fixtures.h"
+#include "kit_on_line.h"
 #include "kit_simulator.h"
 #include "scripted_dialogs.h"
 
@@ -61,6 +62,7 @@ TEST(FaultsDroppedReplies, PollingStopsAtEachLostReplyAndResumes)
             EXPECT_FALSE(tab.lbCtrlVideoFormat->text().isEmpty()) << "frame " << frame;
         }
     }
+    ASSERT_TRUE(KitTookAll(kit, connection));
     EXPECT_EQ(kit.frames().size(), static_cast<std::size_t>(polls)) << "one request per poll, none repeated";
     tab.tiPollStatusReg->stop();
 }

@@ -167,7 +167,7 @@ TEST_F(LinkWire, PortVanishingMidTransactionFails)
 {
     kitsim::SimulatorOptions options;
     options.faults = {{2, kitsim::FaultKind::Hangup, 0}};
-    startKit(options, kitsLimit);
+    startKit(options);
     std::uint8_t value = 0;
     ASSERT_TRUE(krt::ReadRegister(connection, krt::STAT, value));
     EXPECT_FALSE(krt::ReadRegister(connection, krt::STAT, value));

@@ -54,6 +54,8 @@ public:
 };
 
 const std::chrono::milliseconds kitsLimit{krt::REPLY_TIMEOUT_MS};
+// How late a delayed reply comes: past the tests' generous deadline.
+constexpr int lateMs = 2 * GenerousReplyDeadline.count();
 
 class LinkUpload : public ::testing::Test {
 protected:
@@ -79,6 +81,18 @@ protected:
         return path;
     }
 
+    // What the kit recorded, read once it took in every byte the connection sent.
+    Frames recordedFrames()
+    {
+        KitTookAll(*kit, connection);
+        return kit->frames();
+    }
+    kitsim::ChipState recordedChip()
+    {
+        KitTookAll(*kit, connection);
+        return kit->state();
+    }
+
     QTemporaryDir folder;
     ui::ScriptedDialogs dialogs;
     std::unique_ptr<kitsim::KitSimulator> kit;
@@ -94,12 +108,12 @@ TEST_F(LinkUpload, ScreenWithoutHiddenCellsIsOneBlockAndOneModeWrite)
         attributes[i] = (i % 8) * 16;
     }
     ASSERT_TRUE(krt::UploadDisplayMemory(connection, screen(true, codes, attributes)));
-    const auto frames = flatten(kit->frames());
+    const auto frames = flatten(recordedFrames());
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0].size(), 961u);
     EXPECT_EQ(frames[0][0], kitsim::CMD_DISPLAY_MEMORY);
     EXPECT_EQ(frames[1], registerWrite(krt::DMM, 0x00));
-    const auto chip = kit->state();
+    const auto chip = recordedChip();
     for (int i = 0; i < 480; ++i) {
         ASSERT_EQ(chip.codes[i], codes[i]) << i;
         ASSERT_EQ(chip.attributes[i], (attributes[i] << 1) & 0xFF) << i;
@@ -114,7 +128,7 @@ TEST_F(LinkUpload, HiddenCellsGoOutAsZeroAndAreWrittenAfterwards)
     codes[0] = codes[479] = 0xFF;
     attributes[479] = 64;
     ASSERT_TRUE(krt::UploadDisplayMemory(connection, screen(true, codes, attributes)));
-    const auto frames = flatten(kit->frames());
+    const auto frames = flatten(recordedFrames());
     ASSERT_EQ(frames.size(), 8u);
     EXPECT_EQ(frames[0][1], 0x00);
     EXPECT_EQ(frames[0][1 + 2 * 479], 0x00);
@@ -124,7 +138,7 @@ TEST_F(LinkUpload, HiddenCellsGoOutAsZeroAndAreWrittenAfterwards)
                                           registerWrite(krt::DMAL, 0x00), registerWrite(krt::DMDI, 0xFF),
                                           registerWrite(krt::DMAH, 0x01), registerWrite(krt::DMAL, 0xDF),
                                           registerWrite(krt::DMDI, 0xFF)}));
-    const auto chip = kit->state();
+    const auto chip = recordedChip();
     EXPECT_EQ(chip.codes[0], 0xFF);
     EXPECT_EQ(chip.codes[479], 0xFF);
     EXPECT_EQ(chip.attributes[479], 0x80);
@@ -137,7 +151,7 @@ TEST_F(LinkUpload, AttributesAreShiftedAndEscaped)
     std::vector<int> codes(390, 0x20), attributes(390, 0);
     std::copy(fileAttributes.begin(), fileAttributes.end(), attributes.begin());
     ASSERT_TRUE(krt::UploadDisplayMemory(connection, screen(false, codes, attributes)));
-    const auto block = kit->frames().at(0).payload;
+    const auto block = recordedFrames().at(0).payload;
     const Bytes sent = {block[1], block[3], block[5], block[7], block[9]};
     EXPECT_EQ(sent, (Bytes{0x80, 0x40, 0x20, 0xE0, 0x00}));
     // An NTSC screen leaves the last 90 cells empty.
@@ -171,13 +185,13 @@ TEST_F(LinkUpload, DisplayUploadFailsAtTheFirstFrameWithoutReply)
     };
     for (const auto& c : cases) {
         kitsim::SimulatorOptions options;
-        options.faults = {{c.frame, c.kind, 300}};
-        startKit(options, kitsLimit);
+        options.faults = {{c.frame, c.kind, lateMs}};
+        startKit(options);
         QString failedStep;
         EXPECT_FALSE(krt::UploadDisplayMemory(connection, screen(true, codes, attributes), &failedStep)) << c.step;
         EXPECT_EQ(failedStep, c.step);
         EXPECT_FALSE(kit->waitForFrames(c.frame + 1, 300ms)) << "nothing is sent after the frame without reply";
-        EXPECT_EQ(kit->frames().size(), static_cast<std::size_t>(c.frame)) << c.step;
+        EXPECT_EQ(recordedFrames().size(), static_cast<std::size_t>(c.frame)) << c.step;
         connection.ClosePort();
     }
 }
@@ -244,14 +258,14 @@ TEST_F(LinkUpload, FontGoesUpGlyphByGlyph)
     const FixtureFont glyphs = PatternFont();
     RecordedProgress progress;
     ASSERT_TRUE(krt::UploadCharacterMemory(connection, font(glyphs), progress));
-    const auto frames = flatten(kit->frames());
+    const auto frames = flatten(recordedFrames());
     ASSERT_EQ(frames.size(), 256u);
     for (int g = 0; g < 256; ++g) {
         ASSERT_EQ(frames[g].size(), 56u);
         ASSERT_EQ(frames[g][0], kitsim::CMD_CHARACTER_MEMORY);
         ASSERT_EQ(frames[g][1], g);
     }
-    const auto chip = kit->state();
+    const auto chip = recordedChip();
     for (int g = 0; g < 256; ++g)
         ASSERT_EQ(chip.glyphs[g], glyphs[g]) << g;
     EXPECT_EQ(progress.captions, std::vector<QString>{"Uploading Character Memory..."});
@@ -265,17 +279,17 @@ TEST_F(LinkUpload, FontUploadStopsAtTheFirstGlyphWithoutReply)
 {
     kitsim::SimulatorOptions options;
     options.faults = {{10, kitsim::FaultKind::Drop, 0}};
-    startKit(options, kitsLimit);
+    startKit(options);
     RecordedProgress progress;
     QString failedStep;
     EXPECT_FALSE(krt::UploadCharacterMemory(connection, font(PatternFont()), progress, &failedStep));
-    const auto frames = flatten(kit->frames());
+    const auto frames = flatten(recordedFrames());
     ASSERT_EQ(frames.size(), 10u);
     EXPECT_EQ(frames.back()[1], 9);
     EXPECT_FALSE(progress.visible);
     EXPECT_TRUE(failedStep.contains("glyph 9")) << failedStep.toStdString();
-    EXPECT_EQ(kit->state().glyphs[9], PatternFont()[9]);
-    EXPECT_EQ(kit->state().glyphs[10], (std::array<std::uint8_t, 54>{}));
+    EXPECT_EQ(recordedChip().glyphs[9], PatternFont()[9]);
+    EXPECT_EQ(recordedChip().glyphs[10], (std::array<std::uint8_t, 54>{}));
 }
 
 TEST_F(LinkUpload, FontUploadFailures)
@@ -299,29 +313,29 @@ TEST_F(LinkUpload, FontCommandSwitchesTheOsdOffAndBack)
     ASSERT_TRUE(krt::WriteRegister(connection, krt::VM0, 0x48));
     RecordedProgress progress;
     ASSERT_TRUE(krt::RunCharacterMemoryUpload(connection, font(PatternFont()), progress));
-    const auto frames = flatten(kit->frames());
+    const auto frames = flatten(recordedFrames());
     ASSERT_EQ(frames.size(), 1u + 2 + 256 + 1);
     EXPECT_EQ(frames[1], (Bytes{kitsim::CMD_READ_REGISTER, 0x80}));
     EXPECT_EQ(frames[2], registerWrite(krt::VM0, 0x40));
     EXPECT_EQ(frames.back(), registerWrite(krt::VM0, 0x48));
-    EXPECT_EQ(kit->state().registers[krt::VM0], 0x48);
+    EXPECT_EQ(recordedChip().registers[krt::VM0], 0x48);
 }
 
 TEST_F(LinkUpload, AFailedFontCommandGivesVideoMode0ItsValueBack)
 {
     kitsim::SimulatorOptions options;
     options.faults = {{4, kitsim::FaultKind::Drop, 0}};
-    startKit(options, kitsLimit);
+    startKit(options);
     ASSERT_TRUE(krt::WriteRegister(connection, krt::VM0, 0x48));
     RecordedProgress progress;
     QString failedStep;
     EXPECT_FALSE(krt::RunCharacterMemoryUpload(connection, font(PatternFont()), progress, &failedStep));
     EXPECT_TRUE(failedStep.contains("glyph 0")) << failedStep.toStdString();
-    const auto frames = flatten(kit->frames());
+    const auto frames = flatten(recordedFrames());
     ASSERT_EQ(frames.size(), 1u + 2 + 1 + 1);
     EXPECT_EQ(frames[2], registerWrite(krt::VM0, 0x40));
     EXPECT_EQ(frames.back(), registerWrite(krt::VM0, 0x48));
-    EXPECT_EQ(kit->state().registers[krt::VM0], 0x48);
+    EXPECT_EQ(recordedChip().registers[krt::VM0], 0x48);
 }
 
 TEST_F(LinkUpload, AFontFileThatCannotBeReadLeavesTheChipUntouched)
@@ -343,8 +357,8 @@ TEST_F(LinkUpload, AFontFileThatCannotBeReadLeavesTheChipUntouched)
         EXPECT_EQ(dialogs.texts().size(), 1) << "the reader's own message";
         EXPECT_TRUE(progress.captions.empty());
     }
-    EXPECT_EQ(kit->frames().size(), 1u) << "nothing after the test's own write";
-    EXPECT_EQ(kit->state().registers[krt::VM0], 0x48);
+    EXPECT_EQ(recordedFrames().size(), 1u) << "nothing after the test's own write";
+    EXPECT_EQ(recordedChip().registers[krt::VM0], 0x48);
 }
 
 // Only a value read from the chip is written back to VM0: when the read goes unanswered,
@@ -368,17 +382,17 @@ TEST_F(LinkUpload, AFontCommandNeedsVideoMode0ReadAndSwitchedOff)
     };
     for (const auto& c : cases) {
         kitsim::SimulatorOptions options;
-        options.faults = {{c.frame, c.kind, 300}};
-        startKit(options, kitsLimit);
+        options.faults = {{c.frame, c.kind, lateMs}};
+        startKit(options);
         ASSERT_TRUE(krt::WriteRegister(connection, krt::VM0, 0x48));
         RecordedProgress progress;
         QString failedStep;
         EXPECT_FALSE(krt::RunCharacterMemoryUpload(connection, font(PatternFont()), progress, &failedStep));
         EXPECT_EQ(failedStep, c.step);
         EXPECT_FALSE(kit->waitForFrames(1 + c.after.size() + 1, 300ms)) << c.step;
-        const auto frames = flatten(kit->frames());
+        const auto frames = flatten(recordedFrames());
         EXPECT_EQ(std::vector<Bytes>(frames.begin() + 1, frames.end()), c.after) << c.step;
-        EXPECT_EQ(kit->state().registers[krt::VM0], 0x48) << c.step;
+        EXPECT_EQ(recordedChip().registers[krt::VM0], 0x48) << c.step;
         EXPECT_TRUE(progress.captions.empty()) << c.step;
         connection.ClosePort();
     }
@@ -395,11 +409,11 @@ TEST_F(LinkUpload, AStoppedFontCommandEndsAfterTheGlyphInFlightAndGivesVideoMode
     const auto stopAfterGlyph4 = [&] { return ++asked == 6; };
     EXPECT_FALSE(krt::RunCharacterMemoryUpload(connection, font(PatternFont()), progress, &failedStep, stopAfterGlyph4));
     EXPECT_EQ(failedStep, "Stopped after glyph 4.");
-    const auto frames = flatten(kit->frames());
+    const auto frames = flatten(recordedFrames());
     ASSERT_EQ(frames.size(), 1u + 2 + 5 + 1);
     EXPECT_EQ(frames[3 + 4][1], 4);
     EXPECT_EQ(frames.back(), registerWrite(krt::VM0, 0x48));
-    EXPECT_EQ(kit->state().registers[krt::VM0], 0x48);
+    EXPECT_EQ(recordedChip().registers[krt::VM0], 0x48);
     EXPECT_FALSE(progress.visible);
 }
 
@@ -426,8 +440,8 @@ TEST_F(LinkUpload, DisplayCommandUploadsTheScreen)
     startKit();
     std::vector<int> codes(480, 0x55), attributes(480, 16);
     ASSERT_TRUE(krt::RunDisplayMemoryUpload(connection, screen(true, codes, attributes)));
-    EXPECT_EQ(kit->state().codes[200], 0x55);
-    EXPECT_EQ(kit->state().attributes[200], 0x20);
+    EXPECT_EQ(recordedChip().codes[200], 0x55);
+    EXPECT_EQ(recordedChip().attributes[200], 0x20);
 }
 
 }  // namespace

@@ -94,7 +94,7 @@ TEST_F(GlyphUpload, NothingSelectedIsSaidAndNothingSent)
 class GlyphUploadToASilentKit : public GlyphUpload {
 protected:
     // The glyph's frame is the third.
-    GlyphUploadToASilentKit() : GlyphUpload(droppingReplies({3})) { kit.connection.setReplyDeadline(std::chrono::milliseconds(100)); }
+    GlyphUploadToASilentKit() : GlyphUpload(droppingReplies({3})) {}
 };
 
 TEST_F(GlyphUploadToASilentKit, FailureIsToldAndThePollCancelled)

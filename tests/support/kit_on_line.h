@@ -10,13 +10,23 @@
 #include <QStringList>
 
 #include <chrono>
+
+#include <chrono>
 #include <initializer_list>
 #include <memory>
+
+// Waits until the kit has taken in every byte the connection put on the line, so that each frame
+// the program sent is carried out and recorded however busy the machine is (a frame whose reply
+// the program gave up on may still be on its way); false when half a minute passed first.
+inline bool KitTookAll(const kitsim::KitSimulator& kit, const krt::PortConnection& connection)
+{
+    return kit.waitForBytes(connection.bytesWritten(), std::chrono::seconds(30));
+}
 
 // The kit simulator on a pseudo-terminal with the program's connection open on it, and the
 // frames the kit accepted written as short texts: "R80" reads 0x80, "W00=28" writes 0x28 to 0x00,
 // "DM" is a display memory block and "G12" glyph 0x12. The connection waits for replies as long
-// as given.
+// as given. What the kit recorded is read once it took in all that the connection sent.
 class KitOnLine {
 public:
     explicit KitOnLine(kitsim::SimulatorOptions options = {},
@@ -33,6 +43,7 @@ public:
     // The frames accepted since the last call.
     QStringList newFrames()
     {
+        KitTookAll(*simulator, connection);
         const auto frames = simulator->frames();
         QStringList texts;
         for (std::size_t i = seen; i < frames.size(); ++i)
@@ -49,7 +60,11 @@ public:
         return written;
     }
 
-    std::uint8_t chipRegister(std::uint8_t writeAddress) const { return simulator->state().registers[writeAddress]; }
+    std::uint8_t chipRegister(std::uint8_t writeAddress) const
+    {
+        KitTookAll(*simulator, connection);
+        return simulator->state().registers[writeAddress];
+    }
 
     krt::PortConnection connection;
 

@@ -98,7 +98,7 @@ TEST(ToolsCtlUpload, FailedUploadSaysWhichStepFailed)
     options.faults = {{12, kitsim::FaultKind::Drop, 0}};
     kitsim::KitSimulator kit(options);
     ASSERT_TRUE(kit.start());
-    const ProgramRun font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile}, KitsReplyLimit);
+    const ProgramRun font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile});
     EXPECT_EQ(font.exitCode, 1);
     EXPECT_EQ(font.err, "krt2910ctl: upload-font " + fontFile + ": the kit did not acknowledge glyph 9\n");
     EXPECT_EQ(kit.frames().size(), 13u);
@@ -143,7 +143,7 @@ TEST(ToolsCtlUpload, ChosenGlyphWithoutAnswerIsNamed)
     kitsim::KitSimulator kit(droppingFrame(4));
     ASSERT_TRUE(kit.start());
     const ProgramRun font =
-        RunCtl({"--port", kit.portPath(), "upload-font", fontFile, "--codes", "0x41,0x5A,0x61"}, KitsReplyLimit);
+        RunCtl({"--port", kit.portPath(), "upload-font", fontFile, "--codes", "0x41,0x5A,0x61"});
     EXPECT_EQ(font.exitCode, 1);
     EXPECT_EQ(font.err, "krt2910ctl: upload-font " + fontFile + ": the kit did not acknowledge glyph 90\n");
     EXPECT_EQ(kit.frames().size(), 5u);
@@ -192,10 +192,12 @@ TEST(ToolsCtlUpload, DisplayUploadWithoutAcknowledgementFails)
         options.faults = {{1, kind, 0}};
         kitsim::KitSimulator kit(options);
         ASSERT_TRUE(kit.start());
-        const ProgramRun run = RunCtl({"--port", kit.portPath(), "upload-display", defaultScreen}, KitsReplyLimit);
+        const ProgramRun run = RunCtl({"--port", kit.portPath(), "upload-display", defaultScreen});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, line);
-        EXPECT_EQ(kit.frames().size(), 1u) << "nothing after the block";
+        // The block whose reply went missing may still be on its way to the kit.
+        EXPECT_TRUE(kit.waitForFrames(1, 10s));
+        EXPECT_EQ(kit.frameCount(), 1u) << "nothing after the block";
     }
 }
 
@@ -226,11 +228,11 @@ TEST(ToolsCtlUpload, FontUploadWithoutVideoMode0ChangesNothing)
     for (const auto kind : {kitsim::FaultKind::Drop, kitsim::FaultKind::Delay, kitsim::FaultKind::Corrupt}) {
         kitsim::SimulatorOptions options;
         // Frame 1 is the write below, frame 2 the upload's read of VM0.
-        options.faults = {{2, kind, 300}};
+        options.faults = {{2, kind, 2 * int(GenerousReplyDeadline.count())}};
         kitsim::KitSimulator kit(options);
         ASSERT_TRUE(kit.start());
         ASSERT_EQ(RunCtl({"--port", kit.portPath(), "write", "0x00", "0x48"}).exitCode, 0);
-        const ProgramRun run = RunCtl({"--port", kit.portPath(), "upload-font", defaultFont}, KitsReplyLimit);
+        const ProgramRun run = RunCtl({"--port", kit.portPath(), "upload-font", defaultFont});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, "krt2910ctl: upload-font " + defaultFont + ": the kit did not answer the read of VM0\n");
         EXPECT_FALSE(kit.waitForFrames(3, 400ms)) << "nothing after the read";
