@@ -129,6 +129,95 @@ TEST(FontFromTrueType, ProportionalFontsKeepOneCapHeightAndNarrowWhatIsTooWide)
     }
 }
 
+// A glyph as rows of text: '#' white, 'o' black, '.' transparent.
+QStringList GlyphRows(const CharacterPixelImage& font, int glyph)
+{
+    QStringList rows;
+    for (int y = 0; y < GlyphHeight; ++y) {
+        QString row;
+        for (int x = 0; x < GlyphWidth; ++x) {
+            const PixelCode pixel = PixelOf(font, glyph, x, y);
+            row += pixel == PixelCode::White ? '#' : pixel == PixelCode::Black ? 'o' : '.';
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+// The shapes themselves, not only their size: a capital, a descender and a digit of one
+// proportional font drawn with capitals 9 pixels tall.
+TEST(FontFromTrueType, DrawsTheExpectedShapesAtTheHeightAsked)
+{
+    const auto base = std::make_unique<CharacterPixelImage>(FilledImage(PixelCode::Transparent));
+    QString reason;
+    const auto made = FontFromTrueTypeFile(DejaVu + "DejaVuSans.ttf", *base, reason, 9);
+    ASSERT_TRUE(made) << reason.toStdString();
+    const struct {
+        int code;
+        QStringList rows;
+    } cases[] = {
+        {'R',
+         {"............",
+          "............",
+          "............",
+          ".ooooooo....",
+          ".o#####oo...",
+          ".o##ooo#o...",
+          ".o##o.o#o...",
+          ".o##ooo#o...",
+          ".o#####oo...",
+          ".o##oo##o...",
+          ".o##ooo#oo..",
+          ".o##o.oo#o..",
+          ".o##o..o#o..",
+          ".oooo..ooo..",
+          "............",
+          "............",
+          "............",
+          "............"}},
+        {'g',
+         {"............",
+          "............",
+          "............",
+          "............",
+          "............",
+          "...ooooooo..",
+          "..oo###o#o..",
+          "..o##oo##o..",
+          "..o#oooo#o..",
+          "..o#o..o#o..",
+          "..o#oooo#o..",
+          "..o##oo##o..",
+          "..oo###o#o..",
+          "...ooooo#o..",
+          "...oooo##o..",
+          "...o####oo..",
+          "...oooooo...",
+          "............"}},
+        {'4',
+         {"............",
+          "............",
+          "............",
+          "....oooo....",
+          "....o##o....",
+          "...oo##o....",
+          "..oo#o#o....",
+          "..o#oo#o....",
+          ".oo#oo#o....",
+          ".o#ooo#ooo..",
+          ".o#######o..",
+          ".ooooo#ooo..",
+          ".....o#o....",
+          ".....ooo....",
+          "............",
+          "............",
+          "............",
+          "............"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GlyphRows(made->font, c.code), c.rows) << char(c.code);
+}
+
 TEST(FontFromTrueType, FitsGlyphsAsTheDefaultFontWasMade)
 {
     // The default font was drawn from this file: over itself as the base, it comes out unchanged.

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Assembles an installation folder in a temporary folder and runs "Install --verify" in it,
-# with every folder the installer could write redirected there too.
+# with every folder the installer could write redirected there too. A program of the folder that
+# has not been built skips the test (status 77), naming it.
 #   assembled_folder_test.sh ASSEMBLE SUMS_TOOL MANIFEST_TEMPLATE FILE...
 set -euo pipefail
 assemble=$1
 shift
+for file in "$@"; do
+  if [ ! -e "$file" ]; then
+    echo "skipped: $file has not been built (the target installation_folder builds all it needs)"
+    exit 77
+  fi
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$assemble" "$work/disk" "$@"

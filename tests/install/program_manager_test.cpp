@@ -111,6 +111,38 @@ TEST(InstallDesktopMenu, ExecLineQuotesWhatTheDesktopEntryFormatReserves)
     EXPECT_EQ(desktop_menu::execLine({document, {}}), "xdg-open " + document);
 }
 
+// DEL (0x7F) is a control character as those below 0x20 are: a group, an item, a command or a
+// folder that holds one is refused, and nothing of the entry is written.
+TEST(InstallDesktopMenu, ControlCharactersAreRefusedInEveryTextOfAnEntry)
+{
+    RedirectedLocations dir;
+    const QString program = writeFile(dir.path("bin/kit"), "#!/bin/sh\n");
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QStringList menuFolders = {desktop_menu::applicationsFolder(), desktop_menu::directoriesFolder(),
+                                     desktop_menu::mergedMenusFolder()};
+    for (const char16_t control : {u'\x01', u'\x1b', u'\x7f'}) {
+        const QString odd = "a" + QString(QChar(control)) + "b";
+        SCOPED_TRACE(int(control));
+        const struct {
+            const char* what;
+            std::optional<QString> problem;
+            QString expected;
+        } cases[] = {
+            {"group", desktop_menu::writeGroup(odd), "its name holds a control character"},
+            {"item", desktop_menu::writeItem("Kit", odd, {program, {}}, dir.path("bin")),
+             "its name holds a control character"},
+            {"command", desktop_menu::writeItem("Kit", "Item", {program, {odd}}, dir.path("bin")),
+             "its command holds a control character"},
+            {"folder", desktop_menu::writeItem("Kit", "Item", {program, {}}, dir.path(odd)),
+             "its folder holds a control character"},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(c.problem, c.expected) << c.what;
+        for (const QString& folder : menuFolders)
+            EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty()) << folder.toStdString();
+    }
+}
+
 class InstallProgramManager : public ::testing::Test {
 protected:
     RedirectedLocations dir;

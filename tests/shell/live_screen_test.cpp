@@ -8,6 +8,12 @@
 #include "link_messages.h"
 
 #include <QAction>
+#include <QComboBox>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <vector>
 
 namespace kit::test {
 namespace {
@@ -41,6 +47,14 @@ protected:
     bool sendingEnds()
     {
         return QTest::qWaitFor([&] { return !sender().isSending(); }, 10000);
+    }
+
+    // Sets the selected cell's blink as the user does; an edit of its own, without a dialog.
+    void setBlink(int value)
+    {
+        QComboBox* box = form.tbCharMem->cbCmbCharBlink;
+        box->setCurrentIndex(value);
+        emit box->activated(value);
     }
 
     // Whether each display block is followed by its DMM write before any other frame.
@@ -100,6 +114,38 @@ TEST_F(LiveScreen, EditsWhileAScreenIsOnTheWireGoAfterItTheLatestWinning)
     EXPECT_TRUE(blocksAreWhole(frames)) << frames.join(' ').toStdString();
 }
 
+// Each edit starts the pause again: while edits come every 100 ms no screen goes, and the one
+// that goes starts a whole pause after the last edit before it.
+TEST_F(LiveScreen, EveryEditStartsThePauseAgain)
+{
+    using Clock = std::chrono::steady_clock;
+    ASSERT_TRUE(kit.ready());
+    turnTo(TForm1::DISPLAY_BUILDER_PAGE);
+    form.menuKDMSendAsYouEdit->trigger();
+    ASSERT_TRUE(sendingEnds());
+    ClickAt(*form.tbCharMem->imCmbDispAll, CellPoint(70));
+    std::optional<Clock::time_point> started;
+    QObject watch;
+    QObject::connect(&sender(), &LiveScreenSender::SendingStarted, &watch, [&] {
+        if (!started)
+            started = Clock::now();
+    });
+    // Taken before each edit, which runs no event loop: no screen can start within it.
+    std::vector<Clock::time_point> edits;
+    // Eleven edits, a second from the first to the last, the last leaving the cell blinking.
+    for (int i = 1; i <= 11; ++i) {
+        if (i > 1)
+            QTest::qWait(100);
+        edits.push_back(Clock::now());
+        setBlink(i % 2);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return started.has_value(); }, 10000));
+    const auto lastEdit = std::prev(std::upper_bound(edits.begin(), edits.end(), *started));
+    EXPECT_GE(*started - *lastEdit, std::chrono::milliseconds(LiveScreenSender::PauseMs))
+        << "the screen went after edit " << (lastEdit - edits.begin() + 1) << " of 11";
+    ASSERT_TRUE(sendingEnds());
+}
+
 TEST_F(LiveScreen, ACommandOrThePollWaitsForTheScreenOnTheWire)
 {
     ASSERT_TRUE(kit.ready());
@@ -135,9 +181,14 @@ TEST_F(LiveScreenToASilentKit, AFailedSendTurnsItOffWithTheUploadMessage)
     EXPECT_FALSE(form.menuKDMSendAsYouEdit->isChecked());
     EXPECT_FALSE(form.menuOptionsPollStatusReg->isChecked());
     kit.newFrames();
+    // Sending is off, not only its menu item: an edit puts nothing on the line, not even the first
+    // bytes of a block (a paced block takes longer than the wait to become a frame).
+    const std::size_t written = kit.connection.bytesWritten();
     turnTo(TForm1::DISPLAY_BUILDER_PAGE);
     changeCell(5, 0x41);
     QTest::qWait(2 * LiveScreenSender::PauseMs);
+    EXPECT_EQ(kit.connection.bytesWritten(), written);
+    EXPECT_FALSE(sender().isOn());
     EXPECT_TRUE(kit.newFrames().isEmpty());
 }
 
