@@ -240,13 +240,15 @@ Bytes writeVm1(std::uint8_t value)
     return {0xAA, 0x00, 0x03, 0x00, 0x01, value, static_cast<std::uint8_t>(0xFF - (0x03 + 0x01 + value))};
 }
 
-// Sends a frame over the line and collects the kit's three-byte reply.
+// Sends a frame over the line and collects the kit's three-byte reply, waiting for it as long as a
+// busy machine may need.
 Bytes ExchangeFrame(krt::PortConnection& pc, const Bytes& frame)
 {
     Bytes got;
     if (pc.writeBytes(frame.data(), frame.size()) != long(frame.size()))
         return got;
-    for (int tries = 0; got.size() < 3 && tries < 50; ++tries) {
+    const auto limit = std::chrono::steady_clock::now() + 10s;
+    while (got.size() < 3 && std::chrono::steady_clock::now() < limit) {
         std::uint8_t chunk[3];
         const long n = pc.readBytes(chunk, 3 - got.size());
         if (n < 0)

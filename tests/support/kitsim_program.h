@@ -5,11 +5,12 @@
 #include <QStringList>
 
 // Starts the simulator program with the arguments and gives the port it prints first; empty when
-// it did not start or print one within five seconds.
+// it did not start or print one within half a minute (it draws its first picture before, which a
+// busy machine may take seconds for).
 inline QString StartKitsimProgram(QProcess& program, const QString& path, const QStringList& arguments)
 {
     program.start(path, arguments);
-    if (!program.waitForStarted(5000) || !program.waitForReadyRead(5000))
+    if (!program.waitForStarted(30000) || !program.waitForReadyRead(30000))
         return {};
     return QString::fromLocal8Bit(program.readLine()).trimmed();
 }
