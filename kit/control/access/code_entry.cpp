@@ -38,7 +38,8 @@ private:
 // The line's bytes as a code, or why they are none.
 CodeLine codeOf(const QByteArray& line)
 {
-    const QString text = QString::fromUtf8(line);
+    // With its size: the conversion of the array alone stops at a NUL on Qt 5.
+    const QString text = QString::fromUtf8(line.constData(), line.size());
     // Bytes that are not UTF-8 come back as U+FFFD, which is not what they were.
     if (text.toUtf8() != line)
         return {CodeLine::Outcome::NotUtf8, {}};
