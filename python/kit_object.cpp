@@ -159,10 +159,15 @@ void KitObject::close()
 
 py::object KitObject::port()
 {
-    const std::lock_guard held(portLock);
-    if (!connection.isOpen())
+    QString name;
+    {
+        py::gil_scoped_release released;
+        const std::lock_guard held(portLock);
+        name = connection.portName();
+    }
+    if (name.isEmpty())
         return py::none();
-    return PythonText(connection.portName());
+    return PythonText(name);
 }
 
 void DefineKit(py::module_& module)
