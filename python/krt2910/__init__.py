@@ -17,8 +17,6 @@ from ._krt2910 import Kit, KitError, render
 
 __all__ = ["Kit", "KitError", "Simulator", "render"]
 
-KitError.__module__ = __name__
-
 # The simulator program: named by this variable, else found on PATH.
 SIMULATOR_VARIABLE = "KRT2910_KITSIM"
 SIMULATOR_PROGRAM = "krt2910-kitsim"
