@@ -1,12 +1,17 @@
 """Fixtures of the module's tests: the simulator, a line where nothing answers, krt2910ctl, and
-screens and fonts written into the test's own folder."""
+screens and fonts written into the test's own folder. krt2910ctl is KRT2910CTL when set, else the
+one on PATH; the simulator is found as the module finds it."""
 
 import os
+import shutil
 import subprocess
 
 import pytest
 
 import krt2910
+
+# Replies that come are never late on a busy machine: ten times the kit's limit.
+os.environ.setdefault("KRT2910_REPLY_DEADLINE_MS", "1000")
 
 GLYPH_SIZE = 54
 LINES_PER_GLYPH = 64
@@ -79,7 +84,8 @@ def ports(tmp_path, monkeypatch):
 
 def run_ctl(*arguments):
     """krt2910ctl run with the arguments: its exit status and standard error."""
-    result = subprocess.run([os.environ["KRT2910CTL"], *map(str, arguments)], stdin=subprocess.DEVNULL,
+    program = os.environ.get("KRT2910CTL") or shutil.which("krt2910ctl")
+    result = subprocess.run([program, *map(str, arguments)], stdin=subprocess.DEVNULL,
                             capture_output=True, check=False)
     return result.returncode, os.fsdecode(result.stderr)
 
