@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils groff-base dpkg-dev
   appstream mandoc shared-mime-info bash-completion file
+  pybind11-dev python3-dev python3-pytest
 )
 missing=()
 for p in "${packages[@]}"; do

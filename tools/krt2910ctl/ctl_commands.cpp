@@ -12,9 +12,6 @@
 #include "register_transactions.h"
 #include "upload_commands.h"
 
-#include <QList>
-#include <QPair>
-
 #include <memory>
 
 namespace ctl {
@@ -37,53 +34,10 @@ QString openFailureReason(const krt::PortConnection& connection)
     return reason;
 }
 
-int portFailure(const Request& request, const krt::PortConnection& connection)
+Failure portFailure(const QString& port, const krt::PortConnection& connection)
 {
-    return Fail(request, CannotOpen, request.port, openFailureReason(connection),
-                krt::CannotOpenPortMessage(request.port, connection.openFailure(),
-                                           connection.openFailureMayBeInUse()));
-}
-
-// Opens the request's port and finds the kit there or, without a port, on every serial port in
-// turn. Nothing on success; otherwise the exit status, with the failure told.
-std::optional<int> findKit(krt::PortConnection& connection, const Request& request)
-{
-    if (!request.port.isEmpty()) {
-        switch (krt::DetectKit(connection, request.port)) {
-        case krt::Detection::Found: return std::nullopt;
-        case krt::Detection::CannotOpen: return portFailure(request, connection);
-        case krt::Detection::NoKit:
-            return Fail(request, LinkFailure, request.port, NoAnswer, krt::KitNotFoundOnPortMessage(request.port));
-        }
-    }
-    const QStringList ports = krt::ListPorts();
-    if (ports.isEmpty())
-        return Fail(request, CannotOpen, "serial ports", "none found; name one with --port or in KRT2910_PORTS",
-                    krt::NoPortsMessage());
-    QList<QPair<QString, QString>> unopened;
-    for (const QString& port : ports) {
-        const krt::Detection detection = krt::DetectKit(connection, port);
-        if (detection == krt::Detection::Found)
-            return std::nullopt;
-        if (detection == krt::Detection::CannotOpen)
-            unopened.append({port, openFailureReason(connection)});
-    }
-    if (unopened.size() < ports.size())
-        return Fail(request, LinkFailure, "serial ports", QString("the kit did not answer on any of %1").arg(ports.join(", ")),
-                    krt::KitNotFoundMessage());
-    for (const auto& [port, reason] : unopened)
-        Fail(request, CannotOpen, port, reason);
-    return Fail(request, CannotOpen, "serial ports", "none could be opened", krt::KitNotFoundMessage());
-}
-
-// Opens the request's port, or finds the kit when it names none.
-std::optional<int> connect(krt::PortConnection& connection, const Request& request)
-{
-    if (request.port.isEmpty())
-        return findKit(connection, request);
-    if (connection.OpenPort(request.port))
-        return std::nullopt;
-    return portFailure(request, connection);
+    return {CannotOpen, port, openFailureReason(connection),
+            krt::CannotOpenPortMessage(port, connection.openFailure(), connection.openFailureMayBeInUse()), {}};
 }
 
 // The reason an upload stopped, from the step it names ("The kit did not acknowledge glyph 9.").
@@ -98,11 +52,108 @@ QString stepReason(QString step)
 
 }  // namespace
 
+std::optional<Failure> FindKit(krt::PortConnection& connection, const QString& port)
+{
+    if (!port.isEmpty()) {
+        switch (krt::DetectKit(connection, port)) {
+        case krt::Detection::Found: return std::nullopt;
+        case krt::Detection::CannotOpen: return portFailure(port, connection);
+        case krt::Detection::NoKit: return Failure{LinkFailure, port, NoAnswer, krt::KitNotFoundOnPortMessage(port), {}};
+        }
+    }
+    const QStringList ports = krt::ListPorts();
+    if (ports.isEmpty())
+        return Failure{CannotOpen, "serial ports", "none found; name one with --port or in KRT2910_PORTS",
+                       krt::NoPortsMessage(), {}};
+    QStringList unopened;
+    for (const QString& candidate : ports) {
+        const krt::Detection detection = krt::DetectKit(connection, candidate);
+        if (detection == krt::Detection::Found)
+            return std::nullopt;
+        if (detection == krt::Detection::CannotOpen)
+            unopened << candidate + ": " + openFailureReason(connection);
+    }
+    if (unopened.size() < ports.size())
+        return Failure{LinkFailure, "serial ports", QString("the kit did not answer on any of %1").arg(ports.join(", ")),
+                       krt::KitNotFoundMessage(), {}};
+    return Failure{CannotOpen, "serial ports", "none could be opened", krt::KitNotFoundMessage(), unopened};
+}
+
+std::optional<Failure> ConnectKit(krt::PortConnection& connection, const QString& port)
+{
+    if (port.isEmpty())
+        return FindKit(connection, port);
+    if (connection.OpenPort(port))
+        return std::nullopt;
+    return portFailure(port, connection);
+}
+
+std::optional<Failure> ReadKitRegister(krt::PortConnection& connection, std::uint8_t address, std::uint8_t& value)
+{
+    if (krt::ReadRegister(connection, address, value))
+        return std::nullopt;
+    const QString firstLine = QString("Error Reading from Register %1.").arg(hexByte(address));
+    return Failure{LinkFailure, "read " + hexByte(address), NoAnswer, firstLine + krt::KitChecklist(), {}};
+}
+
+std::optional<Failure> WriteKitRegister(krt::PortConnection& connection, std::uint8_t address, std::uint8_t value)
+{
+    if (krt::WriteRegister(connection, address, value))
+        return std::nullopt;
+    const QString firstLine = QString("Error Writing to Register %1.").arg(hexByte(address));
+    return Failure{LinkFailure, "write " + hexByte(address), NoAnswer, firstLine + krt::KitChecklist(), {}};
+}
+
+std::optional<Failure> CheckDisplayFile(const QString& file)
+{
+    FileMessages messages;
+    kit::CellCodes codes{};
+    kit::CellAttributeBytes attributes{};
+    if (!kit::ReadDisplayMemoryFile(codes, attributes, file))
+        return messages.readFailure({file});
+    return std::nullopt;
+}
+
+std::optional<Failure> UploadDisplayFile(krt::PortConnection& connection, const QString& file)
+{
+    FileMessages messages;
+    QString failedStep;
+    if (krt::RunDisplayMemoryUpload(connection, file, &failedStep))
+        return std::nullopt;
+    return Failure{LinkFailure, "upload-display " + file, stepReason(failedStep),
+                   krt::DisplayUploadFailureLine() + "\n" + failedStep + krt::KitChecklist(), {}};
+}
+
+std::optional<Failure> CheckFontFile(const QString& file)
+{
+    FileMessages messages;
+    auto image = std::make_unique<kit::CharacterMemoryImage>();
+    if (!kit::ReadCharacterMemoryFile(*image, file))
+        return messages.readFailure({file});
+    return std::nullopt;
+}
+
+std::optional<Failure> UploadFontFile(krt::PortConnection& connection, const QString& file,
+                                      const krt::GlyphSelection& glyphs, krt::UploadProgress& progress,
+                                      const krt::UploadStop& stop)
+{
+    FileMessages messages;
+    QString failedStep;
+    bool stopped = false;
+    const auto watchedStop = [&] { return stopped = stop && stop(); };
+    if (krt::RunCharacterMemoryUpload(connection, file, glyphs, progress, &failedStep, watchedStop))
+        return std::nullopt;
+    // A stopped upload is no fault of the kit: it has no check-list.
+    const QString fullMessage =
+        stopped ? QString() : krt::CharacterUploadFailureLine() + "\n" + failedStep + krt::KitChecklist();
+    return Failure{LinkFailure, "upload-font " + file, stepReason(failedStep), fullMessage, {}};
+}
+
 int RunDetect(const Request& request)
 {
     krt::PortConnection connection;
-    if (const auto failed = findKit(connection, request))
-        return *failed;
+    if (const auto failed = FindKit(connection, request.port))
+        return Fail(request, *failed);
     PrintLine(connection.portName());
     return Success;
 }
@@ -110,13 +161,11 @@ int RunDetect(const Request& request)
 int RunRead(const Request& request)
 {
     krt::PortConnection connection;
-    if (const auto failed = connect(connection, request))
-        return *failed;
     std::uint8_t value = 0;
-    if (!krt::ReadRegister(connection, request.address, value)) {
-        const QString firstLine = QString("Error Reading from Register %1.").arg(hexByte(request.address));
-        return Fail(request, LinkFailure, "read " + hexByte(request.address), NoAnswer, firstLine + krt::KitChecklist());
-    }
+    if (const auto failed = ConnectKit(connection, request.port))
+        return Fail(request, *failed);
+    if (const auto failed = ReadKitRegister(connection, request.address, value))
+        return Fail(request, *failed);
     PrintLine(hexByte(value));
     return Success;
 }
@@ -124,64 +173,44 @@ int RunRead(const Request& request)
 int RunWrite(const Request& request)
 {
     krt::PortConnection connection;
-    if (const auto failed = connect(connection, request))
-        return *failed;
-    if (!krt::WriteRegister(connection, request.address, request.value)) {
-        const QString firstLine = QString("Error Writing to Register %1.").arg(hexByte(request.address));
-        return Fail(request, LinkFailure, "write " + hexByte(request.address), NoAnswer, firstLine + krt::KitChecklist());
-    }
+    if (const auto failed = ConnectKit(connection, request.port))
+        return Fail(request, *failed);
+    if (const auto failed = WriteKitRegister(connection, request.address, request.value))
+        return Fail(request, *failed);
     return Success;
 }
 
 int RunUploadDisplay(const Request& request)
 {
-    {
-        // The file is read once before the port is touched, so that a bad file changes nothing.
-        FileMessages messages;
-        kit::CellCodes codes{};
-        kit::CellAttributeBytes attributes{};
-        if (!kit::ReadDisplayMemoryFile(codes, attributes, request.file))
-            return messages.readFailure(request, {request.file});
-    }
+    // The file is read once before the port is touched, so that a bad file changes nothing.
+    if (const auto failed = CheckDisplayFile(request.file))
+        return Fail(request, *failed);
     krt::PortConnection connection;
-    if (const auto failed = connect(connection, request))
-        return *failed;
-    FileMessages messages;
-    QString failedStep;
-    if (!krt::RunDisplayMemoryUpload(connection, request.file, &failedStep))
-        return Fail(request, LinkFailure, "upload-display " + request.file, stepReason(failedStep),
-                    krt::DisplayUploadFailureLine() + "\n" + failedStep + krt::KitChecklist());
+    if (const auto failed = ConnectKit(connection, request.port))
+        return Fail(request, *failed);
+    if (const auto failed = UploadDisplayFile(connection, request.file))
+        return Fail(request, *failed);
     return Success;
 }
 
 int RunUploadFont(const Request& request)
 {
-    {
-        FileMessages messages;
-        auto image = std::make_unique<kit::CharacterMemoryImage>();
-        if (!kit::ReadCharacterMemoryFile(*image, request.file))
-            return messages.readFailure(request, {request.file});
-    }
+    if (const auto failed = CheckFontFile(request.file))
+        return Fail(request, *failed);
     krt::PortConnection connection;
-    if (const auto failed = connect(connection, request))
-        return *failed;
-    FileMessages messages;
+    if (const auto failed = ConnectKit(connection, request.port))
+        return Fail(request, *failed);
     krt::ConsoleProgress progress;
-    QString failedStep;
     // A signal stops the upload after the glyph in flight, and the OSD is switched back on.
     const Interruption interruption;
-    const bool uploaded = krt::RunCharacterMemoryUpload(connection, request.file, request.glyphs, progress, &failedStep,
-                                                        [&] { return interruption.caught() != 0; });
-    const QString what = "upload-font " + request.file;
+    const auto failed = UploadFontFile(connection, request.file, request.glyphs, progress,
+                                       [&] { return interruption.caught() != 0; });
     if (interruption.caught()) {
-        if (!uploaded)
-            Fail(request, LinkFailure, what, stepReason(failedStep));
+        if (failed)
+            Fail(request, *failed);
         return InterruptedStatus(interruption.caught());
     }
-    if (!uploaded)
-        return Fail(request, LinkFailure, what, stepReason(failedStep),
-                    krt::CharacterUploadFailureLine() + "\n" + failedStep + krt::KitChecklist());
-    return Success;
+    return failed ? Fail(request, *failed) : Success;
 }
 
 }  // namespace ctl

@@ -91,18 +91,31 @@ std::optional<QString> FileMessages::saveFileName(const QString&, const QString&
 
 void FileMessages::printWarnings(const QString& fileName) const
 {
+    for (const QString& text : warnings())
+        Warn(fileName, text);
+}
+
+QStringList FileMessages::warnings() const
+{
+    QStringList lines;
     for (const QString& text : texts)
-        Warn(fileName, QString(text).replace('\n', ' '));
+        lines << QString(text).replace('\n', ' ');
+    return lines;
 }
 
 int FileMessages::readFailure(const Request& request, const QStringList& fileNames) const
 {
+    return Fail(request, readFailure(fileNames));
+}
+
+Failure FileMessages::readFailure(const QStringList& fileNames) const
+{
     const QString full = texts.join('\n');
     for (const QString& fileName : fileNames) {
         if (const auto problem = openProblem(fileName))
-            return Fail(request, CannotOpen, fileName, *problem, full);
+            return {CannotOpen, fileName, *problem, full, {}};
     }
-    return Fail(request, CannotOpen, fileNames.front(), firstReason("cannot be read"), full);
+    return {CannotOpen, fileNames.front(), firstReason("cannot be read"), full, {}};
 }
 
 int FileMessages::writeFailure(const Request& request, const QString& fileName) const

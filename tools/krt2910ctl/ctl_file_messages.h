@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ctl_arguments.h"
+#include "ctl_report.h"
 #include "dialogs.h"
 #include "files/whole_file.h"
 
@@ -28,11 +29,14 @@ public:
     // A file that was read or written without a failure: each kept message (a warning) as one
     // line "krt2910ctl: FILE: text".
     void printWarnings(const QString& fileName) const;
+    // Those messages, each on one line.
+    QStringList warnings() const;
 
     // Files that could not be read: "krt2910ctl: FILE: reason" for the first of them that cannot
     // be opened, with the system's reason, otherwise for the first of them with the first line
     // of the first message kept. Returns CannotOpen.
     int readFailure(const Request& request, const QStringList& fileNames) const;
+    Failure readFailure(const QStringList& fileNames) const;
     // A file that a writer of the kit program could not write: "krt2910ctl: FILE: reason", the
     // reason taken from the writer's message. Returns CannotOpen.
     int writeFailure(const Request& request, const QString& fileName) const;

@@ -1,11 +1,23 @@
 #pragma once
 
 #include "ctl_arguments.h"
+#include "ctl_file_messages.h"
+#include "ctl_report.h"
+
+#include <QImage>
+
+#include <optional>
 
 namespace ctl {
 
 // Draws the request's screen file with its font into the request's PNG file; the exit status,
 // after telling a failure on standard error.
 int RunRender(const Request& request);
+
+// The screen file drawn as the chip shows it with the font (the one the screen names when
+// empty), over the background (as --background takes it; the flat colour when empty), scaled.
+// The readers' messages go to the messages given. Nothing on success, otherwise the failure.
+std::optional<Failure> DrawScreen(const FileMessages& messages, const QString& screenFile, const QString& fontFile,
+                                  const QString& background, int scale, QImage& image);
 
 }  // namespace ctl

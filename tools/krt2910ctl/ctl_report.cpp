@@ -6,14 +6,25 @@
 
 namespace ctl {
 
+QString Failure::line() const
+{
+    return what.isEmpty() ? reason : what + ": " + reason;
+}
+
+int Fail(const Request& request, const Failure& failure)
+{
+    for (const QString& line : failure.earlierLines)
+        std::fprintf(stderr, "krt2910ctl: %s\n", ui::TerminalText(line).constData());
+    std::fprintf(stderr, "krt2910ctl: %s\n", ui::TerminalText(failure.line()).constData());
+    if (request.verbose && !failure.fullMessage.isEmpty())
+        std::fprintf(stderr, "%s\n", ui::TerminalText(failure.fullMessage).constData());
+    return failure.status;
+}
+
 int Fail(const Request& request, ExitStatus status, const QString& what, const QString& reason,
          const QString& fullMessage)
 {
-    const QString line = what.isEmpty() ? reason : what + ": " + reason;
-    std::fprintf(stderr, "krt2910ctl: %s\n", ui::TerminalText(line).constData());
-    if (request.verbose && !fullMessage.isEmpty())
-        std::fprintf(stderr, "%s\n", ui::TerminalText(fullMessage).constData());
-    return status;
+    return Fail(request, Failure{status, what, reason, fullMessage, {}});
 }
 
 void Warn(const QString& what, const QString& text)

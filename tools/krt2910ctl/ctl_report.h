@@ -3,6 +3,7 @@
 #include "ctl_arguments.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace ctl {
 
@@ -15,6 +16,23 @@ enum ExitStatus : int {
     // The port or a file could not be opened or read.
     CannotOpen = 3,
 };
+
+// A failure as krt2910ctl tells it: "what: reason", after the lines of the failures that led to
+// it (ports that would not open), and the kit program's whole message for --verbose.
+struct Failure {
+    ExitStatus status = LinkFailure;
+    QString what;
+    QString reason;
+    QString fullMessage;
+    QStringList earlierLines;
+
+    // "what: reason", or the reason alone when nothing is named.
+    QString line() const;
+};
+
+// Tells the failure: each earlier line, then its own line and its whole message as Fail below.
+// Returns its status.
+int Fail(const Request& request, const Failure& failure);
 
 // Prints an error as one line "krt2910ctl: what: reason" on standard error, followed under
 // --verbose by the kit program's whole message for it, both escaped for the terminal. Returns

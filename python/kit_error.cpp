@@ -1,0 +1,29 @@
+#include "kit_error.h"
+
+#include "python_text.h"
+
+namespace pykit {
+
+namespace {
+PyObject* kitError = nullptr;
+}
+
+void DefineKitError(pybind11::module_& module)
+{
+    kitError = PyErr_NewExceptionWithDoc(
+        "krt2910.KitError",
+        "A failure on the link to the kit or of a file; its text is krt2910ctl's line for it.",
+        PyExc_OSError, nullptr);
+    if (!kitError)
+        throw pybind11::error_already_set();
+    module.add_object("KitError", pybind11::handle(kitError));
+}
+
+void RaiseKitError(const ctl::Failure& failure)
+{
+    const QStringList lines = failure.earlierLines + QStringList{failure.line()};
+    PyErr_SetObject(kitError, PythonText(lines.join('\n')).ptr());
+    throw pybind11::error_already_set();
+}
+
+}  // namespace pykit
