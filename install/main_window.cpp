@@ -180,6 +180,8 @@ void TMainForm::applyModeTexts()
     ExitButton->setText(RemoveMode ? QStringLiteral("Exit Without Removing") : QStringLiteral("Exit Without Installing"));
     btnVerifyFiles->setVisible(!RemoveMode);
     LabelVerifyStatus->setVisible(!RemoveMode);
+    // A removal deletes files only in the folder its manifest was installed to.
+    FolderNameEdit->setReadOnly(RemoveMode);
     // The removal's longer text takes the place of the hidden Verify Files button as well.
     if (RemoveMode)
         ExitButton->setGeometry(QRect(QPoint(btnVerifyFiles->x(), ExitButton->y()), ExitButton->geometry().bottomRight()));

@@ -127,6 +127,7 @@ TEST_F(InstallForm, ModeTexts)
         EXPECT_EQ(form.GroupNameLabel->text(), c.label3) << c.what;
         EXPECT_EQ(form.StatusLabel->text(), c.status) << c.what;
         EXPECT_EQ(form.FolderNameEdit->text(), c.folder) << c.what;
+        EXPECT_EQ(form.FolderNameEdit->isReadOnly(), c.removeMode) << c.what;
         EXPECT_EQ(form.GroupNameEdit->text(), "Torva EVKIT") << c.what;
         EXPECT_EQ(form.LabelDiskVersion->text(), c.diskVersion) << c.what;
         EXPECT_EQ(form.detectedOsName(), testOs) << c.what;
