@@ -183,6 +183,7 @@ void InstallRun::run()
         installTheRest();
     view.finishProgress();
     view.showStatus(QStringLiteral("Finished."));
+    view.showRunEnded();
     showFinalMessage(manifestCopied);
 }
 

@@ -128,6 +128,7 @@ RunOutcome runRemoval(const IniFile& manifest, const RunSettings& typedSettings,
 
     view.finishProgress();
     view.showStatus(QStringLiteral("Finished."));
+    view.showRunEnded();
     if (settings.failureText.isEmpty())
         ui::showMessage(ui::MessageType::Plain, view.messageCaption(), QStringLiteral("Removal is complete."));
     else
