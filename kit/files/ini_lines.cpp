@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace kit {
 
 namespace {
@@ -36,7 +38,7 @@ IniLines::IniLines(IniRules rules, const QByteArray& bytes) : rules(std::move(ru
         start = next;
     }
     if (bytes.contains("\r\n"))
-        newline = "\r\n";
+        fileNewline = "\r\n";
 }
 
 IniLines::Line IniLines::parsed(QByteArray text, QByteArray end) const
@@ -154,12 +156,14 @@ void IniLines::setValue(const QString& section, const QString& key, const QStrin
             keyLines << i;
     }
     const QByteArray setting = encoded(key) + '=' + encoded(value);
+    const QByteArray newline = rules.lineEnds == IniRules::LineEnds::Lf ? QByteArray("\n") : fileNewline;
     if (!keyLines.isEmpty()) {
         if (lastCounts) {
             for (qsizetype i = keyLines.size() - 1; i > 0; --i)
                 lines.removeAt(keyLines[i]);
         }
-        lines[keyLines.front()] = parsed(setting, lines[keyLines.front()].end);
+        Line& changed = lines[keyLines.front()];
+        changed = parsed(setting, rules.lineEnds == IniRules::LineEnds::Lf ? newline : changed.end);
         return;
     }
     if (!insertAt) {
@@ -183,6 +187,8 @@ QByteArray IniLines::bytes() const
     QByteArray out;
     for (const Line& line : lines)
         out += line.text + line.end;
+    if (rules.lineEnds == IniRules::LineEnds::Lf && !lines.isEmpty() && lines.back().end.isEmpty())
+        out += '\n';
     return out;
 }
 

@@ -21,12 +21,16 @@ struct IniRules {
     enum class Quotes { Kept, Dropped };
     // Whether a line starting with ';' or '#' is a comment or may be a setting like any other.
     enum class Comments { None, SemicolonOrHash };
+    // How the lines a change writes end: as the file's lines do (CR LF when the file has one,
+    // a changed line keeping its own end), or in LF, with the file then ending in a line end.
+    enum class LineEnds { AsTheFile, Lf };
 
     Names names = Names::Exact;
     Repeated repeated = Repeated::LastCounts;
     Encoding encoding = Encoding::Utf8;
     Quotes quotes = Quotes::Kept;
     Comments comments = Comments::None;
+    LineEnds lineEnds = LineEnds::AsTheFile;
     // The section of the lines before the first header; empty when they belong to none.
     QString leadingSection;
 };
@@ -39,8 +43,7 @@ struct IniEntry {
 // The lines of such a file, read and changed line by line. A header is '[' and the section name
 // up to ']'; a setting is a key, '=' and a value; blanks (spaces and tabs) around names and values
 // are no part of them; a setting whose key is empty, and any other line, means nothing and is
-// kept as it is. Lines end in LF or CR LF: each keeps its own end, and an added line takes the
-// file's (CR LF when the file has one, else LF).
+// kept as it is. Lines end in LF or CR LF; a line no change concerns keeps its bytes and its end.
 class IniLines {
 public:
     explicit IniLines(IniRules rules, const QByteArray& bytes = {});
@@ -81,7 +84,8 @@ private:
 
     IniRules rules;
     QVector<Line> lines;
-    QByteArray newline = "\n";
+    // The end of the file's lines: CR LF when it has one, else LF.
+    QByteArray fileNewline = "\n";
 };
 
 }  // namespace kit

@@ -13,8 +13,9 @@ namespace kit {
 
 namespace {
 
-const IniRules settingsRules{IniRules::Names::Exact, IniRules::Repeated::LastCounts, IniRules::Encoding::Utf8,
-                             IniRules::Quotes::Dropped, IniRules::Comments::SemicolonOrHash,
+const IniRules settingsRules{IniRules::Names::Exact,         IniRules::Repeated::LastCounts,
+                             IniRules::Encoding::Utf8,       IniRules::Quotes::Dropped,
+                             IniRules::Comments::SemicolonOrHash, IniRules::LineEnds::Lf,
                              QStringLiteral("General")};
 
 }  // namespace

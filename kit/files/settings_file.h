@@ -14,7 +14,8 @@ constexpr qint64 MaxSettingsFileSize = 1 << 20;
 // A settings file: "[Section]" lines and "key=value" lines under them (keys before any section
 // are in "General"), UTF-8; lines starting with ';' or '#' are comments. It is read through the
 // regular-file rules and changed line by line (ini_lines.h): every line a change does not
-// concern, comments and lines that are no setting included, stays as it was, with its line end.
+// concern, comments and lines that are no setting included, stays as it was; the lines a change
+// writes end in LF.
 class SettingsFile {
 public:
     SettingsFile();

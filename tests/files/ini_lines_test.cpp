@@ -135,5 +135,30 @@ TEST(FilesIniLines, AChangeLandsWhereTheRulesReadIt)
     EXPECT_EQ(lines.bytes(), "a=1\n\n[New]\nk=v\n");
 }
 
+// The lines a change writes end as the file's do, or in LF; untouched lines keep their ends.
+TEST(FilesIniLines, ChangedLinesEndAsTheRulesSay)
+{
+    const QByteArray text = "[M]\r\nk=1\r\n[X]\r\nz=0";
+    const struct {
+        IniRules::LineEnds lineEnds;
+        QByteArray after;
+    } cases[] = {
+        {IniRules::LineEnds::AsTheFile, "[M]\r\nk=new\r\nn=new\r\n[X]\r\nz=0\r\n\r\n[Y]\r\ny=new\r\n"},
+        {IniRules::LineEnds::Lf, "[M]\r\nk=new\nn=new\n[X]\r\nz=0\n\n[Y]\ny=new\n"},
+    };
+    for (const auto& c : cases) {
+        IniRules rules;
+        rules.lineEnds = c.lineEnds;
+        IniLines lines(rules, text);
+        for (const char* key : {"k", "n"})
+            lines.setValue("M", key, "new");
+        lines.setValue("Y", "y", "new");
+        EXPECT_EQ(lines.bytes(), c.after);
+    }
+    IniRules lf;
+    lf.lineEnds = IniRules::LineEnds::Lf;
+    EXPECT_EQ(IniLines(lf, "[M]\r\nk=1").bytes(), "[M]\r\nk=1\n");
+}
+
 }  // namespace
 }  // namespace kit

@@ -77,7 +77,6 @@ TEST_F(FilesSettingsFile, ReadsOnlyARegularFileOfBoundedSize)
     EXPECT_EQ(missing.text(), "");
 }
 
-// A changed file keeps its line ends: lines added to a CR LF file end in CR LF.
 TEST_F(FilesSettingsFile, AChangeKeepsEveryOtherLine)
 {
     write("settings.ini", "; by hand\r\n[A]\r\nx=1\r\nx=2\r\n\r\n[B]\r\ny=1\r\nline without equals\r\n\r\n");
@@ -88,8 +87,8 @@ TEST_F(FilesSettingsFile, AChangeKeepsEveryOtherLine)
     settings.setValue("A", "new", "added");
     settings.setValue("C", "z", "new section");
     settings.setValue("General", "top", "first");
-    EXPECT_EQ(settings.text(), "; by hand\r\ntop=first\r\n[A]\r\nx=changed\r\nnew=added\r\n\r\n[B]\r\ny=1\r\n"
-                               "line without equals\r\n\r\n[C]\r\nz=new section\r\n");
+    EXPECT_EQ(settings.text(), "; by hand\r\ntop=first\n[A]\r\nx=changed\nnew=added\n\r\n[B]\r\ny=1\r\n"
+                               "line without equals\r\n\r\n[C]\nz=new section\n");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 const kit::IniRules manifestRules{kit::IniRules::Names::AnyCase, kit::IniRules::Repeated::FirstCounts,
                                   kit::IniRules::Encoding::Latin1, kit::IniRules::Quotes::Kept,
-                                  kit::IniRules::Comments::None, QString()};
+                                  kit::IniRules::Comments::None, kit::IniRules::LineEnds::AsTheFile, QString()};
 
 }  // namespace
 

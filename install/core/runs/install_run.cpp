@@ -11,8 +11,10 @@
 #include <dialogs.h>
 
 #include <QDir>
+#include <QVector>
 
 #include <cstring>
+#include <utility>
 
 namespace install {
 
