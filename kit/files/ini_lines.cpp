@@ -17,9 +17,9 @@ QByteArray withoutBlanks(const QByteArray& text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
+    while (begin < end && isBlank(text.at(begin)))
         ++begin;
-    while (end > begin && isBlank(text[end - 1]))
+    while (end > begin && isBlank(text.at(end - 1)))
         --end;
     return text.mid(begin, end - begin);
 }
@@ -33,7 +33,7 @@ IniLines::IniLines(IniRules rules, const QByteArray& bytes) : rules(std::move(ru
         const qsizetype lineFeed = bytes.indexOf('\n', start);
         const qsizetype stop = lineFeed < 0 ? bytes.size() : lineFeed;
         const qsizetype next = lineFeed < 0 ? stop : stop + 1;
-        const qsizetype textEnd = stop > start && bytes[stop - 1] == '\r' ? stop - 1 : stop;
+        const qsizetype textEnd = stop > start && bytes.at(stop - 1) == '\r' ? stop - 1 : stop;
         lines.push_back(parsed(bytes.mid(start, textEnd - start), bytes.mid(textEnd, next - textEnd)));
         start = next;
     }
@@ -69,7 +69,9 @@ IniLines::Line IniLines::parsed(QByteArray text, QByteArray end) const
 
 QString IniLines::decoded(const QByteArray& bytes) const
 {
-    return rules.encoding == IniRules::Encoding::Latin1 ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+    // With the size given, a NUL byte is read as a character as every other byte, not as the end.
+    return rules.encoding == IniRules::Encoding::Latin1 ? QString::fromLatin1(bytes.constData(), bytes.size())
+                                                        : QString::fromUtf8(bytes.constData(), bytes.size());
 }
 
 QByteArray IniLines::encoded(const QString& text) const
@@ -86,7 +88,8 @@ bool IniLines::sameName(const QByteArray& name, const QString& wanted) const
 
 QString IniLines::identity(const QByteArray& name) const
 {
-    return rules.names == IniRules::Names::Exact ? QString::fromLatin1(name) : decoded(name).toCaseFolded();
+    return rules.names == IniRules::Names::Exact ? QString::fromLatin1(name.constData(), name.size())
+                                                 : decoded(name).toCaseFolded();
 }
 
 template <typename Visit>
