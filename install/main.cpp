@@ -5,6 +5,7 @@
 #include "os_facts.h"
 #include "startup.h"
 
+#include <files/whole_file.h>
 #include <qt_dialogs.h>
 #include <qt_messages.h>
 #include <window_system_start.h>
@@ -41,6 +42,7 @@ bool isQtOption(const QByteArray& argument)
 int main(int argc, char** argv)
 {
     ui::InstallQtMessageHandler();
+    kit::FailWritesPastTheFileSizeLimit();
     // Answered without a display.
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0)) {
         if (std::strcmp(argv[1], "--version") == 0)

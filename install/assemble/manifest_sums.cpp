@@ -7,6 +7,8 @@
 #include "ini_file.h"
 #include "manifest.h"
 
+#include <files/whole_file.h>
+
 #include <QFileInfo>
 
 #include <cstdio>
@@ -23,6 +25,7 @@ int fail(const QString& text)
 
 int main(int argc, char** argv)
 {
+    kit::FailWritesPastTheFileSizeLimit();
     if (argc != 2)
         return fail(QStringLiteral("Usage: krt2910-manifest-sums FOLDER"));
     const QString folder = QString::fromLocal8Bit(argv[1]);

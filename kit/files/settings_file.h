@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArrayList>
+#include "files/ini_lines.h"
+
 #include <QString>
 
 #include <optional>
@@ -11,11 +12,14 @@ namespace kit {
 constexpr qint64 MaxSettingsFileSize = 1 << 20;
 
 // A settings file: "[Section]" lines and "key=value" lines under them (keys before any section
-// are in "General"); lines starting with ';' or '#' are comments. It is read through the
-// regular-file rules and changed line by line: every line a change does not concern, comments
-// and lines that are no setting included, stays as it was.
+// are in "General"), UTF-8; lines starting with ';' or '#' are comments. It is read through the
+// regular-file rules and changed line by line (ini_lines.h): every line a change does not
+// concern, comments and lines that are no setting included, stays as it was; the lines a change
+// writes end in LF.
 class SettingsFile {
 public:
+    SettingsFile();
+
     // Reads the named file; a name under which nothing exists reads as an empty file. False,
     // with the reason, when what is there cannot be read: a device, a FIFO, a folder, a file
     // too large or not readable; it then holds no line.
@@ -30,11 +34,11 @@ public:
     // at the end of the file.
     void setValue(const QString& section, const QString& key, const QString& value);
 
-    // The whole file, each line ended by a line feed.
+    // The whole file.
     QByteArray text() const;
 
 private:
-    QByteArrayList lines;
+    IniLines lines;
 };
 
 }  // namespace kit

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 
@@ -127,6 +128,7 @@ TEST_F(InstallForm, ModeTexts)
         EXPECT_EQ(form.GroupNameLabel->text(), c.label3) << c.what;
         EXPECT_EQ(form.StatusLabel->text(), c.status) << c.what;
         EXPECT_EQ(form.FolderNameEdit->text(), c.folder) << c.what;
+        EXPECT_EQ(form.FolderNameEdit->isReadOnly(), c.removeMode) << c.what;
         EXPECT_EQ(form.GroupNameEdit->text(), "Torva EVKIT") << c.what;
         EXPECT_EQ(form.LabelDiskVersion->text(), c.diskVersion) << c.what;
         EXPECT_EQ(form.detectedOsName(), testOs) << c.what;
@@ -322,16 +324,81 @@ TEST_F(InstallForm, EmptiedFolderIsRefusedAndTheWindowStaysOpen)
     form.close();
 }
 
-TEST_F(InstallForm, EnterInEitherFieldPressesTheActionButton)
+// Return presses the default button wherever the focus is, unless a button has it: that button
+// is pressed, as in a dialog. Each press is one.
+TEST_F(InstallForm, ReturnPressesTheDefaultButton)
 {
     TMainForm form(disk.program, "", testFacts());
     form.show();
-    for (QLineEdit* field : {form.FolderNameEdit, form.GroupNameEdit}) {
+    QApplication::setActiveWindow(&form);
+    const QString refused = "The destination folder is empty. Enter the folder for the program files.";
+    for (QWidget* focus : std::initializer_list<QWidget*>{form.FolderNameEdit, form.GroupNameEdit, form.ListBoxTested,
+                                                          form.ActionButton}) {
+        SCOPED_TRACE(focus->metaObject()->className());
         dialogs.clear();
         form.FolderNameEdit->clear();
-        QTest::keyClick(field, Qt::Key_Return);
-        EXPECT_EQ(dialogs.texts(),
-                  QStringList({"The destination folder is empty. Enter the folder for the program files."}));
+        focus->setFocus();
+        for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(focus, key);
+        EXPECT_EQ(dialogs.texts(), QStringList({refused, refused}));
+    }
+    form.ExitButton->setFocus();
+    QTest::keyClick(form.ExitButton, Qt::Key_Return);
+    EXPECT_FALSE(form.isVisible());
+}
+
+// Once a run has done its work the window offers nothing but to leave; a refused run changes
+// nothing.
+TEST_F(InstallForm, AfterARunTheButtonsOfferOnlyToLeave)
+{
+    TMainForm form(disk.program, "", testFacts());
+    form.show();
+    form.FolderNameEdit->setText("relative");
+    form.ActionButton->click();
+    EXPECT_EQ(form.ExitButton->text(), "Exit Without Installing");
+    EXPECT_TRUE(form.ActionButton->isEnabled());
+
+    dialogs.clear();
+    form.FolderNameEdit->setText(dir.path("Kit"));
+    form.ActionButton->click();
+    EXPECT_EQ(dialogs.texts(), QStringList({"Installation is complete."}));
+    EXPECT_EQ(form.ExitButton->text(), "Exit");
+    EXPECT_FALSE(form.ActionButton->isEnabled());
+    EXPECT_FALSE(form.btnVerifyFiles->isEnabled());
+}
+
+// The first column of a picture's rows from top to bottom (excluded) where something dark is drawn.
+int firstInkColumn(const QImage& picture, int top, int bottom)
+{
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = top; y < bottom; ++y) {
+            if (qGray(picture.pixel(x, y)) < 100)
+                return x;
+        }
+    }
+    return -1;
+}
+
+// Each heading's text starts where the text of the labels under it does.
+TEST_F(InstallForm, HeadingsKeepTheMarginOfTheirControls)
+{
+    TMainForm form(disk.program, "", testFacts());
+    form.show();
+    form.btnViewDiagnostic->click();
+    const struct {
+        QGroupBox* box;
+        QLabel* label;
+    } cases[] = {
+        {form.GroupBoxDestination, form.FolderNameLabel},
+        {form.GroupBoxDiagnostic, form.InstallerVersionLabel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->title().toStdString());
+        const QImage picture = c.box->grab().toImage();
+        const int heading = firstInkColumn(picture, 0, c.label->y() - 1);
+        const int label = firstInkColumn(picture, c.label->y(), c.label->geometry().bottom());
+        ASSERT_GE(label, 0);
+        EXPECT_NEAR(heading, label, 1);
     }
     form.close();
 }

@@ -175,26 +175,138 @@ TEST_F(InstallRun, WithoutTheProgramManagerFilesAreStillCopiedAndRegistered)
     EXPECT_EQ(dialogs.texts(), QStringList({"Installation is complete."}));
 }
 
-TEST_F(InstallRun, FilesThatWereNotCopiedMakeTheInstallAFailure)
+// A run that copied no file, not even the installed manifest, leaves nothing behind: no menu
+// group or entry, no uninstaller, no registry entry, no template, nothing started.
+TEST_F(InstallRun, AnInstallThatCopiedNothingLeavesNothingBehind)
 {
     const QString nowhere = dir.path("no/such/Kit");
+    const QString marker = dir.path("launched");
+    install_test::makeExecutable(
+        writeFile(disk.folder + "/run.sh", QStringLiteral("#!/bin/sh\necho ran > '%1'\n").arg(marker).toUtf8()));
+    disk = install_test::makeDisk(dir, install_test::diskMain + install_test::diskSections + "[PostLaunch]\nRUN1=run.sh\n");
     ASSERT_EQ(install(settingsFor(nowhere)), RunOutcome::Finished);
+
     EXPECT_FALSE(QFileInfo::exists(nowhere));
-    EXPECT_FALSE(conversation.commands.join(' ').contains("Evaluation Kit\")]"));
+    EXPECT_TRUE(conversation.commands.isEmpty()) << conversation.commands.join(' ').toStdString();
+    EXPECT_TRUE(menuFiles().isEmpty()) << menuFiles().join(' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(uninstaller));
+    EXPECT_FALSE(QFileInfo::exists(dir.windowsFolder() + "/ShellNew/template.kcm"));
+    for (const auto root : {RegistryRoot::LocalMachine, RegistryRoot::ClassesRoot, RegistryRoot::CurrentUser})
+        EXPECT_TRUE(readRegistry(root).tree.keys().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(marker));
     const QString notCopied = "%1 was not copied: " + QString::fromLocal8Bit(std::strerror(ENOENT));
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, "Installation failed.\n" + notCopied.arg("KRT2910") + '\n' + notCopied.arg("readme.txt")
-                                           + '\n' + notCopied.arg("help.hlp") + '\n' + notCopied.arg("Uninst.ini"));
+                                           + '\n' + notCopied.arg("help.hlp") + '\n' + notCopied.arg("Uninst.ini")
+                                           + "\nNothing was installed.");
     EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Error);
+    EXPECT_EQ(view.statuses.last(), "Finished.");
+}
 
-    // A file missing from the disk is not copied either, and a failed check comes first.
+// Without its installed manifest an installation could never be removed: the files the run
+// copied are taken back, what was there before stays, and nothing else is written.
+TEST_F(InstallRun, AnInstallWithoutItsManifestTakesBackItsFiles)
+{
+    writeFile(destination + "/readme.txt", "the user's own");
+    ASSERT_TRUE(QDir().mkpath(destination + "/Uninst.ini"));
+    ASSERT_EQ(install(settingsFor(destination)), RunOutcome::Finished);
+
+    EXPECT_EQ(QDir(destination).entryList(QDir::Files), QStringList({"readme.txt"}));
+    EXPECT_EQ(readFile(destination + "/readme.txt"), "read me");
+    EXPECT_TRUE(menuFiles().isEmpty()) << menuFiles().join(' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(uninstaller));
+    EXPECT_TRUE(readRegistry(RegistryRoot::LocalMachine).tree.keys().isEmpty());
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts()[0].startsWith("Installation failed.\nUninst.ini was not copied: "));
+    EXPECT_TRUE(dialogs.texts()[0].endsWith("\nNothing was installed."));
+}
+
+// Files that were not copied make the install a failure; the rest is installed.
+TEST_F(InstallRun, FilesThatWereNotCopiedMakeTheInstallAFailure)
+{
+    // A file missing from the disk is not copied, and a failed check comes first.
     QFile::remove(disk.folder + "/readme.txt");
-    dialogs.clear();
     RunSettings settings = settingsFor(destination);
     settings.failureText = "Error: missing file readme.txt";
     install(settings);
-    EXPECT_EQ(dialogs.texts(), QStringList({"Installation failed.\nError: missing file readme.txt\n"
-                                            + notCopied.arg("readme.txt")}));
+    EXPECT_EQ(dialogs.texts(), QStringList({"Installation failed.\nError: missing file readme.txt\nreadme.txt was not copied: "
+                                            + QString::fromLocal8Bit(std::strerror(ENOENT))}));
+    EXPECT_TRUE(QFileInfo::exists(destination + "/KRT2910"));
+    EXPECT_TRUE(QFileInfo::exists(uninstaller));
+}
+
+// The destination's names are exact: a file whose name differs in case is another file, which
+// neither the install nor the removal touches.
+TEST_F(InstallRun, NamesDifferingInCaseAreOtherFiles)
+{
+    writeFile(destination + "/README.TXT", "the user's");
+    writeFile(destination + "/UNINST.INI", "the user's manifest");
+    writeFile(destination + "/help.gid", "the user's index");
+    ASSERT_EQ(install(settingsFor(destination)), RunOutcome::Finished);
+    EXPECT_EQ(readFile(destination + "/readme.txt"), "read me");
+    EXPECT_EQ(readFile(destination + "/README.TXT"), "the user's");
+    EXPECT_EQ(readFile(destination + "/UNINST.INI"), "the user's manifest");
+    EXPECT_EQ(readRegistry(RegistryRoot::LocalMachine).tree.value(uninstallKeyPath, "UninstallString"),
+              uninstaller + ' ' + destination + "/Uninst.ini");
+
+    dialogs.clear();
+    ASSERT_EQ(remove(destination + "/Uninst.ini"), RunOutcome::Finished);
+    QStringList left = QDir(destination).entryList(QDir::Files);
+    left.sort();
+    EXPECT_EQ(left, QStringList({"README.TXT", "UNINST.INI", "help.gid"}));
+    EXPECT_EQ(dialogs.texts(), QStringList({"Removal is complete."}));
+}
+
+// A removal deletes files only in the folder that holds its manifest, and only when the manifest
+// says it was installed there; anything else is refused before anything is deleted.
+TEST_F(InstallRun, ARemovalElsewhereThanItsManifestsFolderIsRefused)
+{
+    const QString home = dir.path("home");
+    writeFile(home + "/.bashrc", "the user's");
+    writeFile(home + "/Uninst.ini", "the user's own");
+    writeFile(destination + "/readme.txt", "installed");
+    const QByteArray edited = "[Main]\nPath=" + home.toUtf8() + "\nGroup=Torva EVKIT\nFILE1=.bashrc,Shell\n"
+                              "FILE2=readme.txt,Read me\n[RegKeysToRemove]\nK1=HKCR\\.kcm\n";
+    const QString manifest = writeFile(destination + "/Uninst.ini", edited);
+    writeFile(dir.path("elsewhere/Uninst.ini"), "[Main]\nPath=" + destination.toUtf8() + "\nGroup=G\nFILE1=readme.txt,R\n");
+    const QString noSuchFolder = dir.path("gone");
+    const QString refusedPath = "The installed manifest %1 says the files were installed to \"%2\", which is not the "
+                                "folder that holds it. Nothing was removed.";
+    const QString refusedDestination = "The files of this installation are in \"%1\", the folder of its installed "
+                                       "manifest, not in \"%2\". Nothing was removed.";
+    const struct {
+        const char* what;
+        QString manifest;
+        QString destination;
+        QString message;
+    } cases[] = {
+        {"a Path naming another folder", manifest, home, refusedPath.arg(manifest, home)},
+        {"a manifest outside the folder it names", dir.path("elsewhere/Uninst.ini"), destination,
+         refusedPath.arg(dir.path("elsewhere/Uninst.ini"), destination)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.clear();
+        RunSettings settings = settingsFor(c.destination);
+        EXPECT_EQ(runRemoval(IniFile(c.manifest), settings, conversation, view), RunOutcome::Refused);
+        EXPECT_EQ(dialogs.texts(), QStringList({c.message}));
+    }
+
+    // The manifest names its own folder, but the removal was asked for another.
+    writeFile(manifest, "[Main]\nPath=" + destination.toUtf8() + "\nGroup=Torva EVKIT\nFILE1=.bashrc,Shell\n");
+    for (const QString& other : {home, noSuchFolder}) {
+        dialogs.clear();
+        EXPECT_EQ(runRemoval(IniFile(manifest), settingsFor(other), conversation, view), RunOutcome::Refused);
+        EXPECT_EQ(dialogs.texts(), QStringList({refusedDestination.arg(destination, other)}));
+    }
+
+    EXPECT_EQ(readFile(home + "/.bashrc"), "the user's");
+    EXPECT_EQ(readFile(home + "/Uninst.ini"), "the user's own");
+    EXPECT_EQ(readFile(destination + "/readme.txt"), "installed");
+    EXPECT_TRUE(QFileInfo::exists(manifest));
+    EXPECT_TRUE(QFileInfo::exists(dir.path("elsewhere/Uninst.ini")));
+    EXPECT_TRUE(conversation.commands.isEmpty());
+    EXPECT_TRUE(view.statuses.isEmpty());
 }
 
 TEST_F(InstallRun, HomeFolderIsExpandedAndARelativeDestinationRefused)

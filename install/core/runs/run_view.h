@@ -18,6 +18,8 @@ public:
     virtual void setProgressRange(int max) = 0;
     virtual void setProgressPosition(int position) = 0;
     virtual void finishProgress() = 0;
+    // An install or a removal has done its work; its final message follows.
+    virtual void showRunEnded() {}
     virtual QString messageCaption() const = 0;
 };
 

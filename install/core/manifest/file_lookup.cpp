@@ -97,6 +97,20 @@ QString resolvedPath(const QString& path)
     return pathInFolder(path.left(slash), path.mid(slash + 1));
 }
 
+bool exists(const QString& path)
+{
+    struct stat info;
+    return ::lstat(fileNameBytes(path).constData(), &info) == 0;
+}
+
+bool isSameFolder(const QString& a, const QString& b)
+{
+    struct stat first;
+    struct stat second;
+    return statOf(a, first) && statOf(b, second) && S_ISDIR(first.st_mode) && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+}
+
 bool isFile(const QString& path)
 {
     struct stat info;

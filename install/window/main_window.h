@@ -70,6 +70,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -88,6 +89,7 @@ private:
     void setProgressRange(int max) override;
     void setProgressPosition(int position) override;
     void finishProgress() override;
+    void showRunEnded() override;
     QString messageCaption() const override;
 
     QString programFile;

@@ -17,6 +17,7 @@
 #include <screen_position.h>
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -164,10 +165,13 @@ void TMainForm::createControls()
     connect(btnVerifyFiles, &QPushButton::clicked, this, &TMainForm::btnVerifyFilesClick);
     connect(ExitButton, &QPushButton::clicked, this, &TMainForm::ExitButtonClick);
     connect(btnViewDiagnostic, &QPushButton::clicked, this, &TMainForm::btnViewDiagnosticClick);
-    // Enter in either field presses the default button, as in a dialog.
-    for (QLineEdit* field : {FolderNameEdit, GroupNameEdit})
-        connect(field, &QLineEdit::returnPressed, ActionButton, &QPushButton::click);
     ui::scaleForm(*this);
+    // The headings start where the controls under them do. The style centres a heading in room
+    // for the text and one blank.
+    for (QGroupBox* box : {GroupBoxTested, GroupBoxDestination, GroupBoxDiagnostic}) {
+        const int left = FolderNameLabel->x() - box->fontMetrics().horizontalAdvance(' ') / 2;
+        box->setStyleSheet(QStringLiteral("QGroupBox::title { left: %1px; }").arg(left));
+    }
     setLabel(LabelVerifyStatus, QStringLiteral("Click \"Verify Files\" to check the installation disk."));
     layOutPanels();
 }
@@ -180,6 +184,8 @@ void TMainForm::applyModeTexts()
     ExitButton->setText(RemoveMode ? QStringLiteral("Exit Without Removing") : QStringLiteral("Exit Without Installing"));
     btnVerifyFiles->setVisible(!RemoveMode);
     LabelVerifyStatus->setVisible(!RemoveMode);
+    // A removal deletes files only in the folder its manifest was installed to.
+    FolderNameEdit->setReadOnly(RemoveMode);
     // The removal's longer text takes the place of the hidden Verify Files button as well.
     if (RemoveMode)
         ExitButton->setGeometry(QRect(QPoint(btnVerifyFiles->x(), ExitButton->y()), ExitButton->geometry().bottomRight()));
@@ -276,6 +282,19 @@ void TMainForm::btnViewDiagnosticClick()
     layOutPanels();
 }
 
+// Return presses the button that has the focus, else the default button, as in a dialog.
+void TMainForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    QPushButton* button = focused ? focused : ActionButton;
+    if (button->isVisible() && button->isEnabled())
+        button->click();
+}
+
 void TMainForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -357,6 +376,17 @@ void TMainForm::setProgressPosition(int position)
 {
     RunProgressBar->setValue(position);
     RunProgressBar->repaint();
+}
+
+// The run's work stands: nothing is left to do without it, or to press again.
+void TMainForm::showRunEnded()
+{
+    ExitButton->setText(QStringLiteral("Exit"));
+    ExitButton->repaint();
+    for (QPushButton* button : {ActionButton, btnVerifyFiles}) {
+        button->setEnabled(false);
+        button->repaint();
+    }
 }
 
 void TMainForm::finishProgress()

@@ -21,6 +21,8 @@ void showSteps(RunView& view, const QString& fileName, const QString& descriptio
     view.showStatus(status);
 }
 
+// Deletes exactly the named file in the destination folder: a file whose name differs in case
+// is another file.
 void processManifestFile(const RunSettings& settings, RunView& view, const QString& fileName,
                          const QString& description)
 {
@@ -31,12 +33,11 @@ void processManifestFile(const RunSettings& settings, RunView& view, const QStri
         return;
     }
     const QString path = settings.destination + '/' + fileNameFromManifest(fileName);
-    removeFile(resolvedPath(path));
+    removeFile(path);
     // The index that the help system writes beside a help file; only the file name's own last
     // three characters are replaced, so the index is looked for in the same folder.
     if (path.toUpper().contains(QLatin1String(".HLP")) && fileName.size() >= 3)
-        removeFile(resolvedPath(settings.destination + '/'
-                                + fileNameFromManifest(fileName.chopped(3) + QStringLiteral("GID"))));
+        removeFile(settings.destination + '/' + fileNameFromManifest(fileName.chopped(3) + QStringLiteral("GID")));
 }
 
 void deleteTemplates(const IniFile& manifest, const QString& windowsFolder, RunView& view)
@@ -51,17 +52,54 @@ void deleteTemplates(const IniFile& manifest, const QString& windowsFolder, RunV
             ui::showMessage(ui::MessageType::Warning, view.messageCaption(), refusedNameMessage(name));
             continue;
         }
-        removeFile(pathInFolder(windowsFolder + '/' + shellNewFolderName, fileNameFromManifest(name)));
+        removeFile(windowsFolder + '/' + shellNewFolderName + '/' + fileNameFromManifest(name));
     }
 }
 
+// The manifest in use itself, which the run has read: it goes with the files it names.
+void deleteManifest(const IniFile& manifest, RunView& view)
+{
+    const QString path = manifest.fileName();
+    showSteps(view, '[' + path.mid(path.lastIndexOf('/') + 1) + ']', '[' + manifestDescription + ']',
+              QStringLiteral("Deleting file..."));
+    removeFile(path);
+}
+
+QString folderOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
 }  // namespace
+
+std::optional<QString> removalRefusalOf(const IniFile& manifest, const QString& destination)
+{
+    const QString path = manifest.fileName();
+    const QString manifestFolder = folderOf(path);
+    const QString installedTo = locations::expandedHome(
+        userTextFromManifest(manifest.readString(manifest::mainSection, manifest::pathKey, QString())));
+    if (!isSameFolder(installedTo, manifestFolder)) {
+        return QStringLiteral("The installed manifest %1 says the files were installed to \"%2\", which is not the "
+                              "folder that holds it. Nothing was removed.")
+            .arg(path, installedTo);
+    }
+    if (!isSameFolder(destination, manifestFolder)) {
+        return QStringLiteral("The files of this installation are in \"%1\", the folder of its installed manifest, "
+                              "not in \"%2\". Nothing was removed.")
+            .arg(installedTo, destination);
+    }
+    return std::nullopt;
+}
 
 RunOutcome runRemoval(const IniFile& manifest, const RunSettings& typedSettings, ProgmanConversation& conversation,
                       RunView& view)
 {
     const RunSettings settings = withHomeExpanded(typedSettings);
-    if (const auto refusal = refusalOf(settings)) {
+    std::optional<QString> refusal = refusalOf(settings);
+    if (!refusal)
+        refusal = removalRefusalOf(manifest, settings.destination);
+    if (refusal) {
         ui::showMessage(ui::MessageType::Error, view.messageCaption(), *refusal);
         return RunOutcome::Refused;
     }
@@ -78,7 +116,7 @@ RunOutcome runRemoval(const IniFile& manifest, const RunSettings& typedSettings,
         }
     }
     deleteTemplates(manifest, windowsFolder, view);
-    processManifestFile(settings, view, manifest::installedName, manifestDescription);
+    deleteManifest(manifest, view);
 
     showSteps(view, settings.destination, QStringLiteral("Folder containing program files"),
               QStringLiteral("Deleting folder..."));
@@ -90,6 +128,7 @@ RunOutcome runRemoval(const IniFile& manifest, const RunSettings& typedSettings,
 
     view.finishProgress();
     view.showStatus(QStringLiteral("Finished."));
+    view.showRunEnded();
     if (settings.failureText.isEmpty())
         ui::showMessage(ui::MessageType::Plain, view.messageCaption(), QStringLiteral("Removal is complete."));
     else

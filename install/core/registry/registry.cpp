@@ -2,9 +2,10 @@
 
 #include "locations.h"
 
+#include <files/whole_file.h>
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace install {
 
@@ -14,11 +15,7 @@ bool writeTree(RegistryRoot root, const RegistryTree& tree)
 {
     if (!folderUsable(QFileInfo(Registry::rootFile(root)).path()))
         return false;
-    QSaveFile file(Registry::rootFile(root));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(tree.text());
-    return file.commit();
+    return bool(kit::SaveWholeFile(Registry::rootFile(root), tree.text(), kit::Durability::Synced));
 }
 
 }  // namespace

@@ -1,17 +1,11 @@
 #pragma once
 
+#include <files/ini_lines.h>
+
 #include <QString>
 #include <QStringList>
-#include <QVector>
 
 namespace install {
-
-// One line of an initialization file: its text, one character per byte, and its line end as
-// found ("\r\n", "\n", or nothing on a last line without one).
-struct IniLine {
-    QString text;
-    QByteArray end;
-};
 
 // An initialization file read the way the manifest expects: section and key names match without
 // regard to case, the first occurrence of a key wins, an empty value counts as absent, blanks
@@ -47,12 +41,12 @@ public:
 
 private:
     void readFile();
+    // The section's keys once each, with their first value, as far as the room for key names goes.
+    QVector<kit::IniEntry> sectionEntries(const QString& section) const;
 
     QString path;
     QString problem;
-    QVector<IniLine> lines;
-    // The line end of new lines: CR LF when the file has one, else LF.
-    QByteArray newline = "\n";
+    kit::IniLines lines;
 };
 
 }  // namespace install

@@ -11,8 +11,10 @@
 #include <dialogs.h>
 
 #include <QDir>
+#include <QVector>
 
 #include <cstring>
+#include <utility>
 
 namespace install {
 
@@ -28,14 +30,26 @@ public:
     void run();
 
 private:
+    // A file of the manifest that was copied into the destination folder.
+    struct CopiedFile {
+        QString target;
+        QString description;
+        bool shortcutWanted = false;
+        // Nothing had the target's name before the copy.
+        bool isNew = false;
+    };
+
     void processManifestFile(const QString& fileName, const QString& description, bool shortcutWanted);
+    void addShortcuts();
     void copyTemplates();
     void copyUninstaller();
     void updateInstalledManifest();
     void postLaunch();
+    void installTheRest();
+    void takeBack();
     void showSteps(const QString& fileName, const QString& description, const QString& status);
     bool copy(const QString& shownName, const QString& source, const QString& target);
-    void showFinalMessage();
+    void showFinalMessage(bool installed);
 
     const IniFile& manifest;
     const RunSettings& settings;
@@ -43,6 +57,8 @@ private:
     RunView& view;
     QString windowsFolder;
     QString uninstallerPath;
+    bool folderMade = false;
+    QVector<CopiedFile> copied;
     // One line for each file that had to be copied and was not.
     QStringList notCopied;
 };
@@ -66,6 +82,8 @@ void InstallRun::showSteps(const QString& fileName, const QString& description, 
     view.showStatus(status);
 }
 
+// Copies one file of the manifest into the destination folder under exactly its name; its
+// shortcut is added once the installation is known to stand.
 void InstallRun::processManifestFile(const QString& fileName, const QString& description, bool shortcutWanted)
 {
     showSteps('[' + fileName + ']', '[' + description + ']', QStringLiteral("Copying file..."));
@@ -75,11 +93,18 @@ void InstallRun::processManifestFile(const QString& fileName, const QString& des
         return;
     }
     const QString name = fileNameFromManifest(fileName);
-    const QString target = pathInFolder(settings.destination, name);
-    if (!copy(fileName, pathInFolder(settings.sourceFolder, name), target))
-        return;
-    if (shortcutWanted)
-        addFileShortcut(conversation, view, description, target);
+    const QString target = settings.destination + '/' + name;
+    const bool isNew = !exists(target);
+    if (copy(fileName, pathInFolder(settings.sourceFolder, name), target))
+        copied.push_back({target, description, shortcutWanted, isNew});
+}
+
+void InstallRun::addShortcuts()
+{
+    for (const CopiedFile& file : std::as_const(copied)) {
+        if (file.shortcutWanted)
+            addFileShortcut(conversation, view, file.description, file.target);
+    }
 }
 
 void InstallRun::copyTemplates()
@@ -95,7 +120,7 @@ void InstallRun::copyTemplates()
             continue;
         }
         const QString fileName = fileNameFromManifest(name);
-        copy(name, pathInFolder(settings.sourceFolder, fileName), pathInFolder(shellNew, fileName));
+        copy(name, pathInFolder(settings.sourceFolder, fileName), shellNew + '/' + fileName);
     }
 }
 
@@ -108,7 +133,7 @@ void InstallRun::copyUninstaller()
 
 void InstallRun::updateInstalledManifest()
 {
-    IniFile installed(pathInFolder(settings.destination, manifest::diskName));
+    IniFile installed(settings.destination + '/' + manifest::installedName);
     clearReadOnly(installed.fileName());
     view.showStatus(QStringLiteral("Updating uninstall database..."));
     installed.writeString(manifest::mainSection, manifest::pathKey, manifestTextOf(settings.destination));
@@ -131,15 +156,16 @@ void InstallRun::postLaunch()
     }
 }
 
+// The files and the installed manifest are copied first. Without the installed manifest the
+// installation could never be removed, so a run that could not copy it takes back what it
+// copied and writes nothing else: no menu group, no uninstaller, no registry entry.
 void InstallRun::run()
 {
     windowsFolder = locations::windowsFolder();
-    QDir().mkpath(windowsFolder + '/' + shellNewFolderName);
     uninstallerPath = windowsFolder + '/' + uninstallerName;
 
     showSteps(settings.destination, QStringLiteral("Folder containing program files"), QStringLiteral("Creating folder..."));
-    makeFolder(settings.destination);
-    progmanCommand(conversation, view, createGroupCommand(settings.group));
+    folderMade = !exists(settings.destination) && makeFolder(settings.destination);
 
     const QStringList entries = manifest.readSectionValues(manifest::mainSection);
     view.setProgressRange(entries.size());
@@ -150,11 +176,28 @@ void InstallRun::run()
             processManifestFile(file.fileName, file.description, file.shortcutWanted);
         }
     }
-    copyTemplates();
+    const qsizetype filesCopied = copied.size();
     processManifestFile(manifest::installedName, manifestDescription, false);
+    const bool manifestCopied = copied.size() > filesCopied;
+    if (!manifestCopied)
+        takeBack();
+    else
+        installTheRest();
+    view.finishProgress();
+    view.showStatus(QStringLiteral("Finished."));
+    view.showRunEnded();
+    showFinalMessage(manifestCopied);
+}
+
+void InstallRun::installTheRest()
+{
+    progmanCommand(conversation, view, createGroupCommand(settings.group));
+    addShortcuts();
+    QDir().mkpath(windowsFolder + '/' + shellNewFolderName);
+    copyTemplates();
     copyUninstaller();
 
-    const QString uninstallCommand = uninstallerPath + ' ' + pathInFolder(settings.destination, manifest::diskName);
+    const QString uninstallCommand = uninstallerPath + ' ' + settings.destination + '/' + manifest::installedName;
     view.showStatus(QStringLiteral("Creating shortcut..."));
     addUninstallerShortcut(conversation, view, uninstallCommand, uninstallerPath, windowsFolder);
     view.showStatus(QStringLiteral("Registering uninstall program..."));
@@ -163,19 +206,30 @@ void InstallRun::run()
     installRegistryEntries(manifest.readSectionValues(manifest::regKeysToInstallSection), settings.proposedFolder,
                            settings.destination, view);
     postLaunch();
+}
 
-    view.finishProgress();
-    view.showStatus(QStringLiteral("Finished."));
-    showFinalMessage();
+// Removes the files this run copied where nothing was before, and the folder when the run made it.
+void InstallRun::takeBack()
+{
+    for (const CopiedFile& file : std::as_const(copied)) {
+        if (file.isNew) {
+            showSteps('[' + file.target + ']', '[' + file.description + ']', QStringLiteral("Deleting file..."));
+            removeFile(file.target);
+        }
+    }
+    if (folderMade)
+        removeFolder(settings.destination);
 }
 
 // A failed disk check, a file that was not copied or a menu entry that was not made makes the
 // install a failure.
-void InstallRun::showFinalMessage()
+void InstallRun::showFinalMessage(bool installed)
 {
     QStringList failures = notCopied + conversation.takeLeftOut();
     if (!settings.failureText.isEmpty())
         failures.prepend(settings.failureText);
+    if (!installed)
+        failures << QStringLiteral("Nothing was installed.");
     if (failures.isEmpty())
         ui::showMessage(ui::MessageType::Plain, view.messageCaption(), QStringLiteral("Installation is complete."));
     else

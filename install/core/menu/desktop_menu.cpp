@@ -3,13 +3,13 @@
 #include "file_lookup.h"
 #include "locations.h"
 
+#include <files/whole_file.h>
 #include <name_bytes.h>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <utility>
 
@@ -110,10 +110,10 @@ std::optional<QString> writeText(const QString& path, const QString& text)
     const QString folder = QFileInfo(path).path();
     if (!folderUsable(folder))
         return QStringLiteral("%1 cannot be used").arg(folder);
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.commit())
+    const kit::SaveResult saved = kit::SaveWholeFile(path, text.toUtf8(), kit::Durability::Synced);
+    if (saved)
         return std::nullopt;
-    return file.errorString();
+    return saved.reason;
 }
 
 }  // namespace
