@@ -38,10 +38,16 @@ int main(int argc, char** argv)
         return 1;
     }
     const kit::DisplayMemoryImage screen = fontgen::DefaultScreen();
-    if (!kit::SaveCharacterPixels(*font, folder.filePath(kit::DefaultFontFileName)))
+    const auto written = [](const kit::FileResult& saved) {
+        if (!saved)
+            std::fprintf(stderr, "krt2910-fontgen: %s: cannot be written (%s)\n",
+                         qPrintable(saved.failure().fileName), qPrintable(saved.failure().reason));
+        return bool(saved);
+    };
+    if (!written(kit::SaveCharacterPixels(*font, folder.filePath(kit::DefaultFontFileName))))
         return 1;
-    if (!kit::SaveDisplayMemory(screen.standard, kit::DefaultFontFileName, screen.codes, screen.attributes,
-                                folder.filePath(kit::DefaultScreenFileName)))
+    if (!written(kit::SaveDisplayMemory(screen.standard, kit::DefaultFontFileName, screen.codes, screen.attributes,
+                                        folder.filePath(kit::DefaultScreenFileName))))
         return 1;
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "ctl_commands.h"
 
 #include "console_progress.h"
-#include "ctl_file_messages.h"
+#include "ctl_file_failures.h"
 #include "ctl_interruption.h"
 #include "ctl_report.h"
 #include "display/kdm_file.h"
@@ -135,20 +135,16 @@ int RunWrite(const Request& request)
 
 int RunUploadDisplay(const Request& request)
 {
-    {
-        // The file is read once before the port is touched, so that a bad file changes nothing.
-        FileMessages messages;
-        kit::CellCodes codes{};
-        kit::CellAttributeBytes attributes{};
-        if (!kit::ReadDisplayMemoryFile(codes, attributes, request.file))
-            return messages.readFailure(request, {request.file});
-    }
+    // The file is read before the port is touched, so that a bad file changes nothing.
+    kit::CellCodes codes{};
+    kit::CellAttributeBytes attributes{};
+    if (const kit::FileResult read = kit::ReadDisplayMemoryFile(codes, attributes, request.file); !read)
+        return FileFailed(request, read.failure());
     krt::PortConnection connection;
     if (const auto failed = connect(connection, request))
         return *failed;
-    FileMessages messages;
     QString failedStep;
-    if (!krt::RunDisplayMemoryUpload(connection, request.file, &failedStep))
+    if (!krt::RunDisplayCellsUpload(connection, codes, attributes, &failedStep))
         return Fail(request, LinkFailure, "upload-display " + request.file, stepReason(failedStep),
                     krt::DisplayUploadFailureLine() + "\n" + failedStep + krt::KitChecklist());
     return Success;
@@ -156,22 +152,18 @@ int RunUploadDisplay(const Request& request)
 
 int RunUploadFont(const Request& request)
 {
-    {
-        FileMessages messages;
-        auto image = std::make_unique<kit::CharacterMemoryImage>();
-        if (!kit::ReadCharacterMemoryFile(*image, request.file))
-            return messages.readFailure(request, {request.file});
-    }
+    const auto image = std::make_unique<kit::CharacterMemoryImage>();
+    if (const kit::FileResult read = kit::ReadCharacterMemoryFile(*image, request.file); !read)
+        return FileFailed(request, read.failure());
     krt::PortConnection connection;
     if (const auto failed = connect(connection, request))
         return *failed;
-    FileMessages messages;
     krt::ConsoleProgress progress;
     QString failedStep;
     // A signal stops the upload after the glyph in flight, and the OSD is switched back on.
     const Interruption interruption;
-    const bool uploaded = krt::RunCharacterMemoryUpload(connection, request.file, request.glyphs, progress, &failedStep,
-                                                        [&] { return interruption.caught() != 0; });
+    const bool uploaded = krt::RunGlyphUpload(connection, *image, request.glyphs, progress, &failedStep,
+                                              [&] { return interruption.caught() != 0; });
     const QString what = "upload-font " + request.file;
     if (interruption.caught()) {
         if (!uploaded)

@@ -1,7 +1,7 @@
 #include "ctl_render.h"
 
 #include "chip_picture.h"
-#include "ctl_file_messages.h"
+#include "ctl_file_failures.h"
 #include "ctl_report.h"
 #include "picture_file.h"
 #include "picture_scale.h"
@@ -11,11 +11,9 @@ namespace ctl {
 
 int RunRender(const Request& request)
 {
-    FileMessages messages;
-    QString unreadFile;
-    const auto screen = picture::ReadScreenFiles(request.file, request.font, &unreadFile);
+    const auto screen = picture::ReadScreenFiles(request.file, request.font);
     if (!screen)
-        return messages.readFailure(request, {unreadFile});
+        return FileFailed(request, *screen.failure);
     picture::Background background;
     if (!request.background.isEmpty()) {
         QString reason;
@@ -27,8 +25,7 @@ int RunRender(const Request& request)
     const QImage image = picture::RenderPicture(*screen, picture::BlinkPhase::Shown, background);
     const kit::SaveResult saved = picture::WritePicture(picture::ScaledPicture(image, request.scale), request.out);
     if (!saved)
-        return messages.writeFailure(request, request.out, saved);
-    messages.printWarnings(request.file);
+        return Fail(request, CannotOpen, request.out, "cannot be written (" + saved.reason + ")");
     return Success;
 }
 
