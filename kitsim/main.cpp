@@ -2,6 +2,7 @@
 #include "kit_simulator.h"
 #include "picture_scale.h"
 #include "screen_of_chip.h"
+#include "command_line_help.h"
 #include "qt_messages.h"
 #include "terminal_text.h"
 #include "files/file_names.h"
@@ -38,26 +39,6 @@ bool addFaults(const QCommandLineParser& parser, const QString& option, kitsim::
     return true;
 }
 
-const char usage[] =
-    "Usage: krt2910-kitsim [OPTION]...\n"
-    "Simulates the KRT2910 evaluation kit on a pseudo-terminal: prints the port's\n"
-    "path, then answers every frame until interrupted. Frames are counted from 1.\n"
-    "\n"
-    "      --pace          carry bytes no faster than a 19200-baud line\n"
-    "      --status VALUE  the value of the status register, 0 to 255 (default 0x02)\n"
-    "      --drop N        send no reply to frame N (repeatable)\n"
-    "      --corrupt N     reply to frame N with a wrong check byte (repeatable)\n"
-    "      --delay N       send the reply to frame N late (repeatable)\n"
-    "      --delay-ms MS   how late a delayed reply comes, 0 to 60000 (default 200)\n"
-    "      --state FILE    write the chip's state as JSON to FILE whenever it changes\n"
-    "      --png FILE      keep the chip's picture in FILE, redrawn on every change\n"
-    "      --scale N       draw the picture N times its size, 1 to 8 (default 1)\n"
-    "  -h, --help          print this help and exit\n"
-    "      --version       print the version and exit\n"
-    "\n"
-    "Exit status: 0 when ended by a signal; 2 on a wrong option or value, a picture\n"
-    "that cannot be written, or no pseudo-terminal.\n";
-
 int fail(const QString& text)
 {
     std::fprintf(stderr, "krt2910-kitsim: %s\nTry 'krt2910-kitsim --help'.\n", ui::TerminalText(text).constData());
@@ -75,22 +56,25 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(KRT2910_VERSION);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Simulates the KRT2910 evaluation kit on a pseudo-terminal. Prints the port's path, then answers "
-        "every frame until interrupted. Frames are counted from 1.");
+        "Simulates the KRT2910 evaluation kit on a pseudo-terminal: prints the port's\n"
+        "path, then answers every frame until interrupted. Frames are counted from 1.\n"
+        "\n"
+        "Exit status: 0 when ended by a signal; 2 on a wrong option or value, a picture\n"
+        "that cannot be written, or no pseudo-terminal.");
     parser.addOptions({
+        {"pace", "Carry bytes no faster than a 19200-baud line."},
+        {"status", "The value of the status register, 0 to 255 (default 0x02).", "VALUE"},
+        {"drop", "Send no reply to frame N (repeatable).", "N"},
+        {"corrupt", "Reply to frame N with a wrong check byte (repeatable).", "N"},
+        {"delay", "Send the reply to frame N late (repeatable).", "N"},
+        {"delay-ms", "How late a delayed reply comes, 0 to 60000 (default 200).", "MS"},
+        {"state", "Write the chip's state as JSON to FILE whenever it changes.", "FILE"},
+        {"png", "Keep the chip's picture in FILE, redrawn on every change.", "FILE"},
+        {"scale", QString("Draw the picture N times its size, 1 to %1 (default 1).").arg(picture::MaximumScale), "N"},
+        {"background", "Draw the picture over a PNG or JPEG picture scaled to the active video area, or "
+                       "over colour bars with 'bars'; needs --png.", "FILE|bars"},
         {{"h", "help"}, "Print this help and exit."},
         {"version", "Print the version and exit."},
-        {"pace", "Carry bytes no faster than a 19200-baud line."},
-        {"status", "The value of the status register (default 0x02).", "value"},
-        {"drop", "Send no reply to frame N (repeatable).", "N"},
-        {"corrupt", "Send a reply with a wrong check byte to frame N (repeatable).", "N"},
-        {"delay", "Send the reply to frame N late (repeatable).", "N"},
-        {"delay-ms", "How late a delayed reply comes (default 200).", "ms"},
-        {"state", "Write the chip's state as JSON to this file whenever it changes. A FIFO must have its "
-                  "reader; one that stalls gets the newest state when it reads again.", "file"},
-        {"png", "Keep the chip's picture in this PNG file, redrawn whenever the chip's state changes.", "file"},
-        {"scale", QString("Draw the picture N times its size, N from 1 to %1 (default 1).").arg(picture::MaximumScale), "N"},
-        {"background", "Draw the picture over a PNG or JPEG picture scaled to the active video area, or over colour bars with 'bars'.", "file"},
     });
     if (!parser.parse(kit::ArgumentNames(argc, argv))) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -99,7 +83,7 @@ int main(int argc, char** argv)
         return fail((unknown.front().size() == 1 ? "-" : "--") + unknown.front() + ": unknown option");
     }
     if (parser.isSet("help")) {
-        std::printf("%s", usage);
+        std::printf("%s", qPrintable(ui::CommandLineHelp(parser, "krt2910-kitsim")));
         return 0;
     }
     if (parser.isSet("version")) {
