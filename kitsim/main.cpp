@@ -2,9 +2,8 @@
 #include "kit_simulator.h"
 #include "picture_scale.h"
 #include "screen_of_chip.h"
-#include "command_line_help.h"
+#include "program_command_line.h"
 #include "qt_messages.h"
-#include "terminal_text.h"
 #include "files/file_names.h"
 #include "files/whole_file.h"
 
@@ -39,12 +38,6 @@ bool addFaults(const QCommandLineParser& parser, const QString& option, kitsim::
     return true;
 }
 
-int fail(const QString& text)
-{
-    std::fprintf(stderr, "krt2910-kitsim: %s\nTry 'krt2910-kitsim --help'.\n", ui::TerminalText(text).constData());
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -54,13 +47,14 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("krt2910-kitsim");
     QCoreApplication::setApplicationVersion(KRT2910_VERSION);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
+    ui::ProgramCommandLine line(
+        "krt2910-kitsim", KRT2910_VERSION,
         "Simulates the KRT2910 evaluation kit on a pseudo-terminal: prints the port's\n"
         "path, then answers every frame until interrupted. Frames are counted from 1.\n"
         "\n"
         "Exit status: 0 when ended by a signal; 2 on a wrong option or value, a picture\n"
         "that cannot be written, or no pseudo-terminal.");
+    QCommandLineParser& parser = line.parser;
     parser.addOptions({
         {"pace", "Carry bytes no faster than a 19200-baud line."},
         {"status", "The value of the status register, 0 to 255 (default 0x02).", "VALUE"},
@@ -73,23 +67,10 @@ int main(int argc, char** argv)
         {"scale", QString("Draw the picture N times its size, 1 to %1 (default 1).").arg(picture::MaximumScale), "N"},
         {"background", "Draw the picture over a PNG or JPEG picture scaled to the active video area, or "
                        "over colour bars with 'bars'; needs --png.", "FILE|bars"},
-        {{"h", "help"}, "Print this help and exit."},
-        {"version", "Print the version and exit."},
     });
-    if (!parser.parse(kit::ArgumentNames(argc, argv))) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (unknown.isEmpty())
-            return fail(parser.errorText());
-        return fail((unknown.front().size() == 1 ? "-" : "--") + unknown.front() + ": unknown option");
-    }
-    if (parser.isSet("help")) {
-        std::printf("%s", qPrintable(ui::CommandLineHelp(parser, "krt2910-kitsim")));
-        return 0;
-    }
-    if (parser.isSet("version")) {
-        std::printf("krt2910-kitsim %s\n", KRT2910_VERSION);
-        return 0;
-    }
+    if (const auto ended = line.parse(kit::ArgumentNames(argc, argv)))
+        return *ended;
+    const auto fail = [&line](const QString& what) { return line.fail(what); };
     if (!parser.positionalArguments().isEmpty())
         return fail("unexpected argument: " + parser.positionalArguments().front());
 
