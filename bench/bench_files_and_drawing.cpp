@@ -65,9 +65,8 @@ int main(int argc, char** argv)
     const double fontRead = bench::MedianSeconds(runs, [&] { ok = ok && kit::ReadCharacterMemoryFile(packed, fontFile); });
     static kit::DisplayMemoryImage screen;
     static kit::CharacterPixelImage screenFont{};
-    QString usedFont;
     const double screenLoad =
-        bench::MedianSeconds(runs, [&] { ok = ok && kit::LoadDisplayMemory(screen, screenFont, screenFile, usedFont); });
+        bench::MedianSeconds(runs, [&] { ok = ok && kit::LoadDisplayMemory(screen, screenFont, screenFile); });
     kit::CellCodes codes{};
     kit::CellAttributeBytes attributes{};
     const double screenRead =

@@ -5,7 +5,6 @@
 #include "display/kdm_file.h"
 #include "font/kcm_file.h"
 #include "input_file.h"
-#include "silent_dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,14 +24,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static fuzz::SilentDialogs dialogs;
     const QString path = fuzz::WriteInputFile(data, size);
     static kit::CellCodes codes;
     static kit::CellAttributeBytes attributes;
-    kit::ReadDisplayMemoryFile(codes, attributes, path);
+    (void)kit::ReadDisplayMemoryFile(codes, attributes, path);
     static kit::DisplayMemoryImage image;
     static kit::CharacterPixelImage font;
-    QString fontFileName;
-    kit::LoadDisplayMemory(image, font, path, fontFileName);
+    (void)kit::LoadDisplayMemory(image, font, path);
     return 0;
 }

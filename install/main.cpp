@@ -6,6 +6,7 @@
 #include "startup.h"
 
 #include <files/whole_file.h>
+#include <program_command_line.h>
 #include <qt_dialogs.h>
 #include <qt_messages.h>
 #include <window_system_start.h>
@@ -18,14 +19,22 @@
 
 namespace {
 
-const char usage[] =
-    "Usage: Install [--verify | MANIFEST]\n"
-    "Installs the Torva evaluation kit software from the installation folder that\n"
-    "holds this program and UNINST.INI. With the path of an installed manifest it\n"
-    "removes that installation again; with --verify it first checks the folder's\n"
-    "files against their sizes and checksums.\n"
-    "\n"
-    "Exit status: 0 done, 1 the disk check failed, 2 the manifest could not be used.\n";
+// The installer's command line and its help.
+class InstallCommandLine : public ui::ProgramCommandLine {
+public:
+    InstallCommandLine()
+        : ui::ProgramCommandLine(
+              "Install", install::fileVersion,
+              "Installs the Torva evaluation kit software from the installation folder that\n"
+              "holds this program and UNINST.INI. With the path of an installed manifest it\n"
+              "removes that installation again.\n"
+              "\n"
+              "Exit status: 0 done, 1 the disk check failed, 2 the manifest could not be used.")
+    {
+        parser.addOption({"verify", "Check the folder's files against their sizes and checksums first."});
+        parser.addPositionalArgument("MANIFEST", "The manifest of an installation to remove.", "[MANIFEST]");
+    }
+};
 
 // The options of Qt's window system that Install is started with in practice.
 bool isQtOption(const QByteArray& argument)
@@ -45,11 +54,8 @@ int main(int argc, char** argv)
     kit::FailWritesPastTheFileSizeLimit();
     // Answered without a display.
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0)) {
-        if (std::strcmp(argv[1], "--version") == 0)
-            std::printf("Install %s\n", qPrintable(install::fileVersion));
-        else
-            std::printf("%s", usage);
-        return 0;
+        QCoreApplication information(argc, argv);
+        return InstallCommandLine().parse(QCoreApplication::arguments()).value_or(0);
     }
     QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i)

@@ -24,6 +24,7 @@ struct ChipState {
 };
 
 // The chip behind the kit: its registers, display memory and character memory.
+// Its decoding is its own, not kit/chip's, on purpose: it checks the program's.
 class ChipModel {
 public:
     explicit ChipModel(std::uint8_t status);

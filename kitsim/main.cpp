@@ -1,8 +1,8 @@
 #include "chip_state_json.h"
 #include "kit_simulator.h"
 #include "picture_scale.h"
+#include "program_command_line.h"
 #include "qt_messages.h"
-#include "terminal_text.h"
 #include "files/file_names.h"
 #include "files/whole_file.h"
 
@@ -37,32 +37,6 @@ bool addFaults(const QCommandLineParser& parser, const QString& option, kitsim::
     return true;
 }
 
-const char usage[] =
-    "Usage: krt2910-kitsim [OPTION]...\n"
-    "Simulates the KRT2910 evaluation kit on a pseudo-terminal: prints the port's\n"
-    "path, then answers every frame until interrupted. Frames are counted from 1.\n"
-    "\n"
-    "      --pace          carry bytes no faster than a 19200-baud line\n"
-    "      --status VALUE  the value of the status register, 0 to 255 (default 0x02)\n"
-    "      --drop N        send no reply to frame N (repeatable)\n"
-    "      --corrupt N     reply to frame N with a wrong check byte (repeatable)\n"
-    "      --delay N       send the reply to frame N late (repeatable)\n"
-    "      --delay-ms MS   how late a delayed reply comes, 0 to 60000 (default 200)\n"
-    "      --state FILE    write the chip's state as JSON to FILE whenever it changes\n"
-    "      --png FILE      keep the chip's picture in FILE, redrawn on every change\n"
-    "      --scale N       draw the picture N times its size, 1 to 8 (default 1)\n"
-    "  -h, --help          print this help and exit\n"
-    "      --version       print the version and exit\n"
-    "\n"
-    "Exit status: 0 when ended by a signal; 2 on a wrong option or value, a picture\n"
-    "that cannot be written, or no pseudo-terminal.\n";
-
-int fail(const QString& text)
-{
-    std::fprintf(stderr, "krt2910-kitsim: %s\nTry 'krt2910-kitsim --help'.\n", ui::TerminalText(text).constData());
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -72,39 +46,30 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("krt2910-kitsim");
     QCoreApplication::setApplicationVersion(KRT2910_VERSION);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Simulates the KRT2910 evaluation kit on a pseudo-terminal. Prints the port's path, then answers "
-        "every frame until interrupted. Frames are counted from 1.");
+    ui::ProgramCommandLine line(
+        "krt2910-kitsim", KRT2910_VERSION,
+        "Simulates the KRT2910 evaluation kit on a pseudo-terminal: prints the port's\n"
+        "path, then answers every frame until interrupted. Frames are counted from 1.\n"
+        "\n"
+        "Exit status: 0 when ended by a signal; 2 on a wrong option or value, a picture\n"
+        "that cannot be written, or no pseudo-terminal.");
+    QCommandLineParser& parser = line.parser;
     parser.addOptions({
-        {{"h", "help"}, "Print this help and exit."},
-        {"version", "Print the version and exit."},
         {"pace", "Carry bytes no faster than a 19200-baud line."},
-        {"status", "The value of the status register (default 0x02).", "value"},
+        {"status", "The value of the status register, 0 to 255 (default 0x02).", "VALUE"},
         {"drop", "Send no reply to frame N (repeatable).", "N"},
-        {"corrupt", "Send a reply with a wrong check byte to frame N (repeatable).", "N"},
+        {"corrupt", "Reply to frame N with a wrong check byte (repeatable).", "N"},
         {"delay", "Send the reply to frame N late (repeatable).", "N"},
-        {"delay-ms", "How late a delayed reply comes (default 200).", "ms"},
-        {"state", "Write the chip's state as JSON to this file whenever it changes. A FIFO must have its "
-                  "reader; one that stalls gets the newest state when it reads again.", "file"},
-        {"png", "Keep the chip's picture in this PNG file, redrawn whenever the chip's state changes.", "file"},
-        {"scale", QString("Draw the picture N times its size, N from 1 to %1 (default 1).").arg(picture::MaximumScale), "N"},
-        {"background", "Draw the picture over a PNG or JPEG picture scaled to the active video area, or over colour bars with 'bars'.", "file"},
+        {"delay-ms", "How late a delayed reply comes, 0 to 60000 (default 200).", "MS"},
+        {"state", "Write the chip's state as JSON to FILE whenever it changes.", "FILE"},
+        {"png", "Keep the chip's picture in FILE, redrawn on every change.", "FILE"},
+        {"scale", QString("Draw the picture N times its size, 1 to %1 (default 1).").arg(picture::MaximumScale), "N"},
+        {"background", "Draw the picture over a PNG or JPEG picture scaled to the active video area, or "
+                       "over colour bars with 'bars'; needs --png.", "FILE|bars"},
     });
-    if (!parser.parse(kit::ArgumentNames(argc, argv))) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (unknown.isEmpty())
-            return fail(parser.errorText());
-        return fail((unknown.front().size() == 1 ? "-" : "--") + unknown.front() + ": unknown option");
-    }
-    if (parser.isSet("help")) {
-        std::printf("%s", usage);
-        return 0;
-    }
-    if (parser.isSet("version")) {
-        std::printf("krt2910-kitsim %s\n", KRT2910_VERSION);
-        return 0;
-    }
+    if (const auto ended = line.parse(kit::ArgumentNames(argc, argv)))
+        return *ended;
+    const auto fail = [&line](const QString& what) { return line.fail(what); };
     if (!parser.positionalArguments().isEmpty())
         return fail("unexpected argument: " + parser.positionalArguments().front());
 

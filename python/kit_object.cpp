@@ -2,7 +2,6 @@
 
 #include "ctl_commands.h"
 #include "ctl_glyph_codes.h"
-#include "file_messages_lock.h"
 #include "kit_error.h"
 #include "python_text.h"
 
@@ -126,10 +125,7 @@ void KitObject::uploadScreen(const std::filesystem::path& file)
     {
         py::gil_scoped_release released;
         const auto held = useOpenPort();
-        const std::lock_guard messages(FileMessagesLock());
-        failed = ctl::CheckDisplayFile(name);
-        if (!failed)
-            failed = ctl::UploadDisplayFile(connection, name);
+        failed = ctl::UploadDisplayFile(connection, name);
     }
     raiseOnFailure(failed);
 }
@@ -141,11 +137,8 @@ void KitObject::uploadFont(const std::filesystem::path& file, const krt::GlyphSe
     {
         py::gil_scoped_release released;
         const auto held = useOpenPort();
-        const std::lock_guard messages(FileMessagesLock());
-        failed = ctl::CheckFontFile(name);
         NoProgress progress;
-        if (!failed)
-            failed = ctl::UploadFontFile(connection, name, glyphs, progress, signalPending);
+        failed = ctl::UploadFontFile(connection, name, glyphs, progress, signalPending);
     }
     raiseOnFailure(failed);
 }

@@ -29,13 +29,14 @@ QString DefaultFontOfScreen(const QString& screenFile)
 {
     kit::CellCodes codes{};
     kit::CellAttributeBytes attributes{};
-    const auto header = kit::ReadDisplayMemoryScreen(codes, attributes, screenFile);
-    if (!header || header->fontFileName != kit::DefaultFontFileName)
+    kit::DisplayMemoryHeader header{};
+    if (!kit::ReadDisplayMemoryScreen(codes, attributes, screenFile, header) ||
+        header.fontFileName != kit::DefaultFontFileName)
         return {};
-    const QString besideScreen = screenFile.left(screenFile.lastIndexOf('/') + 1) + header->fontFileName;
+    const QString besideScreen = screenFile.left(screenFile.lastIndexOf('/') + 1) + header.fontFileName;
     if (kit::NameExists(besideScreen))
         return {};
-    return kit::DefaultFilePath(header->fontFileName, moduleFolders());
+    return kit::DefaultFilePath(header.fontFileName, moduleFolders());
 }
 
 }  // namespace pykit

@@ -1,12 +1,9 @@
 #include "screen_render.h"
 
-#include "ctl_file_messages.h"
 #include "ctl_render.h"
-#include "file_messages_lock.h"
 #include "kit_error.h"
 #include "module_default_font.h"
 #include "picture_scale.h"
-#include "python_text.h"
 
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
@@ -37,30 +34,18 @@ py::bytes render(const std::filesystem::path& screen, const std::optional<std::f
         throw py::value_error("scale must be a whole number from 1 to " + std::to_string(picture::MaximumScale));
     const QString screenFile = NameOf(screen);
     std::optional<ctl::Failure> failed;
-    QStringList warnings;
     QByteArray png;
     {
         py::gil_scoped_release released;
-        const std::lock_guard held(FileMessagesLock());
-        QString fontFile;
-        {
-            // A screen that cannot be read is told by the drawing below.
-            const ctl::FileMessages unread;
-            fontFile = font ? NameOf(*font) : DefaultFontOfScreen(screenFile);
-        }
-        const ctl::FileMessages messages;
+        // A screen that cannot be read is told by the drawing below.
+        const QString fontFile = font ? NameOf(*font) : DefaultFontOfScreen(screenFile);
         QImage image;
-        failed = ctl::DrawScreen(messages, screenFile, fontFile, QString(), scale, image);
-        if (!failed) {
+        failed = ctl::DrawScreen(screenFile, fontFile, QString(), scale, image);
+        if (!failed)
             png = pngBytes(image);
-            warnings = messages.warnings();
-        }
     }
     if (failed)
         RaiseKitError(*failed);
-    const py::object warn = py::module_::import("warnings").attr("warn");
-    for (const QString& warning : warnings)
-        warn(PythonText(screenFile + ": " + warning), py::handle(PyExc_UserWarning), 2);
     return py::bytes(png.constData(), static_cast<std::size_t>(png.size()));
 }
 

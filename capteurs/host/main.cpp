@@ -1,4 +1,5 @@
 #include "host_segment.h"
+#include "program_command_line.h"
 #include "qt_messages.h"
 #include "sensor_host.h"
 #include "sensor_roster.h"
@@ -13,14 +14,8 @@
 
 namespace {
 
-const char usage[] =
-    "Usage: capteurs-host [SECONDS | --help | --version]\n"
-    "Creates the shared memory segment NUV, runs the five sensor threads and prints\n"
-    "their readings once a second. Stops after SECONDS seconds, or on Ctrl+C when\n"
-    "none are given.\n";
-
-// The run time in seconds from the arguments after the program name: 0 (until Ctrl+C) when
-// absent, -1 when invalid.
+// The run time in seconds from the positional arguments: 0 (until Ctrl+C) when absent, -1 when
+// invalid.
 int runSeconds(const QStringList& arguments)
 {
     if (arguments.isEmpty())
@@ -30,6 +25,13 @@ int runSeconds(const QStringList& arguments)
     return ok && seconds > 0 ? seconds : -1;
 }
 
+// A dash and digits: a run time below 1, which the parser would take for options.
+bool negativeNumber(const QString& argument)
+{
+    bool number = false;
+    argument.toInt(&number);
+    return number && argument.startsWith(QLatin1Char('-'));
+}
 }
 
 int main(int argc, char** argv)
@@ -39,26 +41,22 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments == QStringList{QStringLiteral("--help")} || arguments == QStringList{QStringLiteral("-h")}) {
-        out << usage;
-        return 0;
-    }
-    if (arguments == QStringList{QStringLiteral("--version")}) {
-        out << "capteurs-host " KRT2910_VERSION "\n";
-        return 0;
-    }
-    // A dash and a letter make an option; "-3" is a run time, and a wrong one.
-    if (!arguments.isEmpty() && arguments.front().size() > 1 && arguments.front().startsWith(QLatin1Char('-')) &&
-        !arguments.front().at(1).isDigit()) {
-        err << "capteurs-host: " << arguments.front() << ": unknown option\nTry 'capteurs-host --help'.\n";
-        return 2;
-    }
-    const int seconds = runSeconds(arguments);
-    if (seconds < 0) {
-        err << "capteurs-host: the run time must be one whole number of seconds, 1 or more\n" << usage;
-        return 2;
-    }
+    const QString runTimeError =
+        QStringLiteral("the run time must be one whole number of seconds, 1 or more");
+    ui::ProgramCommandLine line(QStringLiteral("capteurs-host"), QStringLiteral(KRT2910_VERSION),
+                                QStringLiteral("Creates the shared memory segment NUV, runs the five sensor threads and prints\n"
+                                               "their readings once a second. Stops after SECONDS seconds, or on Ctrl+C when\n"
+                                               "none are given."));
+    line.parser.addPositionalArgument(QStringLiteral("SECONDS"), QStringLiteral("How long to run."),
+                                      QStringLiteral("[SECONDS]"));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && negativeNumber(arguments.back()))
+        return line.fail(runTimeError);
+    if (const auto ended = line.parse(arguments))
+        return *ended;
+    const int seconds = runSeconds(line.parser.positionalArguments());
+    if (seconds < 0)
+        return line.fail(runTimeError);
 
     HostSegment segment;
     if (!segment.create(int(sensorRoster.size()))) {

@@ -1,20 +1,16 @@
 #include "control/control_registers.h"
 
+#include "chip/chip_registers.h"
+
 namespace kit {
 
 namespace {
 
 constexpr int PIXEL_DAC_TIMES = 6;
 
-// A field's contribution: its index within the field's width, 0 when nothing is selected.
-unsigned field(int index, unsigned width)
+int timeIndex(int bits)
 {
-    return index < 0 ? 0u : static_cast<unsigned>(index) & ((1u << width) - 1u);
-}
-
-int timeIndex(unsigned bits)
-{
-    return bits < PIXEL_DAC_TIMES ? static_cast<int>(bits) : -1;
+    return bits < PIXEL_DAC_TIMES ? bits : -1;
 }
 
 }  // namespace
@@ -23,55 +19,61 @@ std::uint8_t ComposeVideo0(const Video0Fields& fields, bool reset)
 {
     unsigned sync = 0;
     if (fields.syncMode == SYNC_EXTERNAL)
-        sync = 0x20;
+        sync = krt::VM0_SYNC_EXTERNAL;
     else if (fields.syncMode == SYNC_INTERNAL)
-        sync = 0x30;
-    return static_cast<std::uint8_t>(field(fields.videoStandard, 1) << 6 | sync | (fields.enableOsd ? 0x08 : 0) |
-                                     field(fields.displayNewOsd, 1) << 2 | (reset ? 0x02 : 0) |
-                                     (fields.videoBufferEnabled ? 0 : 0x01));
+        sync = krt::VM0_SYNC_INTERNAL;
+    return static_cast<std::uint8_t>((krt::FieldBits(fields.videoStandard, 1) ? krt::VM0_PAL : 0) | sync |
+                                     (fields.enableOsd ? krt::VM0_ENABLE_OSD : 0) |
+                                     (krt::FieldBits(fields.displayNewOsd, 1) ? krt::VM0_UPDATE_VSYNC : 0) |
+                                     (reset ? krt::VM0_SOFTWARE_RESET : 0) |
+                                     (fields.videoBufferEnabled ? 0 : krt::VM0_VIDEO_BUFFER_OFF));
 }
 
 Video0Fields DecodeVideo0(std::uint8_t value)
 {
     Video0Fields fields;
-    fields.videoStandard = value >> 6 & 1;
-    const int sync = value >> 4 & 3;
-    fields.syncMode = sync == 2 ? SYNC_EXTERNAL : sync == 3 ? SYNC_INTERNAL : SYNC_AUTO;
-    fields.enableOsd = (value & 0x08) != 0;
-    fields.displayNewOsd = value >> 2 & 1;
-    fields.videoBufferEnabled = (value & 0x01) == 0;
+    fields.videoStandard = (value & krt::VM0_PAL) != 0;
+    const int sync = value & krt::VM0_SYNC_MASK;
+    fields.syncMode = sync == krt::VM0_SYNC_EXTERNAL ? SYNC_EXTERNAL
+                      : sync == krt::VM0_SYNC_INTERNAL ? SYNC_INTERNAL
+                                                       : SYNC_AUTO;
+    fields.enableOsd = (value & krt::VM0_ENABLE_OSD) != 0;
+    fields.displayNewOsd = (value & krt::VM0_UPDATE_VSYNC) != 0;
+    fields.videoBufferEnabled = (value & krt::VM0_VIDEO_BUFFER_OFF) == 0;
     return fields;
 }
 
 std::uint8_t ComposeVideo1(const Video1Fields& fields)
 {
-    return static_cast<std::uint8_t>(field(fields.backgroundMode, 1) << 7 | field(fields.brightness, 3) << 4 |
-                                     field(fields.blinkTime, 2) << 2 | field(fields.blinkDuty, 2));
+    return krt::EncodeVideoMode1({fields.backgroundMode, fields.brightness, fields.blinkTime, fields.blinkDuty});
 }
 
 Video1Fields DecodeVideo1(std::uint8_t value)
 {
-    return {value >> 7 & 1, value >> 4 & 7, value >> 2 & 3, value & 3};
+    const krt::VideoMode1 decoded = krt::DecodeVideoMode1(value);
+    return {decoded.grayBackground, decoded.grayLevel, decoded.blinkRate, decoded.blinkDuty};
 }
 
 std::uint8_t ComposeRowColor(const RowColorFields& fields)
 {
-    return static_cast<std::uint8_t>(field(fields.blackLevel, 2) << 2 | field(fields.whiteLevel, 2));
+    return krt::EncodeRowLevels({fields.blackLevel, fields.whiteLevel});
 }
 
 RowColorFields DecodeRowColor(std::uint8_t value)
 {
-    return {value >> 2 & 3, value & 3};
+    const krt::RowLevels decoded = krt::DecodeRowLevels(value);
+    return {decoded.blackLevel, decoded.whiteLevel};
 }
 
 std::uint8_t ComposePixelDac(const PixelDacFields& fields)
 {
-    return static_cast<std::uint8_t>(field(fields.riseFallTime, 3) << 3 | field(fields.muxSwitchTime, 3));
+    return krt::EncodePixelDacTimes({fields.riseFallTime, fields.muxSwitchTime});
 }
 
 PixelDacFields DecodePixelDac(std::uint8_t value)
 {
-    return {timeIndex(value >> 3 & 7), timeIndex(value & 7)};
+    const krt::PixelDacTimes decoded = krt::DecodePixelDacTimes(value);
+    return {timeIndex(decoded.riseFallTime), timeIndex(decoded.muxSwitchTime)};
 }
 
 }  // namespace kit

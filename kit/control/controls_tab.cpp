@@ -12,6 +12,7 @@
 #include "link_messages.h"
 #include "menu_items.h"
 #include "messages/error_box.h"
+#include "messages/file_messages.h"
 #include "mouse_up_check_box.h"
 #include "register_map.h"
 #include "register_transactions.h"
@@ -25,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace kit {
 
@@ -105,6 +107,15 @@ void ControlsTab::cancelPolling(const QString& failure)
 {
     menuOptionsPollStatusReg->setChecked(false);
     ShowErrorBox(krt::ChipAccessMessage(failure));
+}
+
+void ControlsTab::characterUploadFailed(const QString& failedStep)
+{
+    // The chip may be left with its overlay off: that is told after the upload's own line.
+    if (failedStep == krt::VideoMode0RestoreFailureLine())
+        cancelPolling(krt::CharacterUploadFailureLine() + '\n' + failedStep);
+    else
+        cancelPolling(krt::CharacterUploadFailureLine());
 }
 
 bool ControlsTab::readRegister(std::uint8_t readAddress, std::uint8_t& value, const char* failure)
@@ -388,7 +399,10 @@ void ControlsTab::btCtrlCmUploadClick()
 {
     ui::HourglassCursor hourglass;
     runCommand([this] {
-        if (!krt::RunDisplayMemoryUpload(connection, edCtrlCmFile->text())) {
+        kit::CellCodes codes{};
+        kit::CellAttributeBytes attributes{};
+        const bool read = kit::ShowUploadFailure(kit::ReadDisplayMemoryFile(codes, attributes, edCtrlCmFile->text()));
+        if (!read || !krt::RunDisplayCellsUpload(connection, codes, attributes)) {
             cancelPolling(krt::DisplayUploadFailureLine());
             return false;
         }
@@ -401,8 +415,12 @@ void ControlsTab::btCtrlFmUploadClick()
     {
         ui::HourglassCursor hourglass;
         runCommand([this] {
-            if (!krt::RunCharacterMemoryUpload(connection, edCtrlFmFile->text(), progress)) {
-                cancelPolling(krt::CharacterUploadFailureLine());
+            // The file is read before anything reaches the chip, so a bad file leaves it as it was.
+            const auto image = std::make_unique<kit::CharacterMemoryImage>();
+            const bool read = kit::ShowFailure(kit::ReadCharacterMemoryFile(*image, edCtrlFmFile->text()));
+            QString failedStep;
+            if (!read || !krt::RunGlyphUpload(connection, *image, krt::AllGlyphs(), progress, &failedStep)) {
+                characterUploadFailed(failedStep);
                 return false;
             }
             return true;
@@ -416,8 +434,9 @@ void ControlsTab::UploadGlyphs(const kit::CharacterMemoryImage& image, const std
     {
         ui::HourglassCursor hourglass;
         runCommand([this, &image, &glyphs] {
-            if (!krt::RunGlyphUpload(connection, image, glyphs, progress)) {
-                cancelPolling(krt::CharacterUploadFailureLine());
+            QString failedStep;
+            if (!krt::RunGlyphUpload(connection, image, glyphs, progress, &failedStep)) {
+                characterUploadFailed(failedStep);
                 return false;
             }
             return true;

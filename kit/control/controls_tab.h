@@ -161,6 +161,8 @@ private:
     bool readRegister(std::uint8_t readAddress, std::uint8_t& value, const char* failure);
     bool writeRegister(std::uint8_t writeAddress, std::uint8_t value, const char* failure);
     void cancelPolling(const QString& failure);
+    // The box of a failed character upload, naming a VM0 that was not given back.
+    void characterUploadFailed(const QString& failedStep);
     void liveSendingStarted();
     void liveSendingFinished(bool sent);
     void showStatus(std::uint8_t status);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chip/chip_registers.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -9,10 +11,10 @@ namespace kit {
 
 // The OSD position offsets: HOS holds 0 to 63 around the centre 32, VOS 0 to 31 around 16.
 // An offset is the register value minus its centre.
-constexpr int HORIZONTAL_CENTER = 32;
-constexpr int HORIZONTAL_MAX = 63;
-constexpr int VERTICAL_CENTER = 16;
-constexpr int VERTICAL_MAX = 31;
+constexpr int HORIZONTAL_CENTER = krt::HOS_CENTRE;
+constexpr int HORIZONTAL_MAX = krt::HOS_MASK;
+constexpr int VERTICAL_CENTER = krt::VOS_CENTRE;
+constexpr int VERTICAL_MAX = krt::VOS_MASK;
 
 int HorizontalOffset(std::uint8_t registerValue);
 int VerticalOffset(std::uint8_t registerValue);

@@ -1,15 +1,17 @@
 #include "control/status_texts.h"
 
+#include "chip/chip_registers.h"
+
 namespace kit {
 
 namespace {
 
 QString inputFormat(std::uint8_t status)
 {
-    switch (status & 0x03) {
-    case 0x02: return "NTSC";
-    case 0x01: return "PAL";
-    case 0x00: return "None";
+    switch (status & krt::STAT_INPUT_MASK) {
+    case krt::STAT_INPUT_NTSC: return "NTSC";
+    case krt::STAT_INPUT_PAL: return "PAL";
+    case 0: return "None";
     default: return "ERROR";
     }
 }
@@ -19,9 +21,9 @@ QString inputFormat(std::uint8_t status)
 StatusTexts DecodeStatus(std::uint8_t status)
 {
     return {
-        status & 0x40 ? "Resetting" : "Ready",
-        status & 0x20 ? "Busy" : "Ready",
-        status & 0x04 ? "Yes" : "No",
+        status & krt::STAT_RESETTING ? "Resetting" : "Ready",
+        status & krt::STAT_NV_BUSY ? "Busy" : "Ready",
+        status & krt::STAT_LOSS_OF_SYNC ? "Yes" : "No",
         inputFormat(status),
     };
 }

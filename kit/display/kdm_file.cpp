@@ -5,7 +5,6 @@
 #include "files/whole_file.h"
 #include "font/file_tokens.h"
 #include "font/kcm_file.h"
-#include "messages/error_box.h"
 
 #include <QFile>
 
@@ -21,18 +20,9 @@ constexpr int MaxFontNameLength = 4095;
 constexpr int MaxRestOfLineLength = 499;
 const char* const LineEnd = "\r\n";
 
-void ShowFormatError(const QString& fileName)
+FileFailure FormatError(const QString& fileName, FileFault fault = FileFault::Format)
 {
-    ShowErrorBox(QStringLiteral("Error - Format problem in Display Memory file.\n"
-                                "Make certain \"%1\" is a Display Memory file for the KRT2910.")
-                     .arg(fileName));
-}
-
-void ShowVideoFormatError(const QString& fileName)
-{
-    ShowErrorBox(QStringLiteral("Error - Video Format problem in Display Memory file.\n"
-                                "Make certain \"%1\" is a Display Memory file for the KRT2910.")
-                     .arg(fileName));
+    return {fault, FileKind::DisplayMemory, fileName, 0, {}};
 }
 
 // The low byte of a token read as a signed decimal number: an optional sign and the digits that
@@ -94,55 +84,44 @@ std::optional<QByteArray> ReadLine(TextInput& input, int maxLength)
 }
 
 // Reads lines 1 to 3 after the file was opened: the part number, the standard and the font
-// name. Shows the error and gives nothing on a failure. onStandard is told the standard as soon
-// as it is read.
+// name. onStandard is told the standard as soon as it is read.
 template <typename OnStandard>
-std::optional<QString> ReadHeader(TextInput& input, TokenReader& tokens, const QString& fileName,
-                                  OnStandard onStandard)
+FileResult ReadHeader(TextInput& input, TokenReader& tokens, const QString& fileName, QString& fontName,
+                      OnStandard onStandard)
 {
     const auto header = tokens.next();
-    if (!header || *header != FilePartNumber) {
-        ShowFormatError(fileName);
-        return std::nullopt;
-    }
+    if (!header || *header != FilePartNumber)
+        return FormatError(fileName);
     const auto standardToken = tokens.next();
-    if (!standardToken || (*standardToken != "NTSC" && *standardToken != "PAL")) {
-        ShowVideoFormatError(fileName);
-        return std::nullopt;
-    }
+    if (!standardToken || (*standardToken != "NTSC" && *standardToken != "PAL"))
+        return FormatError(fileName, FileFault::VideoFormat);
     onStandard(*standardToken == "NTSC" ? VideoStandard::NTSC : VideoStandard::PAL);
-    if (!SkipRestOfLine(input)) {
-        ShowFormatError(fileName);
-        return std::nullopt;
-    }
+    if (!SkipRestOfLine(input))
+        return FormatError(fileName);
     const auto fontLine = ReadLine(input, MaxFontNameLength);
-    if (!fontLine || fontLine->isEmpty()) {
-        ShowFormatError(fileName);
-        return std::nullopt;
-    }
-    return NameFromBytes(*fontLine);
+    if (!fontLine || fontLine->isEmpty())
+        return FormatError(fileName);
+    fontName = NameFromBytes(*fontLine);
+    return {};
 }
 
 // Reads the code and attribute tokens of the given number of cells, handing each pair to store.
 template <typename Store>
-bool ReadCells(TokenReader& tokens, int cells, const QString& fileName, Store store)
+FileResult ReadCells(TokenReader& tokens, int cells, const QString& fileName, Store store)
 {
     for (int i = 0; i < cells; ++i) {
         const auto code = tokens.next();
-        if (!code) {
-            ShowFormatError(fileName);
-            return false;
-        }
+        if (!code)
+            return FormatError(fileName);
         const std::uint8_t codeValue = LowByteOfNumber(*code);
         const auto attribute = tokens.next();
         if (!attribute) {
             store(i, codeValue, std::nullopt);
-            ShowFormatError(fileName);
-            return false;
+            return FormatError(fileName);
         }
         store(i, codeValue, LowByteOfNumber(*attribute));
     }
-    return true;
+    return {};
 }
 
 std::uint8_t AttributeByte(const CellAttributes& flags)
@@ -159,72 +138,64 @@ CellAttributes AttributeFlags(std::uint8_t value)
 
 }  // namespace
 
-bool LoadDisplayMemory(DisplayMemoryImage& image, CharacterPixelImage& font, const QString& fileName,
-                       QString& fontFileName)
+DisplayMemoryLoad LoadDisplayMemory(DisplayMemoryImage& image, CharacterPixelImage& font, const QString& fileName)
 {
+    DisplayMemoryLoad load;
     QFile file;
-    const FileOpening opening = OpenRegularFile(file, fileName);
-    if (opening != FileOpening::Opened) {
-        ShowErrorBox(UnopenedFileMessage(QStringLiteral("Error - Can't open Display Memory file: %1").arg(fileName),
-                                         opening, fileName));
-        return false;
-    }
+    load.screen = OpenKitFile(file, fileName, FileKind::DisplayMemory);
+    if (!load.screen)
+        return load;
     TextInput input(file);
     TokenReader tokens(input);
-    const auto fontName = ReadHeader(input, tokens, fileName,
-                                     [&image](VideoStandard standard) { image.standard = standard; });
-    if (!fontName)
-        return false;
-    QString usedFontName;
-    if (!LoadDisplayFont(font, *fontName, usedFontName)) {
-        ShowErrorBox(QStringLiteral("Error initializing Display Memory Builder.\n"
-                                    "Make certain %1 and %2 appear in the same directory as the EV Kit executable.")
-                         .arg(DefaultScreenFileName, DefaultFontFileName));
-        return false;
-    }
-    fontFileName = usedFontName;
-    return ReadCells(tokens, CellCount(image.standard), fileName,
-                     [&image](int i, std::uint8_t code, std::optional<std::uint8_t> attribute) {
-                         image.codes[i] = code;
-                         if (attribute)
-                             image.attributes[i] = AttributeFlags(*attribute);
-                     });
+    load.screen = ReadHeader(input, tokens, fileName, load.fontNamed,
+                             [&image](VideoStandard standard) { image.standard = standard; });
+    if (!load.screen)
+        return load;
+    load.font = LoadDisplayFont(font, load.fontNamed);
+    if (!load.font->result)
+        return load;
+    load.screen = ReadCells(tokens, CellCount(image.standard), fileName,
+                            [&image](int i, std::uint8_t code, std::optional<std::uint8_t> attribute) {
+                                image.codes[i] = code;
+                                if (attribute)
+                                    image.attributes[i] = AttributeFlags(*attribute);
+                            });
+    return load;
 }
 
-std::optional<DisplayMemoryHeader> ReadDisplayMemoryScreen(CellCodes& codes, CellAttributeBytes& attributes,
-                                                           const QString& fileName)
+FileResult ReadDisplayMemoryScreen(CellCodes& codes, CellAttributeBytes& attributes, const QString& fileName,
+                                   DisplayMemoryHeader& header)
 {
     QFile file;
-    const FileOpening opening = OpenRegularFile(file, fileName);
-    if (opening != FileOpening::Opened) {
-        ShowErrorBox(UnopenedFileMessage(QStringLiteral("Error - Can't open Display memory file: %1").arg(fileName),
-                                         opening, fileName));
-        return std::nullopt;
-    }
+    if (FileResult opened = OpenKitFile(file, fileName, FileKind::DisplayMemory); !opened)
+        return opened;
     TextInput input(file);
     TokenReader tokens(input);
     VideoStandard standard = VideoStandard::PAL;
-    const auto fontFileName = ReadHeader(input, tokens, fileName, [&standard](VideoStandard read) { standard = read; });
-    if (!fontFileName)
-        return std::nullopt;
-    const bool read = ReadCells(tokens, CellCount(standard), fileName,
+    QString fontFileName;
+    if (FileResult read = ReadHeader(input, tokens, fileName, fontFileName,
+                                     [&standard](VideoStandard read) { standard = read; });
+        !read)
+        return read;
+    FileResult read = ReadCells(tokens, CellCount(standard), fileName,
                                 [&codes, &attributes](int i, std::uint8_t code, std::optional<std::uint8_t> attribute) {
                                     codes[i] = code;
                                     if (attribute)
                                         attributes[i] = *attribute;
                                 });
-    if (!read)
-        return std::nullopt;
-    return DisplayMemoryHeader{standard, *fontFileName};
+    if (read)
+        header = {standard, fontFileName};
+    return read;
 }
 
-bool ReadDisplayMemoryFile(CellCodes& codes, CellAttributeBytes& attributes, const QString& fileName)
+FileResult ReadDisplayMemoryFile(CellCodes& codes, CellAttributeBytes& attributes, const QString& fileName)
 {
-    return ReadDisplayMemoryScreen(codes, attributes, fileName).has_value();
+    DisplayMemoryHeader header{};
+    return ReadDisplayMemoryScreen(codes, attributes, fileName, header);
 }
 
-bool SaveDisplayMemory(VideoStandard standard, const QString& fontFileName, const CellCodes& codes,
-                       const CellAttributeFlags& attributes, const QString& fileName)
+FileResult SaveDisplayMemory(VideoStandard standard, const QString& fontFileName, const CellCodes& codes,
+                             const CellAttributeFlags& attributes, const QString& fileName)
 {
     QByteArray text;
     text.append(FilePartNumber).append(LineEnd);
@@ -235,12 +206,9 @@ bool SaveDisplayMemory(VideoStandard standard, const QString& fontFileName, cons
         text.append(QByteArray::number(AttributeByte(attributes[i]))).append(LineEnd);
     }
     const SaveResult saved = SaveWholeFile(fileName, text, Durability::Synced);
-    if (!saved) {
-        ShowErrorBox(
-            FailedSaveMessage(QStringLiteral("Error - Can't save to Display Memory data file: %1").arg(fileName), saved));
-        return false;
-    }
-    return true;
+    if (!saved)
+        return UnsavedFile(FileKind::DisplayMemory, fileName, saved);
+    return {};
 }
 
 }  // namespace kit

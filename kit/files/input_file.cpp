@@ -4,10 +4,13 @@
 
 namespace kit {
 
-FileOpening OpenRegularFile(QFile& file, const QString& fileName)
+FileResult OpenKitFile(QFile& file, const QString& fileName, FileKind kind)
 {
     int error = 0;
-    return ui::OpenRegularFile(file, fileName, error);
+    const FileOpening opening = ui::OpenRegularFile(file, fileName, error);
+    if (opening == FileOpening::Opened)
+        return {};
+    return UnopenedFile(kind, fileName, opening, error);
 }
 
 bool OpenRegularFile(QFile& file, const QString& fileName, QString& reason)
@@ -55,13 +58,6 @@ std::optional<QByteArray> ReadBoundedFile(const QString& fileName, qint64 maximu
             return std::nullopt;
         }
     }
-}
-
-QString UnopenedFileMessage(const QString& message, FileOpening opening, const QString& fileName)
-{
-    if (opening != FileOpening::NotRegular)
-        return message;
-    return message + QStringLiteral("\n%1 is not a regular file.").arg(fileName);
 }
 
 }  // namespace kit

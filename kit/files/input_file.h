@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/file_result.h"
 #include "regular_file.h"
 
 #include <QByteArray>
@@ -12,10 +13,10 @@ namespace kit {
 
 using ui::FileOpening;
 
-// Opens the named file for reading when it is a regular file. Anything else (a device, a FIFO,
-// a folder) is refused without waiting, so a reader never blocks in opening it or reads it
-// for ever.
-FileOpening OpenRegularFile(QFile& file, const QString& fileName);
+// Opens the named file of the kit's own kind for reading when it is a regular file. Anything else
+// (a device, a FIFO, a folder) is refused without waiting, so a reader never blocks in opening it
+// or reads it for ever.
+FileResult OpenKitFile(QFile& file, const QString& fileName, FileKind kind);
 
 // Opens as above; when it cannot, reason says why: "not a regular file" or the system's text.
 bool OpenRegularFile(QFile& file, const QString& fileName, QString& reason);
@@ -25,9 +26,5 @@ bool OpenRegularFile(QFile& file, const QString& fileName, QString& reason);
 // found before anything is read (and again if the file grows while it is read).
 std::optional<QByteArray> ReadBoundedFile(const QString& fileName, qint64 maximumBytes, const QString& kind,
                                           QString& reason);
-
-// A reader's message about a file it could not open, with the reason when the file was not a
-// regular one.
-QString UnopenedFileMessage(const QString& message, FileOpening opening, const QString& fileName);
 
 }  // namespace kit

@@ -4,7 +4,6 @@
 #include "files/whole_file.h"
 #include "font/default_files.h"
 #include "font/file_tokens.h"
-#include "messages/error_box.h"
 
 #include <QFile>
 
@@ -16,41 +15,29 @@ constexpr int LinesPerGlyph = 64;
 const char* const FillerLine = "01010101";
 const char* const LineEnd = "\r\n";
 
-void ShowFormatError(const QString& fileName)
+FileFailure FormatError(const QString& fileName)
 {
-    ShowErrorBox(QStringLiteral("Error - Format problem in Character Memory file.\n"
-                                "Make certain \"%1\" is a Character Memory file for the KRT2910.")
-                     .arg(fileName));
-}
-
-void ShowCantOpen(FileOpening opening, const QString& fileName)
-{
-    ShowErrorBox(UnopenedFileMessage(QStringLiteral("Error - Can't open font data file: %1").arg(fileName), opening,
-                                     fileName));
+    return {FileFault::Format, FileKind::CharacterMemory, fileName, 0, {}};
 }
 
 // Reads the header and the 256 glyph blocks, handing token k of glyph g to decode, which
-// returns false for a line it rejects. Shows the format error and returns false on a failure.
+// returns false for a line it rejects.
 template <typename Decode>
-bool ReadGlyphBlocks(QIODevice& file, const QString& fileName, Decode decode)
+FileResult ReadGlyphBlocks(QIODevice& file, const QString& fileName, Decode decode)
 {
     TextInput input(file);
     TokenReader tokens(input);
     const auto header = tokens.next();
-    if (!header || *header != FilePartNumber) {
-        ShowFormatError(fileName);
-        return false;
-    }
+    if (!header || *header != FilePartNumber)
+        return FormatError(fileName);
     for (int g = 0; g < GlyphCount; ++g) {
         for (int k = 0; k < LinesPerGlyph; ++k) {
             const auto token = tokens.next();
-            if (!token || !decode(g, k, *token)) {
-                ShowFormatError(fileName);
-                return false;
-            }
+            if (!token || !decode(g, k, *token))
+                return FormatError(fileName);
         }
     }
-    return true;
+    return {};
 }
 
 // The builders' reading of one pair: "?1" transparent, "0?" black, anything else white.
@@ -62,7 +49,7 @@ PixelCode DecodePair(const QByteArray& token, int pair)
     return token[2 * pair] == '0' ? PixelCode::Black : PixelCode::White;
 }
 
-bool ReadPixels(QIODevice& file, CharacterPixelImage& image, const QString& fileName)
+FileResult ReadPixels(QIODevice& file, CharacterPixelImage& image, const QString& fileName)
 {
     return ReadGlyphBlocks(file, fileName, [&image](int g, int k, const QByteArray& token) {
         if (k < PackedGlyphSize) {
@@ -117,49 +104,36 @@ QByteArray KcmText(const CharacterPixelImage& image)
 
 }  // namespace
 
-bool LoadCharacterPixels(CharacterPixelImage& image, const QString& fileName)
+FileResult LoadCharacterPixels(CharacterPixelImage& image, const QString& fileName)
 {
     QFile file;
-    const FileOpening opening = OpenRegularFile(file, fileName);
-    if (opening != FileOpening::Opened) {
-        ShowCantOpen(opening, fileName);
-        return false;
-    }
+    if (FileResult opened = OpenKitFile(file, fileName, FileKind::CharacterMemory); !opened)
+        return opened;
     return ReadPixels(file, image, fileName);
 }
 
-bool LoadDisplayFont(CharacterPixelImage& image, const QString& fileName, QString& usedFileName)
+DisplayFontLoad LoadDisplayFont(CharacterPixelImage& image, const QString& fileName)
 {
     // A screen that names the default font finds it where the program finds its default files.
+    DisplayFontLoad load;
     QFile file;
-    QString opened = fileName == DefaultFontFileName ? DefaultFilePath(fileName) : fileName;
-    FileOpening opening = OpenRegularFile(file, opened);
-    if (opening != FileOpening::Opened) {
-        const QString fallback = DefaultFilePath(DefaultFontFileName);
-        ShowWarningBox(UnopenedFileMessage(
-            QStringLiteral("Character Memory file at %1 could not be found.\n%2 will be used instead.")
-                .arg(fileName, fallback),
-            opening, opened));
-        opened = fallback;
-        opening = OpenRegularFile(file, fallback);
-        if (opening != FileOpening::Opened) {
-            ShowErrorBox(UnopenedFileMessage(
-                QStringLiteral("Error - Can't open Character Memory file: %1").arg(fallback), opening, fallback));
-            return false;
-        }
+    load.usedFileName = fileName == DefaultFontFileName ? DefaultFilePath(fileName) : fileName;
+    if (FileResult opened = OpenKitFile(file, load.usedFileName, FileKind::CharacterMemory); !opened) {
+        load.replaced = opened.failure();
+        load.usedFileName = DefaultFilePath(DefaultFontFileName);
+        load.result = OpenKitFile(file, load.usedFileName, FileKind::CharacterMemory);
+        if (!load.result)
+            return load;
     }
-    usedFileName = opened;
-    return ReadPixels(file, image, usedFileName);
+    load.result = ReadPixels(file, image, load.usedFileName);
+    return load;
 }
 
-bool ReadCharacterMemoryFile(CharacterMemoryImage& image, const QString& fileName)
+FileResult ReadCharacterMemoryFile(CharacterMemoryImage& image, const QString& fileName)
 {
     QFile file;
-    const FileOpening opening = OpenRegularFile(file, fileName);
-    if (opening != FileOpening::Opened) {
-        ShowCantOpen(opening, fileName);
-        return false;
-    }
+    if (FileResult opened = OpenKitFile(file, fileName, FileKind::CharacterMemory); !opened)
+        return opened;
     return ReadGlyphBlocks(file, fileName, [&image](int g, int k, const QByteArray& token) {
         const auto value = DecodeByte(token);
         if (value && k < PackedGlyphSize)
@@ -168,14 +142,12 @@ bool ReadCharacterMemoryFile(CharacterMemoryImage& image, const QString& fileNam
     });
 }
 
-bool SaveCharacterPixels(const CharacterPixelImage& image, const QString& fileName)
+FileResult SaveCharacterPixels(const CharacterPixelImage& image, const QString& fileName)
 {
     const SaveResult saved = SaveWholeFile(fileName, KcmText(image), Durability::Synced);
-    if (!saved) {
-        ShowErrorBox(FailedSaveMessage(QStringLiteral("Error - Can't save to font data file: %1").arg(fileName), saved));
-        return false;
-    }
-    return true;
+    if (!saved)
+        return UnsavedFile(FileKind::CharacterMemory, fileName, saved);
+    return {};
 }
 
 }  // namespace kit

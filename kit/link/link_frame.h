@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -37,6 +38,24 @@ struct LinkFrame {
     static constexpr int length = Length;
     std::array<std::uint8_t, EncodedCapacity(Length)> bytes{};
 };
+
+// The frame of a command and its payload, not yet checksummed or encoded: the start, the count of
+// the bytes from the command to the end of the payload (high byte first), the command and the
+// payload. The checksum is written when the frame is sent.
+template <std::size_t PayloadSize>
+LinkFrame<FRAME_HEADER_SIZE + PayloadSize + 1> BuildFrame(std::uint8_t command,
+                                                          const std::array<std::uint8_t, PayloadSize>& payload)
+{
+    constexpr int count = 1 + static_cast<int>(PayloadSize);
+    static_assert(FRAME_HEADER_SIZE + count < MAX_MSG_SIZE);
+    LinkFrame<FRAME_HEADER_SIZE + PayloadSize + 1> frame;
+    frame.bytes[0] = FRAME_START;
+    frame.bytes[1] = static_cast<std::uint8_t>(count >> 8);
+    frame.bytes[2] = static_cast<std::uint8_t>(count & 0xFF);
+    frame.bytes[3] = command;
+    std::copy(payload.begin(), payload.end(), frame.bytes.begin() + FRAME_HEADER_SIZE);
+    return frame;
+}
 
 // The kit's three-byte answer: start, data, and the complement of the data.
 struct LinkReply {

@@ -24,32 +24,22 @@ void tell(QString* failedStep, const QString& step)
         *failedStep = step;
 }
 
-LinkFrame<FRAME_HEADER_SIZE + 2 * cellCount + 1> displayBlock(const kit::CellCodes& codes,
-                                                              const kit::CellAttributeBytes& attributes)
+auto displayBlock(const kit::CellCodes& codes, const kit::CellAttributeBytes& attributes)
 {
-    LinkFrame<FRAME_HEADER_SIZE + 2 * cellCount + 1> frame;
-    const int count = 1 + 2 * cellCount;
-    frame.bytes[0] = FRAME_START;
-    frame.bytes[1] = static_cast<std::uint8_t>(count >> 8);
-    frame.bytes[2] = static_cast<std::uint8_t>(count & 0xFF);
-    frame.bytes[3] = CMD_DISPLAY_MEMORY;
+    std::array<std::uint8_t, 2 * cellCount> cells{};
     for (int i = 0; i < cellCount; ++i) {
-        frame.bytes[FRAME_HEADER_SIZE + 2 * i] = codes[i];
-        frame.bytes[FRAME_HEADER_SIZE + 2 * i + 1] = static_cast<std::uint8_t>(attributes[i] << 1);
+        cells[2 * i] = codes[i];
+        cells[2 * i + 1] = static_cast<std::uint8_t>(attributes[i] << 1);
     }
-    return frame;
+    return BuildFrame(CMD_DISPLAY_MEMORY, cells);
 }
 
-LinkFrame<FRAME_HEADER_SIZE + 1 + glyphSize + 1> glyphFrame(const kit::CharacterMemoryImage& image, int glyph)
+auto glyphFrame(const kit::CharacterMemoryImage& image, int glyph)
 {
-    LinkFrame<FRAME_HEADER_SIZE + 1 + glyphSize + 1> frame;
-    frame.bytes[0] = FRAME_START;
-    frame.bytes[1] = 0x00;
-    frame.bytes[2] = 1 + 1 + glyphSize;
-    frame.bytes[3] = CMD_CHARACTER_MEMORY;
-    frame.bytes[4] = static_cast<std::uint8_t>(glyph);
-    std::copy_n(image.begin() + glyph * glyphSize, glyphSize, frame.bytes.begin() + FRAME_HEADER_SIZE + 1);
-    return frame;
+    std::array<std::uint8_t, 1 + glyphSize> payload{};
+    payload[0] = static_cast<std::uint8_t>(glyph);
+    std::copy_n(image.begin() + glyph * glyphSize, glyphSize, payload.begin() + 1);
+    return BuildFrame(CMD_CHARACTER_MEMORY, payload);
 }
 
 }  // namespace
@@ -62,6 +52,12 @@ bool UploadDisplayMemory(PortConnection& connection, const QString& fileName, QS
         tell(failedStep, QString("Reading %1 failed.").arg(fileName));
         return false;
     }
+    return UploadDisplayCells(connection, codes, attributes, failedStep);
+}
+
+bool UploadDisplayCells(PortConnection& connection, kit::CellCodes codes, const kit::CellAttributeBytes& attributes,
+                        QString* failedStep)
+{
     if (!connection.isOpen()) {
         tell(failedStep, "No port is open.");
         return false;

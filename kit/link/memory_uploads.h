@@ -19,11 +19,15 @@ using GlyphSelection = std::vector<int>;
 // Every code of the font, in order.
 GlyphSelection AllGlyphs();
 
-// Sends the cells of a .kdm file to the chip in one frame (codes 0xFF as 0), then writes 0 to
-// DMM and each 0xFF cell through DMAH, DMAL and DMDI. True when the file was read and the kit
-// acknowledged the block and every write; the upload stops at the first frame without a valid
-// reply. A reader's error is shown by the reader. On failure, failedStep (when given) says where
-// the upload stopped.
+// Sends the cells of a screen to the chip in one frame (codes 0xFF as 0), then writes 0 to DMM
+// and each 0xFF cell through DMAH, DMAL and DMDI. True when the kit acknowledged the block and
+// every write; the upload stops at the first frame without a valid reply. On failure, failedStep
+// (when given) says where the upload stopped.
+bool UploadDisplayCells(PortConnection& connection, kit::CellCodes codes, const kit::CellAttributeBytes& attributes,
+                        QString* failedStep = nullptr);
+
+// The same for the cells of a .kdm file; a file that cannot be read fails with the step
+// "Reading FILE failed." (a program that tells why reads the file itself first).
 bool UploadDisplayMemory(PortConnection& connection, const QString& fileName, QString* failedStep = nullptr);
 
 // Asked before each glyph whether the upload is to stop there; never asked when empty.
@@ -43,8 +47,8 @@ struct DisplayBlockOnLine {
 };
 DisplayBlockOnLine EncodeDisplayBlock(kit::CellCodes codes, const kit::CellAttributeBytes& attributes);
 
-// The two steps of that upload: the font read from its file (the reader shows its own error),
-// then its glyphs sent.
+// The two steps of that upload: the font read from its file (a failure is the step "Reading FILE
+// failed."), then its glyphs sent.
 std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileName, QString* failedStep = nullptr);
 bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image,
                           UploadProgress& progress, QString* failedStep = nullptr, const UploadStop& stop = {});

@@ -18,6 +18,15 @@ bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName,
     return true;
 }
 
+bool RunDisplayCellsUpload(PortConnection& connection, const kit::CellCodes& codes,
+                           const kit::CellAttributeBytes& attributes, QString* failedStep)
+{
+    if (!UploadDisplayCells(connection, codes, attributes, failedStep))
+        return false;
+    BusyWait(settleMs);
+    return true;
+}
+
 bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, UploadProgress& progress,
                               QString* failedStep, const UploadStop& stop)
 {
@@ -51,7 +60,10 @@ bool RunGlyphUpload(PortConnection& connection, const kit::CharacterMemoryImage&
                               : fail("The kit did not acknowledge the write of VM0.");
     if (uploaded)
         BusyWait(settleMs);
-    WriteRegister(connection, VM0, videoMode);
+    // An upload that already failed keeps its own reason; one that went up fails here instead of
+    // leaving a chip whose overlay may be off.
+    if (!WriteRegister(connection, VM0, videoMode) && uploaded)
+        return fail(VideoMode0RestoreFailureLine());
     return uploaded;
 }
 
@@ -63,6 +75,11 @@ QString DisplayUploadFailureLine()
 QString CharacterUploadFailureLine()
 {
     return "Error Writing to Character Memory.";
+}
+
+QString VideoMode0RestoreFailureLine()
+{
+    return "The kit did not acknowledge VM0 given back: the OSD may be off.";
 }
 
 }  // namespace krt

@@ -11,11 +11,15 @@ namespace krt {
 // The display memory upload as the Controls tab runs it: the upload, then 100 ms for the chip.
 // The caller reads its controls back afterwards.
 bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName, QString* failedStep = nullptr);
+// The same for the cells of a screen already read.
+bool RunDisplayCellsUpload(PortConnection& connection, const kit::CellCodes& codes,
+                           const kit::CellAttributeBytes& attributes, QString* failedStep = nullptr);
 
 // The character memory upload as the Controls tab runs it: the file is read, VM0 is read and the
 // OSD switched off, the glyphs go up, and after 100 ms VM0 gets its old value back. A file that
 // cannot be read, or a VM0 that cannot be read, leaves the chip untouched; after a failed or
 // stopped upload VM0 gets its old value back at once, so that the chip shows what the tab shows.
+// An upload whose VM0 given back goes unacknowledged fails with VideoMode0RestoreFailureLine().
 // The caller reads its controls back afterwards.
 bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, UploadProgress& progress,
                               QString* failedStep = nullptr, const UploadStop& stop = {});
@@ -32,5 +36,7 @@ bool RunGlyphUpload(PortConnection& connection, const kit::CharacterMemoryImage&
 // The first lines of the messages that report a failed upload.
 QString DisplayUploadFailureLine();
 QString CharacterUploadFailureLine();
+// The step of an upload that went up but whose VM0 given back was not acknowledged.
+QString VideoMode0RestoreFailureLine();
 
 }  // namespace krt

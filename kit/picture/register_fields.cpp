@@ -1,57 +1,53 @@
 #include "register_fields.h"
 
+#include "chip/chip_registers.h"
+
 namespace picture {
-
-namespace {
-
-constexpr int horizontalCentre = 0x20;
-constexpr int verticalCentre = 0x10;
-
-}  // namespace
 
 kit::VideoStandard StandardOf(const ChipRegisters& registers)
 {
-    return (registers.videoMode0 & PalBit) ? kit::VideoStandard::PAL : kit::VideoStandard::NTSC;
+    return (registers.videoMode0 & krt::VM0_PAL) ? kit::VideoStandard::PAL : kit::VideoStandard::NTSC;
 }
 
 bool OsdEnabled(const ChipRegisters& registers)
 {
-    return registers.videoMode0 & EnableOsdBit;
+    return registers.videoMode0 & krt::VM0_ENABLE_OSD;
 }
 
 bool GrayBackground(const ChipRegisters& registers)
 {
-    return registers.videoMode1 & GrayModeBit;
+    return krt::DecodeVideoMode1(registers.videoMode1).grayBackground != 0;
 }
 
 int GrayLevelIndex(const ChipRegisters& registers)
 {
-    return (registers.videoMode1 >> 4) & 0x07;
+    return krt::DecodeVideoMode1(registers.videoMode1).grayLevel;
 }
 
 int BlinkRateIndex(const ChipRegisters& registers)
 {
-    return (registers.videoMode1 >> 2) & 0x03;
+    return krt::DecodeVideoMode1(registers.videoMode1).blinkRate;
 }
 
 int BlinkDutyIndex(const ChipRegisters& registers)
 {
-    return registers.videoMode1 & 0x03;
+    return krt::DecodeVideoMode1(registers.videoMode1).blinkDuty;
 }
 
 int BlackLevelIndex(const ChipRegisters& registers, int row)
 {
-    return (registers.rowBrightness[row] >> 2) & 0x03;
+    return krt::DecodeRowLevels(registers.rowBrightness[row]).blackLevel;
 }
 
 int WhiteLevelIndex(const ChipRegisters& registers, int row)
 {
-    return registers.rowBrightness[row] & 0x03;
+    return krt::DecodeRowLevels(registers.rowBrightness[row]).whiteLevel;
 }
 
 QPoint OverlayOffset(const ChipRegisters& registers)
 {
-    return {(registers.horizontalOffset & 0x3F) - horizontalCentre, (registers.verticalOffset & 0x1F) - verticalCentre};
+    return {(registers.horizontalOffset & krt::HOS_MASK) - krt::HOS_CENTRE,
+            (registers.verticalOffset & krt::VOS_MASK) - krt::VOS_CENTRE};
 }
 
 }  // namespace picture

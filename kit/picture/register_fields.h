@@ -6,11 +6,7 @@
 
 namespace picture {
 
-constexpr std::uint8_t PalBit = 0x40;        // VM0: PAL rather than NTSC
-constexpr std::uint8_t EnableOsdBit = 0x08;  // VM0: the overlay is shown
-constexpr std::uint8_t GrayModeBit = 0x80;   // VM1: background mode gray level
-
-// The fields of the registers that shape the picture.
+// The fields of the registers that shape the picture, decoded as chip/chip_registers.h says.
 
 kit::VideoStandard StandardOf(const ChipRegisters& registers);
 bool OsdEnabled(const ChipRegisters& registers);

@@ -23,32 +23,25 @@ QString NamedFontFile(const QString& screenFileName, const QString& fontFileName
 
 }  // namespace
 
-std::optional<ChipScreen> ReadScreenFiles(const QString& screenFileName, const QString& fontFileName,
-                                          QString* unreadFile)
+ScreenFilesRead ReadScreenFiles(const QString& screenFileName, const QString& fontFileName)
 {
     kit::CellCodes codes{};
     kit::CellAttributeBytes attributes{};
-    const auto header = kit::ReadDisplayMemoryScreen(codes, attributes, screenFileName);
-    if (!header) {
-        if (unreadFile)
-            *unreadFile = screenFileName;
-        return std::nullopt;
-    }
+    kit::DisplayMemoryHeader header{};
+    if (const kit::FileResult read = kit::ReadDisplayMemoryScreen(codes, attributes, screenFileName, header); !read)
+        return {std::nullopt, read.failure()};
     ChipScreen screen;
-    const QString font = fontFileName.isEmpty() ? NamedFontFile(screenFileName, header->fontFileName) : fontFileName;
-    if (!kit::ReadCharacterMemoryFile(screen.glyphs, font)) {
-        if (unreadFile)
-            *unreadFile = font;
-        return std::nullopt;
-    }
-    screen.registers = ScreenFileRegisters(header->standard);
+    const QString font = fontFileName.isEmpty() ? NamedFontFile(screenFileName, header.fontFileName) : fontFileName;
+    if (const kit::FileResult read = kit::ReadCharacterMemoryFile(screen.glyphs, font); !read)
+        return {std::nullopt, read.failure()};
+    screen.registers = ScreenFileRegisters(header.standard);
     for (int i = 0; i < kit::PalCellCount; ++i) {
         screen.cells[i].code = codes[i];
         screen.cells[i].attributes = {std::uint8_t((attributes[i] & kit::BackgroundBit) != 0),
                                       std::uint8_t((attributes[i] & kit::BlinkBit) != 0),
                                       std::uint8_t((attributes[i] & kit::InvertBit) != 0)};
     }
-    return screen;
+    return {screen, std::nullopt};
 }
 
 }  // namespace picture

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chip_screen.h"
+#include "files/file_result.h"
 
 #include <QString>
 
@@ -8,13 +9,21 @@
 
 namespace picture {
 
+// What reading a screen and its font came to: the chip's screen, or the failure of the file that
+// could not be read (the screen's, or the font's as it was looked up).
+struct ScreenFilesRead {
+    std::optional<ChipScreen> screen;
+    std::optional<kit::FileFailure> failure;
+
+    explicit operator bool() const { return screen.has_value(); }
+    const ChipScreen& operator*() const { return *screen; }
+    const ChipScreen* operator->() const { return &*screen; }
+};
+
 // A .kdm screen and a .kcm font as the chip holds them once both are uploaded, with the
 // registers of ScreenFileRegisters for the screen's standard. The font is fontFileName, or when
 // that is empty the one the screen names; a relative name there is looked up beside the screen
-// file first, then in the working directory. The readers show their own messages; nothing is
-// given back on a failure, and unreadFile, when given, names the file that failed: the screen's,
-// or the font's as it was looked up.
-std::optional<ChipScreen> ReadScreenFiles(const QString& screenFileName, const QString& fontFileName,
-                                          QString* unreadFile = nullptr);
+// file first, then in the working directory.
+ScreenFilesRead ReadScreenFiles(const QString& screenFileName, const QString& fontFileName);
 
 }  // namespace picture

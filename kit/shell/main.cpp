@@ -36,32 +36,6 @@ namespace {
 // The name the desktop entry is installed under, so that the window matches its menu entry.
 const char desktopFileName[] = "example.torva.krt2910";
 
-void printHelp()
-{
-    std::printf("Usage: KRT2910 [FILE.kcm | FILE.kdm]\n"
-                "       KRT2910 --help | --version\n"
-                "The program of the Torva KRT2910 evaluation kit: connects to the kit on a serial\n"
-                "port, shows and changes the chip's registers, and edits the chip's fonts (.kcm)\n"
-                "and screens (.kdm). A font named on the command line opens in the Character\n"
-                "Memory File Builder, a screen in the Display Memory File Builder.\n"
-                "\n"
-                "  -h, --help     print this help and exit\n"
-                "      --version  print the version and exit\n"
-                "Qt's own options, such as -platform NAME and -style NAME, are taken as well.\n"
-                "\n"
-                "Serial ports: the machine's, then those in KRT2910_PORTS (colon-separated).\n"
-                "Default files: %s and %s, from the working folder, else\n"
-                "from the program's folder, else from\n"
-                "  %s\n"
-                "Settings (%s moves their folder):\n"
-                "  %s\n"
-                "\n"
-                "Exit status: 0 when closed, 2 on a usage error or without a display.\n",
-                kit::DefaultScreenFileName, kit::DefaultFontFileName,
-                qPrintable(kit::InstalledDataFolder()), kit::SettingsFolderVariable,
-                qPrintable(kit::SettingsFilePath()));
-}
-
 QIcon programIcon()
 {
     QIcon icon;
@@ -79,11 +53,7 @@ int main(int argc, char** argv)
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
                       std::strcmp(argv[1], "--version") == 0)) {
         QCoreApplication information(argc, argv);
-        if (std::strcmp(argv[1], "--version") == 0)
-            std::printf("KRT2910 %s\n", kit::ProgramVersion);
-        else
-            printHelp();
-        return 0;
+        return kit::ProgramCommandLine().parse(QCoreApplication::arguments()).value_or(0);
     }
     kit::FailWritesPastTheFileSizeLimit();
     ui::useFormScaling();

@@ -1,9 +1,17 @@
 #pragma once
 
+#include "program_command_line.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace kit {
+
+// KRT2910's command line with its help, which answers help and version before a display exists.
+class ProgramCommandLine : public ui::ProgramCommandLine {
+public:
+    ProgramCommandLine();
+};
 
 // What KRT2910's command line asks for once Qt has taken its own options: the file to open at
 // start, if any, or the one thing wrong with the line.

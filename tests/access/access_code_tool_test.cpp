@@ -127,7 +127,7 @@ TEST_F(AccessCodeTool, TakesNoArguments)
 {
     const ProgramRun result = run("ignored\n", {"ignored"});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_TRUE(result.err.contains("Usage:")) << qPrintable(result.err);
+    EXPECT_EQ(result.err, "krt2910-access-code: unexpected argument: ignored\nTry 'krt2910-access-code --help'.\n");
     EXPECT_FALSE(QFile::exists(settingsFile()));
 }
 

@@ -171,7 +171,7 @@ TEST_P(CapteursHostArguments, RejectsARunTimeThatIsNotAWholePositiveNumber)
     const ProgramRun host = RunProgram(QStringLiteral(CAPTEURS_HOST), GetParam().arguments);
     EXPECT_EQ(host.exitCode, 2);
     EXPECT_TRUE(host.err.startsWith(
-        "capteurs-host: the run time must be one whole number of seconds, 1 or more\nUsage: capteurs-host [SECONDS | --help | --version]\n"));
+        "capteurs-host: the run time must be one whole number of seconds, 1 or more\nTry 'capteurs-host --help'.\n"));
     EXPECT_TRUE(host.out.isEmpty());
 }
 

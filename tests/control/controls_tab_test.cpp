@@ -8,6 +8,7 @@
 #include "progress_form.h"
 #include "qt_printers.h"
 #include "scripted_dialogs.h"
+#include "upload_commands.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -559,6 +560,25 @@ TEST_F(ControlsTabPage, ACharacterUploadWhoseTenthReplyIsMissingGivesVideoMode0I
     EXPECT_FALSE(tab->tiPollStatusReg->isActive());
     EXPECT_EQ(line->chipRegister(0x00), 0x08) << "the chip shows the OSD on, as the tab does";
     EXPECT_TRUE(tab->isEnabled());
+}
+
+// A font that went up whose VM0 given back is not acknowledged may have left the OSD off: the
+// box says so after the upload's own line.
+TEST_F(ControlsTabPage, ACharacterUploadWhoseVideoMode0GivenBackIsNotAcknowledgedSaysSo)
+{
+    // Frames 2 and 3 read VM0 and switch the OSD off; 256 glyphs follow; frame 260 gives VM0 back.
+    start(droppingReplies({260}), kitsLimit);
+    ASSERT_TRUE(line->preset(0x00, 0x08));
+    tab->edCtrlFmFile->setText(copyDefaultFile("defaultCM.kcm"));
+    tab->EnableDeviceControls();
+    click(tab->btCtrlFmUpload);
+
+    const QStringList frames = line->newFrames();
+    ASSERT_EQ(frames.size(), 2 + 256 + 1);
+    EXPECT_EQ(frames.last(), "W00=08");
+    EXPECT_EQ(dialogs.texts(), QStringList({"Error Writing to Character Memory.\n" +
+                                            krt::VideoMode0RestoreFailureLine() + continuation}));
+    EXPECT_FALSE(tab->menuOptionsPollStatusReg->isChecked());
 }
 
 TEST_F(ControlsTabPage, AFontFileThatCannotBeReadLeavesTheChipAlone)

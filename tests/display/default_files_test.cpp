@@ -1,6 +1,7 @@
 #include "display/kdm_file.h"
 #include "font/kcm_file.h"
 #include "scripted_dialogs.h"
+#include "shown_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,8 @@
 
 namespace kit {
 namespace {
+
+using test::LoadDisplayMemoryShown;
 
 const QString Committed = KRT2910_DEFAULT_FILES_DIR;
 
@@ -42,17 +45,17 @@ TEST_F(DisplayDefaultFiles, LoadCleanlyByTheirBareNames)
     screen->standard = VideoStandard::NTSC;
     auto font = std::make_unique<CharacterPixelImage>();
     QString fontName;
-    ASSERT_TRUE(LoadDisplayMemory(*screen, *font, DefaultScreenFileName, fontName));
+    ASSERT_TRUE(LoadDisplayMemoryShown(*screen, *font, DefaultScreenFileName, fontName));
     EXPECT_EQ(screen->standard, VideoStandard::PAL);
     EXPECT_EQ(fontName, DefaultFontFileName);
 
     CellCodes codes{};
     CellAttributeBytes attributes{};
-    EXPECT_TRUE(ReadDisplayMemoryFile(codes, attributes, DefaultScreenFileName));
+    EXPECT_TRUE(ShowFailure(ReadDisplayMemoryFile(codes, attributes, DefaultScreenFileName)));
     auto packed = std::make_unique<CharacterMemoryImage>();
-    EXPECT_TRUE(ReadCharacterMemoryFile(*packed, DefaultFontFileName));
+    EXPECT_TRUE(ShowFailure(ReadCharacterMemoryFile(*packed, DefaultFontFileName)));
     auto pixels = std::make_unique<CharacterPixelImage>();
-    EXPECT_TRUE(LoadCharacterPixels(*pixels, DefaultFontFileName));
+    EXPECT_TRUE(ShowFailure(LoadCharacterPixels(*pixels, DefaultFontFileName)));
     EXPECT_EQ(*pixels, *font);
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(" | ").toStdString();
 
@@ -65,7 +68,7 @@ TEST_F(DisplayDefaultFiles, LoadCleanlyByTheirBareNames)
 TEST_F(DisplayDefaultFiles, FontIsOutlinedWhiteForPrintableAscii)
 {
     auto font = std::make_unique<CharacterPixelImage>();
-    ASSERT_TRUE(LoadCharacterPixels(*font, DefaultFontFileName));
+    ASSERT_TRUE(ShowFailure(LoadCharacterPixels(*font, DefaultFontFileName)));
     auto at = [&font](int g, int x, int y) {
         if (x < 0 || x >= GlyphWidth || y < 0 || y >= GlyphHeight)
             return PixelCode::Transparent;

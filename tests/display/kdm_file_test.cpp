@@ -3,6 +3,7 @@
 #include "../font/kcm_text.h"
 #include "odd_files.h"
 #include "scripted_dialogs.h"
+#include "shown_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -37,8 +38,8 @@ protected:
     {
         previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(dir.path()));
-        ASSERT_TRUE(SaveCharacterPixels(PatternImage(1), "defaultCM.kcm"));
-        ASSERT_TRUE(SaveCharacterPixels(PatternImage(2), "screen font.kcm"));
+        ASSERT_TRUE(ShowFailure(SaveCharacterPixels(PatternImage(1), "defaultCM.kcm")));
+        ASSERT_TRUE(ShowFailure(SaveCharacterPixels(PatternImage(2), "screen font.kcm")));
         dialogs.clear();
         image->codes.fill(0xEE);
         image->attributes.fill({1, 0, 1});
@@ -59,10 +60,10 @@ protected:
 
     bool load(const QString& file)
     {
-        return LoadDisplayMemory(*image, *font, file, fontName);
+        return LoadDisplayMemoryShown(*image, *font, file, fontName);
     }
 
-    bool read(const QString& file) { return ReadDisplayMemoryFile(codes, attributeBytes, file); }
+    bool read(const QString& file) { return ShowUploadFailure(ReadDisplayMemoryFile(codes, attributeBytes, file)); }
 
     void expectErrors(const QStringList& texts) const
     {
@@ -340,7 +341,7 @@ TEST_F(DisplayKdmFile, FilesThatCannotBeOpened)
                       {path("no such folder/screen.kdm"), "No such file or directory."}};
     for (const auto& c : unwritable) {
         dialogs.clear();
-        EXPECT_FALSE(SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, c.name));
+        EXPECT_FALSE(ShowFailure(SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, c.name)));
         expectErrors({"Error - Can't save to Display Memory data file: " + c.name + "\n" + c.reason});
     }
     EXPECT_EQ(image->codes[0], 0xEE);
@@ -383,7 +384,7 @@ TEST_F(DisplayKdmFile, FontLineThatIsNotUtf8RoundTrips)
     ASSERT_TRUE(load(writeLines(KdmLines("PAL", latin1Name, 480))));
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(" | ").toStdString();
     EXPECT_EQ(*font, PatternImage(2));
-    ASSERT_TRUE(SaveDisplayMemory(image->standard, fontName, image->codes, image->attributes, path("again.kdm")));
+    ASSERT_TRUE(ShowFailure(SaveDisplayMemory(image->standard, fontName, image->codes, image->attributes, path("again.kdm"))));
     EXPECT_EQ(ReadBytes(path("again.kdm")).split('\n').value(2), latin1Name + "\r");
 }
 
@@ -458,8 +459,8 @@ TEST_F(DisplayKdmFile, WriterProducesTheFormatExactly)
     } cases[] = {{0, "NTSC", 390}, {1, "PAL", 480}, {2, "PAL", 480}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.standardValue);
-        ASSERT_TRUE(SaveDisplayMemory(VideoStandard(c.standardValue), "<none>", screen.codes, screen.attributes,
-                                      path("out.kdm")));
+        ASSERT_TRUE(ShowFailure(SaveDisplayMemory(VideoStandard(c.standardValue), "<none>", screen.codes, screen.attributes,
+                                      path("out.kdm"))));
         QByteArrayList lines{"KRT2910", c.standardLine, "<none>"};
         for (int i = 0; i < c.cells; ++i)
             lines << QByteArray::number(255 - i % 256)
@@ -478,7 +479,7 @@ TEST_F(DisplayKdmFile, RoundTripKeepsTheCellsAStandardDoesNotHold)
     }
     for (const auto standard : {VideoStandard::NTSC, VideoStandard::PAL}) {
         screen.standard = standard;
-        ASSERT_TRUE(SaveDisplayMemory(standard, "screen font.kcm", screen.codes, screen.attributes, path("rt.kdm")));
+        ASSERT_TRUE(ShowFailure(SaveDisplayMemory(standard, "screen font.kcm", screen.codes, screen.attributes, path("rt.kdm"))));
         SetUp();
         ASSERT_TRUE(load(path("rt.kdm")));
         EXPECT_EQ(image->standard, standard);
@@ -497,7 +498,7 @@ TEST_F(DisplayKdmFile, RoundTripKeepsTheCellsAStandardDoesNotHold)
 TEST_F(DisplayKdmFile, SavingOverAFileReplacesItWhole)
 {
     WriteBytes(path("old.kdm"), QByteArray(100000, 'x'));
-    ASSERT_TRUE(SaveDisplayMemory(VideoStandard::NTSC, "f.kcm", image->codes, image->attributes, path("old.kdm")));
+    ASSERT_TRUE(ShowFailure(SaveDisplayMemory(VideoStandard::NTSC, "f.kcm", image->codes, image->attributes, path("old.kdm"))));
     EXPECT_TRUE(ReadBytes(path("old.kdm")).startsWith("KRT2910\r\nNTSC\r\nf.kcm\r\n238\r\n80\r\n"));
     EXPECT_EQ(ReadBytes(path("old.kdm")).count('\n'), 783);
 }
@@ -514,7 +515,7 @@ TEST_F(DisplayKdmFile, SaveOnAFullDiskKeepsTheOldFile)
     rlimit small = saved;
     small.rlim_cur = 1000;
     setrlimit(RLIMIT_FSIZE, &small);
-    const bool savedOk = SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, path("keep.kdm"));
+    const bool savedOk = ShowFailure(SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, path("keep.kdm")));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(savedOk);

@@ -7,6 +7,7 @@
 #include "display/kdm_file.h"
 #include "fault_fixtures.h"
 #include "font/kcm_file.h"
+#include "messages/file_messages.h"
 #include "scripted_dialogs.h"
 
 #include <QDir>
@@ -75,11 +76,12 @@ TEST(FaultsFullDisk, SavesFailWholeAndSayWhy)
     kitsim::ChipState state;
     const Save saves[] = {
         {"font", "font.kcm", "Error - Can't save to font data file: %1",
-         [&](const QString& path) { return kit::SaveResult{kit::SaveCharacterPixels(*font, path), {}}; }},
+         [&](const QString& path) { return kit::SaveResult{kit::ShowFailure(kit::SaveCharacterPixels(*font, path)), {}}; }},
         {"screen", "screen.kdm", "Error - Can't save to Display Memory data file: %1",
          [&](const QString& path) {
              return kit::SaveResult{
-                 kit::SaveDisplayMemory(kit::VideoStandard::PAL, "font.kcm", codes, attributes, path), {}};
+                 kit::ShowFailure(kit::SaveDisplayMemory(kit::VideoStandard::PAL, "font.kcm", codes, attributes, path)),
+                 {}};
          }},
         {"picture", "chip.png", nullptr, [&](const QString& path) { return picture::WritePicture(picture, path); }},
         {"state", "chip.json", nullptr, [&](const QString& path) { return kitsim::WriteChipState(path, state); }},

@@ -227,10 +227,9 @@ TEST_F(FilesPrograms, EverySaveOnAFullDiskFailsAndSaysWhy)
         {CTL_PATH, {"font-export", path("font.kcm"), "--out"}, path("old.png"), 3,
          "krt2910ctl: " + path("old.png") + ": cannot be written (" + tooLarge + ")\n"},
         {CTL_PATH, {"font-import", path("sheet.png"), "--out"}, path("old.kcm"), 3,
-         "krt2910ctl: " + path("old.kcm") + ": Can't save to font data file: " + path("old.kcm") + " (" + tooLarge + ")\n"},
+         "krt2910ctl: " + path("old.kcm") + ": cannot be written (" + tooLarge + ")\n"},
         {CTL_PATH, {"screen-from-text", path("text.txt"), "--out"}, path("old.kdm"), 3,
-         "krt2910ctl: " + path("old.kdm") + ": Can't save to Display Memory data file: " + path("old.kdm") + " (" +
-             tooLarge + ")\n"},
+         "krt2910ctl: " + path("old.kdm") + ": cannot be written (" + tooLarge + ")\n"},
         {KITSIM_PATH, {"--png"}, path("old.png"), 2,
          "krt2910-kitsim: the picture cannot be written to " + path("old.png") + ": " + tooLarge + "\n"},
         {KITSIM_PATH, {"--state"}, path("old.json"), 2,

@@ -43,10 +43,10 @@ std::vector<Saver> Savers()
     kitsim::ChipState state;
     state.status = 0x42;
     return {
-        {"font", [font](const QString& path) { return kit::SaveCharacterPixels(*font, path); }},
+        {"font", [font](const QString& path) { return bool(kit::SaveCharacterPixels(*font, path)); }},
         {"screen",
          [codes, attributes](const QString& path) {
-             return kit::SaveDisplayMemory(kit::VideoStandard::PAL, "font.kcm", codes, attributes, path);
+             return bool(kit::SaveDisplayMemory(kit::VideoStandard::PAL, "font.kcm", codes, attributes, path));
          }},
         {"picture", [picture](const QString& path) { return picture::WritePicture(picture, path).saved; }},
         {"state", [state](const QString& path) { return kitsim::WriteChipState(path, state).saved; }},

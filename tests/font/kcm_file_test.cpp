@@ -2,6 +2,7 @@
 #include "kcm_text.h"
 #include "odd_files.h"
 #include "scripted_dialogs.h"
+#include "shown_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -58,14 +59,14 @@ struct Reader {
 
 const Reader Readers[] = {
     {"LoadCharacterPixels", [](CharacterPixelImage& p, CharacterMemoryImage&, const QString& f) {
-         return LoadCharacterPixels(p, f);
+         return ShowFailure(LoadCharacterPixels(p, f));
      }},
     {"LoadDisplayFont", [](CharacterPixelImage& p, CharacterMemoryImage&, const QString& f) {
          QString used;
-         return LoadDisplayFont(p, f, used);
+         return LoadDisplayFontShown(p, f, used);
      }},
     {"ReadCharacterMemoryFile", [](CharacterPixelImage&, CharacterMemoryImage& m, const QString& f) {
-         return ReadCharacterMemoryFile(m, f);
+         return ShowFailure(ReadCharacterMemoryFile(m, f));
      }},
 };
 
@@ -141,10 +142,10 @@ TEST_F(FontKcmFile, FilesThatCannotBeOpened)
         const QString text = "Error - Can't open font data file: " + c.name +
                              (c.regular ? QString() : "\n" + c.name + " is not a regular file.");
         dialogs.clear();
-        EXPECT_FALSE(LoadCharacterPixels(*pixels, c.name));
+        EXPECT_FALSE(ShowFailure(LoadCharacterPixels(*pixels, c.name)));
         expectOnlyError(text);
         dialogs.clear();
-        EXPECT_FALSE(ReadCharacterMemoryFile(*packed, c.name));
+        EXPECT_FALSE(ShowFailure(ReadCharacterMemoryFile(*packed, c.name)));
         expectOnlyError(text);
     }
     EXPECT_EQ(*pixels, FilledImage(PixelCode::White));
@@ -210,9 +211,9 @@ TEST_F(FontKcmFile, AnySeparatorReadsAsTheWritersLineEnds)
         SCOPED_TRACE(separator.toHex().toStdString());
         const QString file = writeLines(lines, separator);
         pixels->fill(PixelCode::White);
-        EXPECT_TRUE(LoadCharacterPixels(*pixels, file));
+        EXPECT_TRUE(ShowFailure(LoadCharacterPixels(*pixels, file)));
         EXPECT_EQ(*pixels, image);
-        EXPECT_TRUE(ReadCharacterMemoryFile(*packed, file));
+        EXPECT_TRUE(ShowFailure(ReadCharacterMemoryFile(*packed, file)));
         EXPECT_EQ(*packed, PackedOf(image));
     }
     EXPECT_TRUE(dialogs.shown().empty());
@@ -251,7 +252,7 @@ TEST_F(FontKcmFile, DataLineDecoding)
         const QString file = writeLines(lines);
         dialogs.clear();
         pixels->fill(PixelCode::White);
-        ASSERT_TRUE(LoadCharacterPixels(*pixels, file));
+        ASSERT_TRUE(ShowFailure(LoadCharacterPixels(*pixels, file)));
         for (int j = 0; j < 4; ++j)
             EXPECT_EQ((*pixels)[FontPixelIndex(glyph, 8 + j, 1)], c.pixels[j]) << "pixel " << j;
         EXPECT_EQ((*pixels)[FontPixelIndex(glyph, 0, 2)], W);
@@ -259,7 +260,7 @@ TEST_F(FontKcmFile, DataLineDecoding)
         EXPECT_TRUE(dialogs.shown().empty());
 
         packed->fill(0xEE);
-        EXPECT_EQ(ReadCharacterMemoryFile(*packed, file), c.byte >= 0);
+        EXPECT_EQ(ShowFailure(ReadCharacterMemoryFile(*packed, file)), c.byte >= 0);
         if (c.byte >= 0) {
             EXPECT_EQ((*packed)[glyph * 54 + k], c.byte);
             EXPECT_EQ((*packed)[glyph * 54 + k + 1], 0x80);
@@ -281,10 +282,10 @@ TEST_F(FontKcmFile, FillerLinesAreCheckedOnlyByThePackedReader)
         lines[KcmLine(7, 60)] = filler;
         const QString file = writeLines(lines);
         dialogs.clear();
-        EXPECT_TRUE(LoadCharacterPixels(*pixels, file));
+        EXPECT_TRUE(ShowFailure(LoadCharacterPixels(*pixels, file)));
         EXPECT_EQ(*pixels, PatternImage());
         const bool wellFormed = filler == "1111111111";
-        EXPECT_EQ(ReadCharacterMemoryFile(*packed, file), wellFormed);
+        EXPECT_EQ(ShowFailure(ReadCharacterMemoryFile(*packed, file)), wellFormed);
         if (wellFormed)
             EXPECT_EQ(*packed, PackedOf(PatternImage()));
         else
@@ -335,7 +336,7 @@ TEST_F(FontKcmFile, ShortFilesReplaceWhatWasReadBeforeTheEnd)
 TEST_F(FontKcmFile, WriterProducesTheFormatExactly)
 {
     const CharacterPixelImage image = PatternImage(1);
-    ASSERT_TRUE(SaveCharacterPixels(image, path("out.kcm")));
+    ASSERT_TRUE(ShowFailure(SaveCharacterPixels(image, path("out.kcm"))));
     EXPECT_EQ(ReadBytes(path("out.kcm")), KcmLinesOf(image).join("\r\n") + "\r\n");
     EXPECT_TRUE(dialogs.shown().empty());
 }
@@ -345,16 +346,16 @@ TEST_F(FontKcmFile, RoundTripsThroughBothForms)
     const CharacterPixelImage images[] = {PatternImage(0), PatternImage(2), FilledImage(PixelCode::Transparent),
                                           FilledImage(PixelCode::White), FilledImage(PixelCode::Black)};
     for (const auto& image : images) {
-        ASSERT_TRUE(SaveCharacterPixels(image, path("round.kcm")));
+        ASSERT_TRUE(ShowFailure(SaveCharacterPixels(image, path("round.kcm"))));
         pixels->fill(PixelCode::Black);
-        EXPECT_TRUE(LoadCharacterPixels(*pixels, path("round.kcm")));
+        EXPECT_TRUE(ShowFailure(LoadCharacterPixels(*pixels, path("round.kcm"))));
         EXPECT_EQ(*pixels, image);
         QString used;
         pixels->fill(PixelCode::Black);
-        EXPECT_TRUE(LoadDisplayFont(*pixels, path("round.kcm"), used));
+        EXPECT_TRUE(LoadDisplayFontShown(*pixels, path("round.kcm"), used));
         EXPECT_EQ(*pixels, image);
         EXPECT_EQ(used, path("round.kcm"));
-        EXPECT_TRUE(ReadCharacterMemoryFile(*packed, path("round.kcm")));
+        EXPECT_TRUE(ShowFailure(ReadCharacterMemoryFile(*packed, path("round.kcm"))));
         EXPECT_EQ(*packed, PackedOf(image));
     }
     EXPECT_TRUE(dialogs.shown().empty());
@@ -366,8 +367,8 @@ TEST_F(FontKcmFile, ElevenPairsAreSavedBackAsTransparent)
     for (int g = 0; g < 256; ++g)
         lines[KcmLine(g, 0)] = "11110011";
     const QString file = writeLines(lines);
-    ASSERT_TRUE(LoadCharacterPixels(*pixels, file));
-    ASSERT_TRUE(SaveCharacterPixels(*pixels, path("back.kcm")));
+    ASSERT_TRUE(ShowFailure(LoadCharacterPixels(*pixels, file)));
+    ASSERT_TRUE(ShowFailure(SaveCharacterPixels(*pixels, path("back.kcm"))));
     lines = TransparentKcmLines();
     for (int g = 0; g < 256; ++g)
         lines[KcmLine(g, 0)] = "01010001";
@@ -377,7 +378,7 @@ TEST_F(FontKcmFile, ElevenPairsAreSavedBackAsTransparent)
 TEST_F(FontKcmFile, SavingOverAFileReplacesItWhole)
 {
     WriteBytes(path("old.kcm"), QByteArray(2000000, 'x'));
-    ASSERT_TRUE(SaveCharacterPixels(PatternImage(), path("old.kcm")));
+    ASSERT_TRUE(ShowFailure(SaveCharacterPixels(PatternImage(), path("old.kcm"))));
     EXPECT_EQ(ReadBytes(path("old.kcm")), KcmLinesOf(PatternImage()).join("\r\n") + "\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.kcm"});
 }
@@ -391,7 +392,7 @@ TEST_F(FontKcmFile, FailedSaveReportsAndKeepsTheOldFile)
     } unwritable[] = {{path("folder.kcm"), "Is a directory."}, {path("no such folder/font.kcm"), "No such file or directory."}};
     for (const auto& c : unwritable) {
         dialogs.clear();
-        EXPECT_FALSE(SaveCharacterPixels(PatternImage(), c.name));
+        EXPECT_FALSE(ShowFailure(SaveCharacterPixels(PatternImage(), c.name)));
         expectOnlyError("Error - Can't save to font data file: " + c.name + "\n" + c.reason);
     }
 
@@ -405,7 +406,7 @@ TEST_F(FontKcmFile, FailedSaveReportsAndKeepsTheOldFile)
     small.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &small);
     dialogs.clear();
-    const bool saved_ok = SaveCharacterPixels(PatternImage(), path("keep.kcm"));
+    const bool saved_ok = ShowFailure(SaveCharacterPixels(PatternImage(), path("keep.kcm")));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(saved_ok);
@@ -442,7 +443,7 @@ TEST_F(FontDisplayFontFallback, MissingFontFallsBackToTheDefault)
     QDir(dir.path()).mkdir("folder.kcm");
     const odd_files::JunkFifo fifo(path("fifo.kcm"));
     ASSERT_TRUE(fifo.ready());
-    ASSERT_TRUE(SaveCharacterPixels(PatternImage(), "defaultCM.kcm"));
+    ASSERT_TRUE(ShowFailure(SaveCharacterPixels(PatternImage(), "defaultCM.kcm")));
     QStringList notRegular = {path("folder.kcm"), path("fifo.kcm")};
     if (odd_files::MakeNullDevice(path("null.kcm")))
         notRegular << path("null.kcm");
@@ -452,7 +453,7 @@ TEST_F(FontDisplayFontFallback, MissingFontFallsBackToTheDefault)
         dialogs.clear();
         pixels->fill(PixelCode::White);
         QString used = "unchanged";
-        EXPECT_TRUE(LoadDisplayFont(*pixels, name, used));
+        EXPECT_TRUE(LoadDisplayFontShown(*pixels, name, used));
         EXPECT_EQ(*pixels, PatternImage());
         EXPECT_EQ(used, "defaultCM.kcm");
         if (name == "defaultCM.kcm") {
@@ -470,7 +471,7 @@ TEST_F(FontDisplayFontFallback, DefaultThatIsNoRegularFile)
     ASSERT_TRUE(fifo.ready());
     QDir(dir.path()).mkdir("folder.kcm");
     QString used = "unchanged";
-    EXPECT_FALSE(LoadDisplayFont(*pixels, path("folder.kcm"), used));
+    EXPECT_FALSE(LoadDisplayFontShown(*pixels, path("folder.kcm"), used));
     ASSERT_EQ(dialogs.shown().size(), 2u);
     expectWarningFor(path("folder.kcm"), 0, false);
     EXPECT_EQ(dialogs.shown()[1].text, "Error - Can't open Character Memory file: defaultCM.kcm\n"
@@ -482,7 +483,7 @@ TEST_F(FontDisplayFontFallback, DefaultMissingToo)
 {
     dialogs.clear();
     QString used = "unchanged";
-    EXPECT_FALSE(LoadDisplayFont(*pixels, path("missing.kcm"), used));
+    EXPECT_FALSE(LoadDisplayFontShown(*pixels, path("missing.kcm"), used));
     ASSERT_EQ(dialogs.shown().size(), 2u);
     expectWarningFor(path("missing.kcm"));
     EXPECT_EQ(dialogs.shown()[1].type, ui::MessageType::Error);
@@ -496,7 +497,7 @@ TEST_F(FontDisplayFontFallback, DefaultsOwnFormatErrorNamesIt)
     WriteBytes("defaultCM.kcm", "KRT2910\r\n00000000\r\n");
     dialogs.clear();
     QString used;
-    EXPECT_FALSE(LoadDisplayFont(*pixels, "gone.kcm", used));
+    EXPECT_FALSE(LoadDisplayFontShown(*pixels, "gone.kcm", used));
     ASSERT_EQ(dialogs.shown().size(), 2u);
     expectWarningFor("gone.kcm");
     EXPECT_EQ(dialogs.shown()[1].text, FormatError.arg("defaultCM.kcm"));

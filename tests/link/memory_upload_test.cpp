@@ -224,13 +224,13 @@ TEST_F(LinkUpload, DisplayUploadFailures)
         const char* what;
         QString file;
         bool open;
-        const char* message;
+        bool unreadable;
     };
     const Case cases[] = {
-        {"empty file name", "", true, "Error - Can't open Display memory file: "},
-        {"missing file", folder.filePath("missing.kdm"), true, "Error - Can't open Display memory file: "},
-        {"not a screen", broken, true, "Error - Video Format problem in Display Memory file."},
-        {"no port open", good, false, nullptr},
+        {"empty file name", "", true, true},
+        {"missing file", folder.filePath("missing.kdm"), true, true},
+        {"not a screen", broken, true, true},
+        {"no port open", good, false, false},
     };
     connection.ClosePort();
     for (const auto& c : cases) {
@@ -241,13 +241,8 @@ TEST_F(LinkUpload, DisplayUploadFailures)
         }
         QString failedStep;
         EXPECT_FALSE(krt::UploadDisplayMemory(port, c.file, &failedStep)) << c.what;
-        EXPECT_FALSE(failedStep.isEmpty()) << c.what;
-        if (c.message) {
-            ASSERT_EQ(dialogs.texts().size(), 1) << c.what;
-            EXPECT_TRUE(dialogs.texts()[0].startsWith(c.message)) << dialogs.texts()[0].toStdString();
-        } else {
-            EXPECT_TRUE(dialogs.shown().empty()) << c.what;
-        }
+        EXPECT_EQ(failedStep, c.unreadable ? QString("Reading %1 failed.").arg(c.file) : "No port is open.") << c.what;
+        EXPECT_TRUE(dialogs.shown().empty()) << c.what;
     }
     EXPECT_TRUE(kit->received().empty());
 }
@@ -296,9 +291,10 @@ TEST_F(LinkUpload, FontUploadFailures)
 {
     startKit();
     RecordedProgress progress;
-    EXPECT_FALSE(krt::UploadCharacterMemory(connection, "", progress));
-    ASSERT_EQ(dialogs.texts().size(), 1);
-    EXPECT_TRUE(dialogs.texts()[0].startsWith("Error - Can't open font data file: ")) << dialogs.texts()[0].toStdString();
+    QString failedStep;
+    EXPECT_FALSE(krt::UploadCharacterMemory(connection, "", progress, &failedStep));
+    EXPECT_EQ(failedStep, "Reading  failed.");
+    EXPECT_TRUE(dialogs.shown().empty());
     krt::PortConnection closed;
     dialogs.clear();
     EXPECT_FALSE(krt::UploadCharacterMemory(closed, font(PatternFont()), progress));
@@ -338,6 +334,26 @@ TEST_F(LinkUpload, AFailedFontCommandGivesVideoMode0ItsValueBack)
     EXPECT_EQ(recordedChip().registers[krt::VM0], 0x48);
 }
 
+// A font that went up fails when VM0 given back is not acknowledged, as the chip may be left with
+// its overlay off.
+TEST_F(LinkUpload, AFontCommandWhoseVideoMode0GivenBackIsNotAcknowledgedFails)
+{
+    for (const auto kind : {kitsim::FaultKind::Drop, kitsim::FaultKind::Corrupt}) {
+        kitsim::SimulatorOptions options;
+        // Frame 1 is the test's write, 2 and 3 the read of VM0 and the OSD off, 4 the glyph.
+        options.faults = {{5, kind, 0}};
+        startKit(options, kitsLimit);
+        ASSERT_TRUE(krt::WriteRegister(connection, krt::VM0, 0x0C));
+        RecordedProgress progress;
+        QString failedStep;
+        EXPECT_FALSE(krt::RunCharacterMemoryUpload(connection, font(PatternFont()), {65}, progress, &failedStep));
+        EXPECT_EQ(failedStep, "The kit did not acknowledge VM0 given back: the OSD may be off.");
+        ASSERT_TRUE(kit->waitForFrames(5, 1s));
+        EXPECT_EQ(flatten(kit->frames()).back(), registerWrite(krt::VM0, 0x0C));
+        connection.ClosePort();
+    }
+}
+
 TEST_F(LinkUpload, AFontFileThatCannotBeReadLeavesTheChipUntouched)
 {
     startKit();
@@ -354,7 +370,7 @@ TEST_F(LinkUpload, AFontFileThatCannotBeReadLeavesTheChipUntouched)
         QString failedStep;
         EXPECT_FALSE(krt::RunCharacterMemoryUpload(connection, file, progress, &failedStep));
         EXPECT_EQ(failedStep, QString("Reading %1 failed.").arg(file));
-        EXPECT_EQ(dialogs.texts().size(), 1) << "the reader's own message";
+        EXPECT_TRUE(dialogs.texts().isEmpty()) << "the link shows nothing";
         EXPECT_TRUE(progress.captions.empty());
     }
     EXPECT_EQ(recordedFrames().size(), 1u) << "nothing after the test's own write";

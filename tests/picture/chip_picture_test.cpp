@@ -1,3 +1,4 @@
+#include "chip/chip_registers.h"
 #include "chip_picture.h"
 #include "register_fields.h"
 #include "test_screens.h"
@@ -200,7 +201,7 @@ TEST(PictureRender, OsdDisabledShowsOnlyTheVideo)
 {
     for (const auto standard : {kit::VideoStandard::PAL, kit::VideoStandard::NTSC}) {
         ChipScreen screen = picture_test::PatternScreen();
-        screen.registers.videoMode0 = standard == kit::VideoStandard::PAL ? picture::PalBit : 0;
+        screen.registers.videoMode0 = standard == kit::VideoStandard::PAL ? krt::VM0_PAL : 0;
         const QImage image = RenderPicture(screen, BlinkPhase::Shown);
         EXPECT_EQ(image.size(), picture::PictureSize(standard));
         ExpectOnlyAt(image, {});
@@ -214,8 +215,8 @@ TEST(PictureRender, StandardSetsTheRowsShown)
         QSize size;
         int lastCell;
     };
-    const Case cases[] = {{picture::EnableOsdBit, QSize(360, 234), 389},
-                          {picture::EnableOsdBit | picture::PalBit, QSize(360, 288), 479}};
+    const Case cases[] = {{krt::VM0_ENABLE_OSD, QSize(360, 234), 389},
+                          {krt::VM0_ENABLE_OSD | krt::VM0_PAL, QSize(360, 288), 479}};
     for (const auto& c : cases) {
         ChipScreen screen = BlankScreen();
         screen.registers.videoMode0 = c.videoMode0;
@@ -234,7 +235,7 @@ TEST(PictureRender, StandardSetsTheRowsShown)
 TEST(PictureRender, HiddenBlinkPhaseTakesOnlyTheGlyphsOfBlinkingCells)
 {
     ChipScreen screen = BlankScreen();
-    screen.registers.videoMode1 = picture::GrayModeBit | 0x70;
+    screen.registers.videoMode1 = krt::EncodeVideoMode1({1, 7, 0, 0});
     SetGlyphPixel(screen, 1, 0, 0, PixelCode::White);
     SetGlyphPixel(screen, 1, 1, 0, PixelCode::Black);
     screen.cells[0] = {1, {0, 1, 0}};  // blinking

@@ -1,8 +1,10 @@
+#include "chip/chip_registers.h"
 #include "packed_glyphs.h"
 #include "register_fields.h"
 #include "screen_files.h"
 
 #include "font/kcm_file.h"
+#include "messages/file_messages.h"
 #include "scripted_dialogs.h"
 
 #include <QDir>
@@ -63,7 +65,7 @@ TEST_F(PictureScreenFiles, CellsAsTheChipTakesThemWithTheNamedFontBesideTheScree
 
     const auto screen = ReadScreenFiles(dir.filePath("screens/screen.kdm"), QString());
     ASSERT_TRUE(screen) << dialogs.texts().join("\n").toStdString();
-    EXPECT_EQ(screen->registers.videoMode0, picture::PalBit | picture::EnableOsdBit);
+    EXPECT_EQ(screen->registers.videoMode0, krt::VM0_PAL | krt::VM0_ENABLE_OSD);
     EXPECT_EQ(PackedPixel(screen->glyphs, 0x41, 3, 2), PixelCode::White);
     EXPECT_EQ(PackedPixel(screen->glyphs, 0x41, 7, 2), PixelCode::Transparent);
     struct Flags {
@@ -149,9 +151,10 @@ TEST_F(PictureScreenFiles, FailuresShowTheReadersMessage)
     };
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     for (const auto& c : cases) {
-        dialogs.clear();
-        EXPECT_FALSE(ReadScreenFiles(c.screen, c.font)) << c.screen.toStdString();
-        EXPECT_EQ(dialogs.texts(), QStringList{c.message});
+        const auto read = ReadScreenFiles(c.screen, c.font);
+        EXPECT_FALSE(read) << c.screen.toStdString();
+        ASSERT_TRUE(read.failure);
+        EXPECT_EQ(kit::UploadFileFailureMessage(*read.failure), c.message);
     }
 }
 

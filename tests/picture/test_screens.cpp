@@ -1,3 +1,4 @@
+#include "chip/chip_registers.h"
 #include "test_screens.h"
 
 #include "register_fields.h"
@@ -26,7 +27,7 @@ void SetGlyphPixel(ChipScreen& screen, std::uint8_t glyph, int x, int y, kit::Pi
 ChipScreen PatternScreen()
 {
     ChipScreen screen = BlankScreen();
-    screen.registers.videoMode1 = picture::GrayModeBit | 0x30;
+    screen.registers.videoMode1 = krt::EncodeVideoMode1({1, 3, 0, 0});
     for (int g = 1; g < 8; ++g) {
         for (int y = 0; y < kit::GlyphHeight; ++y) {
             for (int x = 0; x < kit::GlyphWidth; ++x) {

@@ -233,7 +233,7 @@ TEST_F(StandaloneChipPreview, WithoutAKitShowsTheScreenAsRenderDrawsItsFile)
                                       "other settings as the chip has them at power-on.\nPAL: 16 rows of the screen "
                                       "over the video.");
     const auto files = picture::ReadScreenFiles("defaultDM.kdm", "");
-    ASSERT_TRUE(files.has_value());
+    ASSERT_TRUE(files);
     EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase()));
 }
 
@@ -244,7 +244,7 @@ TEST_F(StandaloneChipPreview, BackgroundMenuPutsTheOverlayOverBarsOrAPicture)
     form.menuOptionsChipPreview->trigger();
     ChipPreviewWindow& preview = *form.ChipPreview;
     const auto files = picture::ReadScreenFiles("defaultDM.kdm", "");
-    ASSERT_TRUE(files.has_value());
+    ASSERT_TRUE(files);
     const picture::Background bars{picture::Background::Kind::ColourBars, {}};
 
     preview.menuBackgroundBars->trigger();

@@ -392,10 +392,10 @@ TEST_F(ToolsCtlFiles, ScreenFromTextWritesEachLineAsARow)
         CellCodes codes{};
         CellAttributeBytes attributes{};
         attributes.fill(0xFF);
-        const auto header = ReadDisplayMemoryScreen(codes, attributes, path("screen.kdm"));
-        ASSERT_TRUE(header);
-        EXPECT_EQ(header->standard, ntsc ? VideoStandard::NTSC : VideoStandard::PAL);
-        EXPECT_EQ(header->fontFileName, ntsc ? "my font.kcm" : "defaultCM.kcm");
+        DisplayMemoryHeader header{};
+        ASSERT_TRUE(ReadDisplayMemoryScreen(codes, attributes, path("screen.kdm"), header));
+        EXPECT_EQ(header.standard, ntsc ? VideoStandard::NTSC : VideoStandard::PAL);
+        EXPECT_EQ(header.fontFileName, ntsc ? "my font.kcm" : "defaultCM.kcm");
         CellCodes expected;
         expected.fill(' ');
         for (int i = 0; i < 9; ++i)
@@ -416,7 +416,8 @@ TEST_F(ToolsCtlFiles, ScreenFromTextEndsLinesAtACrAlone)
     ui::ScriptedDialogs quiet;
     CellCodes codes{};
     CellAttributeBytes attributes{};
-    ASSERT_TRUE(ReadDisplayMemoryScreen(codes, attributes, path("screen.kdm")));
+    DisplayMemoryHeader header{};
+    ASSERT_TRUE(ReadDisplayMemoryScreen(codes, attributes, path("screen.kdm"), header));
     const QByteArray rows[] = {"top", "middle", "", "end", ""};
     for (int row = 0; row < 5; ++row) {
         const QByteArray cells(reinterpret_cast<const char*>(codes.data()) + row * 30, 30);

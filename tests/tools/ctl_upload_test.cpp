@@ -240,6 +240,25 @@ TEST(ToolsCtlUpload, FontUploadWithoutVideoMode0ChangesNothing)
     }
 }
 
+// A font that went up but whose VM0 given back goes unacknowledged is a failure: the OSD may be
+// off.
+TEST(ToolsCtlUpload, AnUnacknowledgedVideoMode0GivenBackFailsTheUpload)
+{
+    for (const auto kind : {kitsim::FaultKind::Drop, kitsim::FaultKind::Corrupt}) {
+        kitsim::SimulatorOptions options;
+        // Frame 1 is the write below; 2 and 3 read VM0 and switch the OSD off, 4 is the glyph.
+        options.faults = {{5, kind, 0}};
+        kitsim::KitSimulator kit(options);
+        ASSERT_TRUE(kit.start());
+        ASSERT_EQ(RunCtl({"--port", kit.portPath(), "write", "0", "0x0C"}).exitCode, 0);
+        const ProgramRun run =
+            RunCtl({"--port", kit.portPath(), "upload-font", defaultFont, "--codes", "65"}, KitsReplyLimit);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, "krt2910ctl: upload-font " + defaultFont +
+                               ": the kit did not acknowledge VM0 given back: the OSD may be off\n");
+    }
+}
+
 // krt2910ctl running a font upload on a line at 19200 baud, with the reply deadline of the tests.
 class RunningFontUpload {
 public:

@@ -1,6 +1,7 @@
 // Makes the default font and screen shipped with the program:
-//   krt2910-fontgen OUTPUT_FOLDER [TRUETYPE_FONT]
-// writes defaultCM.kcm and defaultDM.kdm into the folder. The same input gives the same bytes.
+//   krt2910-fontgen FOLDER [FONT]
+// writes defaultCM.kcm and defaultDM.kdm into the folder, drawn from the TrueType font. The same
+// input gives the same bytes.
 
 #include "default_font.h"
 #include "default_screen.h"
@@ -8,6 +9,7 @@
 #include "display/kdm_file.h"
 #include "files/whole_file.h"
 #include "font/kcm_file.h"
+#include "program_command_line.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -21,14 +23,19 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 2 || args.size() > 3) {
-        std::fprintf(stderr, "Usage: krt2910-fontgen OUTPUT_FOLDER [TRUETYPE_FONT]\n");
-        return 2;
-    }
-    const QDir folder(args[1]);
+    ui::ProgramCommandLine line("krt2910-fontgen", KRT2910_VERSION,
+                                "Makes the default font and screen, defaultCM.kcm and defaultDM.kdm, in\n"
+                                "FOLDER. The same input gives the same bytes.");
+    line.parser.addPositionalArgument("FOLDER", "Where the two files go.");
+    line.parser.addPositionalArgument("FONT", "The TrueType font the glyphs are drawn from.", "[FONT]");
+    if (const auto ended = line.parse(app.arguments()))
+        return *ended;
+    const QStringList args = line.parser.positionalArguments();
+    if (args.isEmpty() || args.size() > 2)
+        return line.fail("one output folder and at most one font");
+    const QDir folder(args[0]);
     const QString fontFile =
-        args.size() == 3 ? args[2] : QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf");
+        args.size() == 2 ? args[1] : QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf");
 
     auto font = std::make_unique<kit::CharacterPixelImage>();
     if (const auto rendered = fontgen::RenderDefaultFont(fontFile)) {
@@ -38,10 +45,16 @@ int main(int argc, char** argv)
         return 1;
     }
     const kit::DisplayMemoryImage screen = fontgen::DefaultScreen();
-    if (!kit::SaveCharacterPixels(*font, folder.filePath(kit::DefaultFontFileName)))
+    const auto written = [](const kit::FileResult& saved) {
+        if (!saved)
+            std::fprintf(stderr, "krt2910-fontgen: %s: cannot be written (%s)\n",
+                         qPrintable(saved.failure().fileName), qPrintable(saved.failure().reason));
+        return bool(saved);
+    };
+    if (!written(kit::SaveCharacterPixels(*font, folder.filePath(kit::DefaultFontFileName))))
         return 1;
-    if (!kit::SaveDisplayMemory(screen.standard, kit::DefaultFontFileName, screen.codes, screen.attributes,
-                                folder.filePath(kit::DefaultScreenFileName)))
+    if (!written(kit::SaveDisplayMemory(screen.standard, kit::DefaultFontFileName, screen.codes, screen.attributes,
+                                        folder.filePath(kit::DefaultScreenFileName))))
         return 1;
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "ctl_commands.h"
 
 #include "console_progress.h"
-#include "ctl_file_messages.h"
+#include "ctl_file_failures.h"
 #include "ctl_interruption.h"
 #include "ctl_report.h"
 #include "display/kdm_file.h"
@@ -106,19 +106,21 @@ std::optional<Failure> WriteKitRegister(krt::PortConnection& connection, std::ui
 
 std::optional<Failure> CheckDisplayFile(const QString& file)
 {
-    FileMessages messages;
     kit::CellCodes codes{};
     kit::CellAttributeBytes attributes{};
-    if (!kit::ReadDisplayMemoryFile(codes, attributes, file))
-        return messages.readFailure({file});
+    if (const kit::FileResult read = kit::ReadDisplayMemoryFile(codes, attributes, file); !read)
+        return FileFailureOf(read.failure());
     return std::nullopt;
 }
 
 std::optional<Failure> UploadDisplayFile(krt::PortConnection& connection, const QString& file)
 {
-    FileMessages messages;
+    kit::CellCodes codes{};
+    kit::CellAttributeBytes attributes{};
+    if (const kit::FileResult read = kit::ReadDisplayMemoryFile(codes, attributes, file); !read)
+        return FileFailureOf(read.failure());
     QString failedStep;
-    if (krt::RunDisplayMemoryUpload(connection, file, &failedStep))
+    if (krt::RunDisplayCellsUpload(connection, codes, attributes, &failedStep))
         return std::nullopt;
     return Failure{LinkFailure, "upload-display " + file, stepReason(failedStep),
                    krt::DisplayUploadFailureLine() + "\n" + failedStep + krt::KitChecklist(), {}};
@@ -126,10 +128,9 @@ std::optional<Failure> UploadDisplayFile(krt::PortConnection& connection, const 
 
 std::optional<Failure> CheckFontFile(const QString& file)
 {
-    FileMessages messages;
-    auto image = std::make_unique<kit::CharacterMemoryImage>();
-    if (!kit::ReadCharacterMemoryFile(*image, file))
-        return messages.readFailure({file});
+    const auto image = std::make_unique<kit::CharacterMemoryImage>();
+    if (const kit::FileResult read = kit::ReadCharacterMemoryFile(*image, file); !read)
+        return FileFailureOf(read.failure());
     return std::nullopt;
 }
 
@@ -137,11 +138,13 @@ std::optional<Failure> UploadFontFile(krt::PortConnection& connection, const QSt
                                       const krt::GlyphSelection& glyphs, krt::UploadProgress& progress,
                                       const krt::UploadStop& stop)
 {
-    FileMessages messages;
+    const auto image = std::make_unique<kit::CharacterMemoryImage>();
+    if (const kit::FileResult read = kit::ReadCharacterMemoryFile(*image, file); !read)
+        return FileFailureOf(read.failure());
     QString failedStep;
     bool stopped = false;
     const auto watchedStop = [&] { return stopped = stop && stop(); };
-    if (krt::RunCharacterMemoryUpload(connection, file, glyphs, progress, &failedStep, watchedStop))
+    if (krt::RunGlyphUpload(connection, *image, glyphs, progress, &failedStep, watchedStop))
         return std::nullopt;
     // A stopped upload is no fault of the kit: it has no check-list.
     const QString fullMessage =

@@ -1,6 +1,6 @@
 #include "ctl_files.h"
 
-#include "ctl_file_messages.h"
+#include "ctl_file_failures.h"
 #include "ctl_report.h"
 #include "packed_glyphs.h"
 
@@ -18,68 +18,63 @@ namespace ctl {
 
 namespace {
 
-// The pixels of a .kcm file read strictly, every line checked; the reader shows its own error.
-std::unique_ptr<kit::CharacterPixelImage> ReadFontFile(const QString& fileName)
+// The pixels of a .kcm file read strictly, every line checked.
+kit::FileResult ReadFontFile(const QString& fileName, kit::CharacterPixelImage& font)
 {
     auto packed = std::make_unique<kit::CharacterMemoryImage>();
-    if (!kit::ReadCharacterMemoryFile(*packed, fileName))
-        return nullptr;
-    auto font = std::make_unique<kit::CharacterPixelImage>();
+    if (kit::FileResult read = kit::ReadCharacterMemoryFile(*packed, fileName); !read)
+        return read;
     for (int glyph = 0; glyph < kit::GlyphCount; ++glyph)
         for (int x = 0; x < kit::GlyphWidth; ++x)
             for (int y = 0; y < kit::GlyphHeight; ++y)
-                (*font)[kit::FontPixelIndex(glyph, x, y)] = picture::PackedPixel(*packed, std::uint8_t(glyph), x, y);
-    return font;
+                font[kit::FontPixelIndex(glyph, x, y)] = picture::PackedPixel(*packed, std::uint8_t(glyph), x, y);
+    return {};
 }
 
 }  // namespace
 
 int RunFontExport(const Request& request)
 {
-    FileMessages messages;
-    const auto font = ReadFontFile(request.file);
-    if (!font)
-        return messages.readFailure(request, {request.file});
+    const auto font = std::make_unique<kit::CharacterPixelImage>();
+    if (const kit::FileResult read = ReadFontFile(request.file, *font); !read)
+        return FileFailed(request, read.failure());
     const kit::SaveResult saved =
         kit::SaveWholeFile(request.out, kit::FontSheetPng(*font, request.scale), kit::Durability::Synced);
     if (!saved)
-        return messages.writeFailure(request, request.out, saved);
+        return FileFailed(request, kit::UnsavedFile(kit::FileKind::CharacterMemory, request.out, saved));
     return Success;
 }
 
 int RunFontImport(const Request& request)
 {
-    FileMessages messages;
     QString reason;
     const auto font = kit::ReadFontSheetFile(request.file, reason);
     if (!font)
         return Fail(request, CannotOpen, request.file, reason);
-    if (!kit::SaveCharacterPixels(*font, request.out))
-        return messages.writeFailure(request, request.out);
+    if (const kit::FileResult saved = kit::SaveCharacterPixels(*font, request.out); !saved)
+        return FileFailed(request, saved.failure());
     return Success;
 }
 
 int RunFontFromTtf(const Request& request)
 {
-    FileMessages messages;
     const QString baseName = request.base.isEmpty() ? kit::DefaultFilePath(kit::DefaultFontFileName) : request.base;
-    const auto base = ReadFontFile(baseName);
-    if (!base)
-        return messages.readFailure(request, {baseName});
+    const auto base = std::make_unique<kit::CharacterPixelImage>();
+    if (const kit::FileResult read = ReadFontFile(baseName, *base); !read)
+        return FileFailed(request, read.failure());
     QString reason;
     const auto made = kit::FontFromTrueTypeFile(request.file, *base, reason, request.capHeight);
     if (!made)
         return Fail(request, CannotOpen, request.file, reason);
     if (!made->keptCodes.empty())
         Warn(request.file, kit::KeptCodesNote(made->keptCodes));
-    if (!kit::SaveCharacterPixels(made->font, request.out))
-        return messages.writeFailure(request, request.out);
+    if (const kit::FileResult saved = kit::SaveCharacterPixels(made->font, request.out); !saved)
+        return FileFailed(request, saved.failure());
     return Success;
 }
 
 int RunScreenFromText(const Request& request)
 {
-    FileMessages messages;
     const QString fontName = request.font.isEmpty() ? QString(kit::DefaultFontFileName) : request.font;
     QString reason;
     const auto text = kit::ReadScreenTextFile(request.file, reason);
@@ -89,8 +84,10 @@ int RunScreenFromText(const Request& request)
         kit::ScreenFromText(*text, request.ntsc ? kit::VideoStandard::NTSC : kit::VideoStandard::PAL, reason);
     if (!screen)
         return Fail(request, CannotOpen, request.file, reason);
-    if (!kit::SaveDisplayMemory(screen->standard, fontName, screen->codes, screen->attributes, request.out))
-        return messages.writeFailure(request, request.out);
+    if (const kit::FileResult saved =
+            kit::SaveDisplayMemory(screen->standard, fontName, screen->codes, screen->attributes, request.out);
+        !saved)
+        return FileFailed(request, saved.failure());
     return Success;
 }
 

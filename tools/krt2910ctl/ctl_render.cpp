@@ -1,19 +1,20 @@
 #include "ctl_render.h"
 
 #include "chip_picture.h"
+#include "ctl_file_failures.h"
+#include "ctl_report.h"
 #include "picture_file.h"
 #include "picture_scale.h"
 #include "screen_files.h"
 
 namespace ctl {
 
-std::optional<Failure> DrawScreen(const FileMessages& messages, const QString& screenFile, const QString& fontFile,
-                                  const QString& background, int scale, QImage& image)
+std::optional<Failure> DrawScreen(const QString& screenFile, const QString& fontFile, const QString& background,
+                                  int scale, QImage& image)
 {
-    QString unreadFile;
-    const auto screen = picture::ReadScreenFiles(screenFile, fontFile, &unreadFile);
+    const auto screen = picture::ReadScreenFiles(screenFile, fontFile);
     if (!screen)
-        return messages.readFailure({unreadFile});
+        return FileFailureOf(*screen.failure);
     picture::Background video;
     if (!background.isEmpty()) {
         QString reason;
@@ -28,14 +29,12 @@ std::optional<Failure> DrawScreen(const FileMessages& messages, const QString& s
 
 int RunRender(const Request& request)
 {
-    FileMessages messages;
     QImage image;
-    if (const auto failed = DrawScreen(messages, request.file, request.font, request.background, request.scale, image))
+    if (const auto failed = DrawScreen(request.file, request.font, request.background, request.scale, image))
         return Fail(request, *failed);
     const kit::SaveResult saved = picture::WritePicture(image, request.out);
     if (!saved)
-        return messages.writeFailure(request, request.out, saved);
-    messages.printWarnings(request.file);
+        return Fail(request, CannotOpen, request.out, "cannot be written (" + saved.reason + ")");
     return Success;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ctl_arguments.h"
-#include "ctl_file_messages.h"
 #include "ctl_report.h"
 
 #include <QImage>
@@ -16,8 +15,8 @@ int RunRender(const Request& request);
 
 // The screen file drawn as the chip shows it with the font (the one the screen names when
 // empty), over the background (as --background takes it; the flat colour when empty), scaled.
-// The readers' messages go to the messages given. Nothing on success, otherwise the failure.
-std::optional<Failure> DrawScreen(const FileMessages& messages, const QString& screenFile, const QString& fontFile,
-                                  const QString& background, int scale, QImage& image);
+// Nothing on success, otherwise the failure.
+std::optional<Failure> DrawScreen(const QString& screenFile, const QString& fontFile, const QString& background,
+                                  int scale, QImage& image);
 
 }  // namespace ctl

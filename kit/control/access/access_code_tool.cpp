@@ -4,6 +4,7 @@
 #include "access_code_settings.h"
 #include "code_entry.h"
 #include "files/whole_file.h"
+#include "program_command_line.h"
 #include "qt_messages.h"
 #include "settings/settings_path.h"
 
@@ -52,24 +53,14 @@ int main(int argc, char** argv)
     ui::InstallQtMessageHandler();
     kit::FailWritesPastTheFileSizeLimit();
     QCoreApplication app(argc, argv);
-    const QString usage = "Usage: krt2910-access-code [< FILE-WITH-THE-NEW-CODE]\n"
-                          "       krt2910-access-code --help | --version\n"
-                          "Sets the access code of KRT2910's test menus, asked for on a terminal or\n"
-                          "read from standard input, in\n"
-                          "  " + kit::SettingsFilePath();
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments == QStringList{"--help"} || arguments == QStringList{"-h"}) {
-        std::printf("%s\n", qPrintable(usage));
-        return 0;
-    }
-    if (arguments == QStringList{"--version"}) {
-        std::printf("krt2910-access-code %s\n", KRT2910_VERSION);
-        return 0;
-    }
-    if (!arguments.isEmpty()) {
-        say("krt2910-access-code: unexpected argument: " + arguments.front() + "\n" + usage);
-        return 2;
-    }
+    ui::ProgramCommandLine line("krt2910-access-code", KRT2910_VERSION,
+                                "Sets the access code of KRT2910's test menus, asked for on a terminal or\n"
+                                "read from standard input, in\n"
+                                "  " + kit::SettingsFilePath());
+    if (const auto ended = line.parse(QCoreApplication::arguments()))
+        return *ended;
+    if (!line.parser.positionalArguments().isEmpty())
+        return line.fail("unexpected argument: " + line.parser.positionalArguments().front());
     const auto code = newCode();
     if (!code)
         return 1;

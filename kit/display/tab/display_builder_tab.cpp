@@ -12,6 +12,7 @@
 #include "form_scale.h"
 #include "image_control.h"
 #include "messages/error_box.h"
+#include "messages/file_messages.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -207,12 +208,13 @@ void DisplayBuilderTab::connectMenu()
 void DisplayBuilderTab::LoadDefaultScreen()
 {
     DisplayBuilderState loaded = s;
-    QString fontName;
     const QString fileName = DefaultFilePath(DefaultScreenFileName);
-    if (!LoadDisplayMemory(loaded.screen, loaded.font, fileName, fontName)) {
+    const DisplayMemoryLoad load = LoadDisplayMemory(loaded.screen, loaded.font, fileName);
+    if (!ShowFailure(load)) {
         ShowBuilderInitializingError("Display Memory");
         return;
     }
+    const QString fontName = load.font->usedFileName;
     s.screen = loaded.screen;
     s.font = loaded.font;
     RefreshDisplayBuilder();
@@ -346,8 +348,7 @@ void DisplayBuilderTab::cbCmbCharInvertChange()
 bool DisplayBuilderTab::loadFont(const QString& fileName)
 {
     CharacterPixelImage loaded = s.font;
-    QString usedName;
-    if (!LoadDisplayFont(loaded, fileName, usedName)) {
+    if (!ShowFailure(LoadDisplayFont(loaded, fileName), fileName)) {
         ShowErrorBox(QStringLiteral("Error opening Character Memory file %1.").arg(fileName));
         return false;
     }
@@ -376,11 +377,12 @@ void DisplayBuilderTab::menuFileKDMOpenClick()
 void DisplayBuilderTab::OpenScreenFile(const QString& fileName)
 {
     DisplayBuilderState loaded = s;
-    QString fontName;
-    if (!LoadDisplayMemory(loaded.screen, loaded.font, fileName, fontName)) {
+    const DisplayMemoryLoad load = LoadDisplayMemory(loaded.screen, loaded.font, fileName);
+    if (!ShowFailure(load)) {
         ShowBuilderInitializingError("Display Memory");
         return;
     }
+    const QString fontName = load.font->usedFileName;
     s.screen = loaded.screen;
     s.font = loaded.font;
     drawScreen();
@@ -419,7 +421,8 @@ void DisplayBuilderTab::menuFileKDMSaveAsClick()
 
 bool DisplayBuilderTab::saveScreenTo(const QString& fileName)
 {
-    if (!SaveDisplayMemory(s.screen.standard, edCharFonts->text(), s.screen.codes, s.screen.attributes, fileName)) {
+    if (!ShowFailure(
+            SaveDisplayMemory(s.screen.standard, edCharFonts->text(), s.screen.codes, s.screen.attributes, fileName))) {
         sdMapSave.FileName.clear();
         return false;
     }

@@ -11,6 +11,7 @@
 #include "font/tab/legend_box.h"
 #include "image_control.h"
 #include "messages/error_box.h"
+#include "messages/file_messages.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -141,7 +142,7 @@ void CharacterBuilderTab::LoadDefaultFont()
 {
     CharacterPixelImage loaded = s.font;
     const QString fileName = DefaultFilePath(DefaultFontFileName);
-    if (!LoadCharacterPixels(loaded, fileName)) {
+    if (!ShowFailure(LoadCharacterPixels(loaded, fileName))) {
         ShowBuilderInitializingError("Character Memory");
         return;
     }
@@ -265,7 +266,7 @@ void CharacterBuilderTab::menuFileKCMOpenClick()
 void CharacterBuilderTab::OpenFontFile(const QString& fileName)
 {
     CharacterPixelImage loaded = s.font;
-    if (!LoadCharacterPixels(loaded, fileName))
+    if (!ShowFailure(LoadCharacterPixels(loaded, fileName)))
         return;
     s.font = loaded;
     redrawList();
@@ -327,7 +328,7 @@ void CharacterBuilderTab::menuFileKCMSaveAsClick()
 
 bool CharacterBuilderTab::saveFontTo(const QString& fileName)
 {
-    if (!SaveCharacterPixels(s.font, fileName)) {
+    if (!ShowFailure(SaveCharacterPixels(s.font, fileName))) {
         sdFontSave.FileName.clear();
         return false;
     }

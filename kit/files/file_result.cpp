@@ -1,0 +1,33 @@
+#include "files/file_result.h"
+
+#include "files/whole_file.h"
+
+#include <cstring>
+
+namespace kit {
+
+FileFailure UnopenedFile(FileKind kind, const QString& fileName, ui::FileOpening opening, int error)
+{
+    if (opening == ui::FileOpening::NotRegular)
+        return {FileFault::NotRegular, kind, fileName, 0, {}};
+    return {FileFault::CannotOpen, kind, fileName, error, QString::fromLocal8Bit(std::strerror(error))};
+}
+
+FileFailure UnsavedFile(FileKind kind, const QString& fileName, const SaveResult& saved)
+{
+    return {FileFault::CannotSave, kind, fileName, 0, saved.reason};
+}
+
+QString SystemReason(const FileFailure& failure)
+{
+    switch (failure.fault) {
+    case FileFault::NotRegular: return QStringLiteral("not a regular file");
+    case FileFault::CannotOpen:
+    case FileFault::CannotSave: return failure.reason;
+    case FileFault::Format:
+    case FileFault::VideoFormat: break;
+    }
+    return {};
+}
+
+}  // namespace kit

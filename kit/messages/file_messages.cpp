@@ -1,0 +1,115 @@
+#include "messages/file_messages.h"
+
+#include "files/whole_file.h"
+#include "messages/error_box.h"
+
+namespace kit {
+
+namespace {
+
+QString formatMessage(const FileFailure& failure)
+{
+    const bool font = failure.kind == FileKind::CharacterMemory;
+    const QString problem = failure.fault == FileFault::VideoFormat ? QStringLiteral("Video Format problem")
+                                                                    : QStringLiteral("Format problem");
+    const QString kind = font ? QStringLiteral("Character Memory") : QStringLiteral("Display Memory");
+    return QStringLiteral("Error - %1 in %2 file.\nMake certain \"%3\" is a %2 file for the KRT2910.")
+        .arg(problem, kind, failure.fileName);
+}
+
+// The message of a file that could not be opened, with the reason when it was not a regular one.
+QString unopenedMessage(const QString& message, const FileFailure& failure)
+{
+    if (failure.fault != FileFault::NotRegular)
+        return message;
+    return message + QStringLiteral("\n%1 is not a regular file.").arg(failure.fileName);
+}
+
+QString failureMessage(const FileFailure& failure, const QString& unopenedScreen)
+{
+    const bool font = failure.kind == FileKind::CharacterMemory;
+    switch (failure.fault) {
+    case FileFault::CannotOpen:
+    case FileFault::NotRegular:
+        return unopenedMessage((font ? QStringLiteral("Error - Can't open font data file: %1") : unopenedScreen)
+                                   .arg(failure.fileName),
+                               failure);
+    case FileFault::Format:
+    case FileFault::VideoFormat: return formatMessage(failure);
+    case FileFault::CannotSave: break;
+    }
+    const QString message = font ? QStringLiteral("Error - Can't save to font data file: %1")
+                                 : QStringLiteral("Error - Can't save to Display Memory data file: %1");
+    return FailedSaveMessage(message.arg(failure.fileName), {false, failure.reason});
+}
+
+}  // namespace
+
+QString FileFailureMessage(const FileFailure& failure)
+{
+    return failureMessage(failure, QStringLiteral("Error - Can't open Display Memory file: %1"));
+}
+
+QString UploadFileFailureMessage(const FileFailure& failure)
+{
+    return failureMessage(failure, QStringLiteral("Error - Can't open Display memory file: %1"));
+}
+
+QString ReplacedFontMessage(const QString& fileName, const FileFailure& failure, const QString& replacement)
+{
+    return unopenedMessage(QStringLiteral("Character Memory file at %1 could not be found.\n%2 will be used instead.")
+                               .arg(fileName, replacement),
+                           failure);
+}
+
+QString ReplacementFontFailureMessage(const FileFailure& failure)
+{
+    return unopenedMessage(QStringLiteral("Error - Can't open Character Memory file: %1").arg(failure.fileName),
+                           failure);
+}
+
+QString ScreenFontFailureMessage()
+{
+    return QStringLiteral("Error initializing Display Memory Builder.\n"
+                          "Make certain %1 and %2 appear in the same directory as the EV Kit executable.")
+        .arg(DefaultScreenFileName, DefaultFontFileName);
+}
+
+bool ShowFailure(const FileResult& result)
+{
+    if (!result)
+        ShowErrorBox(FileFailureMessage(result.failure()));
+    return bool(result);
+}
+
+bool ShowUploadFailure(const FileResult& result)
+{
+    if (!result)
+        ShowErrorBox(UploadFileFailureMessage(result.failure()));
+    return bool(result);
+}
+
+bool ShowFailure(const DisplayFontLoad& load, const QString& fileName)
+{
+    if (load.replaced)
+        ShowWarningBox(ReplacedFontMessage(fileName, *load.replaced, load.usedFileName));
+    if (!load.result) {
+        const FileFailure& failure = load.result.failure();
+        const bool unopened = failure.fault == FileFault::CannotOpen || failure.fault == FileFault::NotRegular;
+        ShowErrorBox(load.replaced && unopened ? ReplacementFontFailureMessage(failure) : FileFailureMessage(failure));
+    }
+    return bool(load);
+}
+
+bool ShowFailure(const DisplayMemoryLoad& load)
+{
+    if (!load.screen)
+        return ShowFailure(load.screen);
+    if (load.font && !ShowFailure(*load.font, load.fontNamed)) {
+        ShowErrorBox(ScreenFontFailureMessage());
+        return false;
+    }
+    return bool(load);
+}
+
+}  // namespace kit

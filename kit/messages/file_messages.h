@@ -1,0 +1,40 @@
+#pragma once
+
+#include "display/kdm_file.h"
+#include "files/file_result.h"
+#include "font/kcm_file.h"
+
+#include <QString>
+
+namespace kit {
+
+// The program's messages about its font (.kcm) and screen (.kdm) files, exactly as the user sees
+// them.
+
+// A font file that could not be read or saved, or a screen file that could not be read or saved
+// by the builders.
+QString FileFailureMessage(const FileFailure& failure);
+
+// A screen file that could not be read for an upload; it differs from the builders' in the
+// wording of a file that cannot be opened.
+QString UploadFileFailureMessage(const FileFailure& failure);
+
+// The warning of a font named by a screen, or chosen for it, that could not be opened, so that
+// the default font is read in its place.
+QString ReplacedFontMessage(const QString& fileName, const FileFailure& failure, const QString& replacement);
+
+// The error of a default font that could not be opened in its turn.
+QString ReplacementFontFailureMessage(const FileFailure& failure);
+
+// The error of a screen whose font could be read neither from its file nor from the default one.
+QString ScreenFontFailureMessage();
+
+// Shows the boxes of a failed read or save of a font or screen file, in the order the user
+// meets them; true when nothing failed.
+bool ShowFailure(const FileResult& result);
+// The same for a screen file read for an upload.
+bool ShowUploadFailure(const FileResult& result);
+bool ShowFailure(const DisplayFontLoad& load, const QString& fileName);
+bool ShowFailure(const DisplayMemoryLoad& load);
+
+}  // namespace kit
