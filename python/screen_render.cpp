@@ -4,6 +4,7 @@
 #include "kit_error.h"
 #include "module_default_font.h"
 #include "picture_scale.h"
+#include "python_text.h"
 
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>

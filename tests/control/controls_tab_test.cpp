@@ -567,7 +567,7 @@ TEST_F(ControlsTabPage, ACharacterUploadWhoseTenthReplyIsMissingGivesVideoMode0I
 TEST_F(ControlsTabPage, ACharacterUploadWhoseVideoMode0GivenBackIsNotAcknowledgedSaysSo)
 {
     // Frames 2 and 3 read VM0 and switch the OSD off; 256 glyphs follow; frame 260 gives VM0 back.
-    start(droppingReplies({260}), kitsLimit);
+    start(droppingReplies({260}));
     ASSERT_TRUE(line->preset(0x00, 0x08));
     tab->edCtrlFmFile->setText(copyDefaultFile("defaultCM.kcm"));
     tab->EnableDeviceControls();
