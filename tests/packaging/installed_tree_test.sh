@@ -23,7 +23,8 @@ cmake --install "$build" --prefix "$work/installed" >/dev/null
 # A relocated installation must work as well as the one where it was put.
 mv "$work/installed" "$work/moved"
 prefix="$work/moved"
-capteurs_dir=$(cd "$prefix" && ls -d lib*/cmake/capteurs*)
+# lib/, lib64/, or a multiarch lib/x86_64-linux-gnu/ for a /usr prefix as Debian's.
+capteurs_dir=$(cd "$prefix" && find lib* -type d -path '*/cmake/capteurs*' -prune | head -n 1)
 capteurs=$(basename "$capteurs_dir")
 libdir=$(dirname "$(dirname "$capteurs_dir")")
 
