@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libgpiod-dev libfreetype-dev
   libssl-dev
+  debhelper dh-python lintian autopkgtest libglib2.0-bin
   xvfb xauth x11-utils xdotool weston
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
   clang libclang-rt-14-dev

@@ -6,18 +6,36 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace ui {
 
 namespace {
 
+// A message of Qt's, kept with copies of its context's texts.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+
 const char* startingProgram = nullptr;
 QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage> heldMessages;
+
+// A context's text as it was given: null when there was none.
+const char* givenText(const QByteArray& text)
+{
+    return text.isNull() ? nullptr : text.constData();
+}
 
 void endWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
-        previousHandler(type, context, text);
+        heldMessages.push_back({type, context.file, context.line, context.function, context.category, text});
         return;
     }
     const QByteArray display = qgetenv("DISPLAY");
@@ -43,6 +61,12 @@ WindowSystemStart::WindowSystemStart(const char* program)
 WindowSystemStart::~WindowSystemStart()
 {
     qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& message : heldMessages) {
+        const QMessageLogContext context(givenText(message.file), message.line, givenText(message.function),
+                                         givenText(message.category));
+        previousHandler(message.type, context, message.text);
+    }
+    heldMessages.clear();
 }
 
 }  // namespace ui

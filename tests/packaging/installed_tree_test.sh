@@ -3,8 +3,8 @@
 # there: every program on PATH has a manual page, answers --help and --version without a
 # display and refuses unknown options; KRT2910 ends with status 2 without a display and finds its
 # default files from any working folder; the desktop entry, AppStream data, MIME types, icons,
-# manual pages and bash completion are sound; and the capteurs package builds the README's
-# minimal host, which then runs.
+# manual pages and bash completion are sound; and the capteurs package (capteurs for Qt 6,
+# capteurs-qt5 for Qt 5) builds the README's minimal host, which then runs.
 #   installed_tree_test.sh BUILD_DIR SOURCE_DIR VERSION [HOST_LINK_FLAGS]
 set -euo pipefail
 build=$(realpath "$1")
@@ -23,19 +23,22 @@ cmake --install "$build" --prefix "$work/installed" >/dev/null
 # A relocated installation must work as well as the one where it was put.
 mv "$work/installed" "$work/moved"
 prefix="$work/moved"
-libdir=$(cd "$prefix" && ls -d lib*/cmake/capteurs | head -n 1 | sed 's|/cmake/capteurs||')
+# lib/, lib64/, or a multiarch lib/x86_64-linux-gnu/ for a /usr prefix as Debian's.
+capteurs_dir=$(cd "$prefix" && find lib* -type d -path '*/cmake/capteurs*' -prune | head -n 1)
+capteurs=$(basename "$capteurs_dir")
+libdir=$(dirname "$(dirname "$capteurs_dir")")
 
 on_path=(KRT2910 krt2910ctl krt2910-kitsim krt2910-access-code distancetest capteurs-host)
 icon_sizes=(16 22 24 32 48 64 128 256)
 expected=(
-  lib/krt2910/Install
+  libexec/krt2910/Install
   share/krt2910/defaultCM.kcm share/krt2910/defaultDM.kdm
   share/applications/example.torva.krt2910.desktop share/metainfo/example.torva.krt2910.metainfo.xml
   share/mime/packages/krt2910.xml share/bash-completion/completions/krt2910ctl
   share/icons/hicolor/scalable/apps/krt2910.svg
-  include/capteurs/c_capteur_temp.h include/capteurs/measurement_area.h include/capteurs/sensor_thread.h
-  "$libdir/libcapteurs.a" "$libdir/cmake/capteurs/capteursConfig.cmake"
-  "$libdir/cmake/capteurs/capteursConfigVersion.cmake"
+  "include/$capteurs/c_capteur_temp.h" "include/$capteurs/measurement_area.h" "include/$capteurs/sensor_thread.h"
+  "$libdir/lib$capteurs.a" "$libdir/cmake/$capteurs/${capteurs}Config.cmake"
+  "$libdir/cmake/$capteurs/${capteurs}ConfigVersion.cmake"
 )
 for program in "${on_path[@]}"; do
   expected+=("bin/$program" "share/man/man1/$program.1")
@@ -61,7 +64,7 @@ mkdir -p "$elsewhere" "$work/config"
 cd "$elsewhere"
 export KRT2910_CONFIG_DIR="$work/config"
 no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-for path in "${on_path[@]/#/bin/}" lib/krt2910/Install; do
+for path in "${on_path[@]/#/bin/}" libexec/krt2910/Install; do
   program=$(basename "$path")
   help=$("${no_display[@]}" "$prefix/$path" --help 2>&1) || fail "$program --help exited with $?"
   grep -q "^Usage: $program " <<<"$help" || fail "$program --help prints no usage: $help"
@@ -84,20 +87,21 @@ for path in "${on_path[@]/#/bin/}" lib/krt2910/Install; do
   fi
 done
 
-# Without a display KRT2910 says so and ends with status 2, rather than Qt aborting it; also when
-# X11 is asked for by name, and when a display is named that cannot be reached.
+# Without a display KRT2910 says so, and that alone, and ends with status 2, rather than Qt
+# aborting it; also when X11 is asked for by name, and when a display is named that cannot be
+# reached.
 for platform in "" xcb; do
   status=0
   env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM="$platform" "$prefix/bin/KRT2910" >"$work/out" 2>&1 || status=$?
   [ "$status" -eq 2 ] || fail "KRT2910 without a display (platform '$platform') exited with $status"
-  grep -q "^KRT2910 needs a graphical display, and DISPLAY is not set.$" "$work/out" ||
-    fail "KRT2910 without a display says: $(cat "$work/out")"
+  [ "$(cat "$work/out")" = "KRT2910 needs a graphical display, and DISPLAY is not set.
+Start it from a desktop session (or set DISPLAY)." ] || fail "KRT2910 without a display says: $(cat "$work/out")"
 done
 status=0
 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="unix:$work/no-display/X0" "$prefix/bin/KRT2910" >"$work/out" 2>&1 ||
   status=$?
 [ "$status" -eq 2 ] || fail "KRT2910 with a display that is not there exited with $status"
-grep -q "^KRT2910 cannot open its window on the display unix:$work/no-display/X0.$" "$work/out" ||
+[ "$(cat "$work/out")" = "KRT2910 cannot open its window on the display unix:$work/no-display/X0." ] ||
   fail "KRT2910 with a display that is not there says: $(cat "$work/out")"
 
 # KRT2910 opens a font or a screen named on its command line, nothing else.
@@ -140,7 +144,8 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/example.torva.
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/example.torva.krt2910.metainfo.xml" ||
   fail "the AppStream data names another release than $version"
 
-# The MIME types of the desktop entry exist, and a file manager tells .kcm and .kdm files by them.
+# The MIME types of the desktop entry exist, and a file manager tells .kcm and .kdm files by them,
+# by their names and, without a name that tells, by their first lines.
 mkdir -p "$work/mime/packages"
 cp "$prefix/share/mime/packages/krt2910.xml" "$work/mime/packages/"
 update-mime-database "$work/mime" || fail "the MIME types do not build a database"
@@ -148,8 +153,20 @@ for pair in kcm:application/x-krt2910-font kdm:application/x-krt2910-screen; do
   grep -qx "${pair#*:}:\*\.${pair%%:*}" "$work/mime/globs" || fail "no MIME type for .${pair%%:*}"
   grep -q "^MimeType=.*${pair#*:};" "$desktop" || fail "the desktop entry does not open ${pair#*:}"
 done
+mkdir -p "$work/sniffed"
+cp "$source/kit/data/defaultCM.kcm" "$work/sniffed/font"
+cp "$source/kit/data/defaultDM.kdm" "$work/sniffed/screen"
+printf 'KRT2910\r\nNTSC\r\ndefaultCM.kcm\r\n' >"$work/sniffed/ntsc-screen"
+printf 'KRT2910\n01010101\n' >"$work/sniffed/unix-font"
+printf 'KRT2910\r\nnotes\r\n' >"$work/sniffed/other"
+for pair in font:application/x-krt2910-font screen:application/x-krt2910-screen \
+            ntsc-screen:application/x-krt2910-screen unix-font:application/x-krt2910-font other:text/plain; do
+  type=$(XDG_DATA_DIRS="$work:/usr/share" XDG_DATA_HOME="$work/no-data" \
+         gio info -a standard::content-type "$work/sniffed/${pair%%:*}" | sed -n 's/^ *standard::content-type: //p')
+  [ "$type" = "${pair#*:}" ] || fail "the file ${pair%%:*} is taken for $type, not ${pair#*:}"
+done
 
-release_date=$(sed -n '1,/^ -- /s/^ -- .*>  [A-Z][a-z]*, \(.*\) [0-9:]* [+-][0-9]*$/\1/p' "$source/packaging/debian/changelog")
+release_date=$(sed -n '1,/^ -- /s/^ -- .*>  [A-Z][a-z]*, \(.*\) [0-9:]* [+-][0-9]*$/\1/p' "$source/debian/changelog")
 release_date=$(date -u -d "$release_date" +%Y-%m-%d)
 for page in "$prefix"/share/man/man1/*.1; do
   warnings=$(groff -man -ww -z "$page" 2>&1)
@@ -187,7 +204,8 @@ else
   fail "bash-completion is not installed"
 fi
 
-# The README's minimal host, exactly as written there, against the installed package.
+# The README's minimal host, exactly as written there, against the installed package; a Qt 5
+# build's package is capteurs-qt5.
 host="$work/host"
 mkdir -p "$host"
 readme="$source/capteurs/README.md"
@@ -199,7 +217,7 @@ block() {
     copying && $0 == "```" { exit }
     copying { print }' "$readme"
 }
-block cmake >"$host/CMakeLists.txt"
+block cmake | sed "s/^find_package(capteurs /find_package($capteurs /" >"$host/CMakeLists.txt"
 block cpp >"$host/main.cpp"
 [ -s "$host/CMakeLists.txt" ] && [ -s "$host/main.cpp" ] || fail "the README holds no minimal host"
 if cmake -S "$host" -B "$host/build" -DCMAKE_PREFIX_PATH="$prefix" \
