@@ -3,8 +3,15 @@
 # Qt modules a target compiles against (Core, Gui, Widgets) and whether it uses GoogleTest and the
 # tests' Qt printers: a precompiled header is only valid where the macros it was made with are
 # defined the same way, so each kind gets its own. Targets with compile options of their own (the
-# fuzz targets) and kinds with a single target compile their headers as usual.
-option(KRT_PRECOMPILED_HEADERS "Compile the common Qt and GoogleTest headers once per kind of target" ON)
+# fuzz targets) and kinds with a single target compile their headers as usual. Off by default under
+# a compiler cache (CMAKE_CXX_COMPILER_LAUNCHER): it keeps no source that uses a precompiled header,
+# and serves repeated builds better.
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  set(krt_pch_default OFF)
+else()
+  set(krt_pch_default ON)
+endif()
+option(KRT_PRECOMPILED_HEADERS "Compile the common Qt and GoogleTest headers once per kind of target" ${krt_pch_default})
 
 set(krt_pch_core_headers <algorithm> <functional> <map> <memory> <optional> <string> <utility> <vector>
   <QByteArray> <QCoreApplication> <QDir> <QFile> <QFileInfo> <QList> <QObject> <QString> <QStringList>
