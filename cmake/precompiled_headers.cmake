@@ -81,17 +81,6 @@ function(krt_pch_kind target out)
   set(${out} "${kind}" PARENT_SCOPE)
 endfunction()
 
-# Adds to OUT every target of DIR and the folders below it.
-function(krt_pch_targets dir out)
-  get_property(found DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
-  foreach(subdir IN LISTS subdirs)
-    krt_pch_targets("${subdir}" below)
-    list(APPEND found ${below})
-  endforeach()
-  set(${out} ${found} PARENT_SCOPE)
-endfunction()
-
 # The target whose precompiled header the targets of KIND share: a library of no code of its own
 # that compiles against exactly the kind's parts.
 function(krt_pch_host kind host)
@@ -127,7 +116,7 @@ function(krt_precompile_common_headers)
   if(NOT KRT_PRECOMPILED_HEADERS)
     return()
   endif()
-  krt_pch_targets("${PROJECT_SOURCE_DIR}" targets)
+  krt_all_targets("${PROJECT_SOURCE_DIR}" targets)
   set(kinds "")
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
