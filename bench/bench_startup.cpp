@@ -1,6 +1,7 @@
 // KRT2910 from its start to its first painted main window (offscreen, standalone, its default
 // files in the working directory), against a minimal Qt main window built the same way; both
-// started as fresh processes, with their peak memory.
+// started as fresh processes by turns, with their peak memory. The ratio is the median of each
+// round's ratio.
 #include "bench_table.h"
 
 #include <QDir>
@@ -87,20 +88,46 @@ std::optional<Start> startOnce(const QString& program, const QByteArray& windowC
     return Start{std::atof(text) - started, usage.ru_maxrss};
 }
 
-std::optional<Start> medianStart(const QString& program, const QByteArray& windowClass, const QString& folder)
+double median(std::vector<double> values)
 {
-    std::vector<Start> starts;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The starts of both programs, one of each per round, and the ratio of the two in each round.
+struct Rounds {
+    std::vector<double> programSeconds;
+    std::vector<double> referenceSeconds;
+    std::vector<double> ratios;
+    long programPeakKiB = 0;
+    long referencePeakKiB = 0;
+};
+
+// Starts the program and the reference by turns, the reference first in one round and second in
+// the next, so that a change of the machine's load falls on both alike; nothing when one of them
+// does not show its window.
+std::optional<Rounds> alternatingStarts(const QString& folder)
+{
+    Rounds rounds;
     for (int i = 0; i < runs; ++i) {
-        const auto start = startOnce(program, windowClass, folder);
-        if (!start)
+        std::optional<Start> reference;
+        std::optional<Start> program;
+        if (i % 2 == 0) {
+            reference = startOnce(MINIMAL_WINDOW, "QMainWindow", folder);
+            program = startOnce(KRT2910_PROGRAM, "kit::TForm1", folder);
+        } else {
+            program = startOnce(KRT2910_PROGRAM, "kit::TForm1", folder);
+            reference = startOnce(MINIMAL_WINDOW, "QMainWindow", folder);
+        }
+        if (!reference || !program)
             return std::nullopt;
-        starts.push_back(*start);
+        rounds.programSeconds.push_back(program->seconds);
+        rounds.referenceSeconds.push_back(reference->seconds);
+        rounds.ratios.push_back(program->seconds / reference->seconds);
+        rounds.programPeakKiB = std::max(rounds.programPeakKiB, program->peakKiB);
+        rounds.referencePeakKiB = std::max(rounds.referencePeakKiB, reference->peakKiB);
     }
-    std::sort(starts.begin(), starts.end(), [](const Start& a, const Start& b) { return a.seconds < b.seconds; });
-    Start median = starts[starts.size() / 2];
-    for (const Start& start : starts)
-        median.peakKiB = std::max(median.peakKiB, start.peakKiB);
-    return median;
+    return rounds;
 }
 
 }  // namespace
@@ -119,15 +146,16 @@ int main()
             return 1;
         }
     }
-    const auto reference = medianStart(MINIMAL_WINDOW, "QMainWindow", folder.path());
-    const auto program = medianStart(KRT2910_PROGRAM, "kit::TForm1", folder.path());
-    if (!reference || !program) {
+    const auto rounds = alternatingStarts(folder.path());
+    if (!rounds) {
         std::fprintf(stderr, "a program did not show its main window\n");
         return 1;
     }
-    bench::PrintRow("KRT2910 start to main window", program->seconds, "minimal Qt window", reference->seconds,
-                    QString("peak memory %1 MiB vs %2 MiB")
-                        .arg(program->peakKiB / 1024.0, 0, 'f', 1)
-                        .arg(reference->peakKiB / 1024.0, 0, 'f', 1));
+    bench::PrintRatioRow("KRT2910 start to main window", median(rounds->programSeconds), "minimal Qt window",
+                         median(rounds->referenceSeconds), median(rounds->ratios),
+                         QString("median of %1 alternated rounds; peak memory %2 MiB vs %3 MiB")
+                             .arg(runs)
+                             .arg(rounds->programPeakKiB / 1024.0, 0, 'f', 1)
+                             .arg(rounds->referencePeakKiB / 1024.0, 0, 'f', 1));
     return 0;
 }

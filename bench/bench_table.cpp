@@ -20,9 +20,16 @@ QString timeText(double seconds)
 void PrintRow(const QString& name, double seconds, const QString& referenceName, double referenceSeconds,
               const QString& note)
 {
-    const QString ratio = referenceSeconds > 0 ? QString::number(seconds / referenceSeconds, 'f', 3) : "-";
+    PrintRatioRow(name, seconds, referenceName, referenceSeconds,
+                  referenceSeconds > 0 ? seconds / referenceSeconds : -1, note);
+}
+
+void PrintRatioRow(const QString& name, double seconds, const QString& referenceName, double referenceSeconds,
+                   double ratio, const QString& note)
+{
+    const QString ratioText = ratio >= 0 ? QString::number(ratio, 'f', 3) : "-";
     std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", qPrintable(name), qPrintable(timeText(seconds)),
-                qPrintable(referenceName), qPrintable(timeText(referenceSeconds)), qPrintable(ratio),
+                qPrintable(referenceName), qPrintable(timeText(referenceSeconds)), qPrintable(ratioText),
                 qPrintable(note));
     std::fflush(stdout);
 }

@@ -13,6 +13,10 @@ namespace bench {
 void PrintRow(const QString& name, double seconds, const QString& referenceName, double referenceSeconds,
               const QString& note = {});
 
+// The same row with a ratio measured apart from the two times, e.g. the median of paired runs.
+void PrintRatioRow(const QString& name, double seconds, const QString& referenceName, double referenceSeconds,
+                   double ratio, const QString& note = {});
+
 // The median wall time in seconds of `runs` calls of the work.
 template <typename Work>
 double MedianSeconds(int runs, Work&& work)

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (fuzz/) with clang, AddressSanitizer and UndefinedBehaviorSanitizer
 # in a build folder of their own, replays the inputs kept in fuzz/regressions/TARGET/, then fuzzes
-# each target for a bounded time from its seeds in fuzz/seeds/TARGET/.
+# each target for a bounded time from its seeds in fuzz/seeds/TARGET/, as many targets at once as
+# there are jobs.
 #   FUZZ_SECONDS    seconds per target (default 25)
 #   FUZZ_BUILD_DIR  the build folder (default build-fuzz)
-#   JOBS            the build's parallel jobs (default: all cores)
-# Exits non-zero on the first crash, leak, time-out or undefined behaviour; the input that caused
-# it is left in the build folder's findings/; once fixed, keep it in fuzz/regressions/TARGET/.
+#   JOBS            the build's parallel jobs and the targets fuzzed at once (default: all cores)
+# Further arguments go to CMake. Exits non-zero on a crash, leak, time-out or undefined behaviour;
+# the input that caused it is left in the build folder's findings/; once fixed, keep it in
+# fuzz/regressions/TARGET/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,12 +17,15 @@ build=${FUZZ_BUILD_DIR:-build-fuzz}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 seconds=${FUZZ_SECONDS:-25}
+jobs=${JOBS:-$(nproc)}
 targets=(fuzz_kcm_reader fuzz_kdm_reader fuzz_screen_text fuzz_font_sheet fuzz_truetype_font fuzz_ini_reader
          fuzz_manifest_entries fuzz_progman_commands fuzz_frame_decoder fuzz_read_reply)
 
+# Line tables (-g1) are all a finding's stack needs.
 CC=clang CXX=clang++ cmake -S . -B "$build" -DKRT_FUZZ=ON -DKRT_SANITIZE=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link >/dev/null
-cmake --build "$build" -j"${JOBS:-$(nproc)}" --target fuzz_targets
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link "$@" >/dev/null
+cmake --build "$build" -j"$jobs" --target fuzz_targets
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -45,23 +50,39 @@ max_len() {
   esac
 }
 
-for target in "${targets[@]}"; do
-  binary="$build/fuzz/$target"
-  regressions="$PWD/fuzz/regressions/$target"
+# Replays the kept inputs of one target, then fuzzes it; prints what it did.
+fuzz_target() {
+  local target=$1
+  local binary="$build/fuzz/$target"
+  local regressions="$PWD/fuzz/regressions/$target"
   if [ -d "$regressions" ] && [ -n "$(ls -A "$regressions")" ]; then
     echo "== $target: regression inputs"
     "$binary" "$regressions"/* 2>&1 | tail -n 2
   fi
-  corpus="$build/corpus/$target"
-  findings="$build/findings/$target"
+  local corpus="$build/corpus/$target"
+  local findings="$build/findings/$target"
   mkdir -p "$corpus" "$findings"
   cp -n fuzz/seeds/"$target"/* "$corpus"/
   for seed in $(extra_seeds "$target"); do cp -n "$seed" "$corpus"/; done
   echo "== $target: fuzzing for ${seconds}s"
   "$binary" "$corpus" -max_total_time="$seconds" -max_len="$(max_len "$target")" -timeout=10 \
     -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1 2>"$build/$target.log" \
-    || { tail -n 60 "$build/$target.log"; echo "$target: finding kept in $findings" >&2; exit 1; }
+    || { tail -n 60 "$build/$target.log"; echo "$target: finding kept in $findings"; return 1; }
   grep -E '^stat::number_of_executed_units|^Done' "$build/$target.log" | tr '\n' ' '
   echo
+}
+
+# Each target fuzzes for its own time on a core of its own; the reports come in the list's order.
+pids=()
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  fuzz_target "$target" >"$build/$target.report" 2>&1 &
+  pids+=("$!")
 done
+failed=0
+for i in "${!targets[@]}"; do
+  wait "${pids[$i]}" || failed=1
+  cat "$build/${targets[$i]}.report"
+done
+[ "$failed" -eq 0 ] || { echo "fuzzing: a target found a fault" >&2; exit 1; }
 echo "fuzzing: ${#targets[@]} targets ran clean"

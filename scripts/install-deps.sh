@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing need, when any is missing.
 set -euo pipefail
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make ninja-build lld pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-wayland
   qtbase5-dev qtbase5-dev-tools qtwayland5
   libgtest-dev libgmock-dev libbenchmark-dev

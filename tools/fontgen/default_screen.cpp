@@ -2,6 +2,7 @@
 
 #include "default_font.h"
 
+#include <string>
 #include <string_view>
 
 namespace fontgen {
@@ -26,7 +27,10 @@ void Put(kit::DisplayMemoryImage& screen, int row, int column, std::u32string_vi
 
 void PutFrameRow(kit::DisplayMemoryImage& screen, int row, char32_t left, char32_t right)
 {
-    Put(screen, row, 0, std::u32string(1, left) + std::u32string(ScreenColumns - 2, U'─') + right);
+    std::u32string line(ScreenColumns, U'─');
+    line.front() = left;
+    line.back() = right;
+    Put(screen, row, 0, line);
 }
 
 }  // namespace
