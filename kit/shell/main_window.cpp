@@ -55,6 +55,7 @@ TForm1::TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, T
     connectEditMenu();
     connectChipPreview();
     connectLiveScreen();
+    connectModifiedMarks();
     pgTabs->setPageVisible(REGISTER_ACCESS_PAGE, false);
     pgTabs->setActivePage(CONTROLS_PAGE);
     pgTabsChange();
@@ -152,7 +153,8 @@ void TForm1::toggleRegisterAccessPage()
 
 void TForm1::menuFileExitClick()
 {
-    QCoreApplication::exit(0);
+    // Asks about unsaved data as closing the window does.
+    close();
 }
 
 void TForm1::menuHelpAboutClick()

@@ -30,7 +30,7 @@ class TfrmTimedDialog;
 class TTestRegsForm;
 
 // The main window: the four pages, the menu bar, Exit, About, Help and the questions asked
-// when it closes with unsaved builder data. It is created disabled; the connection dialog
+// when it closes or exits with unsaved builder data, which its tabs and title mark. It is created disabled; the connection dialog
 // enables it.
 class TForm1 : public QMainWindow, public StartupWindow {
     Q_OBJECT
@@ -130,6 +130,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControlsPage(krt::PortConnection& connection, krt::UploadProgress& progress);
@@ -141,6 +142,8 @@ private:
     void connectEditMenu();
     void updateEditMenu();
     void connectChipPreview();
+    void connectModifiedMarks();
+    void updateModifiedMarks();
     void connectLiveScreen();
     void updateChipPreview();
     void toggleRegisterAccessPage();

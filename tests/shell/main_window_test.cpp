@@ -28,6 +28,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -412,12 +413,67 @@ TEST_F(ShellMainWindow, ACompletedCloseEndsTheProgram)
     EXPECT_EQ(dialogs.texts(), QStringList({displayQuestion}));
 }
 
-TEST_F(ShellMainWindow, ExitEndsTheProgramWithoutAskingEvenWithUnsavedData)
+// Exit asks about unsaved data as closing the window does: dropping it unasked would lose work.
+TEST_F(ShellMainWindow, ExitAsksAboutUnsavedDataAsClosingDoes)
 {
     form.setEnabled(true);
     leaveUnsaved(form, dialogs, true, true);
+    dialogs.answer(ui::Answer::No);
+    form.menuFileExit->trigger();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(dialogs.texts(), QStringList({fontQuestion}));
+    dialogs.clear();
+    dialogs.answer(ui::Answer::Yes);
+    dialogs.answer(ui::Answer::Yes);
+    EXPECT_TRUE(EndsTheProgram([this] { form.menuFileExit->trigger(); }));
+    EXPECT_EQ(dialogs.texts(), QStringList({fontQuestion, displayQuestion}));
+}
+
+TEST_F(ShellMainWindow, ExitWithNothingUnsavedEndsTheProgramWithoutAsking)
+{
+    form.setEnabled(true);
     EXPECT_TRUE(EndsTheProgram([this] { form.menuFileExit->trigger(); }));
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// The tabs mark the builders with unsaved data, and the title shows Qt's modified mark while
+// either has some; a save clears a mark, an undo past the save sets it again.
+TEST_F(ShellMainWindow, TabsAndTitleMarkUnsavedBuilders)
+{
+    const auto shownTitle = [this] { return form.windowHandle()->title(); };
+    const QString caption = "Torva KRT2910 Evaluation Kit";
+    EXPECT_EQ(form.windowTitle(), caption);
+    EXPECT_EQ(shownTitle(), caption);
+    EXPECT_FALSE(form.isWindowModified());
+
+    leaveUnsaved(form, dialogs, false, true);
+    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder *");
+    EXPECT_EQ(form.pgTabs->tabText(TForm1::FONT_BUILDER_PAGE), "Character Memory File Builder");
+    EXPECT_TRUE(form.isWindowModified());
+    EXPECT_EQ(shownTitle(), caption + " *");
+
+    form.setWindowTitle(caption + " - NOT CONNECTED");
+    EXPECT_EQ(shownTitle(), caption + " - NOT CONNECTED *") << "a caption set later keeps the mark";
+
+    QTemporaryDir folder;
+    dialogs.enter(folder.filePath("saved.kdm"));
+    frmTimedDialog.tiClose->setInterval(0);
+    form.tbCharMem->menuFileKDMSaveAsClick();
+    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder");
+    EXPECT_FALSE(form.isWindowModified());
+    EXPECT_EQ(form.windowTitle(), caption + " - NOT CONNECTED");
+
+    form.tbCharMem->menuKDMPALClick();
+    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder *");
+    form.tbCharMem->Undo();
+    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder");
+    form.tbCharMem->Undo();
+    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder *")
+        << "an undo past the save";
+    EXPECT_TRUE(form.isWindowModified());
+
+    leaveUnsaved(form, dialogs, true, false);
+    EXPECT_EQ(form.pgTabs->tabText(TForm1::FONT_BUILDER_PAGE), "Character Memory File Builder *");
 }
 
 }  // namespace

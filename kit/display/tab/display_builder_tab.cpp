@@ -425,6 +425,7 @@ bool DisplayBuilderTab::saveScreenTo(const QString& fileName)
     }
     s.DisplayModified = false;
     history.Saved(s.screen);
+    emit HistoryChanged();
     timedDialog.exec();
     return true;
 }

@@ -333,6 +333,7 @@ bool CharacterBuilderTab::saveFontTo(const QString& fileName)
     }
     s.CharacterModified = s.FontModified = false;
     history.Saved(s.font);
+    emit HistoryChanged();
     timedDialog.exec();
     return true;
 }
