@@ -4,6 +4,7 @@
 #include "control/controls_tab.h"
 #include "dialogs.h"
 #include "form_scale.h"
+#include "image_control.h"
 #include "display/tab/display_builder_tab.h"
 #include "font/tab/character_builder_tab.h"
 #include "messages/error_box.h"
@@ -132,10 +133,13 @@ void TForm1::OpenNamedFile(ProgramArguments::FileKind kind, const QString& file)
     const bool font = kind == ProgramArguments::FileKind::Font;
     pgTabs->setActivePage(font ? FONT_BUILDER_PAGE : DISPLAY_BUILDER_PAGE);
     pgTabsChange();
-    if (font)
+    if (font) {
         tbFontMem->OpenFontFile(file);
-    else
-        tbCharMem->OpenScreenFile(file);
+        return;
+    }
+    tbCharMem->OpenScreenFile(file);
+    tbCharMem->FocusScreen();
+    focusWhenEnabled = tbCharMem->imCmbDispAll;
 }
 
 PageShown TForm1::pageShownTo(Page builderPage) const
@@ -204,6 +208,17 @@ void TForm1::closeEvent(QCloseEvent* event)
     }
     event->accept();
     QCoreApplication::exit(0);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange)
+        keepModifiedMark();
+    if (event->type() == QEvent::EnabledChange && isEnabled() && focusWhenEnabled) {
+        focusWhenEnabled->setFocus(Qt::OtherFocusReason);
+        focusWhenEnabled = nullptr;
+    }
 }
 
 void TForm1::DisableDeviceControls()

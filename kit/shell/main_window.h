@@ -144,11 +144,16 @@ private:
     void connectChipPreview();
     void connectModifiedMarks();
     void updateModifiedMarks();
+    void keepModifiedMark();
     void connectLiveScreen();
     void updateChipPreview();
     void toggleRegisterAccessPage();
     // What the current page means to the builder on builderPage.
     PageShown pageShownTo(Page builderPage) const;
+
+    // Takes the keyboard focus once the window is enabled: the screen of a file named on the
+    // command line.
+    QWidget* focusWhenEnabled = nullptr;
 };
 
 }  // namespace kit

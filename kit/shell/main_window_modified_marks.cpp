@@ -6,8 +6,6 @@
 #include "font/tab/character_builder_tab.h"
 #include "page_control.h"
 
-#include <QEvent>
-
 namespace kit {
 
 namespace {
@@ -51,12 +49,11 @@ void TForm1::updateModifiedMarks()
     }
 }
 
-void TForm1::changeEvent(QEvent* event)
+void TForm1::keepModifiedMark()
 {
     // A caption set from outside, as the connection dialog's, keeps the mark.
-    if (event->type() == QEvent::WindowTitleChange && isWindowModified() && !windowTitle().contains(TitleMark))
+    if (isWindowModified() && !windowTitle().contains(TitleMark))
         setWindowTitle(windowTitle() + TitleMark);
-    QMainWindow::changeEvent(event);
 }
 
 }  // namespace kit

@@ -510,5 +510,49 @@ TEST_F(ShellMainWindow, AFileNamedOnTheCommandLineOpensInItsBuilderShown)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// A screen named on the command line comes up with the cursor on its first cell and the focus
+// on the grid once the connection dialog enables the window: typing goes there at once, Ctrl+S
+// writes it back, and the Edit menu names the step.
+TEST_F(ShellMainWindow, AScreenNamedOnTheCommandLineTakesTypingAtOnce)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("typed.kdm");
+    ASSERT_TRUE(QFile::copy("defaultDM.kdm", file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    frmTimedDialog.tiClose->setInterval(0);
+    form.OpenNamedFile(ProgramArguments::FileKind::Screen, file);
+    form.setEnabled(true);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
+    ASSERT_EQ(QApplication::focusWidget(), form.tbCharMem->imCmbDispAll);
+    EXPECT_EQ(form.tbCharMem->state().SelectedCell, 0);
+    const std::uint8_t first = form.tbCharMem->state().screen.codes[0];
+
+    QTest::keyClicks(QApplication::focusWidget(), "HI");
+    EXPECT_EQ(form.tbCharMem->state().screen.codes[0], 'H');
+    EXPECT_EQ(form.tbCharMem->state().screen.codes[1], 'I');
+    EXPECT_EQ(form.menuEditUndo->text(), "&Undo Typing");
+    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder *");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_FALSE(form.DisplayModified());
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = saved.readAll().split('\n');
+    ASSERT_GT(lines.size(), 5);
+    EXPECT_EQ(lines[3].trimmed(), "72") << "H, written under its name";
+    EXPECT_EQ(lines[5].trimmed(), "73");
+
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
+    ASSERT_EQ(QApplication::focusWidget(), form.tbCharMem->imCmbDispAll) << "the focus comes back after saving";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.tbCharMem->state().screen.codes[0], first);
+    EXPECT_TRUE(form.DisplayModified()) << "undone past the save";
+    EXPECT_EQ(form.menuEditUndo->text(), "&Undo");
+    EXPECT_EQ(form.menuEditRedo->text(), "&Redo Typing");
+}
+
 }  // namespace
 }  // namespace kit

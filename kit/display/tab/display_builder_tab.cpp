@@ -59,6 +59,12 @@ int ColumnLabelHeight()
     return std::max(12, QFontMetrics(AxisLabelFont()).height());
 }
 
+// Where a click selects the cell.
+QPoint CellCentre(int cell)
+{
+    return QPoint((cell % ScreenColumns) * 13 + 6, (cell / ScreenColumns) * 19 + 9);
+}
+
 // "0x" and at least two upper-case hexadecimal digits.
 QString CodeText(int code)
 {
@@ -148,8 +154,12 @@ void DisplayBuilderTab::buildControls()
     layout->addWidget(gbDisplayFont);
     layout->addStretch(1);
 
-    connect(imCmbDispAll, &ui::ImageControl::MouseMove, this,
-            [this](Qt::KeyboardModifiers, int x, int y) { imCmbDispAllMouseMove(x, y); });
+    connect(imCmbDispAll, &ui::ImageControl::MouseMove, this, [this](Qt::KeyboardModifiers, int x, int y) {
+        imCmbDispAllMouseMove(x, y);
+        pointerMoved(x, y);
+    });
+    connect(imCmbDispAll, &ui::ImageControl::MouseDown, this, &DisplayBuilderTab::pointerPressed);
+    connect(imCmbDispAll, &ui::ImageControl::MouseUp, this, [this] { dragStart = -1; });
     connect(imCmbDispAll, &ui::ImageControl::Click, this, &DisplayBuilderTab::imCmbDispAllClick);
     connect(imCmbDispAll, &ui::ImageControl::DblClick, this, &DisplayBuilderTab::imCmbDispAllDblClick);
     connect(imCmbDispZoom, &ui::ImageControl::Click, this, &DisplayBuilderTab::imCmbDispZoomClick);
@@ -170,7 +180,12 @@ QWidget* DisplayBuilderTab::buildScreenCanvas()
     screenCanvas->setFixedSize(rowLabelWidth + DisplayScreenSize.width(), columnLabelHeight + DisplayScreenSize.height());
     imCmbDispAll = new ui::ImageControl(DisplayScreenSize.width(), DisplayScreenSize.height(), screenCanvas);
     imCmbDispAll->move(rowLabelWidth, columnLabelHeight);
-    imCmbDispAll->setToolTip("Single click to zoom in - Double click to change character");
+    imCmbDispAll->setToolTip("Single click to zoom in - Double click to change character\n"
+                             "Type to write characters; Shift+arrows or a drag select cells;\n"
+                             "Ctrl+C, Ctrl+X, Ctrl+V copy, cut and paste them; Delete clears them;\n"
+                             "Ctrl+B and Ctrl+I switch Blink and Invert; F2 picks a character");
+    imCmbDispAll->setFocusPolicy(Qt::StrongFocus);
+    imCmbDispAll->installEventFilter(this);
 
     const auto columns = PlaceAxisLabels(*screenCanvas, Axis::Columns, QRect(rowLabelWidth, 0, 13, columnLabelHeight),
                                          13, NumberTexts(ScreenColumns, 10));
@@ -242,6 +257,8 @@ void DisplayBuilderTab::pgTabsChange(PageShown shown)
 
 void DisplayBuilderTab::RefreshDisplayBuilder()
 {
+    cellShown = false;
+    cursor.setStandard(s.screen.standard);
     const bool ntsc = s.screen.standard == VideoStandard::NTSC;
     menu.menuKDMNTSC->setChecked(ntsc);
     menu.menuKDMPAL->setChecked(!ntsc);
@@ -270,20 +287,22 @@ void DisplayBuilderTab::imCmbDispAllMouseMove(int x, int y)
 void DisplayBuilderTab::imCmbDispAllClick()
 {
     const QPoint pointer = s.screenPointer;
-    if (!DisplayScreenCellAt(pointer))
+    const std::optional<int> cell = DisplayScreenCellAt(pointer);
+    if (!cell)
         return;
+    typingRun = false;
+    cursor.place(*cell, clickExtends);
+    clickExtends = false;
     showCell(pointer);
     amendHistory();
 }
 
 void DisplayBuilderTab::showCell(QPoint click)
 {
-    if (s.screenClick != QPoint(-1, -1))
-        DrawSelectionFrame(imCmbDispAll->picture(), DisplayScreenFrame(s.screenClick), false);
     s.screenClick = click;
-    DrawSelectionFrame(imCmbDispAll->picture(), DisplayScreenFrame(click), true);
-    imCmbDispAll->update();
     s.SelectedCell = *DisplayScreenCellAt(click);
+    cellShown = true;
+    paintScreen();
     for (QComboBox* box : {cbCmbCharBg, cbCmbCharBlink, cbCmbCharInvert})
         box->setEnabled(true);
     DrawDisplayZoom(imCmbDispZoom->picture(), s.SelectedCell, s.screen.codes, s.font);
@@ -299,17 +318,28 @@ void DisplayBuilderTab::showCell(QPoint click)
 
 void DisplayBuilderTab::imCmbDispAllDblClick()
 {
+    runPicker(false);
+}
+
+void DisplayBuilderTab::runPicker(bool onCellCode)
+{
     if (s.SelectedCell == -1)
         return;
     DrawCharacterList(picker.imFontAll->picture(), s.font);
     picker.imFontAll->update();
-    picker.imFontAllClick();
+    if (onCellCode)
+        picker.PreSelect(s.screen.codes[s.SelectedCell]);
+    else
+        picker.imFontAllClick();
     picker.exec();
     if (picker.PickedCharacter == -1)
         return;
     s.screen.codes[s.SelectedCell] = static_cast<std::uint8_t>(picker.PickedCharacter);
     drawScreen();
-    imCmbDispAllClick();
+    if (onCellCode)
+        showCursorCell();
+    else
+        imCmbDispAllClick();
     s.DisplayModified = true;
     recordEdit();
 }
@@ -424,6 +454,7 @@ bool DisplayBuilderTab::saveScreenTo(const QString& fileName)
         return false;
     }
     s.DisplayModified = false;
+    typingRun = false;
     history.Saved(s.screen);
     emit HistoryChanged();
     timedDialog.exec();
@@ -505,9 +536,21 @@ void DisplayBuilderTab::menuKDMClearAllDataClick()
 
 void DisplayBuilderTab::drawScreen()
 {
-    DrawDisplayScreen(imCmbDispAll->picture(), s.screen.codes, s.font);
-    imCmbDispAll->update();
+    paintScreen();
     emit ScreenChanged();
+}
+
+void DisplayBuilderTab::paintScreen()
+{
+    DrawDisplayScreen(imCmbDispAll->picture(), s.screen.codes, s.font);
+    if (cellShown) {
+        const QRect cells = cursor.selection();
+        for (int row = cells.top(); row <= cells.bottom(); ++row)
+            for (int column = cells.left(); column <= cells.right(); ++column)
+                DrawSelectionFrame(imCmbDispAll->picture(), DisplayScreenFrame(CellCentre(row * ScreenColumns + column)),
+                                   true);
+    }
+    imCmbDispAll->update();
 }
 
 }  // namespace kit

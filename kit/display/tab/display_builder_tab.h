@@ -3,6 +3,7 @@
 #include "builder/file_dialog.h"
 #include "builder/page_shown.h"
 #include "display/display_memory_image.h"
+#include "display/screen_cursor.h"
 #include "display/tab/display_builder_history.h"
 #include "font/character_images.h"
 
@@ -14,6 +15,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QKeyEvent;
 class QMenu;
 class QPushButton;
 
@@ -102,6 +104,14 @@ public:
     bool CanRedo() const { return history.CanRedo(); }
     void Undo();
     void Redo();
+    // The names of the steps Undo and Redo would take ("Typing", "Paste"); empty for a step of
+    // the menus and boxes.
+    QString UndoName() const { return history.UndoName(); }
+    QString RedoName() const { return history.RedoName(); }
+
+    // Puts the text cursor on the first cell and the keyboard focus on the screen, so that
+    // typing goes there.
+    void FocusScreen();
 
     QLabel* lbDisplayFileTitle;
     QLineEdit* edCharFile;
@@ -134,6 +144,10 @@ signals:
     // The screen, its standard or the display font changed.
     void ScreenChanged();
 
+protected:
+    // The screen's keys: typing, the cursor, the selection and the clipboard.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
     QWidget* buildScreenCanvas();
@@ -148,14 +162,37 @@ private:
     void showCell(QPoint click);
     DisplayBuilderHistory::State currentState() const;
     void startHistory();
-    void recordEdit();
+    void recordEdit(const char* name = "", bool continuesStep = false);
     void amendHistory();
+    // The screen's picture without telling anyone: the cells, and the frames of the selected
+    // ones while a cell is shown.
+    void paintScreen();
+    void runPicker(bool onCellCode);
+    bool screenKey(const QKeyEvent& key);
+    bool moveCursor(const QKeyEvent& key);
+    void showCursorCell();
+    void typeText(const QString& text);
+    void eraseBackwards();
+    // An edit of the selected cells by a key: the screen redrawn, one undo step of the name.
+    void finishCellEdit(const char* name, bool continuesStep = false);
+    void copySelection();
+    void pasteClipboard();
+    void pointerPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void pointerMoved(int x, int y);
     void restore(const DisplayBuilderHistory::State& state);
 
     TcmbFontForm& picker;
     TfrmTimedDialog& timedDialog;
     QWidget* screenCanvas = nullptr;
     DisplayBuilderState s;
+    ScreenCursor cursor;
+    bool cellShown = false;
+    // Keys typed one after another make one undo step.
+    bool typingRun = false;
+    // A press on the screen with the left button, until its release: the cell it began on.
+    int dragStart = -1;
+    // The coming click keeps the selection made by Shift or a drag.
+    bool clickExtends = false;
     DisplayBuilderHistory history;
 };
 

@@ -16,13 +16,14 @@ DisplayBuilderHistory::State DisplayBuilderTab::currentState() const
 
 void DisplayBuilderTab::startHistory()
 {
+    typingRun = false;
     history.Start(currentState());
     emit HistoryChanged();
 }
 
-void DisplayBuilderTab::recordEdit()
+void DisplayBuilderTab::recordEdit(const char* name, bool continuesStep)
 {
-    history.Record(currentState());
+    history.Record(currentState(), name, continuesStep);
     emit HistoryChanged();
 }
 
@@ -57,7 +58,10 @@ void DisplayBuilderTab::restore(const DisplayBuilderHistory::State& state)
     s.DisplayModified = state.modified;
     s.SelectedCell = state.view.SelectedCell;
     s.screenClick = state.view.screenClick;
+    typingRun = false;
     RefreshDisplayBuilder();
+    if (s.SelectedCell != -1)
+        cursor.place(s.SelectedCell, false);
     if (state.view.cellShown)
         showCell(s.screenClick);
     if (focusHere && focused->isEnabled())
