@@ -51,6 +51,7 @@ TForm1::TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, T
     createControlsPage(connection, progress);
     createMenus();
     createBuilderPages(cmbFontForm, frmTimedDialog);
+    createRecentFilesMenu();
     createDiagnostics(connection);
     connectHandlers();
     connectEditMenu();

@@ -58,6 +58,7 @@ public:
     QAction* menuFileKCMOpen;
     QAction* menuFileKCMSave;
     QAction* menuFileKCMSaveAs;
+    QMenu* menuFileRecent;
     QAction* menuFileExit;
 
     QMenu* menuEdit;
@@ -143,6 +144,9 @@ private:
     void updateEditMenu();
     void connectChipPreview();
     void connectModifiedMarks();
+    void createRecentFilesMenu();
+    void fillRecentFilesMenu();
+    void openRecentFile(ProgramArguments::FileKind kind, const QString& file);
     void updateModifiedMarks();
     void keepModifiedMark();
     void connectLiveScreen();

@@ -211,6 +211,29 @@ TEST_F(EditorsCharacterImports, ImportingATrueTypeFontDrawsItsCapitalsAtTheHeigh
     EXPECT_EQ(rows, 9) << "the rows of H with ink";
 }
 
+// After a TrueType import the font is no longer the file's: a save asks for a name, and the
+// export's dialog opens in the sheets' folder rather than in the fonts' folder of the system.
+TEST_F(EditorsCharacterImports, ATrueTypeImportLeavesNoFileNameAndNoFolderForSheets)
+{
+    dialogs.enter(path("mine.kcm"));
+    menus.character.menuFileKCMSaveAs->trigger();
+    dialogs.enter(DejaVu + "DejaVuSans.ttf");
+    dialogs.enter(QString());
+    menus.character.menuKCMImportTrueType->trigger();
+    EXPECT_EQ(tab->edFontFile->text(), "");
+    EXPECT_TRUE(tab->sdFontSave.FileName.isEmpty());
+
+    dialogs.clear();
+    dialogs.enter(std::nullopt);
+    menus.character.menuKCMExportSheet->trigger();
+    dialogs.enter(std::nullopt);
+    menus.character.menuFileKCMSave->trigger();
+    EXPECT_EQ(dialogs.prompts(), QStringList({"Export Font Sheet", "Save As"})) << "Save asks for a name";
+    ASSERT_EQ(dialogs.initialFiles().size(), 2);
+    EXPECT_FALSE(dialogs.initialFiles()[0].startsWith(DejaVu)) << dialogs.initialFiles()[0].toStdString();
+    EXPECT_EQ(dialogs.initialFiles()[1], dir.path() + '/') << "the fonts' folder, not the TrueType one";
+}
+
 TEST_F(EditorsCharacterImports, ExportWritesTheFontAsASheet)
 {
     editTheFont();

@@ -83,6 +83,18 @@ TEST_F(LiveScreen, TurningOnSendsTheBuildersScreenOnceAndEditsFollow)
     EXPECT_TRUE(kit.newFrames().isEmpty());
 }
 
+TEST_F(LiveScreen, TypedCharactersReachTheKit)
+{
+    ASSERT_TRUE(kit.ready());
+    turnTo(TForm1::DISPLAY_BUILDER_PAGE);
+    form.menuKDMSendAsYouEdit->trigger();
+    ASSERT_TRUE(sendingEnds());
+    ClickAt(*form.tbCharMem->imCmbDispAll, CellPoint(60));
+    QTest::keyClicks(form.tbCharMem->imCmbDispAll, "OK");
+    ASSERT_TRUE(chipShows(61, 'K'));
+    EXPECT_EQ(kit.kit().state().codes[60], 'O');
+}
+
 TEST_F(LiveScreen, EditsWhileAScreenIsOnTheWireGoAfterItTheLatestWinning)
 {
     ASSERT_TRUE(kit.ready());

@@ -13,6 +13,7 @@
 #include "scoped_environment.h"
 #include "scripted_dialogs.h"
 #include "shell/main_window.h"
+#include "shell/recent_files.h"
 #include "shell/settings.h"
 #include "test_regs_form.h"
 
@@ -136,6 +137,22 @@ TEST_F(ShellMainWindow, ShiftWithARightClickOnTheLogoShowsAndHidesRegisterAccess
     EXPECT_FALSE(form.pgTabs->isPageVisible(3));
 }
 
+// The arrow keys on the tabs (and the wheel) never reach the hidden Register Access page.
+TEST_F(ShellMainWindow, TheHiddenPageIsOutOfReachOfTheKeysUntilShown)
+{
+    form.setEnabled(true);
+    turnTo(TForm1::FONT_BUILDER_PAGE);
+    QTabBar* bar = form.pgTabs->tabBar();
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(form.pgTabs->currentIndex(), TForm1::FONT_BUILDER_PAGE);
+    QTest::keyClick(form.pgTabs, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_NE(form.pgTabs->currentIndex(), TForm1::REGISTER_ACCESS_PAGE);
+    form.pgTabs->setPageVisible(TForm1::REGISTER_ACCESS_PAGE, true);
+    turnTo(TForm1::FONT_BUILDER_PAGE);
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(form.pgTabs->currentIndex(), TForm1::REGISTER_ACCESS_PAGE);
+}
+
 TEST_F(ShellMainWindow, HasTheWholeMenuBar)
 {
     QStringList menus;
@@ -146,7 +163,8 @@ TEST_F(ShellMainWindow, HasTheWholeMenuBar)
     EXPECT_EQ(items(form.menuFile),
               QStringList({"Open Display Memory from File...", "Save Display Memory to File",
                            "Save Display Memory to File As...", "-", "Open Character Memory from File...",
-                           "Save Character Memory to File", "Save Character Memory to File As...", "-", "Exit"}));
+                           "Save Character Memory to File", "Save Character Memory to File As...", "-",
+                           "Recent Files", "-", "Exit"}));
     EXPECT_EQ(items(form.menuEdit), QStringList({"Undo", "Redo"}));
     EXPECT_EQ(form.menuEditUndo->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(form.menuEditRedo->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
@@ -178,7 +196,7 @@ TEST_F(ShellMainWindow, EveryMenuAndItemHasItsOwnMnemonic)
     };
     const Case cases[] = {
         {form.menuBar()->actions(), "FEODCH"},
-        {form.menuFile->actions(), "OSACMTX"},
+        {form.menuFile->actions(), "OSACMTFX"},
         {form.menuEdit->actions(), "UR"},
         {form.menuOptions->actions(), "PC"},
         {form.menuKDMTools->actions(), "NPTGLBIVDK"},
@@ -285,6 +303,8 @@ TEST_F(ShellMainWindow, TurningThePageSetsTheFileAndToolItems)
         EXPECT_TRUE(form.menuKCMTools->isEnabled());
         EXPECT_EQ(form.menuFileKDMSave->shortcut(), p.displaySave);
         EXPECT_EQ(form.menuFileKCMSave->shortcut(), p.fontSave);
+        EXPECT_EQ(form.menuFileKDMOpen->shortcut(), p.displaySave.isEmpty() ? QKeySequence() : QKeySequence::Open);
+        EXPECT_EQ(form.menuFileKCMOpen->shortcut(), p.fontSave.isEmpty() ? QKeySequence() : QKeySequence::Open);
         EXPECT_TRUE(form.menuFileExit->isEnabled());
     }
 }
@@ -552,6 +572,59 @@ TEST_F(ShellMainWindow, AScreenNamedOnTheCommandLineTakesTypingAtOnce)
     EXPECT_TRUE(form.DisplayModified()) << "undone past the save";
     EXPECT_EQ(form.menuEditUndo->text(), "&Undo");
     EXPECT_EQ(form.menuEditRedo->text(), "&Redo Typing");
+}
+
+// File > Recent Files: the screens and fonts opened or saved, newest first, each kind its own
+// list kept across runs; choosing one asks about unsaved data as Open does.
+TEST_F(ShellMainWindow, RecentFilesListEachKindAndOpenTheChosenFile)
+{
+    QTemporaryDir folder;
+    const QString screen = folder.filePath("first screen; #1.kdm");
+    const QString other = folder.filePath("second.kdm");
+    const QString font = folder.filePath("font.kcm");
+    ASSERT_TRUE(QFile::copy("defaultDM.kdm", screen));
+    ASSERT_TRUE(QFile::copy("defaultDM.kdm", other));
+    ASSERT_TRUE(QFile::copy("defaultCM.kcm", font));
+    const auto fill = [this] {
+        emit form.menuFileRecent->aboutToShow();
+        return items(form.menuFileRecent);
+    };
+    EXPECT_EQ(fill(), QStringList({"No files yet"}));
+    form.OpenNamedFile(ProgramArguments::FileKind::Screen, screen);
+    form.OpenNamedFile(ProgramArguments::FileKind::Font, font);
+    form.OpenNamedFile(ProgramArguments::FileKind::Screen, other);
+    form.OpenNamedFile(ProgramArguments::FileKind::Screen, screen);
+    EXPECT_EQ(fill(), QStringList({"1 first screen; #1.kdm", "2 second.kdm", "-", "3 font.kcm"}));
+    EXPECT_EQ(form.menuFileRecent->actions()[1]->toolTip(), other);
+
+    TForm1 later{connection, progress, cmbFontForm, frmTimedDialog};
+    emit later.menuFileRecent->aboutToShow();
+    EXPECT_EQ(items(later.menuFileRecent).size(), 4) << "kept in the settings";
+
+    form.tbCharMem->menuKDMNTSCClick();
+    dialogs.answer(ui::Answer::No);
+    form.menuFileRecent->actions()[1]->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList({"The Display Memory data has not been saved\nContinue?"}));
+    EXPECT_EQ(form.tbCharMem->edCharFile->text(), screen);
+    form.menuFileRecent->actions()[3]->trigger();
+    EXPECT_EQ(form.pgTabs->currentIndex(), TForm1::FONT_BUILDER_PAGE);
+    EXPECT_EQ(form.tbFontMem->edFontFile->text(), font);
+}
+
+TEST(ShellRecentFiles, TheNewestComesFirstOnceAndTheOldestGo)
+{
+    QStringList files;
+    for (const char* file : {"a", "b", "c", "b", "d", "e", "f", "g"})
+        files = WithRecentFile(files, file);
+    EXPECT_EQ(files, QStringList({"g", "f", "e", "d", "b", "c"}));
+
+    QTemporaryDir folder;
+    const QString settings = folder.filePath("sub/krt2910.ini");
+    const QStringList odd = {" blank ends ", "\"quoted\"", "semi;colon #hash", "line\nend", "100%"};
+    ASSERT_TRUE(SaveRecentFiles(settings, "RecentScreens", odd));
+    EXPECT_EQ(LoadRecentFiles(settings, "RecentScreens"), odd);
+    EXPECT_TRUE(LoadRecentFiles(settings, "RecentFonts").isEmpty());
+    EXPECT_TRUE(LoadRecentFiles(folder.path(), "RecentScreens").isEmpty()) << "a folder is no settings file";
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ void ScriptedDialogs::clear()
 {
     messages.clear();
     askedPrompts.clear();
+    askedInitialFiles.clear();
     answers.clear();
     entries.clear();
 }
@@ -60,13 +61,15 @@ std::optional<QString> ScriptedDialogs::input(const QString& caption, const QStr
     return nextEntry(caption + ": " + prompt);
 }
 
-std::optional<QString> ScriptedDialogs::openFileName(const QString& caption, const QString&, const QString&)
+std::optional<QString> ScriptedDialogs::openFileName(const QString& caption, const QString&, const QString& initialFile)
 {
+    askedInitialFiles << initialFile;
     return nextEntry(caption);
 }
 
-std::optional<QString> ScriptedDialogs::saveFileName(const QString& caption, const QString&, const QString&)
+std::optional<QString> ScriptedDialogs::saveFileName(const QString& caption, const QString&, const QString& initialFile)
 {
+    askedInitialFiles << initialFile;
     return nextEntry(caption);
 }
 

@@ -34,6 +34,8 @@ public:
     QStringList texts() const;
     // The captions and prompts of the input boxes and file dialogs, in order.
     const QStringList& prompts() const { return askedPrompts; }
+    // The file names the file dialogs were opened on, in order.
+    const QStringList& initialFiles() const { return askedInitialFiles; }
     void clear();
 
     Answer message(MessageType type, const QString& caption, const QString& text, Buttons buttons) override;
@@ -49,6 +51,7 @@ private:
 
     std::vector<Shown> messages;
     QStringList askedPrompts;
+    QStringList askedInitialFiles;
     std::deque<Answer> answers;
     std::deque<std::optional<QString>> entries;
 };

@@ -35,6 +35,7 @@ namespace {
 const char* const ScreenFilter = "Torva KRT2910 Display Memory File (*.kdm)";
 const char* const FontFilter = "Torva KRT2910 Character Memory File (*.kcm)";
 const char* const NoName = "<none>";
+const char* const UnsavedScreenQuestion = "The Display Memory data has not been saved\nContinue?";
 const char* const BackgroundQuestion = "This will change all the character Background attributes.\nContinue?";
 const char* const BlinkQuestion = "This will change all the character Blink attributes.\nContinue?";
 const char* const InvertQuestion = "This will change all the character Invert attributes.\nContinue?";
@@ -249,6 +250,7 @@ void DisplayBuilderTab::pgTabsChange(PageShown shown)
     for (QAction* file : {menu.menuFileKDMOpen, menu.menuFileKDMSave, menu.menuFileKDMSaveAs})
         file->setEnabled(active);
     menu.menuFileKDMSave->setShortcut(active ? QKeySequence("Ctrl+S") : QKeySequence());
+    menu.menuFileKDMOpen->setShortcut(active ? QKeySequence(QKeySequence::Open) : QKeySequence());
     if (active && loadFont(edCharFonts->text())) {
         RefreshDisplayBuilder();
         drawScreen();
@@ -396,11 +398,18 @@ void DisplayBuilderTab::btCmbLoadFontsClick()
 
 void DisplayBuilderTab::menuFileKDMOpenClick()
 {
-    if (s.DisplayModified && !WarningGoesOn("The Display Memory data has not been saved\nContinue?"))
+    if (s.DisplayModified && !WarningGoesOn(UnsavedScreenQuestion))
         return;
     if (!odMapOpen.Execute())
         return;
     OpenScreenFile(odMapOpen.FileName);
+}
+
+void DisplayBuilderTab::OpenScreenFileAsking(const QString& fileName)
+{
+    if (s.DisplayModified && !WarningGoesOn(UnsavedScreenQuestion))
+        return;
+    OpenScreenFile(fileName);
 }
 
 void DisplayBuilderTab::OpenScreenFile(const QString& fileName)
@@ -419,6 +428,7 @@ void DisplayBuilderTab::OpenScreenFile(const QString& fileName)
     sdMapSave.FileName = fileName;
     RefreshDisplayBuilder();
     startHistory();
+    emit FileUsed(fileName);
 }
 
 void DisplayBuilderTab::menuFileKDMSaveClick()
@@ -457,6 +467,7 @@ bool DisplayBuilderTab::saveScreenTo(const QString& fileName)
     typingRun = false;
     history.Saved(s.screen);
     emit HistoryChanged();
+    emit FileUsed(fileName);
     timedDialog.exec();
     return true;
 }

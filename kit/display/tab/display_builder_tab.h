@@ -73,6 +73,8 @@ public:
     void LoadDefaultScreen();
     // Opens a .kdm file with its font, as Open Display Memory does once its file is chosen.
     void OpenScreenFile(const QString& fileName);
+    // Opens a .kdm file after the question Open Display Memory asks about unsaved data.
+    void OpenScreenFileAsking(const QString& fileName);
     // Sets the menu items and the Ctrl+S shortcut for the page that became active, and reloads
     // the display font when this page became active.
     void pgTabsChange(PageShown shown);
@@ -143,6 +145,8 @@ signals:
     void HistoryChanged();
     // The screen, its standard or the display font changed.
     void ScreenChanged();
+    // A screen file was opened or saved.
+    void FileUsed(const QString& fileName);
 
 protected:
     // The screen's keys: typing, the cursor, the selection and the clipboard.

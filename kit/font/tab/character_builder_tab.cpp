@@ -33,6 +33,7 @@ const char* const TrueTypeFilter = "TrueType and OpenType Fonts (*.ttf *.otf)";
 const char* const EraseQuestion = "This will erase the current character.\nContinue?";
 const char* const NoFileText = "Character File:";
 const char* const NoGlyphCaption = "Edit Character:";
+const char* const UnsavedFontQuestion = "The fonts have not been saved\nContinue?";
 
 QString GlyphCaption(int row, int column)
 {
@@ -167,6 +168,7 @@ void CharacterBuilderTab::pgTabsChange(PageShown shown)
     for (QAction* file : {menu.menuFileKCMOpen, menu.menuFileKCMSave, menu.menuFileKCMSaveAs})
         file->setEnabled(active);
     menu.menuFileKCMSave->setShortcut(active ? QKeySequence("Ctrl+S") : QKeySequence());
+    menu.menuFileKCMOpen->setShortcut(active ? QKeySequence(QKeySequence::Open) : QKeySequence());
 }
 
 void CharacterBuilderTab::imFontAllMouseMove(int x, int y)
@@ -253,9 +255,16 @@ void CharacterBuilderTab::btFontUpdateClick()
     recordEdit();
 }
 
+void CharacterBuilderTab::OpenFontFileAsking(const QString& fileName)
+{
+    if (s.FontModified && !WarningGoesOn(UnsavedFontQuestion))
+        return;
+    OpenFontFile(fileName);
+}
+
 void CharacterBuilderTab::menuFileKCMOpenClick()
 {
-    if (s.FontModified && !WarningGoesOn("The fonts have not been saved\nContinue?"))
+    if (s.FontModified && !WarningGoesOn(UnsavedFontQuestion))
         return;
     if (!odFontOpen.Execute())
         return;
@@ -279,11 +288,12 @@ void CharacterBuilderTab::OpenFontFile(const QString& fileName)
     sdFontSave.FileName = fileName;
     setGlyphToolsEnabled(false);
     startHistory();
+    emit FileUsed(fileName);
 }
 
 bool CharacterBuilderTab::importGoesOn(FileDialog& dialog)
 {
-    if (s.FontModified && !WarningGoesOn("The fonts have not been saved\nContinue?"))
+    if (s.FontModified && !WarningGoesOn(UnsavedFontQuestion))
         return false;
     return dialog.Execute();
 }
@@ -334,6 +344,7 @@ bool CharacterBuilderTab::saveFontTo(const QString& fileName)
     s.CharacterModified = s.FontModified = false;
     history.Saved(s.font);
     emit HistoryChanged();
+    emit FileUsed(fileName);
     timedDialog.exec();
     return true;
 }

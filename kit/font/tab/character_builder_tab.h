@@ -80,6 +80,8 @@ public:
     void LoadDefaultFont();
     // Opens a .kcm file, as Open Character Memory does once its file is chosen.
     void OpenFontFile(const QString& fileName);
+    // Opens a .kcm file after the question Open Character Memory asks about unsaved data.
+    void OpenFontFileAsking(const QString& fileName);
     // Sets the menu items and the Ctrl+S shortcut for the page that became active.
     void pgTabsChange(PageShown shown);
 
@@ -143,6 +145,8 @@ signals:
     void GlyphsUploadAsked(const CharacterPixelImage& font, const std::vector<int>& glyphs);
     // An edit, an undo, a redo or an opened file changed what Undo and Redo can do.
     void HistoryChanged();
+    // A font file was opened or saved.
+    void FileUsed(const QString& fileName);
 
 private:
     void buildControls();

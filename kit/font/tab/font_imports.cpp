@@ -10,6 +10,7 @@
 #include "messages/error_box.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace kit {
 
@@ -59,6 +60,9 @@ void CharacterBuilderTab::menuKCMImportTrueTypeClick()
         return;
     }
     replaceFont(made->font);
+    // The font is no longer the file's: a save asks for a name rather than overwrite that file.
+    sdFontSave.FileName.clear();
+    edFontFile->setText(QString());
     if (!made->keptCodes.empty())
         ShowWarningBox(KeptCodesNote(made->keptCodes));
 }
