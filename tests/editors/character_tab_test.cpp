@@ -210,6 +210,26 @@ TEST_F(EditorsCharacterTab, PixelClicksCycleTheColour)
     }
 }
 
+// A drag paints every pixel it passes with the colour a click on its first pixel would give,
+// in one undo step; a press and release on one pixel is still a click.
+TEST_F(EditorsCharacterTab, DraggingInTheEditorPaints)
+{
+    start();
+    selectGlyph(0x00);
+    const GlyphPixels before = state().EditBuffer;
+    ASSERT_EQ(before[GlyphPixelIndex(0, 0)], PixelCode::Transparent);
+    DragAcross(*tab->imFontZoom, {EditorPoint(0, 0), EditorPoint(1, 0), EditorPoint(1, 1), EditorPoint(3, 1)});
+    for (const QPoint pixel : {QPoint(0, 0), QPoint(1, 0), QPoint(1, 1), QPoint(3, 1)}) {
+        EXPECT_EQ(state().EditBuffer[GlyphPixelIndex(pixel.x(), pixel.y())], PixelCode::Black) << pixel.x() << pixel.y();
+        EXPECT_EQ(PixelAt(editor(), pixel.x() * 13 + 6, pixel.y() * 13 + 6), PixelColour(PixelCode::Black));
+    }
+    EXPECT_EQ(state().EditBuffer[GlyphPixelIndex(2, 1)], before[GlyphPixelIndex(2, 1)]) << "skipped by the pointer";
+    EXPECT_TRUE(state().CharacterModified);
+    EXPECT_TRUE(buttonBold());
+    tab->Undo();
+    EXPECT_TRUE(state().EditBuffer == before) << "one step";
+}
+
 TEST_F(EditorsCharacterTab, EditorClicksOffThePixelsChangeNothingButTheButton)
 {
     const QPoint cases[] = {{156, 50}, {50, 234}, {156, 234}};

@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -650,20 +649,6 @@ protected:
     {
         return QByteArray(reinterpret_cast<const char*>(state().screen.codes.data()) + cell, count);
     }
-
-    // A press on one cell, the pointer moved to another with the button held, and the release.
-    void drag(int from, int to)
-    {
-        const auto send = [this](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-            QMouseEvent event(type, at, tab->imCmbDispAll->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                              buttons, Qt::NoModifier);
-            QApplication::sendEvent(tab->imCmbDispAll, &event);
-        };
-        send(QEvent::MouseMove, CellPoint(from), Qt::NoButton);
-        send(QEvent::MouseButtonPress, CellPoint(from), Qt::LeftButton);
-        send(QEvent::MouseMove, CellPoint(to), Qt::LeftButton);
-        send(QEvent::MouseButtonRelease, CellPoint(to), Qt::NoButton);
-    }
 };
 
 TEST_F(EditorsDisplayKeys, TypingWritesWhatTheScreenTextCommandWouldAndIsOneUndoStep)
@@ -785,7 +770,7 @@ TEST_F(EditorsDisplayKeys, TextFromAnotherProgramPastesAsTypedAndOtherTextIsRefu
 
 TEST_F(EditorsDisplayKeys, ADragSelectsARectangle)
 {
-    drag(33, 3);
+    DragAcross(*tab->imCmbDispAll, {CellPoint(33), CellPoint(34), CellPoint(3)});
     EXPECT_EQ(state().SelectedCell, 3);
     press(Qt::Key_Delete);
     EXPECT_EQ(row(3, 1) + row(33, 1), QByteArray("  "));

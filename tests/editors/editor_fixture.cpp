@@ -116,6 +116,15 @@ private:
 
 }  // namespace
 
+void DragAcross(ui::ImageControl& image, const std::vector<QPoint>& positions)
+{
+    SendMouse(image, QEvent::MouseMove, positions.front(), Qt::NoButton);
+    SendMouse(image, QEvent::MouseButtonPress, positions.front(), Qt::LeftButton);
+    for (const QPoint& position : positions)
+        SendMouse(image, QEvent::MouseMove, position, Qt::LeftButton);
+    SendMouse(image, QEvent::MouseButtonRelease, positions.back(), Qt::NoButton);
+}
+
 void WhenShown(QDialog& dialog, std::function<void()> action)
 {
     new ShowWatcher(dialog, std::move(action));

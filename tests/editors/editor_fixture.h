@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QDialog;
 
@@ -45,6 +46,8 @@ struct BuilderMenus {
 // Pointer moves and clicks as the user makes them.
 void MoveTo(ui::ImageControl& image, QPoint position);
 void ClickAt(ui::ImageControl& image, QPoint position);
+// A press on the first position, moves to the others with the button held, the release on the last.
+void DragAcross(ui::ImageControl& image, const std::vector<QPoint>& positions);
 // A click followed by the second press of a double click, then its release.
 void DoubleClickAt(ui::ImageControl& image, QPoint position);
 

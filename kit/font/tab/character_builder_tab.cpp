@@ -107,8 +107,13 @@ void CharacterBuilderTab::buildControls()
         extendingSelection = shift.testFlag(Qt::ShiftModifier);
     });
     connect(imFontAll, &ui::ImageControl::Click, this, &CharacterBuilderTab::imFontAllClick);
-    connect(imFontZoom, &ui::ImageControl::MouseMove, this,
-            [this](Qt::KeyboardModifiers, int x, int y) { imFontZoomMouseMove(x, y); });
+    connect(imFontZoom, &ui::ImageControl::MouseMove, this, [this](Qt::KeyboardModifiers, int x, int y) {
+        imFontZoomMouseMove(x, y);
+        editorDragged(QPoint(x, y));
+    });
+    connect(imFontZoom, &ui::ImageControl::MouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) { editorPressed(button, QPoint(x, y)); });
+    connect(imFontZoom, &ui::ImageControl::MouseUp, this, &CharacterBuilderTab::editorReleased);
     connect(imFontZoom, &ui::ImageControl::Click, this, &CharacterBuilderTab::imFontZoomClick);
     connect(imFontZoom, &ui::ImageControl::DblClick, this, &CharacterBuilderTab::imFontZoomClick);
     connect(btFontUpdate, &QPushButton::clicked, this, &CharacterBuilderTab::btFontUpdateClick);
@@ -223,6 +228,8 @@ void CharacterBuilderTab::imFontZoomMouseMove(int x, int y)
 
 void CharacterBuilderTab::imFontZoomClick()
 {
+    if (dragPainted)
+        return;
     const QPoint pointer = s.editorPointer;
     if (s.SelectedCharacter == -1 || pointer.x() == -1 || pointer.y() == -1)
         return;
@@ -236,6 +243,52 @@ void CharacterBuilderTab::imFontZoomClick()
     QPainter(&imFontZoom->picture())
         .fillRect(pixel->x() * 13 + 1, pixel->y() * 13 + 1, 12, 12, QColor::fromRgb(PixelColour(code)));
     imFontZoom->update();
+    recordEdit();
+}
+
+void CharacterBuilderTab::paintEditorPixel(QPoint pixel, PixelCode code)
+{
+    s.EditBuffer[GlyphPixelIndex(pixel.x(), pixel.y())] = code;
+    QPainter(&imFontZoom->picture())
+        .fillRect(pixel.x() * 13 + 1, pixel.y() * 13 + 1, 12, 12, QColor::fromRgb(PixelColour(code)));
+    imFontZoom->update();
+}
+
+void CharacterBuilderTab::editorPressed(Qt::MouseButton button, QPoint position)
+{
+    dragPixel.reset();
+    dragPainted = false;
+    if (button != Qt::LeftButton || s.SelectedCharacter == -1)
+        return;
+    dragPixel = GlyphEditorPixelAt(position);
+    if (dragPixel)
+        dragCode = NextPixelCode(s.EditBuffer[GlyphPixelIndex(dragPixel->x(), dragPixel->y())]);
+}
+
+void CharacterBuilderTab::editorDragged(QPoint position)
+{
+    if (!dragPixel)
+        return;
+    const std::optional<QPoint> pixel = GlyphEditorPixelAt(position);
+    if (!pixel || (*pixel == *dragPixel && !dragPainted))
+        return;
+    if (!dragPainted) {
+        // The pixel pressed takes the colour a click would have given it, and so does every
+        // pixel the pointer then passes over.
+        paintEditorPixel(*dragPixel, dragCode);
+        dragPainted = true;
+        setUpdateButtonBold(true);
+        s.CharacterModified = true;
+    }
+    paintEditorPixel(*pixel, dragCode);
+}
+
+void CharacterBuilderTab::editorReleased()
+{
+    dragPixel.reset();
+    if (!dragPainted)
+        return;
+    dragPainted = false;
     recordEdit();
 }
 

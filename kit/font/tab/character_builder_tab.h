@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -166,6 +167,11 @@ private:
     void amendHistory();
     void restore(const CharacterBuilderHistory::State& state);
     bool importGoesOn(FileDialog& dialog);
+    // Painting in the editor while the pointer is dragged with the left button: one undo step.
+    void editorPressed(Qt::MouseButton button, QPoint position);
+    void editorDragged(QPoint position);
+    void editorReleased();
+    void paintEditorPixel(QPoint pixel, PixelCode code);
     // Puts a whole font in place of the edited one: nothing selected, the font modified, one undo step.
     void replaceFont(const CharacterPixelImage& font);
 
@@ -174,6 +180,10 @@ private:
     bool editorBlank = true;
     bool kitConnected = false;
     bool extendingSelection = false;
+    // The pixel a press in the editor began on, the colour a drag paints, and whether it has.
+    std::optional<QPoint> dragPixel;
+    PixelCode dragCode = PixelCode::Transparent;
+    bool dragPainted = false;
     CharacterBuilderHistory history;
 };
 
