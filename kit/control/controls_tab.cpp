@@ -156,6 +156,8 @@ void ControlsTab::setDeviceControlsEnabled(bool enabled)
 void ControlsTab::DisableDeviceControls()
 {
     setDeviceControlsEnabled(false);
+    // Until a kit's status register is read again, nothing is known of it.
+    showStatusTexts(UnknownStatus());
 }
 
 void ControlsTab::EnableDeviceControls()
@@ -440,7 +442,11 @@ void ControlsTab::btCtrlOpenFmFileClick()
 
 void ControlsTab::showStatus(std::uint8_t status)
 {
-    const StatusTexts texts = DecodeStatus(status);
+    showStatusTexts(DecodeStatus(status));
+}
+
+void ControlsTab::showStatusTexts(const StatusTexts& texts)
+{
     lbCtrlRstHold->setText(texts.deviceStatus);
     lbCtrlNvStatus->setText(texts.nvMemoryStatus);
     lbCtrlLos->setText(texts.lossOfSync);
