@@ -96,7 +96,8 @@ void ControlsTab::liveSendingStarted()
 void ControlsTab::liveSendingFinished(bool sent)
 {
     if (!sent)
-        cancelPolling(krt::DisplayUploadFailureLine());
+        cancelPolling(krt::DisplayUploadFailureLine() +
+                      QStringLiteral("\nSending to the kit as you edit has stopped: %1.").arg(liveScreen->failure()));
     else if (pollingBeforeLiveSending)
         tiPollStatusReg->start();
 }

@@ -143,7 +143,9 @@ TEST_F(LiveScreenToASilentKit, AFailedSendTurnsItOffWithTheUploadMessage)
     form.menuOptionsPollStatusReg->setChecked(true);
     form.menuKDMSendAsYouEdit->trigger();
     ASSERT_TRUE(sendingEnds());
-    EXPECT_EQ(dialogs.texts(), QStringList({krt::ChipAccessMessage("Error Writing to Display Memory.")}));
+    EXPECT_EQ(dialogs.texts(), QStringList({krt::ChipAccessMessage(
+                                   "Error Writing to Display Memory.\nSending to the kit as you edit has stopped: "
+                                   "the kit did not acknowledge the screen.")}));
     EXPECT_FALSE(form.menuKDMSendAsYouEdit->isChecked());
     EXPECT_FALSE(form.menuOptionsPollStatusReg->isChecked());
     kit.newFrames();
