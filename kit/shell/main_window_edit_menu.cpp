@@ -40,7 +40,9 @@ void TForm1::updateEditMenu()
                              (page == FONT_BUILDER_PAGE && tbFontMem->CanRedo()));
     // The display builder names its steps of the keyboard: "Undo Typing".
     const bool display = page == DISPLAY_BUILDER_PAGE;
-    const auto named = [](const char* item, const QString& step) { return step.isEmpty() ? item : item + (' ' + step); };
+    const auto named = [](const char* item, const QString& step) {
+        return step.isEmpty() ? item : item + (' ' + step);
+    };
     menuEditUndo->setText(named("&Undo", display ? tbCharMem->UndoName() : QString()));
     menuEditRedo->setText(named("&Redo", display ? tbCharMem->RedoName() : QString()));
 }

@@ -25,11 +25,10 @@ const QString FontsSection = QStringLiteral("RecentFonts");
 void Remember(const QString& section, const QString& fileName)
 {
     const QString file = QFileInfo(fileName).absoluteFilePath();
-    const SaveResult saved =
-        SaveRecentFiles(SettingsFilePath(), section, WithRecentFile(LoadRecentFiles(SettingsFilePath(), section), file));
+    const QString settings = SettingsFilePath();
+    const SaveResult saved = SaveRecentFiles(settings, section, WithRecentFile(LoadRecentFiles(settings, section), file));
     if (!saved)
-        ShowWarningBox(FailedSaveMessage(QStringLiteral("The recent files cannot be kept in %1").arg(SettingsFilePath()),
-                                         saved));
+        ShowWarningBox(FailedSaveMessage(QStringLiteral("The recent files cannot be kept in %1").arg(settings), saved));
 }
 
 }  // namespace

@@ -36,11 +36,6 @@ bool IsTyping(const QKeyEvent& key)
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
-QPoint CellPoint(int cell)
-{
-    return QPoint((cell % ScreenColumns) * 13 + 6, (cell / ScreenColumns) * 19 + 9);
-}
-
 int FirstCell(QRect cells)
 {
     return cells.top() * ScreenColumns + cells.left();
@@ -134,7 +129,7 @@ bool DisplayBuilderTab::moveCursor(const QKeyEvent& key)
 
 void DisplayBuilderTab::showCursorCell()
 {
-    showCell(CellPoint(cursor.cell()));
+    showCell(DisplayCellCentre(cursor.cell()));
 }
 
 void DisplayBuilderTab::typeText(const QString& text)
@@ -226,7 +221,7 @@ void DisplayBuilderTab::pointerMoved(int x, int y)
     cursor.place(dragStart, false);
     cursor.place(*cell, true);
     clickExtends = cursor.hasSelection();
-    showCell(CellPoint(*cell));
+    showCell(DisplayCellCentre(*cell));
     amendHistory();
 }
 

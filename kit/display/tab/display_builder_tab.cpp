@@ -60,12 +60,6 @@ int ColumnLabelHeight()
     return std::max(12, QFontMetrics(AxisLabelFont()).height());
 }
 
-// Where a click selects the cell.
-QPoint CellCentre(int cell)
-{
-    return QPoint((cell % ScreenColumns) * 13 + 6, (cell / ScreenColumns) * 19 + 9);
-}
-
 // "0x" and at least two upper-case hexadecimal digits.
 QString CodeText(int code)
 {
@@ -81,6 +75,11 @@ QComboBox* NewAttributeBox(const QStringList& items, QWidget* parent)
 }
 
 }  // namespace
+
+QPoint DisplayCellCentre(int cell)
+{
+    return QPoint((cell % ScreenColumns) * 13 + 6, (cell / ScreenColumns) * 19 + 9);
+}
 
 DisplayBuilderTab::DisplayBuilderTab(const DisplayBuilderMenu& menu, TcmbFontForm& picker,
                                      TfrmTimedDialog& timedDialog, QWidget* parent)
@@ -557,9 +556,10 @@ void DisplayBuilderTab::paintScreen()
     if (cellShown) {
         const QRect cells = cursor.selection();
         for (int row = cells.top(); row <= cells.bottom(); ++row)
-            for (int column = cells.left(); column <= cells.right(); ++column)
-                DrawSelectionFrame(imCmbDispAll->picture(), DisplayScreenFrame(CellCentre(row * ScreenColumns + column)),
-                                   true);
+            for (int column = cells.left(); column <= cells.right(); ++column) {
+                const QRect frame = DisplayScreenFrame(DisplayCellCentre(row * ScreenColumns + column));
+                DrawSelectionFrame(imCmbDispAll->picture(), frame, true);
+            }
     }
     imCmbDispAll->update();
 }

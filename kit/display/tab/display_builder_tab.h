@@ -38,6 +38,9 @@ struct DisplayBuilderState {
     bool DisplayModified = false;
 };
 
+// A point of the screen's picture on the cell, where a click selects it.
+QPoint DisplayCellCentre(int cell);
+
 // The main window's menu items of the builder: the page runs their handlers, enables them and
 // checks the standard.
 struct DisplayBuilderMenu {

@@ -112,7 +112,9 @@ void CharacterBuilderTab::buildControls()
         editorDragged(QPoint(x, y));
     });
     connect(imFontZoom, &ui::ImageControl::MouseDown, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) { editorPressed(button, QPoint(x, y)); });
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+                editorPressed(button, QPoint(x, y));
+            });
     connect(imFontZoom, &ui::ImageControl::MouseUp, this, &CharacterBuilderTab::editorReleased);
     connect(imFontZoom, &ui::ImageControl::Click, this, &CharacterBuilderTab::imFontZoomClick);
     connect(imFontZoom, &ui::ImageControl::DblClick, this, &CharacterBuilderTab::imFontZoomClick);
