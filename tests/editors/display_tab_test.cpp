@@ -176,6 +176,39 @@ TEST_F(EditorsDisplayTab, ScreenPointerAtTheGridEdges)
     }
 }
 
+// Ctrl+wheel and Ctrl+plus/minus zoom the screen by whole pixels, the numbers beside it follow,
+// and a click still selects the cell under the pointer, on PAL and NTSC screens.
+TEST_F(EditorsDisplayTab, CtrlWheelAndKeysZoomTheScreenInWholePixels)
+{
+    start();
+    ZoomedImageControl& grid = *tab->imCmbDispAll;
+    EXPECT_EQ(grid.size(), DisplayScreenSize);
+    TurnWheel(grid, 120, Qt::NoModifier);
+    EXPECT_EQ(grid.size(), DisplayScreenSize) << "a wheel without Ctrl does not zoom";
+    TurnWheel(grid, 60, Qt::ControlModifier);
+    TurnWheel(grid, 60, Qt::ControlModifier);
+    EXPECT_EQ(grid.size(), DisplayScreenSize * 2);
+    EXPECT_EQ(tab->lbCmbDispRow15->y(), grid.y() + 15 * 19 * 2);
+    EXPECT_EQ(tab->lbCmbDispRow15->height(), 19 * 2);
+
+    ClickAt(grid, {389 * 2 + 1, 303 * 2 + 1});
+    EXPECT_EQ(state().SelectedCell, 479);
+    ClickAt(grid, CellPoint(45) * 2);
+    EXPECT_EQ(state().SelectedCell, 45);
+    QTest::keyClicks(&grid, "A");
+    EXPECT_EQ(state().screen.codes[45], CellCodeOf(U'A').value()) << "typing still reaches the grid";
+
+    QTest::keyClick(&grid, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(grid.size(), DisplayScreenSize * 3);
+    menus.display.menuKDMNTSC->trigger();
+    EXPECT_EQ(grid.height(), 248 * 3);
+    ClickAt(grid, {5 * 3, 247 * 3 + 2});
+    EXPECT_EQ(state().SelectedCell, 390);
+    TurnWheel(grid, -360, Qt::ControlModifier);
+    EXPECT_EQ(grid.size(), QSize(391, 248));
+    EXPECT_EQ(tab->lbCmbDispRow13->y(), grid.y() + 13 * 19);
+}
+
 TEST_F(EditorsDisplayTab, NtscHidesRowsThirteenToFifteenAndPalBringsThemBack)
 {
     start();

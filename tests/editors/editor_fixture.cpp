@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace kit::test {
 
@@ -77,6 +78,14 @@ void ClickAt(ui::ImageControl& image, QPoint position)
     MoveTo(image, position);
     SendMouse(image, QEvent::MouseButtonPress, position, Qt::LeftButton);
     SendMouse(image, QEvent::MouseButtonRelease, position, Qt::NoButton);
+}
+
+void TurnWheel(QWidget& widget, int angleDelta, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint middle = widget.rect().center();
+    QWheelEvent event(middle, widget.mapToGlobal(middle), QPoint(), QPoint(0, angleDelta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &event);
 }
 
 void DoubleClickAt(ui::ImageControl& image, QPoint position)

@@ -5,6 +5,7 @@
 // pointer driven through real mouse events.
 
 #include "builder/timed_dialog.h"
+#include "builder/zoomed_image_control.h"
 #include "display/display_memory_image.h"
 #include "display/tab/display_builder_tab.h"
 #include "font/character_images.h"
@@ -21,10 +22,6 @@
 #include <vector>
 
 class QDialog;
-
-namespace ui {
-class ImageControl;
-}
 
 namespace kit::test {
 
@@ -50,6 +47,9 @@ void ClickAt(ui::ImageControl& image, QPoint position);
 void DragAcross(ui::ImageControl& image, const std::vector<QPoint>& positions);
 // A click followed by the second press of a double click, then its release.
 void DoubleClickAt(ui::ImageControl& image, QPoint position);
+
+// A turn of the mouse wheel over the middle of the widget, in eighths of a degree.
+void TurnWheel(QWidget& widget, int angleDelta, Qt::KeyboardModifiers modifiers);
 
 // Runs the action in the event loop of the dialog's next modal showing; a dialog the action
 // leaves open is then cancelled.

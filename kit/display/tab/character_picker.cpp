@@ -1,6 +1,7 @@
 #include "display/tab/character_picker.h"
 
 #include "builder/character_list_box.h"
+#include "builder/zoomed_image_control.h"
 #include "display/tab/picker_typing.h"
 #include "font/glyph_rendering.h"
 #include "form_scale.h"

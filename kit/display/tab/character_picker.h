@@ -8,11 +8,9 @@
 class QGroupBox;
 class QPushButton;
 
-namespace ui {
-class ImageControl;
-}
-
 namespace kit {
+
+class ZoomedImageControl;
 
 // "Select Character": the modal dialog in which the user chooses the character of a display
 // cell. The owner draws the font into imFontAll, runs imFontAllClick (or PreSelect) once, shows
@@ -24,7 +22,7 @@ public:
     explicit TcmbFontForm(QWidget* parent = nullptr);
 
     QGroupBox* gbCharacterList;
-    ui::ImageControl* imFontAll;
+    ZoomedImageControl* imFontAll;
     QPushButton* btOk;
     QPushButton* btCancel;
 

@@ -3,10 +3,10 @@
 // clipboard, and attributes switched on the selected cells.
 #include "display/tab/display_builder_tab.h"
 
+#include "builder/zoomed_image_control.h"
 #include "display/cell_block.h"
 #include "display/screen_text.h"
 #include "font/glyph_rendering.h"
-#include "image_control.h"
 #include "messages/error_box.h"
 
 #include <QClipboard>

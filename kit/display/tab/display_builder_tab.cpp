@@ -4,6 +4,7 @@
 #include "builder/builder_messages.h"
 #include "builder/builder_questions.h"
 #include "builder/timed_dialog.h"
+#include "builder/zoomed_image_control.h"
 #include "display/kdm_file.h"
 #include "display/tab/character_picker.h"
 #include "font/default_files.h"
@@ -58,6 +59,20 @@ int RowLabelWidth()
 int ColumnLabelHeight()
 {
     return std::max(12, QFontMetrics(AxisLabelFont()).height());
+}
+
+// Where the first column and row numbers lie, and how far apart: a cell's width and height.
+constexpr int ScreenColumnPitch = 13;
+constexpr int ScreenRowPitch = 19;
+
+QRect FirstScreenColumnLabel()
+{
+    return QRect(RowLabelWidth(), 0, ScreenColumnPitch, ColumnLabelHeight());
+}
+
+QRect FirstScreenRowLabel()
+{
+    return QRect(0, ColumnLabelHeight(), RowLabelWidth(), ScreenRowPitch);
 }
 
 // "0x" and at least two upper-case hexadecimal digits.
@@ -177,26 +192,38 @@ QWidget* DisplayBuilderTab::buildScreenCanvas()
     ui::keepPixelSize(*screenCanvas);
     const int rowLabelWidth = RowLabelWidth();
     const int columnLabelHeight = ColumnLabelHeight();
-    screenCanvas->setFixedSize(rowLabelWidth + DisplayScreenSize.width(), columnLabelHeight + DisplayScreenSize.height());
-    imCmbDispAll = new ui::ImageControl(DisplayScreenSize.width(), DisplayScreenSize.height(), screenCanvas);
+    imCmbDispAll = new ZoomedImageControl(DisplayScreenSize.width(), DisplayScreenSize.height(), screenCanvas);
     imCmbDispAll->move(rowLabelWidth, columnLabelHeight);
     imCmbDispAll->setToolTip("Single click to zoom in - Double click to change character\n"
                              "Type to write characters; Shift+arrows or a drag select cells;\n"
                              "Ctrl+C, Ctrl+X, Ctrl+V copy, cut and paste them; Delete clears them;\n"
-                             "Ctrl+B and Ctrl+I switch Blink and Invert; F2 picks a character");
+                             "Ctrl+B and Ctrl+I switch Blink and Invert; F2 picks a character;\n"
+                             "Ctrl+plus, Ctrl+minus or Ctrl+wheel zoom");
     imCmbDispAll->setFocusPolicy(Qt::StrongFocus);
     imCmbDispAll->installEventFilter(this);
 
-    const auto columns = PlaceAxisLabels(*screenCanvas, Axis::Columns, QRect(rowLabelWidth, 0, 13, columnLabelHeight),
-                                         13, NumberTexts(ScreenColumns, 10));
-    const auto rows = PlaceAxisLabels(*screenCanvas, Axis::Rows, QRect(0, columnLabelHeight, rowLabelWidth, 19), 19,
+    screenColumnLabels = PlaceAxisLabels(*screenCanvas, Axis::Columns, FirstScreenColumnLabel(), ScreenColumnPitch,
+                                         NumberTexts(ScreenColumns, 10));
+    screenRowLabels = PlaceAxisLabels(*screenCanvas, Axis::Rows, FirstScreenRowLabel(), ScreenRowPitch,
                                       NumberTexts(PalCellCount / ScreenColumns, 10));
-    for (QLabel* label : columns + rows)
+    for (QLabel* label : screenColumnLabels + screenRowLabels)
         label->setFont(AxisLabelFont());
-    lbCmbDispRow13 = rows[13];
-    lbCmbDispRow14 = rows[14];
-    lbCmbDispRow15 = rows[15];
+    lbCmbDispRow13 = screenRowLabels[13];
+    lbCmbDispRow14 = screenRowLabels[14];
+    lbCmbDispRow15 = screenRowLabels[15];
+    fitScreenCanvas();
+    connect(imCmbDispAll, &ZoomedImageControl::ZoomChanged, this, &DisplayBuilderTab::fitScreenCanvas);
     return screenCanvas;
+}
+
+void DisplayBuilderTab::fitScreenCanvas()
+{
+    const bool ntsc = s.screen.standard == VideoStandard::NTSC;
+    imCmbDispAll->setShownSize({DisplayScreenSize.width(), ntsc ? NtscScreenHeight : DisplayScreenSize.height()});
+    screenCanvas->setFixedSize(QSize(RowLabelWidth(), ColumnLabelHeight()) + imCmbDispAll->size());
+    const int zoom = imCmbDispAll->zoom();
+    ZoomAxisLabels(screenColumnLabels, Axis::Columns, FirstScreenColumnLabel(), ScreenColumnPitch, RowLabelWidth(), zoom);
+    ZoomAxisLabels(screenRowLabels, Axis::Rows, FirstScreenRowLabel(), ScreenRowPitch, ColumnLabelHeight(), zoom);
 }
 
 void DisplayBuilderTab::connectMenu()
@@ -267,9 +294,7 @@ void DisplayBuilderTab::RefreshDisplayBuilder()
                             .arg(ntsc ? "NTSC" : "PAL"));
     for (QLabel* label : {lbCmbDispRow13, lbCmbDispRow14, lbCmbDispRow15})
         label->setVisible(!ntsc);
-    const int height = ntsc ? NtscScreenHeight : DisplayScreenSize.height();
-    imCmbDispAll->setFixedHeight(height);
-    screenCanvas->setFixedHeight(ColumnLabelHeight() + height);
+    fitScreenCanvas();
     drawScreen();
     for (QComboBox* box : {cbCmbCharBg, cbCmbCharBlink, cbCmbCharInvert})
         box->setEnabled(false);

@@ -27,6 +27,7 @@ namespace kit {
 
 class TcmbFontForm;
 class TfrmTimedDialog;
+class ZoomedImageControl;
 
 // What the Display Memory File Builder keeps between events.
 struct DisplayBuilderState {
@@ -121,7 +122,7 @@ public:
     QLabel* lbDisplayFileTitle;
     QLineEdit* edCharFile;
     QGroupBox* gbCmbDisp;
-    ui::ImageControl* imCmbDispAll;
+    ZoomedImageControl* imCmbDispAll;
     QLabel* lbCmbDispRow13;
     QLabel* lbCmbDispRow14;
     QLabel* lbCmbDispRow15;
@@ -158,6 +159,8 @@ protected:
 private:
     void buildControls();
     QWidget* buildScreenCanvas();
+    // The screen's canvas and numbers at the screen's zoom, as high as its standard's rows.
+    void fitScreenCanvas();
     void connectMenu();
     void drawScreen();
     void setStandard(VideoStandard standard);
@@ -191,6 +194,8 @@ private:
     TcmbFontForm& picker;
     TfrmTimedDialog& timedDialog;
     QWidget* screenCanvas = nullptr;
+    QList<QLabel*> screenColumnLabels;
+    QList<QLabel*> screenRowLabels;
     DisplayBuilderState s;
     ScreenCursor cursor;
     bool cellShown = false;

@@ -2,7 +2,7 @@
 // step back puts the screen and its selected cell as they were.
 #include "display/tab/display_builder_tab.h"
 
-#include "image_control.h"
+#include "builder/zoomed_image_control.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,6 +4,7 @@
 #include "builder/builder_questions.h"
 #include "builder/character_list_box.h"
 #include "builder/timed_dialog.h"
+#include "builder/zoomed_image_control.h"
 #include "font/default_files.h"
 #include "font/glyph_rendering.h"
 #include "font/kcm_file.h"
@@ -75,7 +76,7 @@ void CharacterBuilderTab::buildControls()
     imFontAll->setToolTip("Click on font character to edit.");
 
     gbFontZoom = new QGroupBox(" Edit Character: ", this);
-    imFontZoom = new ui::ImageControl(GlyphEditorSize.width(), GlyphEditorSize.height(), gbFontZoom);
+    imFontZoom = new ZoomedImageControl(GlyphEditorSize.width(), GlyphEditorSize.height(), gbFontZoom);
     imFontZoom->setToolTip("Click on pixel to change color.");
     btFontUpdate = new QPushButton("Save Character", gbFontZoom);
     auto* zoomLayout = new QVBoxLayout(gbFontZoom);

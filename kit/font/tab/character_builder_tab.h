@@ -19,13 +19,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-namespace ui {
-class ImageControl;
-}
-
 namespace kit {
 
 class TfrmTimedDialog;
+class ZoomedImageControl;
 
 // What the Character Memory File Builder keeps between events.
 struct CharacterBuilderState {
@@ -125,9 +122,9 @@ public:
     QLabel* lbFontFileTitle;
     QLineEdit* edFontFile;
     QGroupBox* gbCharacterList;
-    ui::ImageControl* imFontAll;
+    ZoomedImageControl* imFontAll;
     QGroupBox* gbFontZoom;
-    ui::ImageControl* imFontZoom;
+    ZoomedImageControl* imFontZoom;
     QPushButton* btFontUpdate;
     QGroupBox* gbLegend;
 
