@@ -25,6 +25,7 @@ void ScriptedDialogs::clear()
     messages.clear();
     askedPrompts.clear();
     askedInitialFiles.clear();
+    askedNumbers.clear();
     answers.clear();
     entries.clear();
 }
@@ -59,6 +60,13 @@ std::optional<QString> ScriptedDialogs::nextEntry(const QString& prompt)
 std::optional<QString> ScriptedDialogs::input(const QString& caption, const QString& prompt, const QString&, bool)
 {
     return nextEntry(caption + ": " + prompt);
+}
+
+std::optional<int> ScriptedDialogs::number(const QString& caption, const QString& prompt, int initial, int minimum,
+                                           int maximum, const QString& minimumText)
+{
+    askedNumbers.push_back({initial, minimum, maximum, minimumText});
+    return Dialogs::number(caption, prompt, initial, minimum, maximum, minimumText);
 }
 
 std::optional<QString> ScriptedDialogs::openFileName(const QString& caption, const QString&, const QString& initialFile)

@@ -134,8 +134,8 @@ public:
     FileDialog sdFontSave;
     FileDialog odSheetOpen;
     FileDialog odTrueTypeOpen;
-    // The cap height last entered for a TrueType import; empty for as large as fits.
-    QString trueTypeCapHeight;
+    // The cap height last chosen for a TrueType import; nothing for as large as fits.
+    std::optional<int> trueTypeCapHeight;
     FileDialog sdSheetSave;
 
 signals:
