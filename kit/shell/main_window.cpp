@@ -4,7 +4,7 @@
 #include "control/controls_tab.h"
 #include "dialogs.h"
 #include "form_scale.h"
-#include "image_control.h"
+#include "builder/zoomed_image_control.h"
 #include "display/tab/display_builder_tab.h"
 #include "font/tab/character_builder_tab.h"
 #include "messages/error_box.h"

@@ -155,5 +155,24 @@ TEST_F(LiveScreenToASilentKit, AFailedSendTurnsItOffWithTheUploadMessage)
     EXPECT_TRUE(kit.newFrames().isEmpty());
 }
 
+// The kit vanishes while a screen is on the wire: the first failed frame ends sending, and the
+// user is told so and why.
+TEST_F(LiveScreen, AKitThatVanishesMidScreenEndsSendingWithTheReason)
+{
+    ASSERT_TRUE(kit.ready());
+    turnTo(TForm1::DISPLAY_BUILDER_PAGE);
+    form.menuKDMSendAsYouEdit->trigger();
+    ASSERT_TRUE(sendingEnds());
+    changeCell(5, 0x41);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sender().isSending(); }, 10000));
+    kit.kit().stop();
+    ASSERT_TRUE(sendingEnds());
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts()[0].contains("Sending to the kit as you edit has stopped: the "))
+        << dialogs.texts()[0].toStdString();
+    EXPECT_FALSE(form.menuKDMSendAsYouEdit->isChecked());
+    EXPECT_FALSE(sender().isOn());
+}
+
 }  // namespace
 }  // namespace kit::test

@@ -1,10 +1,10 @@
 // The main window frame: pages, menu bar, About, Help, Exit and the questions on closing.
 #include "builder/timed_dialog.h"
+#include "builder/zoomed_image_control.h"
 #include "control/controls_tab.h"
 #include "display/tab/character_picker.h"
 #include "display/tab/display_builder_tab.h"
 #include "font/tab/character_builder_tab.h"
-#include "image_control.h"
 #include "page_control.h"
 #include "port_connection.h"
 #include "program_end.h"
