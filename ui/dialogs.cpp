@@ -8,6 +8,23 @@ namespace {
 Dialogs* installedDialogs = nullptr;
 }
 
+std::optional<int> Dialogs::number(const QString& caption, const QString& prompt, int initial, int minimum,
+                                   int maximum, const QString& minimumText)
+{
+    const QString initialText = initial == minimum && !minimumText.isEmpty() ? minimumText : QString::number(initial);
+    const std::optional<QString> text = input(caption, prompt, initialText, false);
+    if (!text)
+        return std::nullopt;
+    const QString entered = text->trimmed();
+    if (entered.isEmpty() || entered == minimumText)
+        return minimum;
+    bool ok = false;
+    const int value = entered.toInt(&ok);
+    if (!ok || value < minimum || value > maximum)
+        return std::nullopt;
+    return value;
+}
+
 Dialogs& dialogs()
 {
     static ConsoleDialogs console;

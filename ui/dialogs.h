@@ -25,6 +25,13 @@ public:
     virtual std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial,
                                          bool masked) = 0;
 
+    // A whole number from minimum to maximum, chosen in a spin box; where minimumText is given,
+    // the minimum reads so (a choice that stands for "no number"). Nothing when the user cancels.
+    // Without a spin box of its own, a form of the dialogs asks through input() and takes a
+    // number of the range, or minimumText or nothing for the minimum; other text cancels.
+    virtual std::optional<int> number(const QString& caption, const QString& prompt, int initial, int minimum,
+                                      int maximum, const QString& minimumText);
+
     // A file to open or to save; nothing when the user cancels.
     virtual std::optional<QString> openFileName(const QString& caption, const QString& filter,
                                                 const QString& initialFile) = 0;

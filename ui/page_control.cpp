@@ -21,6 +21,8 @@ void PageControl::setPageVisible(int index, bool visible)
 {
     changingInCode = true;
     setTabVisible(index, visible);
+    // The tab bar's arrow keys and wheel skip disabled tabs, but not hidden ones.
+    setTabEnabled(index, visible);
     changingInCode = false;
 }
 

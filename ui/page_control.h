@@ -5,7 +5,8 @@
 namespace ui {
 
 // Pages with tabs whose Change is reported only when the user turns to another page;
-// pages shown, hidden or activated by code report nothing.
+// pages shown, hidden or activated by code report nothing. A hidden page cannot be reached by
+// any key until it is shown.
 class PageControl : public QTabWidget {
     Q_OBJECT
 

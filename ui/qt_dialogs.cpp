@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QStyle>
 
 #include <algorithm>
@@ -86,6 +87,15 @@ void fitMessageBox(QMessageBox& box)
     label->setMinimumWidth(std::max(text, caption));
 }
 
+// An input box as wide as its caption needs, with the window manager's close button only.
+void fitInputBox(QInputDialog& box)
+{
+    showCloseButtonOnly(box);
+    const QSize content = box.sizeHint();
+    box.setMinimumWidth(captionWidth(box.windowTitle()));
+    box.resize(std::max(content.width(), captionWidth(box.windowTitle())), content.height());
+}
+
 // A file dialog's size on a 96 DPI screen, room for the name, size and type columns.
 constexpr QSize FileDialogDesignSize(760, 440);
 
@@ -116,10 +126,22 @@ std::unique_ptr<QInputDialog> makeInputBox(const QString& caption, const QString
     box->setLabelText(prompt);
     box->setTextValue(initial);
     box->setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
-    showCloseButtonOnly(*box);
-    const QSize content = box->sizeHint();
-    box->setMinimumWidth(captionWidth(box->windowTitle()));
-    box->resize(std::max(content.width(), captionWidth(box->windowTitle())), content.height());
+    fitInputBox(*box);
+    return box;
+}
+
+std::unique_ptr<QInputDialog> makeNumberBox(const QString& caption, const QString& prompt, int initial, int minimum,
+                                            int maximum, const QString& minimumText, QWidget* parent)
+{
+    auto box = std::make_unique<QInputDialog>(parent);
+    box->setWindowTitle(captionOr(caption));
+    box->setInputMode(QInputDialog::IntInput);
+    box->setLabelText(prompt);
+    box->setIntRange(minimum, maximum);
+    box->setIntValue(initial);
+    if (auto* spinBox = box->findChild<QSpinBox*>())
+        spinBox->setSpecialValueText(minimumText);
+    fitInputBox(*box);
     return box;
 }
 
@@ -160,6 +182,16 @@ std::optional<QString> QtDialogs::input(const QString& caption, const QString& p
     if (box->exec() != QDialog::Accepted)
         return std::nullopt;
     return box->textValue();
+}
+
+std::optional<int> QtDialogs::number(const QString& caption, const QString& prompt, int initial, int minimum,
+                                     int maximum, const QString& minimumText)
+{
+    const auto box = makeNumberBox(caption, prompt, initial, minimum, maximum, minimumText,
+                                   QApplication::activeWindow());
+    if (box->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box->intValue();
 }
 
 std::optional<QString> QtDialogs::openFileName(const QString& caption, const QString& filter,

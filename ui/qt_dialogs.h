@@ -16,6 +16,9 @@ std::unique_ptr<QMessageBox> makeMessageBox(MessageType type, const QString& cap
                                             Buttons buttons, QWidget* parent = nullptr);
 std::unique_ptr<QInputDialog> makeInputBox(const QString& caption, const QString& prompt, const QString& initial,
                                            bool masked, QWidget* parent = nullptr);
+// A number box: a spin box from minimum to maximum whose minimum reads minimumText, if given.
+std::unique_ptr<QInputDialog> makeNumberBox(const QString& caption, const QString& prompt, int initial, int minimum,
+                                            int maximum, const QString& minimumText, QWidget* parent = nullptr);
 
 // A file dialog for opening an existing file or naming one to save (never asking about
 // overwriting), starting at the given file. Qt sizes it for a 96 DPI screen; it grows as the
@@ -33,6 +36,8 @@ public:
     Answer message(MessageType type, const QString& caption, const QString& text, Buttons buttons) override;
     std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial,
                                  bool masked) override;
+    std::optional<int> number(const QString& caption, const QString& prompt, int initial, int minimum, int maximum,
+                              const QString& minimumText) override;
     std::optional<QString> openFileName(const QString& caption, const QString& filter,
                                         const QString& initialFile) override;
     std::optional<QString> saveFileName(const QString& caption, const QString& filter,

@@ -18,6 +18,19 @@ QList<QLabel*> PlaceAxisLabels(QWidget& parent, Axis axis, const QRect& firstPla
     return labels;
 }
 
+void ZoomAxisLabels(const QList<QLabel*>& labels, Axis axis, const QRect& firstPlace, int pitch, int pictureStart,
+                    int zoom)
+{
+    const bool columns = axis == Axis::Columns;
+    const int firstStart = columns ? firstPlace.left() : firstPlace.top();
+    const int length = (columns ? firstPlace.width() : firstPlace.height()) * zoom;
+    for (int i = 0; i < labels.size(); ++i) {
+        const int start = pictureStart + (firstStart - pictureStart + i * pitch) * zoom;
+        labels[i]->setGeometry(columns ? QRect(start, firstPlace.top(), length, firstPlace.height())
+                                       : QRect(firstPlace.left(), start, firstPlace.width(), length));
+    }
+}
+
 QStringList NumberTexts(int count, int base)
 {
     QStringList texts;

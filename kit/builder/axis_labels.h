@@ -16,6 +16,11 @@ enum class Axis { Columns, Rows };
 QList<QLabel*> PlaceAxisLabels(QWidget& parent, Axis axis, const QRect& firstPlace, int pitch,
                                const QStringList& texts);
 
+// Places the labels made by PlaceAxisLabels again for a picture zoomed by the given factor that
+// starts at pictureStart along the axis: their places and pitch grow with the picture.
+void ZoomAxisLabels(const QList<QLabel*>& labels, Axis axis, const QRect& firstPlace, int pitch, int pictureStart,
+                    int zoom);
+
 // "0" to "n-1" in the given base, upper case.
 QStringList NumberTexts(int count, int base);
 

@@ -1,9 +1,9 @@
 #include "builder/character_list_box.h"
 
 #include "builder/axis_labels.h"
+#include "builder/zoomed_image_control.h"
 #include "font/glyph_rendering.h"
 #include "form_scale.h"
-#include "image_control.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,23 +16,31 @@ constexpr int LabelColumnWidth = 16;
 constexpr int LabelRowHeight = 14;
 // The labels' font height at 96 DPI: the labels keep to the picture's pixels at every DPI.
 constexpr int LabelFontPixels = 11;
+constexpr QRect FirstColumnLabel(LabelColumnWidth + 2, 0, 16, LabelRowHeight);
+constexpr int ColumnPitch = 16;
+constexpr QRect FirstRowLabel(0, LabelRowHeight + 2, LabelColumnWidth, 22);
+constexpr int RowPitch = 22;
 }  // namespace
 
-ui::ImageControl* FillCharacterListBox(QGroupBox& box)
+ZoomedImageControl* FillCharacterListBox(QGroupBox& box)
 {
     auto* canvas = new QWidget(&box);
     ui::keepPixelSize(*canvas);
-    canvas->setFixedSize(LabelColumnWidth + CharacterListSize.width(), LabelRowHeight + CharacterListSize.height());
-    auto* image = new ui::ImageControl(CharacterListSize.width(), CharacterListSize.height(), canvas);
+    auto* image = new ZoomedImageControl(CharacterListSize.width(), CharacterListSize.height(), canvas);
     image->move(LabelColumnWidth, LabelRowHeight);
-    const auto columns = PlaceAxisLabels(*canvas, Axis::Columns, QRect(LabelColumnWidth + 2, 0, 16, LabelRowHeight),
-                                         16, NumberTexts(16, 16));
-    const auto rows = PlaceAxisLabels(*canvas, Axis::Rows, QRect(0, LabelRowHeight + 2, LabelColumnWidth, 22), 22,
-                                      NumberTexts(16, 16));
+    const auto columns = PlaceAxisLabels(*canvas, Axis::Columns, FirstColumnLabel, ColumnPitch, NumberTexts(16, 16));
+    const auto rows = PlaceAxisLabels(*canvas, Axis::Rows, FirstRowLabel, RowPitch, NumberTexts(16, 16));
     QFont labelFont = canvas->font();
     labelFont.setPixelSize(LabelFontPixels);
     for (QLabel* label : columns + rows)
         label->setFont(labelFont);
+    const auto fitZoom = [canvas, image, columns, rows] {
+        canvas->setFixedSize(QSize(LabelColumnWidth, LabelRowHeight) + image->size());
+        ZoomAxisLabels(columns, Axis::Columns, FirstColumnLabel, ColumnPitch, LabelColumnWidth, image->zoom());
+        ZoomAxisLabels(rows, Axis::Rows, FirstRowLabel, RowPitch, LabelRowHeight, image->zoom());
+    };
+    fitZoom();
+    QObject::connect(image, &ZoomedImageControl::ZoomChanged, canvas, fitZoom);
     auto* layout = new QVBoxLayout(&box);
     layout->addWidget(canvas);
     return image;

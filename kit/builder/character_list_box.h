@@ -2,14 +2,12 @@
 
 class QGroupBox;
 
-namespace ui {
-class ImageControl;
-}
-
 namespace kit {
 
+class ZoomedImageControl;
+
 // Fills the box with the character list picture and its hexadecimal labels, 0 to F above
-// (columns) and to the left (rows); returns the picture.
-ui::ImageControl* FillCharacterListBox(QGroupBox& box);
+// (columns) and to the left (rows); returns the picture, which can be zoomed.
+ZoomedImageControl* FillCharacterListBox(QGroupBox& box);
 
 }  // namespace kit

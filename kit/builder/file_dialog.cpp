@@ -3,16 +3,33 @@
 #include "default_extension.h"
 #include "dialogs.h"
 
+#include <QFileInfo>
+#include <QHash>
+
 namespace kit {
+
+namespace {
+
+// The folder of the file of each kind (by its default extension) last chosen in any dialog.
+QHash<QString, QString>& KindFolders()
+{
+    static QHash<QString, QString> folders;
+    return folders;
+}
+
+}  // namespace
 
 bool FileDialog::Execute()
 {
+    const QString folder = KindFolders().value(defaultExtension);
+    const QString initial = FileName.isEmpty() && !folder.isEmpty() ? folder + '/' : FileName;
     const auto chosen = kind == Kind::Open
-                            ? ui::dialogs().openFileName(caption.isEmpty() ? "Open" : caption, filter, FileName)
-                            : ui::dialogs().saveFileName(caption.isEmpty() ? "Save As" : caption, filter, FileName);
+                            ? ui::dialogs().openFileName(caption.isEmpty() ? "Open" : caption, filter, initial)
+                            : ui::dialogs().saveFileName(caption.isEmpty() ? "Save As" : caption, filter, initial);
     if (!chosen)
         return false;
     FileName = ui::WithDefaultExtension(*chosen, defaultExtension);
+    KindFolders().insert(defaultExtension, QFileInfo(FileName).absolutePath());
     return true;
 }
 

@@ -4,7 +4,9 @@
 
 namespace kit {
 
-// An open or save dialog as a form keeps it: its file name stays between showings.
+// An open or save dialog as a form keeps it: its file name stays between showings. Without a
+// file name it opens in the folder last chosen for a file of its kind (its default extension)
+// in any dialog, rather than wherever the last dialog of another kind went.
 struct FileDialog {
     enum class Kind { Open, Save };
 

@@ -98,7 +98,8 @@ void ControlsTab::liveSendingStarted()
 void ControlsTab::liveSendingFinished(bool sent)
 {
     if (!sent)
-        cancelPolling(krt::DisplayUploadFailureLine());
+        cancelPolling(krt::DisplayUploadFailureLine() +
+                      QStringLiteral("\nSending to the kit as you edit has stopped: %1.").arg(liveScreen->failure()));
     else if (pollingBeforeLiveSending)
         tiPollStatusReg->start();
 }
@@ -167,6 +168,8 @@ void ControlsTab::setDeviceControlsEnabled(bool enabled)
 void ControlsTab::DisableDeviceControls()
 {
     setDeviceControlsEnabled(false);
+    // Until a kit's status register is read again, nothing is known of it.
+    showStatusTexts(UnknownStatus());
 }
 
 void ControlsTab::EnableDeviceControls()
@@ -459,7 +462,11 @@ void ControlsTab::btCtrlOpenFmFileClick()
 
 void ControlsTab::showStatus(std::uint8_t status)
 {
-    const StatusTexts texts = DecodeStatus(status);
+    showStatusTexts(DecodeStatus(status));
+}
+
+void ControlsTab::showStatusTexts(const StatusTexts& texts)
+{
     lbCtrlRstHold->setText(texts.deviceStatus);
     lbCtrlNvStatus->setText(texts.nvMemoryStatus);
     lbCtrlLos->setText(texts.lossOfSync);

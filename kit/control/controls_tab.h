@@ -3,6 +3,7 @@
 #include "control/control_registers.h"
 #include "control/control_settings.h"
 #include "control/live_screen_sender.h"
+#include "control/status_texts.h"
 #include "font/character_images.h"
 #include "port_connection.h"
 
@@ -166,6 +167,7 @@ private:
     void liveSendingStarted();
     void liveSendingFinished(bool sent);
     void showStatus(std::uint8_t status);
+    void showStatusTexts(const StatusTexts& texts);
 
     krt::PortConnection& connection;
     krt::UploadProgress& progress;

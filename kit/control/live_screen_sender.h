@@ -5,6 +5,7 @@
 #include "port_connection.h"
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <chrono>
@@ -44,6 +45,8 @@ public:
     // While held (another part of the program talks to the kit on its own), no screen starts;
     // holding finishes the screen on the wire, and the release sends what waited.
     void setHeld(bool hold);
+    // Why the last failed send failed, for the user ("the kit did not acknowledge the screen").
+    QString failure() const { return failureReason; }
 
 signals:
     // A screen goes on the wire: the status poll must stop.
@@ -82,6 +85,7 @@ private:
     std::vector<std::pair<std::uint8_t, std::uint8_t>> registerWrites;
     std::size_t registersWritten = 0;
     std::chrono::steady_clock::time_point nextStep;
+    QString failureReason;
 };
 
 }  // namespace kit

@@ -28,4 +28,10 @@ StatusTexts DecodeStatus(std::uint8_t status)
     };
 }
 
+StatusTexts UnknownStatus()
+{
+    const QString unknown = QStringLiteral("Unknown");
+    return {unknown, unknown, unknown, unknown};
+}
+
 }  // namespace kit

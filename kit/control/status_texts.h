@@ -16,4 +16,7 @@ struct StatusTexts {
 
 StatusTexts DecodeStatus(std::uint8_t status);
 
+// The labels while no kit is read: nothing is known.
+StatusTexts UnknownStatus();
+
 }  // namespace kit

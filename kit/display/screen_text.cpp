@@ -79,6 +79,13 @@ QString StandardName(VideoStandard standard)
 
 }  // namespace
 
+std::optional<std::uint8_t> CellCodeOf(char32_t character)
+{
+    if (character > 0xFF)
+        return std::nullopt;
+    return std::uint8_t(character);
+}
+
 std::optional<DisplayMemoryImage> ScreenFromText(const QByteArray& text, VideoStandard standard, QString& reason)
 {
     DisplayMemoryImage screen;
@@ -106,12 +113,13 @@ std::optional<DisplayMemoryImage> ScreenFromText(const QByteArray& text, VideoSt
                 reason = where + QStringLiteral("more than %1 characters").arg(ScreenColumns);
                 return std::nullopt;
             }
-            if (characters[column] > 0xFF) {
+            const std::optional<std::uint8_t> code = CellCodeOf(characters[column]);
+            if (!code) {
                 const QString number = QString::number(characters[column], 16).toUpper().rightJustified(4, '0');
                 reason = where + QStringLiteral("character %1 (U+%2) is not in Latin-1").arg(column + 1).arg(number);
                 return std::nullopt;
             }
-            screen.codes[row * ScreenColumns + column] = std::uint8_t(characters[column]);
+            screen.codes[row * ScreenColumns + column] = *code;
         }
     }
     return screen;

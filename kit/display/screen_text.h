@@ -12,6 +12,9 @@
 
 namespace kit {
 
+// The cell code of a character, its Latin-1 number; nothing for a character outside Latin-1.
+std::optional<std::uint8_t> CellCodeOf(char32_t character);
+
 // The most bytes of a screen text file read: far more than any screen's text takes, so a longer
 // file always fails on a line it holds within them.
 constexpr int MaximumScreenTextBytes = 64 * 1024;

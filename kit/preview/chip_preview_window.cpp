@@ -177,7 +177,7 @@ void ChipPreviewWindow::fitScreen()
     const int pictureFrame = 2 * sbPicture->frameWidth();
     const QSize whole = pane->size() + QSize(pictureFrame, pictureFrame);
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int scaleRowHeight = cbScale->sizeHint().height();
+    const int scaleRowHeight = std::max(cbScale->sizeHint().height(), btBackground->sizeHint().height());
     const int fixedHeight = margins.top() + scaleRowHeight + spacing + spacing + margins.bottom();
 
     int width = std::min(whole.width() + margins.left() + margins.right(), room.width());
@@ -190,11 +190,11 @@ void ChipPreviewWindow::fitScreen()
         height += bar;
     height = std::min(height, room.height());
     resize(width, height);
-    // Before its first showing the window manager places it.
-    if (!placed)
-        return;
 
+    // First shown in the middle of the free area, later kept where it is; wholly inside either way.
     QRect outline(pos(), QSize(width, height) + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
+    if (!placed)
+        outline.moveCenter(available.center());
     outline.moveRight(std::min(outline.right(), available.right()));
     outline.moveBottom(std::min(outline.bottom(), available.bottom()));
     outline.moveLeft(std::max(outline.left(), available.left()));

@@ -4,6 +4,7 @@
 #include "control/controls_tab.h"
 #include "dialogs.h"
 #include "form_scale.h"
+#include "builder/zoomed_image_control.h"
 #include "display/tab/display_builder_tab.h"
 #include "font/tab/character_builder_tab.h"
 #include "messages/error_box.h"
@@ -50,11 +51,13 @@ TForm1::TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, T
     createControlsPage(connection, progress);
     createMenus();
     createBuilderPages(cmbFontForm, frmTimedDialog);
+    createRecentFilesMenu();
     createDiagnostics(connection);
     connectHandlers();
     connectEditMenu();
     connectChipPreview();
     connectLiveScreen();
+    connectModifiedMarks();
     pgTabs->setPageVisible(REGISTER_ACCESS_PAGE, false);
     pgTabs->setActivePage(CONTROLS_PAGE);
     pgTabsChange();
@@ -131,10 +134,13 @@ void TForm1::OpenNamedFile(ProgramArguments::FileKind kind, const QString& file)
     const bool font = kind == ProgramArguments::FileKind::Font;
     pgTabs->setActivePage(font ? FONT_BUILDER_PAGE : DISPLAY_BUILDER_PAGE);
     pgTabsChange();
-    if (font)
+    if (font) {
         tbFontMem->OpenFontFile(file);
-    else
-        tbCharMem->OpenScreenFile(file);
+        return;
+    }
+    tbCharMem->OpenScreenFile(file);
+    tbCharMem->FocusScreen();
+    focusWhenEnabled = tbCharMem->imCmbDispAll;
 }
 
 PageShown TForm1::pageShownTo(Page builderPage) const
@@ -152,7 +158,8 @@ void TForm1::toggleRegisterAccessPage()
 
 void TForm1::menuFileExitClick()
 {
-    QCoreApplication::exit(0);
+    // Asks about unsaved data as closing the window does.
+    close();
 }
 
 void TForm1::menuHelpAboutClick()
@@ -202,6 +209,17 @@ void TForm1::closeEvent(QCloseEvent* event)
     }
     event->accept();
     QCoreApplication::exit(0);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange)
+        keepModifiedMark();
+    if (event->type() == QEvent::EnabledChange && isEnabled() && focusWhenEnabled) {
+        focusWhenEnabled->setFocus(Qt::OtherFocusReason);
+        focusWhenEnabled = nullptr;
+    }
 }
 
 void TForm1::DisableDeviceControls()

@@ -30,7 +30,7 @@ class TfrmTimedDialog;
 class TTestRegsForm;
 
 // The main window: the four pages, the menu bar, Exit, About, Help and the questions asked
-// when it closes with unsaved builder data. It is created disabled; the connection dialog
+// when it closes or exits with unsaved builder data, which its tabs and title mark. It is created disabled; the connection dialog
 // enables it.
 class TForm1 : public QMainWindow, public StartupWindow {
     Q_OBJECT
@@ -58,6 +58,7 @@ public:
     QAction* menuFileKCMOpen;
     QAction* menuFileKCMSave;
     QAction* menuFileKCMSaveAs;
+    QMenu* menuFileRecent;
     QAction* menuFileExit;
 
     QMenu* menuEdit;
@@ -130,6 +131,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControlsPage(krt::PortConnection& connection, krt::UploadProgress& progress);
@@ -141,11 +143,21 @@ private:
     void connectEditMenu();
     void updateEditMenu();
     void connectChipPreview();
+    void connectModifiedMarks();
+    void createRecentFilesMenu();
+    void fillRecentFilesMenu();
+    void openRecentFile(ProgramArguments::FileKind kind, const QString& file);
+    void updateModifiedMarks();
+    void keepModifiedMark();
     void connectLiveScreen();
     void updateChipPreview();
     void toggleRegisterAccessPage();
     // What the current page means to the builder on builderPage.
     PageShown pageShownTo(Page builderPage) const;
+
+    // Takes the keyboard focus once the window is enabled: the screen of a file named on the
+    // command line.
+    QWidget* focusWhenEnabled = nullptr;
 };
 
 }  // namespace kit

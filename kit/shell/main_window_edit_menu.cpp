@@ -38,6 +38,13 @@ void TForm1::updateEditMenu()
                              (page == FONT_BUILDER_PAGE && tbFontMem->CanUndo()));
     menuEditRedo->setEnabled((page == DISPLAY_BUILDER_PAGE && tbCharMem->CanRedo()) ||
                              (page == FONT_BUILDER_PAGE && tbFontMem->CanRedo()));
+    // The display builder names its steps of the keyboard: "Undo Typing".
+    const bool display = page == DISPLAY_BUILDER_PAGE;
+    const auto named = [](const char* item, const QString& step) {
+        return step.isEmpty() ? item : item + (' ' + step);
+    };
+    menuEditUndo->setText(named("&Undo", display ? tbCharMem->UndoName() : QString()));
+    menuEditRedo->setText(named("&Redo", display ? tbCharMem->RedoName() : QString()));
 }
 
 void TForm1::menuEditUndoClick()

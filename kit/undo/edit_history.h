@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <string_view>
 
 namespace kit {
 
@@ -29,12 +30,15 @@ public:
     void Start(const State& state)
     {
         states.assign(1, state);
+        names.assign(1, "");
         current = 0;
     }
 
-    // The state an edit led to. The states that could have been redone are dropped, and the
-    // oldest beyond UndoSteps forgotten. A state equal to the current one is no step.
-    void Record(const State& state)
+    // The state an edit led to, and the edit's name for the Edit menu ("Typing"; empty for
+    // none). The states that could have been redone are dropped, and the oldest beyond UndoSteps
+    // forgotten. A state equal to the current one is no step. An edit that continues the step
+    // before it of the same name, as the next key typed, joins that step.
+    void Record(const State& state, const char* name = "", bool continuesStep = false)
     {
         if (states.empty()) {
             Start(state);
@@ -42,12 +46,24 @@ public:
         }
         if (states[current] == state)
             return;
+        if (continuesStep && current > 0 && current + 1 == states.size() && std::string_view(names[current]) == name) {
+            states[current] = state;
+            return;
+        }
         states.erase(states.begin() + static_cast<std::ptrdiff_t>(current) + 1, states.end());
+        names.erase(names.begin() + static_cast<std::ptrdiff_t>(current) + 1, names.end());
         states.push_back(state);
-        if (states.size() > UndoSteps + 1)
+        names.push_back(name);
+        if (states.size() > UndoSteps + 1) {
             states.pop_front();
+            names.pop_front();
+        }
         current = states.size() - 1;
     }
+
+    // The names of the edits Undo and Redo would take back or make again; empty for none.
+    const char* UndoName() const { return CanUndo() ? names[current] : ""; }
+    const char* RedoName() const { return CanRedo() ? names[current + 1] : ""; }
 
     // The page around the current content changed by something that is no step of its own, such
     // as a selection: stepping back to this state later shows the page so.
@@ -86,6 +102,8 @@ public:
 
 private:
     std::deque<State> states;
+    // The name of the edit that led to each state.
+    std::deque<const char*> names;
     std::size_t current = 0;
 };
 

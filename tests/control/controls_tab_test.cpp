@@ -607,6 +607,8 @@ TEST_F(ControlsTabPage, DeviceControlsAreSwitchedTogetherWithThePollItem)
     EXPECT_FALSE(tab->menuOptionsPollStatusReg->isEnabled());
     EXPECT_FALSE(tab->menuOptionsPollStatusReg->isChecked());
     EXPECT_TRUE(tab->lbCtrlPiHorzOff->isEnabled());
+    for (QLabel* status : {tab->lbCtrlRstHold, tab->lbCtrlNvStatus, tab->lbCtrlLos, tab->lbCtrlVideoFormat})
+        EXPECT_EQ(status->text(), "Unknown") << "without a kit nothing is known";
 
     tab->EnableDeviceControls();
     for (QWidget* control : device)

@@ -19,7 +19,7 @@ namespace {
 const QString UnsavedFontQuestion = "The fonts have not been saved\nContinue?";
 const QString DejaVu = "/usr/share/fonts/truetype/dejavu/";
 const QString CapHeightPrompt =
-    "Import TrueType Font: Cap height in pixels, 7 to 14 (empty: as large as fits the cell):";
+    "Import TrueType Font: Cap height in pixels, 7 to 14:";
 
 bool SameGlyph(const CharacterPixelImage& a, const CharacterPixelImage& b, int glyph)
 {
@@ -144,26 +144,16 @@ TEST_F(EditorsCharacterImports, CancellingOrAFailedImportLeavesTheFont)
     dialogs.enter(DejaVu + "DejaVuSans.ttf");
     dialogs.enter(std::nullopt);
     menus.character.menuKCMImportTrueType->trigger();
-    for (const QString height : {"15", "6", "9.5", "nine"}) {
-        dialogs.enter(DejaVu + "DejaVuSans.ttf");
-        dialogs.enter(height);
-        menus.character.menuKCMImportTrueType->trigger();
-    }
 
     EXPECT_EQ(dialogs.prompts(),
               QStringList({"Import Font Sheet", "Import Font Sheet", "Import TrueType Font", CapHeightPrompt,
-                           "Import TrueType Font", CapHeightPrompt, "Import TrueType Font", CapHeightPrompt,
-                           "Import TrueType Font", CapHeightPrompt, "Import TrueType Font", CapHeightPrompt,
                            "Import TrueType Font", CapHeightPrompt}));
-    const QString badHeight = "Error - Can't import TrueType font: " + DejaVu +
-                              "DejaVuSans.ttf\nthe cap height must be a whole number of pixels from 7 to 14";
     EXPECT_EQ(dialogs.texts(),
               QStringList({"Error - Can't import font sheet: " + path("odd.png") +
                                "\nthe picture is 200 x 300 pixels; a font sheet is 192 x 288 pixels, or 192N x 288N "
                                "with every pixel enlarged N x N (N = 2 to 8)",
                            "Error - Can't import TrueType font: " + path("notes.ttf") +
-                               "\nnot a TrueType or OpenType font",
-                           badHeight, badHeight, badHeight, badHeight}));
+                               "\nnot a TrueType or OpenType font"}));
     for (const auto& shown : dialogs.shown())
         EXPECT_EQ(shown.type, ui::MessageType::Error);
     EXPECT_TRUE(state().font == *font);
@@ -198,9 +188,16 @@ TEST_F(EditorsCharacterImports, ImportingATrueTypeFontKeepsTheGlyphsItDoesNotDra
 TEST_F(EditorsCharacterImports, ImportingATrueTypeFontDrawsItsCapitalsAtTheHeightAsked)
 {
     dialogs.enter(DejaVu + "DejaVuSans.ttf");
-    dialogs.enter(" 9 ");
+    dialogs.enter("9");
     menus.character.menuKCMImportTrueType->trigger();
     EXPECT_TRUE(dialogs.texts().isEmpty());
+    // A spin box from 7 to 14 below which "as large as fits" lies: no value can be wrong.
+    ASSERT_EQ(dialogs.numbersAsked().size(), 1u);
+    const ui::ScriptedDialogs::NumberAsked asked = dialogs.numbersAsked()[0];
+    EXPECT_EQ(asked.minimum, 6);
+    EXPECT_EQ(asked.maximum, 14);
+    EXPECT_EQ(asked.minimumText, "As large as fits the cell");
+    EXPECT_EQ(asked.initial, 6) << "as large as fits, the first time";
     int rows = 0;
     for (int y = 0; y < GlyphHeight; ++y) {
         bool white = false;
@@ -209,6 +206,38 @@ TEST_F(EditorsCharacterImports, ImportingATrueTypeFontDrawsItsCapitalsAtTheHeigh
         rows += white;
     }
     EXPECT_EQ(rows, 9) << "the rows of H with ink";
+
+    const auto imported = std::make_unique<CharacterPixelImage>(state().font);
+    dialogs.answer(ui::Answer::Yes);
+    dialogs.enter(DejaVu + "DejaVuSans.ttf");
+    dialogs.enter(std::nullopt);
+    menus.character.menuKCMImportTrueType->trigger();
+    EXPECT_TRUE(state().font == *imported) << "cancelled";
+    ASSERT_EQ(dialogs.numbersAsked().size(), 2u);
+    EXPECT_EQ(dialogs.numbersAsked()[1].initial, 9) << "the height chosen last";
+}
+
+// After a TrueType import the font is no longer the file's: a save asks for a name, and the
+// export's dialog opens in the sheets' folder rather than in the fonts' folder of the system.
+TEST_F(EditorsCharacterImports, ATrueTypeImportLeavesNoFileNameAndNoFolderForSheets)
+{
+    dialogs.enter(path("mine.kcm"));
+    menus.character.menuFileKCMSaveAs->trigger();
+    dialogs.enter(DejaVu + "DejaVuSans.ttf");
+    dialogs.enter(QString());
+    menus.character.menuKCMImportTrueType->trigger();
+    EXPECT_EQ(tab->edFontFile->text(), "");
+    EXPECT_TRUE(tab->sdFontSave.FileName.isEmpty());
+
+    dialogs.clear();
+    dialogs.enter(std::nullopt);
+    menus.character.menuKCMExportSheet->trigger();
+    dialogs.enter(std::nullopt);
+    menus.character.menuFileKCMSave->trigger();
+    EXPECT_EQ(dialogs.prompts(), QStringList({"Export Font Sheet", "Save As"})) << "Save asks for a name";
+    ASSERT_EQ(dialogs.initialFiles().size(), 2);
+    EXPECT_FALSE(dialogs.initialFiles()[0].startsWith(DejaVu)) << dialogs.initialFiles()[0].toStdString();
+    EXPECT_EQ(dialogs.initialFiles()[1], dir.path() + '/') << "the fonts' folder, not the TrueType one";
 }
 
 TEST_F(EditorsCharacterImports, ExportWritesTheFontAsASheet)

@@ -7,6 +7,7 @@
 #include "image_control.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -150,6 +151,43 @@ TEST_F(EditorsCharacterTab, ListPointerAtTheGridEdges)
     }
 }
 
+// Ctrl+plus and Ctrl+minus zoom the list and the editor by whole pixels, from one screen pixel a
+// picture pixel at 96 DPI; clicks keep hitting the glyph and the pixel under the pointer.
+TEST_F(EditorsCharacterTab, CtrlPlusAndMinusZoomTheListAndTheEditorInWholePixels)
+{
+    start();
+    const struct {
+        const char* name;
+        ZoomedImageControl* canvas;
+        QSize picture;
+    } canvases[] = {{"list", tab->imFontAll, CharacterListSize}, {"editor", tab->imFontZoom, GlyphEditorSize}};
+    for (const auto& c : canvases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.canvas->size(), c.picture);
+        QTest::keyClick(c.canvas, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(c.canvas, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(c.canvas->size(), c.picture * 3);
+        QTest::keyClick(c.canvas, Qt::Key_Minus, Qt::ControlModifier);
+        EXPECT_EQ(c.canvas->size(), c.picture * 2);
+        QTest::keyClick(c.canvas, Qt::Key_Plus);
+        EXPECT_EQ(c.canvas->size(), c.picture * 2) << "plus alone is no zoom";
+    }
+    QApplication::processEvents();
+    EXPECT_GE(tab->gbCharacterList->width(), CharacterListSize.width() * 2) << "the box grows with its picture";
+
+    selectGlyph(0x00);
+    ClickAt(*tab->imFontAll, GlyphPoint(0x4A) * 2);
+    EXPECT_EQ(state().SelectedCharacter, 0x4A);
+    ClickAt(*tab->imFontAll, GlyphPoint(0xFF) * 2 + QPoint(7, 11));
+    EXPECT_EQ(state().SelectedCharacter, 0xFF);
+
+    const PixelCode before = state().EditBuffer[GlyphPixelIndex(5, 7)];
+    ClickAt(*tab->imFontZoom, EditorPoint(5, 7) * 2);
+    EXPECT_NE(state().EditBuffer[GlyphPixelIndex(5, 7)], before);
+    EXPECT_EQ(state().EditBuffer[GlyphPixelIndex(4, 7)], GlyphOf(*font, 0xFF)[GlyphPixelIndex(4, 7)]);
+    EXPECT_EQ(state().EditBuffer[GlyphPixelIndex(5, 6)], GlyphOf(*font, 0xFF)[GlyphPixelIndex(5, 6)]);
+}
+
 TEST_F(EditorsCharacterTab, UnsavedEditsAskBeforeAnotherGlyphIsSelected)
 {
     const struct {
@@ -208,6 +246,26 @@ TEST_F(EditorsCharacterTab, PixelClicksCycleTheColour)
         EXPECT_TRUE(buttonBold());
         EXPECT_TRUE(state().font == *font) << "only the edit buffer changes";
     }
+}
+
+// A drag paints every pixel it passes with the colour a click on its first pixel would give,
+// in one undo step; a press and release on one pixel is still a click.
+TEST_F(EditorsCharacterTab, DraggingInTheEditorPaints)
+{
+    start();
+    selectGlyph(0x00);
+    const GlyphPixels before = state().EditBuffer;
+    ASSERT_EQ(before[GlyphPixelIndex(0, 0)], PixelCode::Transparent);
+    DragAcross(*tab->imFontZoom, {EditorPoint(0, 0), EditorPoint(1, 0), EditorPoint(1, 1), EditorPoint(3, 1)});
+    for (const QPoint pixel : {QPoint(0, 0), QPoint(1, 0), QPoint(1, 1), QPoint(3, 1)}) {
+        EXPECT_EQ(state().EditBuffer[GlyphPixelIndex(pixel.x(), pixel.y())], PixelCode::Black) << pixel.x() << pixel.y();
+        EXPECT_EQ(PixelAt(editor(), pixel.x() * 13 + 6, pixel.y() * 13 + 6), PixelColour(PixelCode::Black));
+    }
+    EXPECT_EQ(state().EditBuffer[GlyphPixelIndex(2, 1)], before[GlyphPixelIndex(2, 1)]) << "skipped by the pointer";
+    EXPECT_TRUE(state().CharacterModified);
+    EXPECT_TRUE(buttonBold());
+    tab->Undo();
+    EXPECT_TRUE(state().EditBuffer == before) << "one step";
 }
 
 TEST_F(EditorsCharacterTab, EditorClicksOffThePixelsChangeNothingButTheButton)

@@ -2,12 +2,18 @@
 #include "editor_fixture.h"
 
 #include "builder/page_shown.h"
+#include "display/cell_block.h"
 #include "display/kdm_file.h"
+#include "display/screen_text.h"
 #include "display/tab/character_picker.h"
 #include "font/glyph_rendering.h"
 #include "image_control.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -168,6 +174,39 @@ TEST_F(EditorsDisplayTab, ScreenPointerAtTheGridEdges)
         ClickAt(*tab->imCmbDispAll, c.position);
         EXPECT_EQ(state().SelectedCell, c.cell) << c.position.x() << "," << c.position.y();
     }
+}
+
+// Ctrl+wheel and Ctrl+plus/minus zoom the screen by whole pixels, the numbers beside it follow,
+// and a click still selects the cell under the pointer, on PAL and NTSC screens.
+TEST_F(EditorsDisplayTab, CtrlWheelAndKeysZoomTheScreenInWholePixels)
+{
+    start();
+    ZoomedImageControl& grid = *tab->imCmbDispAll;
+    EXPECT_EQ(grid.size(), DisplayScreenSize);
+    TurnWheel(grid, 120, Qt::NoModifier);
+    EXPECT_EQ(grid.size(), DisplayScreenSize) << "a wheel without Ctrl does not zoom";
+    TurnWheel(grid, 60, Qt::ControlModifier);
+    TurnWheel(grid, 60, Qt::ControlModifier);
+    EXPECT_EQ(grid.size(), DisplayScreenSize * 2);
+    EXPECT_EQ(tab->lbCmbDispRow15->y(), grid.y() + 15 * 19 * 2);
+    EXPECT_EQ(tab->lbCmbDispRow15->height(), 19 * 2);
+
+    ClickAt(grid, {389 * 2 + 1, 303 * 2 + 1});
+    EXPECT_EQ(state().SelectedCell, 479);
+    ClickAt(grid, CellPoint(45) * 2);
+    EXPECT_EQ(state().SelectedCell, 45);
+    QTest::keyClicks(&grid, "A");
+    EXPECT_EQ(state().screen.codes[45], CellCodeOf(U'A').value()) << "typing still reaches the grid";
+
+    QTest::keyClick(&grid, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(grid.size(), DisplayScreenSize * 3);
+    menus.display.menuKDMNTSC->trigger();
+    EXPECT_EQ(grid.height(), 248 * 3);
+    ClickAt(grid, {5 * 3, 247 * 3 + 2});
+    EXPECT_EQ(state().SelectedCell, 390);
+    TurnWheel(grid, -360, Qt::ControlModifier);
+    EXPECT_EQ(grid.size(), QSize(391, 248));
+    EXPECT_EQ(tab->lbCmbDispRow13->y(), grid.y() + 13 * 19);
 }
 
 TEST_F(EditorsDisplayTab, NtscHidesRowsThirteenToFifteenAndPalBringsThemBack)
@@ -619,6 +658,181 @@ TEST_F(EditorsDisplayTab, MenusFollowThePage)
             EXPECT_EQ(file->isEnabled(), c.files);
         EXPECT_EQ(m.menuFileKDMSave->shortcut(), c.shortcut);
     }
+}
+
+// The screen from the keyboard: typing, the cursor, the selection and the clipboard.
+class EditorsDisplayKeys : public EditorsDisplayTab {
+protected:
+    void SetUp() override
+    {
+        start();
+        tab->FocusScreen();
+    }
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(tab->imCmbDispAll, key, modifiers); }
+    // Each character as a key of a keyboard that has it.
+    void type(const QString& text)
+    {
+        for (const QChar character : text) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+            QApplication::sendEvent(tab->imCmbDispAll, &key);
+        }
+    }
+    QByteArray row(int cell, int count) const
+    {
+        return QByteArray(reinterpret_cast<const char*>(state().screen.codes.data()) + cell, count);
+    }
+};
+
+TEST_F(EditorsDisplayKeys, TypingWritesWhatTheScreenTextCommandWouldAndIsOneUndoStep)
+{
+    EXPECT_EQ(state().SelectedCell, 0);
+    EXPECT_TRUE(tab->cbCmbCharBg->isEnabled()) << "the first cell is shown";
+    type(QString::fromUtf8("HELLO 21\u00B0C\u20AC"));
+    QString reason;
+    const auto text = ScreenFromText("HELLO 21\xC2\xB0""C", VideoStandard::PAL, reason);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(row(0, 10), QByteArray(reinterpret_cast<const char*>(text->codes.data()), 10));
+    EXPECT_EQ(state().screen.codes[10], 10) << "a character outside Latin-1 is not typed";
+    EXPECT_EQ(state().SelectedCell, 10) << "the cursor is the selected cell";
+    EXPECT_EQ(tab->lbCmbFontNumber->text(), "0x0A");
+    EXPECT_EQ(state().screen.attributes[1], screen.attributes[1]) << "typing keeps the attributes";
+    EXPECT_TRUE(tab->isDisplayModified());
+    expectCellShows(0, 'H', *screenFont);
+    EXPECT_EQ(tab->UndoName(), "Typing");
+    tab->Undo();
+    EXPECT_EQ(row(0, 10), QByteArray(reinterpret_cast<const char*>(screen.codes.data()), 10));
+    EXPECT_FALSE(tab->CanUndo());
+    EXPECT_FALSE(tab->isDisplayModified());
+    EXPECT_EQ(tab->RedoName(), "Typing");
+}
+
+TEST_F(EditorsDisplayKeys, KeysMoveTheCursorAndErase)
+{
+    const struct {
+        const char* name;
+        int from;
+        Qt::Key key;
+        int to;
+    } moves[] = {
+        {"Right", 0, Qt::Key_Right, 1},       {"Left at the row start", 30, Qt::Key_Left, 30},
+        {"Down", 3, Qt::Key_Down, 33},        {"Up", 33, Qt::Key_Up, 3},
+        {"End", 31, Qt::Key_End, 59},         {"Home", 59, Qt::Key_Home, 30},
+        {"Enter", 47, Qt::Key_Return, 60},    {"Down in the last row", 470, Qt::Key_Down, 470},
+    };
+    for (const auto& m : moves) {
+        selectCell(m.from);
+        press(m.key);
+        EXPECT_EQ(state().SelectedCell, m.to) << m.name;
+        EXPECT_EQ(tab->gbCmbCharAddr->title(), QString("Display %1 Address").arg(m.to)) << m.name;
+    }
+    EXPECT_FALSE(tab->isDisplayModified());
+
+    selectCell(31);
+    type("AB");
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(row(31, 3), QByteArray("A \x21"));
+    EXPECT_EQ(state().SelectedCell, 32);
+    EXPECT_EQ(state().screen.attributes[32], CellAttributes{}) << "erased to a blank";
+    for (int times = 0; times < 3; ++times)
+        press(Qt::Key_Backspace);
+    EXPECT_EQ(row(29, 4), QByteArray("    "));
+    EXPECT_EQ(state().SelectedCell, 29) << "Backspace goes on to the row before";
+    EXPECT_EQ(tab->UndoName(), "Typing");
+    press(Qt::Key_Left);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(state().screen.codes[28], ' ');
+    EXPECT_EQ(tab->UndoName(), "Delete");
+    tab->Undo();
+    tab->Undo();
+    EXPECT_EQ(row(29, 4), QByteArray("\x1D\x1E\x1F\x20")) << "typing and erasing made one step";
+}
+
+TEST_F(EditorsDisplayKeys, ARectangleSelectedWithShiftIsCopiedPastedCutAndCleared)
+{
+    selectCell(32);
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    press(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(state().SelectedCell, 63);
+    EXPECT_EQ(PixelAt(screenPicture(), 2 * 13, 19), 0xFFFFFFFFu) << "the selected cells are framed";
+    EXPECT_EQ(PixelAt(screenPicture(), 4 * 13, 2 * 19), 0xFFFFFFFFu);
+    press(Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied);
+    EXPECT_TRUE(copied->hasFormat(CellBlockMimeType));
+    EXPECT_EQ(copied->text(), QString::fromLatin1("\x20\x21\n\x3E\x3F\n"));
+
+    selectCell(100);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(row(100, 2), QByteArray("\x20\x21"));
+    EXPECT_EQ(row(130, 2), QByteArray("\x3E\x3F"));
+    EXPECT_EQ(state().screen.attributes[131], screen.attributes[63]) << "with their attributes";
+    EXPECT_EQ(tab->UndoName(), "Paste");
+
+    press(Qt::Key_B, Qt::ControlModifier);
+    for (int cell : {100, 101, 130, 131})
+        EXPECT_EQ(state().screen.attributes[cell].blink, 1) << cell;
+    EXPECT_EQ(tab->UndoName(), "Blink");
+    press(Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(tab->UndoName(), "Invert");
+
+    press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(row(100, 2), QByteArray("  "));
+    EXPECT_EQ(state().screen.attributes[131], CellAttributes{});
+    EXPECT_EQ(tab->UndoName(), "Cut");
+    tab->Undo();
+    EXPECT_EQ(row(100, 2), QByteArray("\x20\x21"));
+    EXPECT_TRUE(tab->isDisplayModified());
+}
+
+TEST_F(EditorsDisplayKeys, TextFromAnotherProgramPastesAsTypedAndOtherTextIsRefused)
+{
+    QGuiApplication::clipboard()->setText("KRT\r\n29");
+    selectCell(62);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(row(62, 3), QByteArray("KRT"));
+    EXPECT_EQ(row(92, 3), QByteArray("29 "));
+    EXPECT_EQ(state().screen.attributes[62], CellAttributes{});
+
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("\u20AC5"));
+    selectCell(200);
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(takeTexts(), QStringList({"Error - Can't paste the text: character U+20AC is not in Latin-1"}));
+    EXPECT_EQ(state().screen.codes[200], 200);
+}
+
+TEST_F(EditorsDisplayKeys, ADragSelectsARectangle)
+{
+    DragAcross(*tab->imCmbDispAll, {CellPoint(33), CellPoint(34), CellPoint(3)});
+    EXPECT_EQ(state().SelectedCell, 3);
+    press(Qt::Key_Delete);
+    EXPECT_EQ(row(3, 1) + row(33, 1), QByteArray("  "));
+    EXPECT_EQ(state().screen.codes[2], 2);
+    EXPECT_EQ(state().screen.codes[34], 34);
+}
+
+TEST_F(EditorsDisplayKeys, F2OpensThePickerOnTheCellsCodeWhichTakesArrowsCharactersAndHexCodes)
+{
+    selectCell(40);
+    bool opened = false;
+    WhenShown(picker, [&] {
+        opened = true;
+        EXPECT_EQ(picker.PickedCharacter, 40) << "opens on the cell's code";
+        QWidget* list = picker.imFontAll;
+        QTest::keyClick(list, Qt::Key_Right);
+        EXPECT_EQ(picker.PickedCharacter, 41);
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(picker.PickedCharacter, 57);
+        QTest::keyClicks(list, "Q");
+        EXPECT_EQ(picker.PickedCharacter, 'Q');
+        QTest::keyClicks(list, "0x7e");
+        EXPECT_EQ(picker.PickedCharacter, 0x7E);
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    press(Qt::Key_F2);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(state().screen.codes[40], 0x7E);
+    EXPECT_TRUE(tab->isDisplayModified());
 }
 
 }  // namespace

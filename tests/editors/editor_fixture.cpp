@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace kit::test {
 
@@ -79,6 +80,14 @@ void ClickAt(ui::ImageControl& image, QPoint position)
     SendMouse(image, QEvent::MouseButtonRelease, position, Qt::NoButton);
 }
 
+void TurnWheel(QWidget& widget, int angleDelta, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint middle = widget.rect().center();
+    QWheelEvent event(middle, widget.mapToGlobal(middle), QPoint(), QPoint(0, angleDelta), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &event);
+}
+
 void DoubleClickAt(ui::ImageControl& image, QPoint position)
 {
     ClickAt(image, position);
@@ -115,6 +124,15 @@ private:
 };
 
 }  // namespace
+
+void DragAcross(ui::ImageControl& image, const std::vector<QPoint>& positions)
+{
+    SendMouse(image, QEvent::MouseMove, positions.front(), Qt::NoButton);
+    SendMouse(image, QEvent::MouseButtonPress, positions.front(), Qt::LeftButton);
+    for (const QPoint& position : positions)
+        SendMouse(image, QEvent::MouseMove, position, Qt::LeftButton);
+    SendMouse(image, QEvent::MouseButtonRelease, positions.back(), Qt::NoButton);
+}
 
 void WhenShown(QDialog& dialog, std::function<void()> action)
 {

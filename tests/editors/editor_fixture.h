@@ -5,6 +5,7 @@
 // pointer driven through real mouse events.
 
 #include "builder/timed_dialog.h"
+#include "builder/zoomed_image_control.h"
 #include "display/display_memory_image.h"
 #include "display/tab/display_builder_tab.h"
 #include "font/character_images.h"
@@ -18,12 +19,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QDialog;
-
-namespace ui {
-class ImageControl;
-}
 
 namespace kit::test {
 
@@ -45,8 +43,13 @@ struct BuilderMenus {
 // Pointer moves and clicks as the user makes them.
 void MoveTo(ui::ImageControl& image, QPoint position);
 void ClickAt(ui::ImageControl& image, QPoint position);
+// A press on the first position, moves to the others with the button held, the release on the last.
+void DragAcross(ui::ImageControl& image, const std::vector<QPoint>& positions);
 // A click followed by the second press of a double click, then its release.
 void DoubleClickAt(ui::ImageControl& image, QPoint position);
+
+// A turn of the mouse wheel over the middle of the widget, in eighths of a degree.
+void TurnWheel(QWidget& widget, int angleDelta, Qt::KeyboardModifiers modifiers);
 
 // Runs the action in the event loop of the dialog's next modal showing; a dialog the action
 // leaves open is then cancelled.

@@ -4,6 +4,7 @@
 // settings in a folder of the test's own, and the pointer and keys driven through real events.
 
 #include "builder/timed_dialog.h"
+#include "builder/zoomed_image_control.h"
 #include "display/tab/character_picker.h"
 #include "display/tab/display_builder_tab.h"
 #include "port_connection.h"

@@ -204,6 +204,18 @@ TEST_F(ChipPreview, AtItsLargestScaleFitsTheScreenAndThePictureScrolls)
                 picture::ScaledPicture(preview().picture(), picture::MaximumScale).convertToFormat(QImage::Format_RGB32));
 }
 
+TEST_F(ChipPreview, OpensWhollyOnTheScreenWithoutScrollBarsWhereThePictureFits)
+{
+    form.move(0, 400);
+    preview().cbScale->setCurrentIndex(0);
+    form.menuOptionsChipPreview->trigger();
+    QApplication::processEvents();
+    const QRect available = preview().screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(preview().frameGeometry()));
+    EXPECT_FALSE(preview().sbPicture->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(preview().sbPicture->verticalScrollBar()->isVisible());
+}
+
 TEST_F(ChipPreview, IsScaledByTheChosenScale)
 {
     form.menuOptionsChipPreview->trigger();

@@ -97,6 +97,18 @@ TEST_F(LiveScreen, TurningOnSendsTheBuildersScreenOnceAndEditsFollow)
     EXPECT_TRUE(kit.newFrames().isEmpty());
 }
 
+TEST_F(LiveScreen, TypedCharactersReachTheKit)
+{
+    ASSERT_TRUE(kit.ready());
+    turnTo(TForm1::DISPLAY_BUILDER_PAGE);
+    form.menuKDMSendAsYouEdit->trigger();
+    ASSERT_TRUE(sendingEnds());
+    ClickAt(*form.tbCharMem->imCmbDispAll, CellPoint(60));
+    QTest::keyClicks(form.tbCharMem->imCmbDispAll, "OK");
+    ASSERT_TRUE(chipShows(61, 'K'));
+    EXPECT_EQ(kit.kit().state().codes[60], 'O');
+}
+
 TEST_F(LiveScreen, EditsWhileAScreenIsOnTheWireGoAfterItTheLatestWinning)
 {
     ASSERT_TRUE(kit.ready());
@@ -177,7 +189,9 @@ TEST_F(LiveScreenToASilentKit, AFailedSendTurnsItOffWithTheUploadMessage)
     form.menuOptionsPollStatusReg->setChecked(true);
     form.menuKDMSendAsYouEdit->trigger();
     ASSERT_TRUE(sendingEnds());
-    EXPECT_EQ(dialogs.texts(), QStringList({krt::ChipAccessMessage("Error Writing to Display Memory.")}));
+    EXPECT_EQ(dialogs.texts(), QStringList({krt::ChipAccessMessage(
+                                   "Error Writing to Display Memory.\nSending to the kit as you edit has stopped: "
+                                   "the kit did not acknowledge the screen.")}));
     EXPECT_FALSE(form.menuKDMSendAsYouEdit->isChecked());
     EXPECT_FALSE(form.menuOptionsPollStatusReg->isChecked());
     kit.newFrames();
@@ -190,6 +204,25 @@ TEST_F(LiveScreenToASilentKit, AFailedSendTurnsItOffWithTheUploadMessage)
     EXPECT_EQ(kit.connection.bytesWritten(), written);
     EXPECT_FALSE(sender().isOn());
     EXPECT_TRUE(kit.newFrames().isEmpty());
+}
+
+// The kit vanishes while a screen is on the wire: the first failed frame ends sending, and the
+// user is told so and why.
+TEST_F(LiveScreen, AKitThatVanishesMidScreenEndsSendingWithTheReason)
+{
+    ASSERT_TRUE(kit.ready());
+    turnTo(TForm1::DISPLAY_BUILDER_PAGE);
+    form.menuKDMSendAsYouEdit->trigger();
+    ASSERT_TRUE(sendingEnds());
+    changeCell(5, 0x41);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sender().isSending(); }, 10000));
+    kit.kit().stop();
+    ASSERT_TRUE(sendingEnds());
+    ASSERT_EQ(dialogs.texts().size(), 1);
+    EXPECT_TRUE(dialogs.texts()[0].contains("Sending to the kit as you edit has stopped: the "))
+        << dialogs.texts()[0].toStdString();
+    EXPECT_FALSE(form.menuKDMSendAsYouEdit->isChecked());
+    EXPECT_FALSE(sender().isOn());
 }
 
 }  // namespace

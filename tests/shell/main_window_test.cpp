@@ -1,10 +1,10 @@
 // The main window frame: pages, menu bar, About, Help, Exit and the questions on closing.
 #include "builder/timed_dialog.h"
+#include "builder/zoomed_image_control.h"
 #include "control/controls_tab.h"
 #include "display/tab/character_picker.h"
 #include "display/tab/display_builder_tab.h"
 #include "font/tab/character_builder_tab.h"
-#include "image_control.h"
 #include "page_control.h"
 #include "port_connection.h"
 #include "program_end.h"
@@ -13,6 +13,7 @@
 #include "scoped_environment.h"
 #include "scripted_dialogs.h"
 #include "shell/main_window.h"
+#include "shell/recent_files.h"
 #include "shell/settings.h"
 #include "test_regs_form.h"
 
@@ -28,6 +29,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -135,6 +137,22 @@ TEST_F(ShellMainWindow, ShiftWithARightClickOnTheLogoShowsAndHidesRegisterAccess
     EXPECT_FALSE(form.pgTabs->isPageVisible(3));
 }
 
+// The arrow keys on the tabs (and the wheel) never reach the hidden Register Access page.
+TEST_F(ShellMainWindow, TheHiddenPageIsOutOfReachOfTheKeysUntilShown)
+{
+    form.setEnabled(true);
+    turnTo(TForm1::FONT_BUILDER_PAGE);
+    QTabBar* bar = form.pgTabs->tabBar();
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(form.pgTabs->currentIndex(), TForm1::FONT_BUILDER_PAGE);
+    QTest::keyClick(form.pgTabs, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_NE(form.pgTabs->currentIndex(), TForm1::REGISTER_ACCESS_PAGE);
+    form.pgTabs->setPageVisible(TForm1::REGISTER_ACCESS_PAGE, true);
+    turnTo(TForm1::FONT_BUILDER_PAGE);
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(form.pgTabs->currentIndex(), TForm1::REGISTER_ACCESS_PAGE);
+}
+
 TEST_F(ShellMainWindow, HasTheWholeMenuBar)
 {
     QStringList menus;
@@ -145,7 +163,8 @@ TEST_F(ShellMainWindow, HasTheWholeMenuBar)
     EXPECT_EQ(items(form.menuFile),
               QStringList({"Open Display Memory from File...", "Save Display Memory to File",
                            "Save Display Memory to File As...", "-", "Open Character Memory from File...",
-                           "Save Character Memory to File", "Save Character Memory to File As...", "-", "Exit"}));
+                           "Save Character Memory to File", "Save Character Memory to File As...", "-",
+                           "Recent Files", "-", "Exit"}));
     EXPECT_EQ(items(form.menuEdit), QStringList({"Undo", "Redo"}));
     EXPECT_EQ(form.menuEditUndo->shortcut(), QKeySequence("Ctrl+Z"));
     EXPECT_EQ(form.menuEditRedo->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
@@ -177,7 +196,7 @@ TEST_F(ShellMainWindow, EveryMenuAndItemHasItsOwnMnemonic)
     };
     const Case cases[] = {
         {form.menuBar()->actions(), "FEODCH"},
-        {form.menuFile->actions(), "OSACMTX"},
+        {form.menuFile->actions(), "OSACMTFX"},
         {form.menuEdit->actions(), "UR"},
         {form.menuOptions->actions(), "PC"},
         {form.menuKDMTools->actions(), "NPTGLBIVDK"},
@@ -284,6 +303,8 @@ TEST_F(ShellMainWindow, TurningThePageSetsTheFileAndToolItems)
         EXPECT_TRUE(form.menuKCMTools->isEnabled());
         EXPECT_EQ(form.menuFileKDMSave->shortcut(), p.displaySave);
         EXPECT_EQ(form.menuFileKCMSave->shortcut(), p.fontSave);
+        EXPECT_EQ(form.menuFileKDMOpen->shortcut(), p.displaySave.isEmpty() ? QKeySequence() : QKeySequence::Open);
+        EXPECT_EQ(form.menuFileKCMOpen->shortcut(), p.fontSave.isEmpty() ? QKeySequence() : QKeySequence::Open);
         EXPECT_TRUE(form.menuFileExit->isEnabled());
     }
 }
@@ -412,12 +433,67 @@ TEST_F(ShellMainWindow, ACompletedCloseEndsTheProgram)
     EXPECT_EQ(dialogs.texts(), QStringList({displayQuestion}));
 }
 
-TEST_F(ShellMainWindow, ExitEndsTheProgramWithoutAskingEvenWithUnsavedData)
+// Exit asks about unsaved data as closing the window does: dropping it unasked would lose work.
+TEST_F(ShellMainWindow, ExitAsksAboutUnsavedDataAsClosingDoes)
 {
     form.setEnabled(true);
     leaveUnsaved(form, dialogs, true, true);
+    dialogs.answer(ui::Answer::No);
+    form.menuFileExit->trigger();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(dialogs.texts(), QStringList({fontQuestion}));
+    dialogs.clear();
+    dialogs.answer(ui::Answer::Yes);
+    dialogs.answer(ui::Answer::Yes);
+    EXPECT_TRUE(EndsTheProgram([this] { form.menuFileExit->trigger(); }));
+    EXPECT_EQ(dialogs.texts(), QStringList({fontQuestion, displayQuestion}));
+}
+
+TEST_F(ShellMainWindow, ExitWithNothingUnsavedEndsTheProgramWithoutAsking)
+{
+    form.setEnabled(true);
     EXPECT_TRUE(EndsTheProgram([this] { form.menuFileExit->trigger(); }));
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// The tabs mark the builders with unsaved data, and the title shows Qt's modified mark while
+// either has some; a save clears a mark, an undo past the save sets it again.
+TEST_F(ShellMainWindow, TabsAndTitleMarkUnsavedBuilders)
+{
+    const auto shownTitle = [this] { return form.windowHandle()->title(); };
+    const QString caption = "Torva KRT2910 Evaluation Kit";
+    EXPECT_EQ(form.windowTitle(), caption);
+    EXPECT_EQ(shownTitle(), caption);
+    EXPECT_FALSE(form.isWindowModified());
+
+    leaveUnsaved(form, dialogs, false, true);
+    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder *");
+    EXPECT_EQ(form.pgTabs->tabText(TForm1::FONT_BUILDER_PAGE), "Character Memory File Builder");
+    EXPECT_TRUE(form.isWindowModified());
+    EXPECT_EQ(shownTitle(), caption + " *");
+
+    form.setWindowTitle(caption + " - NOT CONNECTED");
+    EXPECT_EQ(shownTitle(), caption + " - NOT CONNECTED *") << "a caption set later keeps the mark";
+
+    QTemporaryDir folder;
+    dialogs.enter(folder.filePath("saved.kdm"));
+    frmTimedDialog.tiClose->setInterval(0);
+    form.tbCharMem->menuFileKDMSaveAsClick();
+    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder");
+    EXPECT_FALSE(form.isWindowModified());
+    EXPECT_EQ(form.windowTitle(), caption + " - NOT CONNECTED");
+
+    form.tbCharMem->menuKDMPALClick();
+    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder *");
+    form.tbCharMem->Undo();
+    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder");
+    form.tbCharMem->Undo();
+    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder *")
+        << "an undo past the save";
+    EXPECT_TRUE(form.isWindowModified());
+
+    leaveUnsaved(form, dialogs, true, false);
+    EXPECT_EQ(form.pgTabs->tabText(TForm1::FONT_BUILDER_PAGE), "Character Memory File Builder *");
 }
 
 }  // namespace
@@ -452,6 +528,103 @@ TEST_F(ShellMainWindow, AFileNamedOnTheCommandLineOpensInItsBuilderShown)
         EXPECT_EQ(form.menuFileKDMSave->isEnabled(), !font) << c.name;
     }
     EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// A screen named on the command line comes up with the cursor on its first cell and the focus
+// on the grid once the connection dialog enables the window: typing goes there at once, Ctrl+S
+// writes it back, and the Edit menu names the step.
+TEST_F(ShellMainWindow, AScreenNamedOnTheCommandLineTakesTypingAtOnce)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("typed.kdm");
+    ASSERT_TRUE(QFile::copy("defaultDM.kdm", file));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    frmTimedDialog.tiClose->setInterval(0);
+    form.OpenNamedFile(ProgramArguments::FileKind::Screen, file);
+    form.setEnabled(true);
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
+    ASSERT_EQ(QApplication::focusWidget(), form.tbCharMem->imCmbDispAll);
+    EXPECT_EQ(form.tbCharMem->state().SelectedCell, 0);
+    const std::uint8_t first = form.tbCharMem->state().screen.codes[0];
+
+    QTest::keyClicks(QApplication::focusWidget(), "HI");
+    EXPECT_EQ(form.tbCharMem->state().screen.codes[0], 'H');
+    EXPECT_EQ(form.tbCharMem->state().screen.codes[1], 'I');
+    EXPECT_EQ(form.menuEditUndo->text(), "&Undo Typing");
+    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder *");
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join('|').toStdString();
+    EXPECT_FALSE(form.DisplayModified());
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = saved.readAll().split('\n');
+    ASSERT_GT(lines.size(), 5);
+    EXPECT_EQ(lines[3].trimmed(), "72") << "H, written under its name";
+    EXPECT_EQ(lines[5].trimmed(), "73");
+
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
+    ASSERT_EQ(QApplication::focusWidget(), form.tbCharMem->imCmbDispAll) << "the focus comes back after saving";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.tbCharMem->state().screen.codes[0], first);
+    EXPECT_TRUE(form.DisplayModified()) << "undone past the save";
+    EXPECT_EQ(form.menuEditUndo->text(), "&Undo");
+    EXPECT_EQ(form.menuEditRedo->text(), "&Redo Typing");
+}
+
+// File > Recent Files: the screens and fonts opened or saved, newest first, each kind its own
+// list kept across runs; choosing one asks about unsaved data as Open does.
+TEST_F(ShellMainWindow, RecentFilesListEachKindAndOpenTheChosenFile)
+{
+    QTemporaryDir folder;
+    const QString screen = folder.filePath("first screen; #1.kdm");
+    const QString other = folder.filePath("second.kdm");
+    const QString font = folder.filePath("font.kcm");
+    ASSERT_TRUE(QFile::copy("defaultDM.kdm", screen));
+    ASSERT_TRUE(QFile::copy("defaultDM.kdm", other));
+    ASSERT_TRUE(QFile::copy("defaultCM.kcm", font));
+    const auto fill = [this] {
+        emit form.menuFileRecent->aboutToShow();
+        return items(form.menuFileRecent);
+    };
+    EXPECT_EQ(fill(), QStringList({"No files yet"}));
+    form.OpenNamedFile(ProgramArguments::FileKind::Screen, screen);
+    form.OpenNamedFile(ProgramArguments::FileKind::Font, font);
+    form.OpenNamedFile(ProgramArguments::FileKind::Screen, other);
+    form.OpenNamedFile(ProgramArguments::FileKind::Screen, screen);
+    EXPECT_EQ(fill(), QStringList({"1 first screen; #1.kdm", "2 second.kdm", "-", "3 font.kcm"}));
+    EXPECT_EQ(form.menuFileRecent->actions()[1]->toolTip(), other);
+
+    TForm1 later{connection, progress, cmbFontForm, frmTimedDialog};
+    emit later.menuFileRecent->aboutToShow();
+    EXPECT_EQ(items(later.menuFileRecent).size(), 4) << "kept in the settings";
+
+    form.tbCharMem->menuKDMNTSCClick();
+    dialogs.answer(ui::Answer::No);
+    form.menuFileRecent->actions()[1]->trigger();
+    EXPECT_EQ(dialogs.texts(), QStringList({"The Display Memory data has not been saved\nContinue?"}));
+    EXPECT_EQ(form.tbCharMem->edCharFile->text(), screen);
+    form.menuFileRecent->actions()[3]->trigger();
+    EXPECT_EQ(form.pgTabs->currentIndex(), TForm1::FONT_BUILDER_PAGE);
+    EXPECT_EQ(form.tbFontMem->edFontFile->text(), font);
+}
+
+TEST(ShellRecentFiles, TheNewestComesFirstOnceAndTheOldestGo)
+{
+    QStringList files;
+    for (const char* file : {"a", "b", "c", "b", "d", "e", "f", "g"})
+        files = WithRecentFile(files, file);
+    EXPECT_EQ(files, QStringList({"g", "f", "e", "d", "b", "c"}));
+
+    QTemporaryDir folder;
+    const QString settings = folder.filePath("sub/krt2910.ini");
+    const QStringList odd = {" blank ends ", "\"quoted\"", "semi;colon #hash", "line\nend", "100%"};
+    ASSERT_TRUE(SaveRecentFiles(settings, "RecentScreens", odd));
+    EXPECT_EQ(LoadRecentFiles(settings, "RecentScreens"), odd);
+    EXPECT_TRUE(LoadRecentFiles(settings, "RecentFonts").isEmpty());
+    EXPECT_TRUE(LoadRecentFiles(folder.path(), "RecentScreens").isEmpty()) << "a folder is no settings file";
 }
 
 }  // namespace

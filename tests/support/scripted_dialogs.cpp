@@ -24,6 +24,8 @@ void ScriptedDialogs::clear()
 {
     messages.clear();
     askedPrompts.clear();
+    askedInitialFiles.clear();
+    askedNumbers.clear();
     answers.clear();
     entries.clear();
 }
@@ -60,13 +62,22 @@ std::optional<QString> ScriptedDialogs::input(const QString& caption, const QStr
     return nextEntry(caption + ": " + prompt);
 }
 
-std::optional<QString> ScriptedDialogs::openFileName(const QString& caption, const QString&, const QString&)
+std::optional<int> ScriptedDialogs::number(const QString& caption, const QString& prompt, int initial, int minimum,
+                                           int maximum, const QString& minimumText)
 {
+    askedNumbers.push_back({initial, minimum, maximum, minimumText});
+    return Dialogs::number(caption, prompt, initial, minimum, maximum, minimumText);
+}
+
+std::optional<QString> ScriptedDialogs::openFileName(const QString& caption, const QString&, const QString& initialFile)
+{
+    askedInitialFiles << initialFile;
     return nextEntry(caption);
 }
 
-std::optional<QString> ScriptedDialogs::saveFileName(const QString& caption, const QString&, const QString&)
+std::optional<QString> ScriptedDialogs::saveFileName(const QString& caption, const QString&, const QString& initialFile)
 {
+    askedInitialFiles << initialFile;
     return nextEntry(caption);
 }
 

@@ -30,15 +30,29 @@ public:
     // Entries for the coming input boxes and file dialogs; nothing stands for Cancel.
     void enter(std::optional<QString> next) { entries.push_back(std::move(next)); }
 
+    // The number boxes asked, in order (their captions and prompts are among prompts()); a number
+    // box takes its answer from the entries as input() does.
+    struct NumberAsked {
+        int initial;
+        int minimum;
+        int maximum;
+        QString minimumText;
+    };
+    const std::vector<NumberAsked>& numbersAsked() const { return askedNumbers; }
+
     const std::vector<Shown>& shown() const { return messages; }
     QStringList texts() const;
     // The captions and prompts of the input boxes and file dialogs, in order.
     const QStringList& prompts() const { return askedPrompts; }
+    // The file names the file dialogs were opened on, in order.
+    const QStringList& initialFiles() const { return askedInitialFiles; }
     void clear();
 
     Answer message(MessageType type, const QString& caption, const QString& text, Buttons buttons) override;
     std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial,
                                  bool masked) override;
+    std::optional<int> number(const QString& caption, const QString& prompt, int initial, int minimum, int maximum,
+                              const QString& minimumText) override;
     std::optional<QString> openFileName(const QString& caption, const QString& filter,
                                         const QString& initialFile) override;
     std::optional<QString> saveFileName(const QString& caption, const QString& filter,
@@ -49,6 +63,8 @@ private:
 
     std::vector<Shown> messages;
     QStringList askedPrompts;
+    QStringList askedInitialFiles;
+    std::vector<NumberAsked> askedNumbers;
     std::deque<Answer> answers;
     std::deque<std::optional<QString>> entries;
 };

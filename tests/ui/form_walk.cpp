@@ -8,6 +8,7 @@
 //   screen  NAME  FITS(0/1)  WINDOW  AVAILABLE     (for the windows that must fit their screen)
 // FOLDER holds KRT2910's default files; Install works on a disk made in a temporary folder.
 #include "builder/timed_dialog.h"
+#include "builder/zoomed_image_control.h"
 #include "connection_dialog.h"
 #include "control/controls_tab.h"
 #include "display/tab/character_picker.h"
@@ -275,11 +276,11 @@ void walkKit()
     form.pgTabs->setActivePage(kit::TForm1::DISPLAY_BUILDER_PAGE);
     form.pgTabsChange();
     walk("kit main window: display builder", form);
-    clickAt(*form.tbCharMem->imCmbDispAll, QPoint(29 * 13 + 6, 15 * 19 + 9));
+    clickAt(*form.tbCharMem->imCmbDispAll, QPoint(29 * 13 + 6, 15 * 19 + 9) * form.tbCharMem->imCmbDispAll->zoom());
     walk("kit main window: display builder, last cell selected", form);
     form.pgTabs->setActivePage(kit::TForm1::FONT_BUILDER_PAGE);
     form.pgTabsChange();
-    clickAt(*form.tbFontMem->imFontAll, QPoint(2 + 10 * 16 + 8, 2 + 4 * 22 + 10));
+    clickAt(*form.tbFontMem->imFontAll, QPoint(2 + 10 * 16 + 8, 2 + 4 * 22 + 10) * form.tbFontMem->imFontAll->zoom());
     walk("kit main window: character builder, glyph 4A selected", form);
     form.pgTabs->setPageVisible(kit::TForm1::REGISTER_ACCESS_PAGE, true);
     form.pgTabs->setActivePage(kit::TForm1::REGISTER_ACCESS_PAGE);

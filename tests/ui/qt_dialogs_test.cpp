@@ -1,9 +1,12 @@
 // The Qt message and input boxes as the programs show them.
 #include "qt_dialogs.h"
 
+#include "scripted_dialogs.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,41 @@ TEST(UiQtDialogs, TheInputBoxIsAsWideAsItsCaptionAndMasksWhenAsked)
     EXPECT_EQ(box->windowTitle(), caption);
     EXPECT_EQ(box->labelText(), "Password:");
     EXPECT_EQ(box->textEchoMode(), QLineEdit::Password);
+}
+
+TEST(UiQtDialogs, TheNumberBoxIsASpinBoxOfItsRangeWhoseMinimumReadsItsText)
+{
+    const QString caption = "Import TrueType Font";
+    const auto box = ui::makeNumberBox(caption, "Cap height in pixels, 7 to 14:", 9, 6, 14, "As large as fits");
+    box->show();
+    EXPECT_GE(box->width(), ui::captionWidth(caption));
+    EXPECT_EQ(box->intValue(), 9);
+    const auto* spinBox = box->findChild<QSpinBox*>();
+    ASSERT_NE(spinBox, nullptr);
+    EXPECT_EQ(spinBox->minimum(), 6);
+    EXPECT_EQ(spinBox->maximum(), 14);
+    box->setIntValue(6);
+    EXPECT_EQ(spinBox->text(), "As large as fits");
+    box->setIntValue(20);
+    EXPECT_EQ(box->intValue(), 14) << "nothing beyond the range";
+}
+
+// Dialogs without a spin box ask for a number as a line of text.
+TEST(UiQtDialogs, ANumberAskedAsTextTakesOnlyTheRangeOrTheMinimumsText)
+{
+    const struct {
+        std::optional<QString> entered;
+        std::optional<int> number;
+    } cases[] = {{"9", 9},        {" 14 ", 14},          {"7", 7},
+                 {QString(), 6},  {"As large as fits", 6}, {"6", 6},
+                 {"15", std::nullopt}, {"5", std::nullopt}, {"9.5", std::nullopt},
+                 {"nine", std::nullopt}, {std::nullopt, std::nullopt}};
+    for (const auto& c : cases) {
+        ui::ScriptedDialogs dialogs;
+        dialogs.enter(c.entered);
+        EXPECT_EQ(ui::dialogs().number("Import", "Height:", 9, 6, 14, "As large as fits"), c.number)
+            << c.entered.value_or("(cancelled)").toStdString();
+    }
 }
 
 }  // namespace

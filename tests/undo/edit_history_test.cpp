@@ -109,5 +109,29 @@ TEST(EditHistory, AfterASaveAStateIsModifiedExactlyWhenItsContentDiffersFromTheF
     EXPECT_TRUE(history.Redo()->modified);
 }
 
+// The Edit menu names the steps; keys typed one after another make one step, which an edit of
+// another kind, an undo or a step of another name ends.
+TEST(EditHistory, NamedStepsAndTypingRunsThatJoinOneStep)
+{
+    History history;
+    history.Start(St("", 0, false));
+    EXPECT_STREQ(history.UndoName(), "");
+    history.Record(St("H"), "Typing", true);
+    history.Record(St("HI"), "Typing", true);
+    EXPECT_STREQ(history.UndoName(), "Typing");
+    history.Record(St("HI!"), "Paste", true);
+    history.Record(St("HI!?"), "Typing", false);
+    history.Record(St("HI!?."), "Typing", true);
+    EXPECT_EQ(history.Undo()->content, "HI!");
+    EXPECT_STREQ(history.UndoName(), "Paste");
+    EXPECT_STREQ(history.RedoName(), "Typing");
+    history.Record(St("HI!x"), "Typing", true);
+    EXPECT_EQ(history.Undo()->content, "HI!") << "no joining a step that had been undone";
+    EXPECT_EQ(history.Undo()->content, "HI");
+    EXPECT_EQ(history.Undo()->content, "");
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_STREQ(history.UndoName(), "");
+}
+
 }  // namespace
 }  // namespace kit

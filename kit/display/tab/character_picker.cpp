@@ -1,6 +1,8 @@
 #include "display/tab/character_picker.h"
 
 #include "builder/character_list_box.h"
+#include "builder/zoomed_image_control.h"
+#include "display/tab/picker_typing.h"
 #include "font/glyph_rendering.h"
 #include "form_scale.h"
 #include "image_control.h"
@@ -9,10 +11,13 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kit {
 
@@ -48,12 +53,51 @@ TcmbFontForm::TcmbFontForm(QWidget* parent)
     connect(imFontAll, &ui::ImageControl::DblClick, this, &TcmbFontForm::imFontAllDblClick);
     connect(btOk, &QPushButton::clicked, this, &TcmbFontForm::btOkClick);
     connect(btCancel, &QPushButton::clicked, this, &TcmbFontForm::Button1Click);
+    btOk->setDefault(true);
+    imFontAll->setFocusPolicy(Qt::StrongFocus);
+    imFontAll->installEventFilter(this);
     ui::scaleForm(*this);
+}
+
+void TcmbFontForm::PreSelect(int glyph)
+{
+    listPointer = CharacterListGlyphFrame(glyph).center();
+    imFontAllClick();
+}
+
+bool TcmbFontForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != imFontAll || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const int current = std::max(PickedCharacter, 0);
+    std::optional<int> next;
+    switch (key.key()) {
+    case Qt::Key_Left: next = current - 1; break;
+    case Qt::Key_Right: next = current + 1; break;
+    case Qt::Key_Up: next = current - 16; break;
+    case Qt::Key_Down: next = current + 16; break;
+    case Qt::Key_Home: next = 0; break;
+    case Qt::Key_End: next = 255; break;
+    default: break;
+    }
+    if (!next && !key.text().isEmpty() && key.text().at(0).isPrint() &&
+        !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        typed += key.text();
+        next = PickerTypedCode(typed);
+    }
+    if (!next)
+        return QDialog::eventFilter(watched, event);
+    if (*next >= 0 && *next <= 255)
+        PreSelect(*next);
+    return true;
 }
 
 void TcmbFontForm::FormShow()
 {
     confirmed = false;
+    typed.clear();
+    imFontAll->setFocus(Qt::OtherFocusReason);
 }
 
 void TcmbFontForm::imFontAllMouseMove(int x, int y)

@@ -8,15 +8,13 @@
 class QGroupBox;
 class QPushButton;
 
-namespace ui {
-class ImageControl;
-}
-
 namespace kit {
 
+class ZoomedImageControl;
+
 // "Select Character": the modal dialog in which the user chooses the character of a display
-// cell. The owner draws the font into imFontAll, runs imFontAllClick once, shows the dialog
-// and reads PickedCharacter (-1: nothing to change).
+// cell. The owner draws the font into imFontAll, runs imFontAllClick (or PreSelect) once, shows
+// the dialog and reads PickedCharacter (-1: nothing to change).
 class TcmbFontForm : public QDialog {
     Q_OBJECT
 
@@ -24,11 +22,14 @@ public:
     explicit TcmbFontForm(QWidget* parent = nullptr);
 
     QGroupBox* gbCharacterList;
-    ui::ImageControl* imFontAll;
+    ZoomedImageControl* imFontAll;
     QPushButton* btOk;
     QPushButton* btCancel;
 
     int PickedCharacter = -1;
+
+    // Highlights the glyph as a click on it does: the picker then opens on it.
+    void PreSelect(int glyph);
 
     void FormShow();
     void imFontAllMouseMove(int x, int y);
@@ -39,6 +40,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The arrow keys move the highlight; a typed character or hex code ("0x41") jumps to it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Every way of closing passes here: OK, Cancel and the window's close button.
     void done(int result) override;
 
@@ -48,6 +51,8 @@ private:
     // which is a position too.
     std::optional<QPoint> listClick;
     bool confirmed = false;
+    // What has been typed of a hex code.
+    QString typed;
 };
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include "builder/builder_messages.h"
 #include "builder/builder_questions.h"
 #include "builder/timed_dialog.h"
+#include "builder/zoomed_image_control.h"
 #include "display/kdm_file.h"
 #include "display/tab/character_picker.h"
 #include "font/default_files.h"
@@ -36,6 +37,7 @@ namespace {
 const char* const ScreenFilter = "Torva KRT2910 Display Memory File (*.kdm)";
 const char* const FontFilter = "Torva KRT2910 Character Memory File (*.kcm)";
 const char* const NoName = "<none>";
+const char* const UnsavedScreenQuestion = "The Display Memory data has not been saved\nContinue?";
 const char* const BackgroundQuestion = "This will change all the character Background attributes.\nContinue?";
 const char* const BlinkQuestion = "This will change all the character Blink attributes.\nContinue?";
 const char* const InvertQuestion = "This will change all the character Invert attributes.\nContinue?";
@@ -60,6 +62,20 @@ int ColumnLabelHeight()
     return std::max(12, QFontMetrics(AxisLabelFont()).height());
 }
 
+// Where the first column and row numbers lie, and how far apart: a cell's width and height.
+constexpr int ScreenColumnPitch = 13;
+constexpr int ScreenRowPitch = 19;
+
+QRect FirstScreenColumnLabel()
+{
+    return QRect(RowLabelWidth(), 0, ScreenColumnPitch, ColumnLabelHeight());
+}
+
+QRect FirstScreenRowLabel()
+{
+    return QRect(0, ColumnLabelHeight(), RowLabelWidth(), ScreenRowPitch);
+}
+
 // "0x" and at least two upper-case hexadecimal digits.
 QString CodeText(int code)
 {
@@ -75,6 +91,11 @@ QComboBox* NewAttributeBox(const QStringList& items, QWidget* parent)
 }
 
 }  // namespace
+
+QPoint DisplayCellCentre(int cell)
+{
+    return QPoint((cell % ScreenColumns) * 13 + 6, (cell / ScreenColumns) * 19 + 9);
+}
 
 DisplayBuilderTab::DisplayBuilderTab(const DisplayBuilderMenu& menu, TcmbFontForm& picker,
                                      TfrmTimedDialog& timedDialog, QWidget* parent)
@@ -149,8 +170,12 @@ void DisplayBuilderTab::buildControls()
     layout->addWidget(gbDisplayFont);
     layout->addStretch(1);
 
-    connect(imCmbDispAll, &ui::ImageControl::MouseMove, this,
-            [this](Qt::KeyboardModifiers, int x, int y) { imCmbDispAllMouseMove(x, y); });
+    connect(imCmbDispAll, &ui::ImageControl::MouseMove, this, [this](Qt::KeyboardModifiers, int x, int y) {
+        imCmbDispAllMouseMove(x, y);
+        pointerMoved(x, y);
+    });
+    connect(imCmbDispAll, &ui::ImageControl::MouseDown, this, &DisplayBuilderTab::pointerPressed);
+    connect(imCmbDispAll, &ui::ImageControl::MouseUp, this, [this] { dragStart = -1; });
     connect(imCmbDispAll, &ui::ImageControl::Click, this, &DisplayBuilderTab::imCmbDispAllClick);
     connect(imCmbDispAll, &ui::ImageControl::DblClick, this, &DisplayBuilderTab::imCmbDispAllDblClick);
     connect(imCmbDispZoom, &ui::ImageControl::Click, this, &DisplayBuilderTab::imCmbDispZoomClick);
@@ -168,21 +193,38 @@ QWidget* DisplayBuilderTab::buildScreenCanvas()
     ui::keepPixelSize(*screenCanvas);
     const int rowLabelWidth = RowLabelWidth();
     const int columnLabelHeight = ColumnLabelHeight();
-    screenCanvas->setFixedSize(rowLabelWidth + DisplayScreenSize.width(), columnLabelHeight + DisplayScreenSize.height());
-    imCmbDispAll = new ui::ImageControl(DisplayScreenSize.width(), DisplayScreenSize.height(), screenCanvas);
+    imCmbDispAll = new ZoomedImageControl(DisplayScreenSize.width(), DisplayScreenSize.height(), screenCanvas);
     imCmbDispAll->move(rowLabelWidth, columnLabelHeight);
-    imCmbDispAll->setToolTip("Single click to zoom in - Double click to change character");
+    imCmbDispAll->setToolTip("Single click to zoom in - Double click to change character\n"
+                             "Type to write characters; Shift+arrows or a drag select cells;\n"
+                             "Ctrl+C, Ctrl+X, Ctrl+V copy, cut and paste them; Delete clears them;\n"
+                             "Ctrl+B and Ctrl+I switch Blink and Invert; F2 picks a character;\n"
+                             "Ctrl+plus, Ctrl+minus or Ctrl+wheel zoom");
+    imCmbDispAll->setFocusPolicy(Qt::StrongFocus);
+    imCmbDispAll->installEventFilter(this);
 
-    const auto columns = PlaceAxisLabels(*screenCanvas, Axis::Columns, QRect(rowLabelWidth, 0, 13, columnLabelHeight),
-                                         13, NumberTexts(ScreenColumns, 10));
-    const auto rows = PlaceAxisLabels(*screenCanvas, Axis::Rows, QRect(0, columnLabelHeight, rowLabelWidth, 19), 19,
+    screenColumnLabels = PlaceAxisLabels(*screenCanvas, Axis::Columns, FirstScreenColumnLabel(), ScreenColumnPitch,
+                                         NumberTexts(ScreenColumns, 10));
+    screenRowLabels = PlaceAxisLabels(*screenCanvas, Axis::Rows, FirstScreenRowLabel(), ScreenRowPitch,
                                       NumberTexts(PalCellCount / ScreenColumns, 10));
-    for (QLabel* label : columns + rows)
+    for (QLabel* label : screenColumnLabels + screenRowLabels)
         label->setFont(AxisLabelFont());
-    lbCmbDispRow13 = rows[13];
-    lbCmbDispRow14 = rows[14];
-    lbCmbDispRow15 = rows[15];
+    lbCmbDispRow13 = screenRowLabels[13];
+    lbCmbDispRow14 = screenRowLabels[14];
+    lbCmbDispRow15 = screenRowLabels[15];
+    fitScreenCanvas();
+    connect(imCmbDispAll, &ZoomedImageControl::ZoomChanged, this, &DisplayBuilderTab::fitScreenCanvas);
     return screenCanvas;
+}
+
+void DisplayBuilderTab::fitScreenCanvas()
+{
+    const bool ntsc = s.screen.standard == VideoStandard::NTSC;
+    imCmbDispAll->setShownSize({DisplayScreenSize.width(), ntsc ? NtscScreenHeight : DisplayScreenSize.height()});
+    screenCanvas->setFixedSize(QSize(RowLabelWidth(), ColumnLabelHeight()) + imCmbDispAll->size());
+    const int zoom = imCmbDispAll->zoom();
+    ZoomAxisLabels(screenColumnLabels, Axis::Columns, FirstScreenColumnLabel(), ScreenColumnPitch, RowLabelWidth(), zoom);
+    ZoomAxisLabels(screenRowLabels, Axis::Rows, FirstScreenRowLabel(), ScreenRowPitch, ColumnLabelHeight(), zoom);
 }
 
 void DisplayBuilderTab::connectMenu()
@@ -236,6 +278,7 @@ void DisplayBuilderTab::pgTabsChange(PageShown shown)
     for (QAction* file : {menu.menuFileKDMOpen, menu.menuFileKDMSave, menu.menuFileKDMSaveAs})
         file->setEnabled(active);
     menu.menuFileKDMSave->setShortcut(active ? QKeySequence("Ctrl+S") : QKeySequence());
+    menu.menuFileKDMOpen->setShortcut(active ? QKeySequence(QKeySequence::Open) : QKeySequence());
     if (active && loadFont(edCharFonts->text())) {
         RefreshDisplayBuilder();
         drawScreen();
@@ -244,6 +287,8 @@ void DisplayBuilderTab::pgTabsChange(PageShown shown)
 
 void DisplayBuilderTab::RefreshDisplayBuilder()
 {
+    cellShown = false;
+    cursor.setStandard(s.screen.standard);
     const bool ntsc = s.screen.standard == VideoStandard::NTSC;
     menu.menuKDMNTSC->setChecked(ntsc);
     menu.menuKDMPAL->setChecked(!ntsc);
@@ -251,9 +296,7 @@ void DisplayBuilderTab::RefreshDisplayBuilder()
                             .arg(ntsc ? "NTSC" : "PAL"));
     for (QLabel* label : {lbCmbDispRow13, lbCmbDispRow14, lbCmbDispRow15})
         label->setVisible(!ntsc);
-    const int height = ntsc ? NtscScreenHeight : DisplayScreenSize.height();
-    imCmbDispAll->setFixedHeight(height);
-    screenCanvas->setFixedHeight(ColumnLabelHeight() + height);
+    fitScreenCanvas();
     drawScreen();
     for (QComboBox* box : {cbCmbCharBg, cbCmbCharBlink, cbCmbCharInvert})
         box->setEnabled(false);
@@ -272,20 +315,22 @@ void DisplayBuilderTab::imCmbDispAllMouseMove(int x, int y)
 void DisplayBuilderTab::imCmbDispAllClick()
 {
     const QPoint pointer = s.screenPointer;
-    if (!DisplayScreenCellAt(pointer))
+    const std::optional<int> cell = DisplayScreenCellAt(pointer);
+    if (!cell)
         return;
+    typingRun = false;
+    cursor.place(*cell, clickExtends);
+    clickExtends = false;
     showCell(pointer);
     amendHistory();
 }
 
 void DisplayBuilderTab::showCell(QPoint click)
 {
-    if (s.screenClick != QPoint(-1, -1))
-        DrawSelectionFrame(imCmbDispAll->picture(), DisplayScreenFrame(s.screenClick), false);
     s.screenClick = click;
-    DrawSelectionFrame(imCmbDispAll->picture(), DisplayScreenFrame(click), true);
-    imCmbDispAll->update();
     s.SelectedCell = *DisplayScreenCellAt(click);
+    cellShown = true;
+    paintScreen();
     for (QComboBox* box : {cbCmbCharBg, cbCmbCharBlink, cbCmbCharInvert})
         box->setEnabled(true);
     DrawDisplayZoom(imCmbDispZoom->picture(), s.SelectedCell, s.screen.codes, s.font);
@@ -301,17 +346,28 @@ void DisplayBuilderTab::showCell(QPoint click)
 
 void DisplayBuilderTab::imCmbDispAllDblClick()
 {
+    runPicker(false);
+}
+
+void DisplayBuilderTab::runPicker(bool onCellCode)
+{
     if (s.SelectedCell == -1)
         return;
     DrawCharacterList(picker.imFontAll->picture(), s.font);
     picker.imFontAll->update();
-    picker.imFontAllClick();
+    if (onCellCode)
+        picker.PreSelect(s.screen.codes[s.SelectedCell]);
+    else
+        picker.imFontAllClick();
     picker.exec();
     if (picker.PickedCharacter == -1)
         return;
     s.screen.codes[s.SelectedCell] = static_cast<std::uint8_t>(picker.PickedCharacter);
     drawScreen();
-    imCmbDispAllClick();
+    if (onCellCode)
+        showCursorCell();
+    else
+        imCmbDispAllClick();
     s.DisplayModified = true;
     recordEdit();
 }
@@ -367,11 +423,18 @@ void DisplayBuilderTab::btCmbLoadFontsClick()
 
 void DisplayBuilderTab::menuFileKDMOpenClick()
 {
-    if (s.DisplayModified && !WarningGoesOn("The Display Memory data has not been saved\nContinue?"))
+    if (s.DisplayModified && !WarningGoesOn(UnsavedScreenQuestion))
         return;
     if (!odMapOpen.Execute())
         return;
     OpenScreenFile(odMapOpen.FileName);
+}
+
+void DisplayBuilderTab::OpenScreenFileAsking(const QString& fileName)
+{
+    if (s.DisplayModified && !WarningGoesOn(UnsavedScreenQuestion))
+        return;
+    OpenScreenFile(fileName);
 }
 
 void DisplayBuilderTab::OpenScreenFile(const QString& fileName)
@@ -391,6 +454,7 @@ void DisplayBuilderTab::OpenScreenFile(const QString& fileName)
     sdMapSave.FileName = fileName;
     RefreshDisplayBuilder();
     startHistory();
+    emit FileUsed(fileName);
 }
 
 void DisplayBuilderTab::menuFileKDMSaveClick()
@@ -427,7 +491,10 @@ bool DisplayBuilderTab::saveScreenTo(const QString& fileName)
         return false;
     }
     s.DisplayModified = false;
+    typingRun = false;
     history.Saved(s.screen);
+    emit HistoryChanged();
+    emit FileUsed(fileName);
     timedDialog.exec();
     return true;
 }
@@ -507,9 +574,22 @@ void DisplayBuilderTab::menuKDMClearAllDataClick()
 
 void DisplayBuilderTab::drawScreen()
 {
-    DrawDisplayScreen(imCmbDispAll->picture(), s.screen.codes, s.font);
-    imCmbDispAll->update();
+    paintScreen();
     emit ScreenChanged();
+}
+
+void DisplayBuilderTab::paintScreen()
+{
+    DrawDisplayScreen(imCmbDispAll->picture(), s.screen.codes, s.font);
+    if (cellShown) {
+        const QRect cells = cursor.selection();
+        for (int row = cells.top(); row <= cells.bottom(); ++row)
+            for (int column = cells.left(); column <= cells.right(); ++column) {
+                const QRect frame = DisplayScreenFrame(DisplayCellCentre(row * ScreenColumns + column));
+                DrawSelectionFrame(imCmbDispAll->picture(), frame, true);
+            }
+    }
+    imCmbDispAll->update();
 }
 
 }  // namespace kit

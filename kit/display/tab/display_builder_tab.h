@@ -3,6 +3,7 @@
 #include "builder/file_dialog.h"
 #include "builder/page_shown.h"
 #include "display/display_memory_image.h"
+#include "display/screen_cursor.h"
 #include "display/tab/display_builder_history.h"
 #include "font/character_images.h"
 
@@ -14,6 +15,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QKeyEvent;
 class QMenu;
 class QPushButton;
 
@@ -25,6 +27,7 @@ namespace kit {
 
 class TcmbFontForm;
 class TfrmTimedDialog;
+class ZoomedImageControl;
 
 // What the Display Memory File Builder keeps between events.
 struct DisplayBuilderState {
@@ -35,6 +38,9 @@ struct DisplayBuilderState {
     int SelectedCell = -1;
     bool DisplayModified = false;
 };
+
+// A point of the screen's picture on the cell, where a click selects it.
+QPoint DisplayCellCentre(int cell);
 
 // The main window's menu items of the builder: the page runs their handlers, enables them and
 // checks the standard.
@@ -71,6 +77,8 @@ public:
     void LoadDefaultScreen();
     // Opens a .kdm file with its font, as Open Display Memory does once its file is chosen.
     void OpenScreenFile(const QString& fileName);
+    // Opens a .kdm file after the question Open Display Memory asks about unsaved data.
+    void OpenScreenFileAsking(const QString& fileName);
     // Sets the menu items and the Ctrl+S shortcut for the page that became active, and reloads
     // the display font when this page became active.
     void pgTabsChange(PageShown shown);
@@ -102,11 +110,19 @@ public:
     bool CanRedo() const { return history.CanRedo(); }
     void Undo();
     void Redo();
+    // The names of the steps Undo and Redo would take ("Typing", "Paste"); empty for a step of
+    // the menus and boxes.
+    QString UndoName() const { return history.UndoName(); }
+    QString RedoName() const { return history.RedoName(); }
+
+    // Puts the text cursor on the first cell and the keyboard focus on the screen, so that
+    // typing goes there.
+    void FocusScreen();
 
     QLabel* lbDisplayFileTitle;
     QLineEdit* edCharFile;
     QGroupBox* gbCmbDisp;
-    ui::ImageControl* imCmbDispAll;
+    ZoomedImageControl* imCmbDispAll;
     QLabel* lbCmbDispRow13;
     QLabel* lbCmbDispRow14;
     QLabel* lbCmbDispRow15;
@@ -133,10 +149,18 @@ signals:
     void HistoryChanged();
     // The screen, its standard or the display font changed.
     void ScreenChanged();
+    // A screen file was opened or saved.
+    void FileUsed(const QString& fileName);
+
+protected:
+    // The screen's keys: typing, the cursor, the selection and the clipboard.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     QWidget* buildScreenCanvas();
+    // The screen's canvas and numbers at the screen's zoom, as high as its standard's rows.
+    void fitScreenCanvas();
     void connectMenu();
     void drawScreen();
     void setStandard(VideoStandard standard);
@@ -148,14 +172,39 @@ private:
     void showCell(QPoint click);
     DisplayBuilderHistory::State currentState() const;
     void startHistory();
-    void recordEdit();
+    void recordEdit(const char* name = "", bool continuesStep = false);
     void amendHistory();
+    // The screen's picture without telling anyone: the cells, and the frames of the selected
+    // ones while a cell is shown.
+    void paintScreen();
+    void runPicker(bool onCellCode);
+    bool screenKey(const QKeyEvent& key);
+    bool moveCursor(const QKeyEvent& key);
+    void showCursorCell();
+    void typeText(const QString& text);
+    void eraseBackwards();
+    // An edit of the selected cells by a key: the screen redrawn, one undo step of the name.
+    void finishCellEdit(const char* name, bool continuesStep = false);
+    void copySelection();
+    void pasteClipboard();
+    void pointerPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void pointerMoved(int x, int y);
     void restore(const DisplayBuilderHistory::State& state);
 
     TcmbFontForm& picker;
     TfrmTimedDialog& timedDialog;
     QWidget* screenCanvas = nullptr;
+    QList<QLabel*> screenColumnLabels;
+    QList<QLabel*> screenRowLabels;
     DisplayBuilderState s;
+    ScreenCursor cursor;
+    bool cellShown = false;
+    // Keys typed one after another make one undo step.
+    bool typingRun = false;
+    // A press on the screen with the left button, until its release: the cell it began on.
+    int dragStart = -1;
+    // The coming click keeps the selection made by Shift or a drag.
+    bool clickExtends = false;
     DisplayBuilderHistory history;
 };
 

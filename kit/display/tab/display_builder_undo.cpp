@@ -2,7 +2,7 @@
 // step back puts the screen and its selected cell as they were.
 #include "display/tab/display_builder_tab.h"
 
-#include "image_control.h"
+#include "builder/zoomed_image_control.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,13 +16,14 @@ DisplayBuilderHistory::State DisplayBuilderTab::currentState() const
 
 void DisplayBuilderTab::startHistory()
 {
+    typingRun = false;
     history.Start(currentState());
     emit HistoryChanged();
 }
 
-void DisplayBuilderTab::recordEdit()
+void DisplayBuilderTab::recordEdit(const char* name, bool continuesStep)
 {
-    history.Record(currentState());
+    history.Record(currentState(), name, continuesStep);
     emit HistoryChanged();
 }
 
@@ -57,7 +58,10 @@ void DisplayBuilderTab::restore(const DisplayBuilderHistory::State& state)
     s.DisplayModified = state.modified;
     s.SelectedCell = state.view.SelectedCell;
     s.screenClick = state.view.screenClick;
+    typingRun = false;
     RefreshDisplayBuilder();
+    if (s.SelectedCell != -1)
+        cursor.place(s.SelectedCell, false);
     if (state.view.cellShown)
         showCell(s.screenClick);
     if (focusHere && focused->isEnabled())

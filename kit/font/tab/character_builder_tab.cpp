@@ -4,6 +4,7 @@
 #include "builder/builder_questions.h"
 #include "builder/character_list_box.h"
 #include "builder/timed_dialog.h"
+#include "builder/zoomed_image_control.h"
 #include "font/default_files.h"
 #include "font/glyph_rendering.h"
 #include "font/kcm_file.h"
@@ -34,6 +35,7 @@ const char* const TrueTypeFilter = "TrueType and OpenType Fonts (*.ttf *.otf)";
 const char* const EraseQuestion = "This will erase the current character.\nContinue?";
 const char* const NoFileText = "Character File:";
 const char* const NoGlyphCaption = "Edit Character:";
+const char* const UnsavedFontQuestion = "The fonts have not been saved\nContinue?";
 
 QString GlyphCaption(int row, int column)
 {
@@ -75,7 +77,7 @@ void CharacterBuilderTab::buildControls()
     imFontAll->setToolTip("Click on font character to edit.");
 
     gbFontZoom = new QGroupBox(" Edit Character: ", this);
-    imFontZoom = new ui::ImageControl(GlyphEditorSize.width(), GlyphEditorSize.height(), gbFontZoom);
+    imFontZoom = new ZoomedImageControl(GlyphEditorSize.width(), GlyphEditorSize.height(), gbFontZoom);
     imFontZoom->setToolTip("Click on pixel to change color.");
     btFontUpdate = new QPushButton("Save Character", gbFontZoom);
     auto* zoomLayout = new QVBoxLayout(gbFontZoom);
@@ -107,8 +109,15 @@ void CharacterBuilderTab::buildControls()
         extendingSelection = shift.testFlag(Qt::ShiftModifier);
     });
     connect(imFontAll, &ui::ImageControl::Click, this, &CharacterBuilderTab::imFontAllClick);
-    connect(imFontZoom, &ui::ImageControl::MouseMove, this,
-            [this](Qt::KeyboardModifiers, int x, int y) { imFontZoomMouseMove(x, y); });
+    connect(imFontZoom, &ui::ImageControl::MouseMove, this, [this](Qt::KeyboardModifiers, int x, int y) {
+        imFontZoomMouseMove(x, y);
+        editorDragged(QPoint(x, y));
+    });
+    connect(imFontZoom, &ui::ImageControl::MouseDown, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
+                editorPressed(button, QPoint(x, y));
+            });
+    connect(imFontZoom, &ui::ImageControl::MouseUp, this, &CharacterBuilderTab::editorReleased);
     connect(imFontZoom, &ui::ImageControl::Click, this, &CharacterBuilderTab::imFontZoomClick);
     connect(imFontZoom, &ui::ImageControl::DblClick, this, &CharacterBuilderTab::imFontZoomClick);
     connect(btFontUpdate, &QPushButton::clicked, this, &CharacterBuilderTab::btFontUpdateClick);
@@ -168,6 +177,7 @@ void CharacterBuilderTab::pgTabsChange(PageShown shown)
     for (QAction* file : {menu.menuFileKCMOpen, menu.menuFileKCMSave, menu.menuFileKCMSaveAs})
         file->setEnabled(active);
     menu.menuFileKCMSave->setShortcut(active ? QKeySequence("Ctrl+S") : QKeySequence());
+    menu.menuFileKCMOpen->setShortcut(active ? QKeySequence(QKeySequence::Open) : QKeySequence());
 }
 
 void CharacterBuilderTab::imFontAllMouseMove(int x, int y)
@@ -222,6 +232,8 @@ void CharacterBuilderTab::imFontZoomMouseMove(int x, int y)
 
 void CharacterBuilderTab::imFontZoomClick()
 {
+    if (dragPainted)
+        return;
     const QPoint pointer = s.editorPointer;
     if (s.SelectedCharacter == -1 || pointer.x() == -1 || pointer.y() == -1)
         return;
@@ -235,6 +247,52 @@ void CharacterBuilderTab::imFontZoomClick()
     QPainter(&imFontZoom->picture())
         .fillRect(pixel->x() * 13 + 1, pixel->y() * 13 + 1, 12, 12, QColor::fromRgb(PixelColour(code)));
     imFontZoom->update();
+    recordEdit();
+}
+
+void CharacterBuilderTab::paintEditorPixel(QPoint pixel, PixelCode code)
+{
+    s.EditBuffer[GlyphPixelIndex(pixel.x(), pixel.y())] = code;
+    QPainter(&imFontZoom->picture())
+        .fillRect(pixel.x() * 13 + 1, pixel.y() * 13 + 1, 12, 12, QColor::fromRgb(PixelColour(code)));
+    imFontZoom->update();
+}
+
+void CharacterBuilderTab::editorPressed(Qt::MouseButton button, QPoint position)
+{
+    dragPixel.reset();
+    dragPainted = false;
+    if (button != Qt::LeftButton || s.SelectedCharacter == -1)
+        return;
+    dragPixel = GlyphEditorPixelAt(position);
+    if (dragPixel)
+        dragCode = NextPixelCode(s.EditBuffer[GlyphPixelIndex(dragPixel->x(), dragPixel->y())]);
+}
+
+void CharacterBuilderTab::editorDragged(QPoint position)
+{
+    if (!dragPixel)
+        return;
+    const std::optional<QPoint> pixel = GlyphEditorPixelAt(position);
+    if (!pixel || (*pixel == *dragPixel && !dragPainted))
+        return;
+    if (!dragPainted) {
+        // The pixel pressed takes the colour a click would have given it, and so does every
+        // pixel the pointer then passes over.
+        paintEditorPixel(*dragPixel, dragCode);
+        dragPainted = true;
+        setUpdateButtonBold(true);
+        s.CharacterModified = true;
+    }
+    paintEditorPixel(*pixel, dragCode);
+}
+
+void CharacterBuilderTab::editorReleased()
+{
+    dragPixel.reset();
+    if (!dragPainted)
+        return;
+    dragPainted = false;
     recordEdit();
 }
 
@@ -254,9 +312,16 @@ void CharacterBuilderTab::btFontUpdateClick()
     recordEdit();
 }
 
+void CharacterBuilderTab::OpenFontFileAsking(const QString& fileName)
+{
+    if (s.FontModified && !WarningGoesOn(UnsavedFontQuestion))
+        return;
+    OpenFontFile(fileName);
+}
+
 void CharacterBuilderTab::menuFileKCMOpenClick()
 {
-    if (s.FontModified && !WarningGoesOn("The fonts have not been saved\nContinue?"))
+    if (s.FontModified && !WarningGoesOn(UnsavedFontQuestion))
         return;
     if (!odFontOpen.Execute())
         return;
@@ -280,11 +345,12 @@ void CharacterBuilderTab::OpenFontFile(const QString& fileName)
     sdFontSave.FileName = fileName;
     setGlyphToolsEnabled(false);
     startHistory();
+    emit FileUsed(fileName);
 }
 
 bool CharacterBuilderTab::importGoesOn(FileDialog& dialog)
 {
-    if (s.FontModified && !WarningGoesOn("The fonts have not been saved\nContinue?"))
+    if (s.FontModified && !WarningGoesOn(UnsavedFontQuestion))
         return false;
     return dialog.Execute();
 }
@@ -334,6 +400,8 @@ bool CharacterBuilderTab::saveFontTo(const QString& fileName)
     }
     s.CharacterModified = s.FontModified = false;
     history.Saved(s.font);
+    emit HistoryChanged();
+    emit FileUsed(fileName);
     timedDialog.exec();
     return true;
 }

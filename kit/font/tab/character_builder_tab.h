@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -18,13 +19,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 
-namespace ui {
-class ImageControl;
-}
-
 namespace kit {
 
 class TfrmTimedDialog;
+class ZoomedImageControl;
 
 // What the Character Memory File Builder keeps between events.
 struct CharacterBuilderState {
@@ -80,6 +78,8 @@ public:
     void LoadDefaultFont();
     // Opens a .kcm file, as Open Character Memory does once its file is chosen.
     void OpenFontFile(const QString& fileName);
+    // Opens a .kcm file after the question Open Character Memory asks about unsaved data.
+    void OpenFontFileAsking(const QString& fileName);
     // Sets the menu items and the Ctrl+S shortcut for the page that became active.
     void pgTabsChange(PageShown shown);
 
@@ -122,9 +122,9 @@ public:
     QLabel* lbFontFileTitle;
     QLineEdit* edFontFile;
     QGroupBox* gbCharacterList;
-    ui::ImageControl* imFontAll;
+    ZoomedImageControl* imFontAll;
     QGroupBox* gbFontZoom;
-    ui::ImageControl* imFontZoom;
+    ZoomedImageControl* imFontZoom;
     QPushButton* btFontUpdate;
     QGroupBox* gbLegend;
 
@@ -134,8 +134,8 @@ public:
     FileDialog sdFontSave;
     FileDialog odSheetOpen;
     FileDialog odTrueTypeOpen;
-    // The cap height last entered for a TrueType import; empty for as large as fits.
-    QString trueTypeCapHeight;
+    // The cap height last chosen for a TrueType import; nothing for as large as fits.
+    std::optional<int> trueTypeCapHeight;
     FileDialog sdSheetSave;
 
 signals:
@@ -143,6 +143,8 @@ signals:
     void GlyphsUploadAsked(const CharacterPixelImage& font, const std::vector<int>& glyphs);
     // An edit, an undo, a redo or an opened file changed what Undo and Redo can do.
     void HistoryChanged();
+    // A font file was opened or saved.
+    void FileUsed(const QString& fileName);
 
 private:
     void buildControls();
@@ -162,6 +164,11 @@ private:
     void amendHistory();
     void restore(const CharacterBuilderHistory::State& state);
     bool importGoesOn(FileDialog& dialog);
+    // Painting in the editor while the pointer is dragged with the left button: one undo step.
+    void editorPressed(Qt::MouseButton button, QPoint position);
+    void editorDragged(QPoint position);
+    void editorReleased();
+    void paintEditorPixel(QPoint pixel, PixelCode code);
     // Puts a whole font in place of the edited one: nothing selected, the font modified, one undo step.
     void replaceFont(const CharacterPixelImage& font);
 
@@ -170,6 +177,10 @@ private:
     bool editorBlank = true;
     bool kitConnected = false;
     bool extendingSelection = false;
+    // The pixel a press in the editor began on, the colour a drag paints, and whether it has.
+    std::optional<QPoint> dragPixel;
+    PixelCode dragCode = PixelCode::Transparent;
+    bool dragPainted = false;
     CharacterBuilderHistory history;
 };
 

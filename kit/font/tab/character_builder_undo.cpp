@@ -2,8 +2,8 @@
 // is a step, and a step back puts the font, the buffer and the page around them as they were.
 #include "font/tab/character_builder_tab.h"
 
+#include "builder/zoomed_image_control.h"
 #include "font/glyph_rendering.h"
-#include "image_control.h"
 
 #include <QAction>
 #include <QGroupBox>

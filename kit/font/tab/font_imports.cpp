@@ -10,6 +10,7 @@
 #include "messages/error_box.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace kit {
 
@@ -30,35 +31,30 @@ void CharacterBuilderTab::menuKCMImportTrueTypeClick()
 {
     if (!importGoesOn(odTrueTypeOpen))
         return;
-    const auto height = ui::dialogs().input(
+    // The spin box's lowest choice, one below the smallest cap height, stands for "as large as fits".
+    constexpr int FitsTheCell = SmallestCapHeight - 1;
+    const std::optional<int> height = ui::dialogs().number(
         QStringLiteral("Import TrueType Font"),
-        QStringLiteral("Cap height in pixels, %1 to %2 (empty: as large as fits the cell):")
-            .arg(SmallestCapHeight)
-            .arg(LargestCapHeight),
-        trueTypeCapHeight, false);
+        QStringLiteral("Cap height in pixels, %1 to %2:").arg(SmallestCapHeight).arg(LargestCapHeight),
+        trueTypeCapHeight.value_or(FitsTheCell), FitsTheCell, LargestCapHeight,
+        QStringLiteral("As large as fits the cell"));
     if (!height)
         return;
-    trueTypeCapHeight = height->trimmed();
-    const std::optional<int> capHeight = ParseCapHeight(trueTypeCapHeight);
-    if (!trueTypeCapHeight.isEmpty() && !capHeight) {
-        ShowErrorBox(QStringLiteral("Error - Can't import TrueType font: %1\nthe cap height must be a whole number "
-                                    "of pixels from %2 to %3")
-                         .arg(odTrueTypeOpen.FileName)
-                         .arg(SmallestCapHeight)
-                         .arg(LargestCapHeight));
-        return;
-    }
+    trueTypeCapHeight = *height == FitsTheCell ? std::nullopt : height;
     QString reason;
     std::optional<FontFromFontFile> made;
     {
         const ui::HourglassCursor hourglass;
-        made = FontFromTrueTypeFile(odTrueTypeOpen.FileName, state().font, reason, capHeight);
+        made = FontFromTrueTypeFile(odTrueTypeOpen.FileName, state().font, reason, trueTypeCapHeight);
     }
     if (!made) {
         ShowErrorBox(QStringLiteral("Error - Can't import TrueType font: %1\n%2").arg(odTrueTypeOpen.FileName, reason));
         return;
     }
     replaceFont(made->font);
+    // The font is no longer the file's: a save asks for a name rather than overwrite that file.
+    sdFontSave.FileName.clear();
+    edFontFile->setText(QString());
     if (!made->keptCodes.empty())
         ShowWarningBox(KeptCodesNote(made->keptCodes));
 }

@@ -1,0 +1,40 @@
+#include "builder/canvas_zoom.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kit {
+
+namespace {
+constexpr double DesignDpi = 96;
+constexpr int WheelNotch = 120;
+}  // namespace
+
+int StartZoom(double logicalDpi)
+{
+    return std::clamp(static_cast<int>(std::floor(logicalDpi / DesignDpi + 1e-9)), 1, MaxCanvasZoom);
+}
+
+int SteppedZoom(int zoom, int steps)
+{
+    return std::clamp(zoom + steps, 1, MaxCanvasZoom);
+}
+
+int WheelSteps(int& pending, int angleDelta)
+{
+    pending += angleDelta;
+    const int steps = pending / WheelNotch;
+    pending -= steps * WheelNotch;
+    return steps;
+}
+
+int PictureCoordinate(int widgetCoordinate, int zoom, int widgetLength)
+{
+    if (widgetCoordinate < 0)
+        return -1 - (-1 - widgetCoordinate) / zoom;
+    if (widgetCoordinate >= widgetLength)
+        return widgetCoordinate;
+    return widgetCoordinate / zoom;
+}
+
+}  // namespace kit

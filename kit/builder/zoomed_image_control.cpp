@@ -1,0 +1,125 @@
+#include "builder/zoomed_image_control.h"
+
+#include "builder/canvas_zoom.h"
+#include "form_scale.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace kit {
+
+namespace {
+constexpr double DesignDpi = 96;
+
+// Ctrl+plus (with or without the Shift it may need, or Ctrl+= on its key) zooms in, Ctrl+minus
+// out, on the main keys as on the keypad; other keys not at all.
+int KeyZoomSteps(const QKeyEvent& key)
+{
+    if (!key.modifiers().testFlag(Qt::ControlModifier) || (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
+        return 0;
+    switch (key.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return 1;
+    case Qt::Key_Minus: return -1;
+    default: return 0;
+    }
+}
+}  // namespace
+
+ZoomedImageControl::ZoomedImageControl(int width, int height, QWidget* parent)
+    : ui::ImageControl(width, height, parent), factor(StartZoom(ui::formScale() * DesignDpi)), shown(width, height)
+{
+    setFocusPolicy(Qt::ClickFocus);
+    fitSize();
+}
+
+void ZoomedImageControl::setZoom(int zoom)
+{
+    const int next = SteppedZoom(zoom, 0);
+    if (next == factor)
+        return;
+    factor = next;
+    fitSize();
+    update();
+    emit ZoomChanged();
+}
+
+void ZoomedImageControl::setShownSize(QSize size)
+{
+    shown = size;
+    fitSize();
+}
+
+void ZoomedImageControl::fitSize()
+{
+    setFixedSize(shown * factor);
+}
+
+void ZoomedImageControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.scale(factor, factor);
+    painter.drawImage(0, 0, picture());
+}
+
+QMouseEvent ZoomedImageControl::inPicturePixels(const QMouseEvent& event) const
+{
+    const QPoint at = event.pos();
+    const QPointF inPicture(PictureCoordinate(at.x(), factor, width()), PictureCoordinate(at.y(), factor, height()));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QMouseEvent(event.type(), inPicture, event.scenePosition(), event.globalPosition(), event.button(),
+                       event.buttons(), event.modifiers());
+#else
+    return QMouseEvent(event.type(), inPicture, event.windowPos(), event.screenPos(), event.button(),
+                       event.buttons(), event.modifiers());
+#endif
+}
+
+void ZoomedImageControl::mouseMoveEvent(QMouseEvent* event)
+{
+    QMouseEvent mapped = inPicturePixels(*event);
+    ui::ImageControl::mouseMoveEvent(&mapped);
+}
+
+void ZoomedImageControl::mousePressEvent(QMouseEvent* event)
+{
+    QMouseEvent mapped = inPicturePixels(*event);
+    ui::ImageControl::mousePressEvent(&mapped);
+}
+
+void ZoomedImageControl::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QMouseEvent mapped = inPicturePixels(*event);
+    ui::ImageControl::mouseDoubleClickEvent(&mapped);
+}
+
+void ZoomedImageControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    QMouseEvent mapped = inPicturePixels(*event);
+    ui::ImageControl::mouseReleaseEvent(&mapped);
+}
+
+void ZoomedImageControl::wheelEvent(QWheelEvent* event)
+{
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        event->ignore();
+        return;
+    }
+    setZoom(SteppedZoom(factor, WheelSteps(pendingWheel, event->angleDelta().y())));
+    event->accept();
+}
+
+void ZoomedImageControl::keyPressEvent(QKeyEvent* event)
+{
+    const int steps = KeyZoomSteps(*event);
+    if (steps == 0) {
+        ui::ImageControl::keyPressEvent(event);
+        return;
+    }
+    setZoom(SteppedZoom(factor, steps));
+    event->accept();
+}
+
+}  // namespace kit

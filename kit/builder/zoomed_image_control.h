@@ -1,0 +1,45 @@
+#pragma once
+
+#include "image_control.h"
+
+#include <QSize>
+
+namespace kit {
+
+// A picture control that can be zoomed in whole pixels: Ctrl+wheel over it, or Ctrl+plus and
+// Ctrl+minus while it has the keyboard focus. It starts at the zoom of the screen's DPI. The
+// pointer events it reports are in picture pixels at every zoom.
+class ZoomedImageControl : public ui::ImageControl {
+    Q_OBJECT
+
+public:
+    ZoomedImageControl(int width, int height, QWidget* parent = nullptr);
+
+    int zoom() const { return factor; }
+    void setZoom(int zoom);
+    // The top-left part of the picture that is shown, in picture pixels; the whole by default.
+    void setShownSize(QSize size);
+    QSize shownSize() const { return shown; }
+
+signals:
+    void ZoomChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QMouseEvent inPicturePixels(const QMouseEvent& event) const;
+    void fitSize();
+
+    int factor;
+    QSize shown;
+    int pendingWheel = 0;
+};
+
+}  // namespace kit

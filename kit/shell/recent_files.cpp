@@ -1,0 +1,62 @@
+#include "shell/recent_files.h"
+
+#include "files/settings_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace kit {
+
+namespace {
+
+QString Key(int index)
+{
+    return QStringLiteral("File%1").arg(index + 1);
+}
+
+}  // namespace
+
+QStringList WithRecentFile(QStringList files, const QString& file)
+{
+    files.removeAll(file);
+    files.prepend(file);
+    while (files.size() > RecentFilesKept)
+        files.removeLast();
+    return files;
+}
+
+QStringList LoadRecentFiles(const QString& settingsFile, const QString& section)
+{
+    SettingsFile settings;
+    QString reason;
+    if (!settings.read(settingsFile, reason))
+        return {};
+    QStringList files;
+    for (int index = 0; index < RecentFilesKept; ++index) {
+        const QString name = QUrl::fromPercentEncoding(settings.value(section, Key(index)).value_or(QString()).toLatin1());
+        if (!name.isEmpty())
+            files << name;
+    }
+    return files;
+}
+
+SaveResult SaveRecentFiles(const QString& settingsFile, const QString& section, const QStringList& files)
+{
+    const QString folder = QFileInfo(settingsFile).absolutePath();
+    if (!QDir().mkpath(folder))
+        return {false, QStringLiteral("The folder %1 cannot be made").arg(folder)};
+    SettingsFile settings;
+    QString reason;
+    if (!settings.read(settingsFile, reason))
+        return {false, reason};
+    // Each name percent-encoded, so that blanks, quotes, comment marks and line ends survive the
+    // settings file's lines.
+    for (int index = 0; index < RecentFilesKept; ++index) {
+        const QString name = index < files.size() ? files[index] : QString();
+        settings.setValue(section, Key(index), QString::fromLatin1(QUrl::toPercentEncoding(name, "/")));
+    }
+    return SaveWholeFile(settingsFile, settings.text(), Durability::Unsynced);
+}
+
+}  // namespace kit
