@@ -62,7 +62,8 @@ int main(int argc, char** argv)
     bool ok = true;
     const double fontLoad = bench::MedianSeconds(runs, [&] { ok = ok && kit::LoadCharacterPixels(font, fontFile); });
     static kit::CharacterMemoryImage packed{};
-    const double fontRead = bench::MedianSeconds(runs, [&] { ok = ok && kit::ReadCharacterMemoryFile(packed, fontFile); });
+    const double fontRead =
+        bench::MedianSeconds(runs, [&] { ok = ok && kit::ReadCharacterMemoryFile(packed, fontFile); });
     static kit::DisplayMemoryImage screen;
     static kit::CharacterPixelImage screenFont{};
     const double screenLoad =

@@ -110,13 +110,11 @@ int main(int argc, char** argv)
     const qint64 installedBytes = folderBytes(lastInstall);
 
     run = 0;
-    const double copySeconds = bench::MedianSeconds(runs, [&] {
-        copyFolder(source, base.filePath(QString("copy-%1").arg(run++)), false);
-    });
+    const double copySeconds =
+        bench::MedianSeconds(runs, [&] { copyFolder(source, base.filePath(QString("copy-%1").arg(run++)), false); });
     run = 0;
-    const double durableCopySeconds = bench::MedianSeconds(runs, [&] {
-        copyFolder(source, base.filePath(QString("durable-copy-%1").arg(run++)), true);
-    });
+    const double durableCopySeconds = bench::MedianSeconds(
+        runs, [&] { copyFolder(source, base.filePath(QString("durable-copy-%1").arg(run++)), true); });
     const QString note = QString("%1 KiB in the folder, %2 KiB written by the install")
                              .arg(folderBytes(source) / 1024)
                              .arg(installedBytes / 1024);

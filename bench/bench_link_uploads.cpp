@@ -69,9 +69,8 @@ int main(int argc, char** argv)
     std::size_t bytes = kit.byteCount();
     std::size_t frames = kit.frameCount();
     bool uploaded = false;
-    const double fontSeconds = bench::MedianSeconds(1, [&] {
-        uploaded = krt::UploadCharacterMemory(connection, folder + "/defaultCM.kcm", progress);
-    });
+    const double fontSeconds = bench::MedianSeconds(
+        1, [&] { uploaded = krt::UploadCharacterMemory(connection, folder + "/defaultCM.kcm", progress); });
     const LineCount font = lineSince(kit, bytes, frames);
     if (!uploaded || font.frames != 256 || !lineInStep(connection, status)) {
         std::fprintf(stderr, "the font upload failed\n");
@@ -82,15 +81,15 @@ int main(int argc, char** argv)
 
     bytes = kit.byteCount();
     frames = kit.frameCount();
-    const double screenSeconds = bench::MedianSeconds(1, [&] {
-        uploaded = krt::UploadDisplayMemory(connection, folder + "/defaultDM.kdm");
-    });
+    const double screenSeconds =
+        bench::MedianSeconds(1, [&] { uploaded = krt::UploadDisplayMemory(connection, folder + "/defaultDM.kdm"); });
     const LineCount screen = lineSince(kit, bytes, frames);
     if (!uploaded || !lineInStep(connection, status)) {
         std::fprintf(stderr, "the screen upload failed or was not acknowledged in step\n");
         return 1;
     }
-    bench::PrintRow("screen upload, 19200 baud", screenSeconds, "line limit", screen.limitSeconds(),
-                    QString("%1 frames, %2 bytes").arg(screen.frames).arg(screen.requestBytes + replySize * screen.frames));
+    bench::PrintRow(
+        "screen upload, 19200 baud", screenSeconds, "line limit", screen.limitSeconds(),
+        QString("%1 frames, %2 bytes").arg(screen.frames).arg(screen.requestBytes + replySize * screen.frames));
     return 0;
 }

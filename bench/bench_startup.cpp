@@ -135,7 +135,7 @@ std::optional<Rounds> alternatingStarts(const QString& folder)
 int main()
 {
     // An alarm only interrupts the wait for a child that hangs.
-    struct sigaction quiet{};
+    struct sigaction quiet {};
     quiet.sa_handler = [](int) {};
     sigaction(SIGALRM, &quiet, nullptr);
 

@@ -28,9 +28,8 @@ void PrintRatioRow(const QString& name, double seconds, const QString& reference
                    double ratio, const QString& note)
 {
     const QString ratioText = ratio >= 0 ? QString::number(ratio, 'f', 3) : "-";
-    std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", qPrintable(name), qPrintable(timeText(seconds)),
-                qPrintable(referenceName), qPrintable(timeText(referenceSeconds)), qPrintable(ratioText),
-                qPrintable(note));
+    std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", qPrintable(name), qPrintable(timeText(seconds)), qPrintable(referenceName),
+                qPrintable(timeText(referenceSeconds)), qPrintable(ratioText), qPrintable(note));
     std::fflush(stdout);
 }
 

@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-C_Capteur_Alti::C_Capteur_Alti(QObject* parent, int no)
-    : SensorThread(parent, no)
+C_Capteur_Alti::C_Capteur_Alti(QObject* parent, int no) : SensorThread(parent, no)
 {
 }
 

@@ -3,8 +3,7 @@
 #include "sensor_thread.h"
 
 // The altitude sensor: readings from 50.00 to 50.80.
-class C_Capteur_Alti : public SensorThread
-{
+class C_Capteur_Alti : public SensorThread {
     Q_OBJECT
 
 public:

@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-C_Capteur_Dist::C_Capteur_Dist(QObject* parent, int no)
-    : SensorThread(parent, no)
+C_Capteur_Dist::C_Capteur_Dist(QObject* parent, int no) : SensorThread(parent, no)
 {
 }
 

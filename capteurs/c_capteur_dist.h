@@ -3,8 +3,7 @@
 #include "sensor_thread.h"
 
 // The distance sensor: readings from 5.00 to 5.80.
-class C_Capteur_Dist : public SensorThread
-{
+class C_Capteur_Dist : public SensorThread {
     Q_OBJECT
 
 public:

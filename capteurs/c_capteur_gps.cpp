@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-C_Capteur_Gps::C_Capteur_Gps(QObject* parent, int no)
-    : SensorThread(parent, no)
+C_Capteur_Gps::C_Capteur_Gps(QObject* parent, int no) : SensorThread(parent, no)
 {
 }
 

@@ -3,8 +3,7 @@
 #include "sensor_thread.h"
 
 // The GPS sensor: a latitude from 6.00 to 6.80 and a longitude from 45.00 to 45.80.
-class C_Capteur_Gps : public SensorThread
-{
+class C_Capteur_Gps : public SensorThread {
     Q_OBJECT
 
 public:

@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-C_Capteur_Humi::C_Capteur_Humi(QObject* parent, int no)
-    : SensorThread(parent, no)
+C_Capteur_Humi::C_Capteur_Humi(QObject* parent, int no) : SensorThread(parent, no)
 {
 }
 

@@ -3,8 +3,7 @@
 #include "sensor_thread.h"
 
 // The humidity sensor: readings from 30.00 to 30.80.
-class C_Capteur_Humi : public SensorThread
-{
+class C_Capteur_Humi : public SensorThread {
     Q_OBJECT
 
 public:

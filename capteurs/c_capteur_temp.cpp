@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-C_Capteur_Temp::C_Capteur_Temp(QObject* parent, int no)
-    : SensorThread(parent, no)
+C_Capteur_Temp::C_Capteur_Temp(QObject* parent, int no) : SensorThread(parent, no)
 {
 }
 

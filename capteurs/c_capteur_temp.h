@@ -3,8 +3,7 @@
 #include "sensor_thread.h"
 
 // The temperature sensor: readings from 27.00 to 27.80.
-class C_Capteur_Temp : public SensorThread
-{
+class C_Capteur_Temp : public SensorThread {
     Q_OBJECT
 
 public:

@@ -14,7 +14,7 @@ void writeField(char* field, qint64 fieldSize, const char* text, qint64 length)
     field[copied] = '\0';
 }
 
-}
+}  // namespace
 
 qint64 segmentSize(int sensorCount)
 {
@@ -58,4 +58,4 @@ void writeMeasurementText(char* record, const char* text)
     writeField(record + measurementOffset, measurementSize, text, qint64(std::strlen(text)));
 }
 
-}
+}  // namespace MeasurementArea

@@ -39,4 +39,4 @@ QByteArray measurementText(const char* record);
 // behind the terminator keep what they held.
 void writeMeasurementText(char* record, const char* text);
 
-}
+}  // namespace MeasurementArea

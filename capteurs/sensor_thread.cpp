@@ -6,12 +6,9 @@
 #include <QSharedMemory>
 
 SensorThread::SensorThread(QObject* parent, int no)
-    : QThread(parent)
-    , segmentData(nullptr)
-    , segment(new QSharedMemory(QString::fromLatin1(MeasurementArea::segmentKey), this))
-    , no(no)
-    , connected(false)
-    , stopRequested(false)
+    : QThread(parent), segmentData(nullptr),
+      segment(new QSharedMemory(QString::fromLatin1(MeasurementArea::segmentKey), this)), no(no), connected(false),
+      stopRequested(false)
 {
     segment->attach(QSharedMemory::ReadWrite);
     segmentData = static_cast<char*>(segment->data());
@@ -73,7 +70,8 @@ QString SensorThread::recordProblem() const
         return QStringLiteral("the measurement area %1 does not exist: create it before starting sensors")
             .arg(segment->key());
     if (!segmentData)
-        return QStringLiteral("the measurement area %1 cannot be attached: %2").arg(segment->key(), segment->errorString());
+        return QStringLiteral("the measurement area %1 cannot be attached: %2")
+            .arg(segment->key(), segment->errorString());
     return QStringLiteral("%1: no record for sensor %2 in a segment of %3 bytes")
         .arg(segment->key())
         .arg(no)

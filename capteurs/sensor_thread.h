@@ -11,8 +11,7 @@ class QSharedMemory;
 // through sigAnalyse, writing one reading per second into the sensor's own record, and stopping.
 // A sensor whose segment could not be attached, or holds no whole record for its number, writes
 // nothing: its thread reports sigAnalyse(false, reason) and ends.
-class SensorThread : public QThread
-{
+class SensorThread : public QThread {
     Q_OBJECT
 
 public:

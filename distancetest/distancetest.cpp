@@ -17,13 +17,12 @@ namespace {
 constexpr int RANGE_FINDER_PIN = 5;
 constexpr double MICROSECONDS_PER_CM = 58.82;
 
-const char usage[] =
-    "Usage: distancetest [--help | --version]\n"
-    "Measures the distance to the ultrasonic range finder on wiringPi pin 5 (trigger\n"
-    "and echo on the same pin) and prints \"Distance: Ncm\" twice a second until\n"
-    "interrupted; -1 when no echo came. WIRINGPI_GPIOCHIP and WIRINGPI_LINE_<pin>\n"
-    "choose the GPIO chip and line.\n"
-    "Exit status: 1 when the GPIO cannot be set up, 2 on a usage error.\n";
+const char usage[] = "Usage: distancetest [--help | --version]\n"
+                     "Measures the distance to the ultrasonic range finder on wiringPi pin 5 (trigger\n"
+                     "and echo on the same pin) and prints \"Distance: Ncm\" twice a second until\n"
+                     "interrupted; -1 when no echo came. WIRINGPI_GPIOCHIP and WIRINGPI_LINE_<pin>\n"
+                     "choose the GPIO chip and line.\n"
+                     "Exit status: 1 when the GPIO cannot be set up, 2 on a usage error.\n";
 
 // Answers --help, --version and wrong arguments with the exit status; nothing when the
 // arguments ask for measuring.
@@ -44,7 +43,7 @@ std::optional<int> answerArguments(int argc, char** argv)
     return 2;
 }
 
-}
+}  // namespace
 
 bool setup()
 {

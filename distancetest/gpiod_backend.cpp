@@ -62,8 +62,7 @@ std::vector<std::string> environmentStrings()
 // chip name, label or number.
 gpiod_chip* openChip(const std::string& name)
 {
-    return name.find('/') != std::string::npos ? gpiod_chip_open(name.c_str())
-                                                : gpiod_chip_open_lookup(name.c_str());
+    return name.find('/') != std::string::npos ? gpiod_chip_open(name.c_str()) : gpiod_chip_open_lookup(name.c_str());
 }
 
 std::string openFailure(int error)
@@ -81,7 +80,7 @@ gpiod_line* requestedLine(int pin)
     return found == gpio().requestedLines.end() ? nullptr : found->second;
 }
 
-}
+}  // namespace
 
 int wiringPiSetup(void)
 {
@@ -125,15 +124,14 @@ void pinMode(int pin, int mode)
     const unsigned int offset = mapped->second;
     gpiod_line* line = gpiod_chip_get_line(state.chip, offset);
     if (line == nullptr)
-        failPin(pin, "no line " + std::to_string(offset) + " on " + state.chipName + ": "
-                         + std::strerror(errno));
+        failPin(pin, "no line " + std::to_string(offset) + " on " + state.chipName + ": " + std::strerror(errno));
     if (requestedLine(pin) != nullptr)
         gpiod_line_release(line);
-    const int result = mode == OUTPUT ? gpiod_line_request_output(line, CONSUMER, LOW)
-                                      : gpiod_line_request_input(line, CONSUMER);
+    const int result =
+        mode == OUTPUT ? gpiod_line_request_output(line, CONSUMER, LOW) : gpiod_line_request_input(line, CONSUMER);
     if (result < 0)
-        failPin(pin, "cannot use line " + std::to_string(offset) + " of " + state.chipName + ": "
-                         + std::strerror(errno));
+        failPin(pin,
+                "cannot use line " + std::to_string(offset) + " of " + state.chipName + ": " + std::strerror(errno));
     state.requestedLines[pin] = line;
 }
 

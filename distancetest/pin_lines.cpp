@@ -14,14 +14,13 @@ constexpr unsigned int HIGHEST_PIN = 63;
 std::map<int, unsigned int> headerLines()
 {
     return {
-        {0, 17}, {1, 18}, {2, 27}, {3, 22}, {4, 23}, {5, 24}, {6, 25}, {7, 4},
-        {8, 2}, {9, 3}, {10, 8}, {11, 7}, {12, 10}, {13, 9}, {14, 11}, {15, 14},
-        {16, 15}, {21, 5}, {22, 6}, {23, 13}, {24, 19}, {25, 26}, {26, 12}, {27, 16},
-        {28, 20}, {29, 21}, {30, 0}, {31, 1},
+        {0, 17},  {1, 18},  {2, 27},  {3, 22},  {4, 23},  {5, 24},  {6, 25},  {7, 4},  {8, 2},  {9, 3},
+        {10, 8},  {11, 7},  {12, 10}, {13, 9},  {14, 11}, {15, 14}, {16, 15}, {21, 5}, {22, 6}, {23, 13},
+        {24, 19}, {25, 26}, {26, 12}, {27, 16}, {28, 20}, {29, 21}, {30, 0},  {31, 1},
     };
 }
 
-}
+}  // namespace
 
 PinLines readPinLines(const std::vector<std::string>& environment)
 {
@@ -35,14 +34,12 @@ PinLines readPinLines(const std::vector<std::string>& environment)
         const std::string_view value = text.substr(equals + 1);
         const auto pin = parseUnsigned(name.substr(OVERRIDE_PREFIX.size()));
         if (!pin || *pin > HIGHEST_PIN) {
-            result.error = std::string(name) + " names no wiringPi pin (0 to "
-                + std::to_string(HIGHEST_PIN) + ")";
+            result.error = std::string(name) + " names no wiringPi pin (0 to " + std::to_string(HIGHEST_PIN) + ")";
             return result;
         }
         const auto line = parseUnsigned(value);
         if (!line) {
-            result.error = std::string(name) + " must be a GPIO line number, not \""
-                + std::string(value) + "\"";
+            result.error = std::string(name) + " must be a GPIO line number, not \"" + std::string(value) + "\"";
             return result;
         }
         result.lineOfPin[static_cast<int>(*pin)] = *line;

@@ -20,7 +20,7 @@ constexpr std::uint64_t LONGEST_READING_US = 10'000'000;
 
 struct Simulation {
     Echo echo = DEFAULT_ECHO;
-    std::uint64_t now = 0;  // simulated microseconds since reset
+    std::uint64_t now = 0;       // simulated microseconds since reset
     std::uint64_t lastCall = 0;  // when a call other than digitalRead or micros last came
     std::uint64_t microsAtZero = 0;
     bool output = false;
@@ -65,11 +65,10 @@ void drive(int value)
     Simulation& state = simulation();
     if (state.driven == LOW && value == HIGH)
         state.triggerStart = state.now;
-    const bool triggered = state.driven == HIGH && value == LOW
-        && state.now - state.triggerStart >= SHORTEST_TRIGGER_US;
+    const bool triggered =
+        state.driven == HIGH && value == LOW && state.now - state.triggerStart >= SHORTEST_TRIGGER_US;
     if (triggered)
-        state.echoStart = state.echo.kind == EchoKind::None
-            ? std::nullopt : std::optional(state.now + ECHO_DELAY_US);
+        state.echoStart = state.echo.kind == EchoKind::None ? std::nullopt : std::optional(state.now + ECHO_DELAY_US);
     state.driven = value;
 }
 
@@ -80,7 +79,8 @@ bool applyEnvironment()
         if (!echo) {
             std::fprintf(stderr,
                          "wiringPiSetup: DISTANCETEST_SIM_ECHO must be a width in microseconds, "
-                         "\"none\" or \"endless\", not \"%s\"\n", text);
+                         "\"none\" or \"endless\", not \"%s\"\n",
+                         text);
             return false;
         }
         setEcho(*echo);
@@ -90,7 +90,8 @@ bool applyEnvironment()
         if (!value) {
             std::fprintf(stderr,
                          "wiringPiSetup: DISTANCETEST_SIM_MICROS must be a count of microseconds "
-                         "from 0 to 4294967295, not \"%s\"\n", text);
+                         "from 0 to 4294967295, not \"%s\"\n",
+                         text);
             return false;
         }
         setMicros(*value);
@@ -98,7 +99,7 @@ bool applyEnvironment()
     return true;
 }
 
-}
+}  // namespace
 
 void reset()
 {
@@ -133,7 +134,7 @@ std::optional<EchoSpan> lastEcho()
     return EchoSpan{microsAt(*state.echoStart), microsAt(*state.echoStart + state.echo.widthUs)};
 }
 
-}
+}  // namespace simulated_range_finder
 
 using namespace simulated_range_finder;
 

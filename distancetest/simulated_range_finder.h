@@ -35,4 +35,4 @@ struct EchoSpan {
 };
 std::optional<EchoSpan> lastEcho();
 
-}
+}  // namespace simulated_range_finder

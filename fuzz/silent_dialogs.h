@@ -13,8 +13,7 @@ public:
     SilentDialogs(const SilentDialogs&) = delete;
     SilentDialogs& operator=(const SilentDialogs&) = delete;
 
-    ui::Answer message(ui::MessageType type, const QString& caption, const QString& text,
-                       ui::Buttons buttons) override;
+    ui::Answer message(ui::MessageType type, const QString& caption, const QString& text, ui::Buttons buttons) override;
     std::optional<QString> input(const QString& caption, const QString& prompt, const QString& initial,
                                  bool masked) override;
     std::optional<QString> openFileName(const QString& caption, const QString& filter,

@@ -23,13 +23,12 @@ namespace {
 class InstallCommandLine : public ui::ProgramCommandLine {
 public:
     InstallCommandLine()
-        : ui::ProgramCommandLine(
-              "Install", install::fileVersion,
-              "Installs the Torva evaluation kit software from the installation folder that\n"
-              "holds this program and UNINST.INI. With the path of an installed manifest it\n"
-              "removes that installation again.\n"
-              "\n"
-              "Exit status: 0 done, 1 the disk check failed, 2 the manifest could not be used.")
+        : ui::ProgramCommandLine("Install", install::fileVersion,
+                                 "Installs the Torva evaluation kit software from the installation folder that\n"
+                                 "holds this program and UNINST.INI. With the path of an installed manifest it\n"
+                                 "removes that installation again.\n"
+                                 "\n"
+                                 "Exit status: 0 done, 1 the disk check failed, 2 the manifest could not be used.")
     {
         parser.addOption({"verify", "Check the folder's files against their sizes and checksums first."});
         parser.addPositionalArgument("MANIFEST", "The manifest of an installation to remove.", "[MANIFEST]");
@@ -69,7 +68,7 @@ int main(int argc, char** argv)
         }
     }
     if (const auto message = install::missingDisplayMessage(arguments, qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"),
-                                                             qgetenv("WAYLAND_DISPLAY"))) {
+                                                            qgetenv("WAYLAND_DISPLAY"))) {
         std::fprintf(stderr, "%s\n", message->toLocal8Bit().constData());
         return 2;
     }

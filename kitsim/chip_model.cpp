@@ -25,8 +25,8 @@ enum : std::uint8_t {
 enum : std::uint8_t { STAT = 0xA0, DMDO = 0xB0, CMDO = 0xC0 };
 
 constexpr std::uint8_t readBit = 0x80;
-constexpr std::uint8_t resetBit = 0x02;   // VM0
-constexpr std::uint8_t clearBit = 0x04;   // DMM
+constexpr std::uint8_t resetBit = 0x02;  // VM0
+constexpr std::uint8_t clearBit = 0x04;  // DMM
 constexpr int rowCount = 16;
 
 }  // namespace

@@ -34,8 +34,7 @@ std::optional<QString> WriteFirstChipPicture(const QString& path, const ChipStat
 
 ChipPictureWriter::ChipPictureWriter(QString pictureFile, int pictureScale, picture::Background pictureBackground)
     : fileName(std::move(pictureFile)), scale(pictureScale), background(std::move(pictureBackground)),
-      report(QStringLiteral("the picture"), fileName),
-      worker(&ChipPictureWriter::run, this)
+      report(QStringLiteral("the picture"), fileName), worker(&ChipPictureWriter::run, this)
 {
 }
 

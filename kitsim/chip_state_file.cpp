@@ -16,8 +16,7 @@ std::optional<QString> WriteFirstChipState(const QString& path, const ChipState&
     return saved ? std::nullopt : std::optional(saved.reason);
 }
 
-ChipStateFile::ChipStateFile(QString statePath)
-    : path(std::move(statePath)), report(QStringLiteral("the state"), path)
+ChipStateFile::ChipStateFile(QString statePath) : path(std::move(statePath)), report(QStringLiteral("the state"), path)
 {
     worker = std::thread(&ChipStateFile::run, this);
 }

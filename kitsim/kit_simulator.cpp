@@ -24,7 +24,9 @@ constexpr std::size_t pacedChunk = 16;
 
 }  // namespace
 
-KitSimulator::KitSimulator(SimulatorOptions simOptions) : options(std::move(simOptions)), chip(options.status) {}
+KitSimulator::KitSimulator(SimulatorOptions simOptions) : options(std::move(simOptions)), chip(options.status)
+{
+}
 
 KitSimulator::~KitSimulator()
 {
@@ -56,8 +58,8 @@ bool KitSimulator::start()
     if (!options.statePath.isEmpty())
         stateFile = std::make_unique<ChipStateFile>(options.statePath);
     if (!options.picturePath.isEmpty())
-        pictureWriter = std::make_unique<ChipPictureWriter>(options.picturePath, options.pictureScale,
-                                                            options.pictureBackground);
+        pictureWriter =
+            std::make_unique<ChipPictureWriter>(options.picturePath, options.pictureScale, options.pictureBackground);
     saveState();
     worker = std::thread(&KitSimulator::run, this);
     return true;

@@ -46,13 +46,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("krt2910-kitsim");
     QCoreApplication::setApplicationVersion(KRT2910_VERSION);
-    ui::ProgramCommandLine line(
-        "krt2910-kitsim", KRT2910_VERSION,
-        "Simulates the KRT2910 evaluation kit on a pseudo-terminal: prints the port's\n"
-        "path, then answers every frame until interrupted. Frames are counted from 1.\n"
-        "\n"
-        "Exit status: 0 when ended by a signal; 2 on a wrong option or value, a picture\n"
-        "that cannot be written, or no pseudo-terminal.");
+    ui::ProgramCommandLine line("krt2910-kitsim", KRT2910_VERSION,
+                                "Simulates the KRT2910 evaluation kit on a pseudo-terminal: prints the port's\n"
+                                "path, then answers every frame until interrupted. Frames are counted from 1.\n"
+                                "\n"
+                                "Exit status: 0 when ended by a signal; 2 on a wrong option or value, a picture\n"
+                                "that cannot be written, or no pseudo-terminal.");
     QCommandLineParser& parser = line.parser;
     parser.addOptions({
         {"pace", "Carry bytes no faster than a 19200-baud line."},
@@ -64,8 +63,10 @@ int main(int argc, char** argv)
         {"state", "Write the chip's state as JSON to FILE whenever it changes.", "FILE"},
         {"png", "Keep the chip's picture in FILE, redrawn on every change.", "FILE"},
         {"scale", QString("Draw the picture N times its size, 1 to %1 (default 1).").arg(picture::MaximumScale), "N"},
-        {"background", "Draw the picture over a PNG or JPEG picture scaled to the active video area, or "
-                       "over colour bars with 'bars'; needs --png.", "FILE|bars"},
+        {"background",
+         "Draw the picture over a PNG or JPEG picture scaled to the active video area, or "
+         "over colour bars with 'bars'; needs --png.",
+         "FILE|bars"},
     });
     if (const auto ended = line.parse(kit::ArgumentNames(argc, argv)))
         return *ended;

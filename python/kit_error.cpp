@@ -11,8 +11,7 @@ PyObject* kitError = nullptr;
 void DefineKitError(pybind11::module_& module)
 {
     kitError = PyErr_NewExceptionWithDoc(
-        "krt2910.KitError",
-        "A failure on the link to the kit or of a file; its text is krt2910ctl's line for it.",
+        "krt2910.KitError", "A failure on the link to the kit or of a file; its text is krt2910ctl's line for it.",
         PyExc_OSError, nullptr);
     if (!kitError)
         throw pybind11::error_already_set();

@@ -11,7 +11,7 @@ packages=(
   debhelper dh-python lintian autopkgtest libglib2.0-bin
   xvfb xauth x11-utils xdotool weston
   fonts-dejavu-core fonts-dejavu-extra fonts-liberation
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   desktop-file-utils groff-base dpkg-dev
   appstream mandoc shared-mime-info bash-completion file
   pybind11-dev python3-dev python3-pytest

@@ -15,11 +15,16 @@ namespace {
 const char* typeLabel(MessageType type)
 {
     switch (type) {
-    case MessageType::Error: return "Error";
-    case MessageType::Warning: return "Warning";
-    case MessageType::Information: return "Information";
-    case MessageType::Confirmation: return "Confirm";
-    case MessageType::Plain: return "Message";
+    case MessageType::Error:
+        return "Error";
+    case MessageType::Warning:
+        return "Warning";
+    case MessageType::Information:
+        return "Information";
+    case MessageType::Confirmation:
+        return "Confirm";
+    case MessageType::Plain:
+        return "Message";
     }
     return "";
 }
@@ -50,7 +55,8 @@ Answer ConsoleDialogs::message(MessageType type, const QString& caption, const Q
     const auto line = readLine();
     if (!line)
         return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
-    const bool yes = !line->empty() && ((*line)[0] == 'y' || (*line)[0] == 'Y' || (*line)[0] == 'o' || (*line)[0] == 'O');
+    const bool yes =
+        !line->empty() && ((*line)[0] == 'y' || (*line)[0] == 'Y' || (*line)[0] == 'o' || (*line)[0] == 'O');
     if (buttons == Buttons::YesNo)
         return yes ? Answer::Yes : Answer::No;
     return yes ? Answer::Ok : Answer::Cancel;

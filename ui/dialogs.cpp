@@ -8,8 +8,8 @@ namespace {
 Dialogs* installedDialogs = nullptr;
 }
 
-std::optional<int> Dialogs::number(const QString& caption, const QString& prompt, int initial, int minimum,
-                                   int maximum, const QString& minimumText)
+std::optional<int> Dialogs::number(const QString& caption, const QString& prompt, int initial, int minimum, int maximum,
+                                   const QString& minimumText)
 {
     const QString initialText = initial == minimum && !minimumText.isEmpty() ? minimumText : QString::number(initial);
     const std::optional<QString> text = input(caption, prompt, initialText, false);

@@ -4,7 +4,9 @@
 
 namespace ui {
 
-MouseUpCheckBox::MouseUpCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {}
+MouseUpCheckBox::MouseUpCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent)
+{
+}
 
 void MouseUpCheckBox::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -21,11 +21,16 @@ namespace {
 QMessageBox::Icon iconOf(MessageType type)
 {
     switch (type) {
-    case MessageType::Error: return QMessageBox::Critical;
-    case MessageType::Warning: return QMessageBox::Warning;
-    case MessageType::Information: return QMessageBox::Information;
-    case MessageType::Confirmation: return QMessageBox::Question;
-    case MessageType::Plain: return QMessageBox::NoIcon;
+    case MessageType::Error:
+        return QMessageBox::Critical;
+    case MessageType::Warning:
+        return QMessageBox::Warning;
+    case MessageType::Information:
+        return QMessageBox::Information;
+    case MessageType::Confirmation:
+        return QMessageBox::Question;
+    case MessageType::Plain:
+        return QMessageBox::NoIcon;
     }
     return QMessageBox::NoIcon;
 }
@@ -33,9 +38,12 @@ QMessageBox::Icon iconOf(MessageType type)
 QMessageBox::StandardButtons buttonsOf(Buttons buttons)
 {
     switch (buttons) {
-    case Buttons::Ok: return QMessageBox::Ok;
-    case Buttons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case Buttons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case Buttons::Ok:
+        return QMessageBox::Ok;
+    case Buttons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
 }
@@ -43,10 +51,14 @@ QMessageBox::StandardButtons buttonsOf(Buttons buttons)
 Answer answerOf(int button)
 {
     switch (button) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: return Answer::Ok;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        return Answer::Ok;
     }
 }
 
@@ -153,8 +165,8 @@ std::unique_ptr<QFileDialog> makeFileDialog(const QString& caption, const QStrin
     dialog->setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, forSaving);
     const double scale = formScale();
-    dialog->resize(dialog->size().expandedTo(QSize(qRound(FileDialogDesignSize.width() * scale),
-                                                   qRound(FileDialogDesignSize.height() * scale))));
+    dialog->resize(dialog->size().expandedTo(
+        QSize(qRound(FileDialogDesignSize.width() * scale), qRound(FileDialogDesignSize.height() * scale))));
     return dialog;
 }
 
@@ -187,8 +199,8 @@ std::optional<QString> QtDialogs::input(const QString& caption, const QString& p
 std::optional<int> QtDialogs::number(const QString& caption, const QString& prompt, int initial, int minimum,
                                      int maximum, const QString& minimumText)
 {
-    const auto box = makeNumberBox(caption, prompt, initial, minimum, maximum, minimumText,
-                                   QApplication::activeWindow());
+    const auto box =
+        makeNumberBox(caption, prompt, initial, minimum, maximum, minimumText, QApplication::activeWindow());
     if (box->exec() != QDialog::Accepted)
         return std::nullopt;
     return box->intValue();

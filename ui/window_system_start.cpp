@@ -41,8 +41,10 @@ void endWithoutDisplay(QtMsgType type, const QMessageLogContext& context, const 
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     if (display.isEmpty() && wayland.isEmpty())
-        std::fprintf(stderr, "%s needs a graphical display, and DISPLAY is not set.\n"
-                             "Start it from a desktop session (or set DISPLAY).\n", startingProgram);
+        std::fprintf(stderr,
+                     "%s needs a graphical display, and DISPLAY is not set.\n"
+                     "Start it from a desktop session (or set DISPLAY).\n",
+                     startingProgram);
     else
         std::fprintf(stderr, "%s cannot open its window on the display %s.\n", startingProgram,
                      (display.isEmpty() ? wayland : display).constData());

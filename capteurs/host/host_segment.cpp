@@ -4,8 +4,7 @@
 
 #include <cstring>
 
-HostSegment::HostSegment()
-    : segment(QString::fromLatin1(MeasurementArea::segmentKey))
+HostSegment::HostSegment() : segment(QString::fromLatin1(MeasurementArea::segmentKey))
 {
 }
 
@@ -20,8 +19,8 @@ bool HostSegment::create(int count)
     }
     if (!segment.isAttached()) {
         error = segment.error() == QSharedMemory::AlreadyExists
-            ? QStringLiteral("the shared memory segment %1 is in use by another process").arg(segment.key())
-            : segment.errorString();
+                    ? QStringLiteral("the shared memory segment %1 is in use by another process").arg(segment.key())
+                    : segment.errorString();
         return false;
     }
     sensorCount = count;

@@ -7,8 +7,7 @@
 
 // The host's side of the segment "NUV": it creates the segment, writes the identification
 // texts and reads the measurement texts, each under the segment lock.
-class HostSegment
-{
+class HostSegment {
 public:
     HostSegment();
 

@@ -32,7 +32,7 @@ bool negativeNumber(const QString& argument)
     argument.toInt(&number);
     return number && argument.startsWith(QLatin1Char('-'));
 }
-}
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -41,12 +41,12 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    const QString runTimeError =
-        QStringLiteral("the run time must be one whole number of seconds, 1 or more");
-    ui::ProgramCommandLine line(QStringLiteral("capteurs-host"), QStringLiteral(KRT2910_VERSION),
-                                QStringLiteral("Creates the shared memory segment NUV, runs the five sensor threads and prints\n"
-                                               "their readings once a second. Stops after SECONDS seconds, or on Ctrl+C when\n"
-                                               "none are given."));
+    const QString runTimeError = QStringLiteral("the run time must be one whole number of seconds, 1 or more");
+    ui::ProgramCommandLine line(
+        QStringLiteral("capteurs-host"), QStringLiteral(KRT2910_VERSION),
+        QStringLiteral("Creates the shared memory segment NUV, runs the five sensor threads and prints\n"
+                       "their readings once a second. Stops after SECONDS seconds, or on Ctrl+C when\n"
+                       "none are given."));
     line.parser.addPositionalArgument(QStringLiteral("SECONDS"), QStringLiteral("How long to run."),
                                       QStringLiteral("[SECONDS]"));
     const QStringList arguments = QCoreApplication::arguments();

@@ -9,9 +9,7 @@
 #include <QTextStream>
 
 SensorHost::SensorHost(HostSegment& segment, QTextStream& out, QObject* parent)
-    : QObject(parent)
-    , segment(segment)
-    , out(out)
+    : QObject(parent), segment(segment), out(out)
 {
 }
 
@@ -49,6 +47,6 @@ void SensorHost::stop()
 
 void SensorHost::printSignal(int no, bool connected, const QString& text)
 {
-    out << "sigAnalyse from sensor " << no << " (" << sensorRoster[no].name << "): "
-        << (connected ? "true" : "false") << ", " << text << Qt::endl;
+    out << "sigAnalyse from sensor " << no << " (" << sensorRoster[no].name << "): " << (connected ? "true" : "false")
+        << ", " << text << Qt::endl;
 }

@@ -9,8 +9,7 @@ class QTextStream;
 class SensorThread;
 
 // Runs the sensors of the roster on the host's segment and prints what they report.
-class SensorHost : public QObject
-{
+class SensorHost : public QObject {
     Q_OBJECT
 
 public:

@@ -14,7 +14,7 @@ SensorThread* make(QObject* parent, int no)
     return new Sensor(parent, no);
 }
 
-}
+}  // namespace
 
 const std::array<SensorEntry, 5> sensorRoster = {{
     {"GPS", "GPS receiver", make<C_Capteur_Gps>},

@@ -11,10 +11,9 @@ namespace {
 // The handler's end and the event loop's end of a socket pair.
 int pair[2] = {-1, -1};
 
-}
+}  // namespace
 
-StopSignals::StopSignals(QObject* parent)
-    : QObject(parent)
+StopSignals::StopSignals(QObject* parent) : QObject(parent)
 {
 }
 

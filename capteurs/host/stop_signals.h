@@ -5,8 +5,7 @@
 class QSocketNotifier;
 
 // Turns SIGINT (Ctrl+C) and SIGTERM into the Qt signal received(), delivered by the event loop.
-class StopSignals : public QObject
-{
+class StopSignals : public QObject {
     Q_OBJECT
 
 public:

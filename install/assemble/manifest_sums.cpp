@@ -38,12 +38,16 @@ int main(int argc, char** argv)
         const QString name = install::parseFileEntry(entry).fileName;
         const QString path = install::pathInFolder(folder, install::fileNameFromManifest(name));
         if (!install::isPlainFileName(name) || !install::isFile(path))
-            return fail(QStringLiteral("%1 lists \"%2\", which is no file in %3").arg(install::manifest::diskName, name, folder));
+            return fail(QStringLiteral("%1 lists \"%2\", which is no file in %3")
+                            .arg(install::manifest::diskName, name, folder));
         const std::int32_t sum = install::fileChecksum(path);
         if (sum == 0)
-            return fail(QStringLiteral("%1 cannot be read, or its checksum is 0, which the disk check takes for an unreadable file").arg(name));
-        if (!manifest.writeString(install::manifest::sizeSection, name, QString::number(install::fileSize(path)))
-            || !manifest.writeString(install::manifest::checksumSection, name, QString::number(sum)))
+            return fail(
+                QStringLiteral(
+                    "%1 cannot be read, or its checksum is 0, which the disk check takes for an unreadable file")
+                    .arg(name));
+        if (!manifest.writeString(install::manifest::sizeSection, name, QString::number(install::fileSize(path))) ||
+            !manifest.writeString(install::manifest::checksumSection, name, QString::number(sum)))
             return fail(QStringLiteral("cannot write %1").arg(manifest.fileName()));
     }
     return 0;

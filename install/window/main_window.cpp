@@ -151,7 +151,8 @@ void TMainForm::createControls()
     GroupNameLabel = labelAt(GroupBoxDestination, 8, 56);
     GroupNameLabel->setFixedSize(369, 15);
     GroupNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    GroupNameEdit = editAt(GroupBoxDestination, {8, 72, 393, 21}, QStringLiteral("Start Menu sub-folder name, such as Torva EVKIT"));
+    GroupNameEdit = editAt(GroupBoxDestination, {8, 72, 393, 21},
+                           QStringLiteral("Start Menu sub-folder name, such as Torva EVKIT"));
 
     GroupBoxDiagnostic = new QGroupBox(QStringLiteral("Diagnostic information"), this);
     GroupBoxDiagnostic->setGeometry(0, 346, 500, 84);
@@ -181,22 +182,28 @@ void TMainForm::applyModeTexts()
     setWindowTitle(RemoveMode ? QStringLiteral("Remove Torva Evaluation Kit Software")
                               : QStringLiteral("Install Torva Evaluation Kit Software"));
     ActionButton->setText(RemoveMode ? QStringLiteral("Remove") : QStringLiteral("Install"));
-    ExitButton->setText(RemoveMode ? QStringLiteral("Exit Without Removing") : QStringLiteral("Exit Without Installing"));
+    ExitButton->setText(RemoveMode ? QStringLiteral("Exit Without Removing")
+                                   : QStringLiteral("Exit Without Installing"));
     btnVerifyFiles->setVisible(!RemoveMode);
     LabelVerifyStatus->setVisible(!RemoveMode);
     // A removal deletes files only in the folder its manifest was installed to.
     FolderNameEdit->setReadOnly(RemoveMode);
     // The removal's longer text takes the place of the hidden Verify Files button as well.
     if (RemoveMode)
-        ExitButton->setGeometry(QRect(QPoint(btnVerifyFiles->x(), ExitButton->y()), ExitButton->geometry().bottomRight()));
-    setLabel(LabelPurpose, RemoveMode ? QStringLiteral("This un-install program deletes files and Start Menu shortcut icons.")
-                                : QStringLiteral("This install program copies files and creates shortcut icons on the Start Menu."));
+        ExitButton->setGeometry(
+            QRect(QPoint(btnVerifyFiles->x(), ExitButton->y()), ExitButton->geometry().bottomRight()));
+    setLabel(LabelPurpose,
+             RemoveMode
+                 ? QStringLiteral("This un-install program deletes files and Start Menu shortcut icons.")
+                 : QStringLiteral("This install program copies files and creates shortcut icons on the Start Menu."));
     FolderNameLabel->setText(RemoveMode ? QStringLiteral("The files themselves are stored in a folder called:")
-                               : QStringLiteral("Files will be copied to a new folder called:"));
-    GroupNameLabel->setText(RemoveMode ? QStringLiteral("The Start Menu group for this program is called:")
-                               : QStringLiteral("Icons will be created under the Start Menu, in a group called:"));
-    setLabel(StatusLabel, RemoveMode ? QStringLiteral("Click the Remove button to remove this software from your computer.")
-                                     : QStringLiteral("Click the Install button to begin copying files."));
+                                        : QStringLiteral("Files will be copied to a new folder called:"));
+    GroupNameLabel->setText(RemoveMode
+                                ? QStringLiteral("The Start Menu group for this program is called:")
+                                : QStringLiteral("Icons will be created under the Start Menu, in a group called:"));
+    setLabel(StatusLabel, RemoveMode
+                              ? QStringLiteral("Click the Remove button to remove this software from your computer.")
+                              : QStringLiteral("Click the Install button to begin copying files."));
     setWindowIcon(RemoveMode ? install::uninstallerIcon() : install::installerIcon());
 }
 
@@ -241,7 +248,8 @@ void TMainForm::FormShow()
         ui::showMessage(ui::MessageType::Information, messageCaption(),
                         install::verdictMessage(tested.verdict, DetectedOsName));
     else if (tested.verdict == install::PlatformVerdict::Unsupported)
-        ui::showMessage(ui::MessageType::Error, messageCaption(), install::verdictMessage(tested.verdict, DetectedOsName));
+        ui::showMessage(ui::MessageType::Error, messageCaption(),
+                        install::verdictMessage(tested.verdict, DetectedOsName));
 }
 
 void TMainForm::ActionButtonClick()

@@ -4,8 +4,7 @@
 
 namespace kit {
 
-QList<QLabel*> PlaceAxisLabels(QWidget& parent, Axis axis, const QRect& firstPlace, int pitch,
-                               const QStringList& texts)
+QList<QLabel*> PlaceAxisLabels(QWidget& parent, Axis axis, const QRect& firstPlace, int pitch, const QStringList& texts)
 {
     QList<QLabel*> labels;
     for (int i = 0; i < texts.size(); ++i) {

@@ -15,7 +15,8 @@
 namespace kit {
 
 TfrmTimedDialog::TfrmTimedDialog(QWidget* parent)
-    : QDialog(parent), PanelSaving(new QFrame(this)), lbSaving(new QLabel("Saving...", PanelSaving)), tiClose(new QTimer(this))
+    : QDialog(parent), PanelSaving(new QFrame(this)), lbSaving(new QLabel("Saving...", PanelSaving)),
+      tiClose(new QTimer(this))
 {
     setObjectName("frmTimedDialog");
     setWindowTitle("KRT2910 EVKit");

@@ -21,9 +21,12 @@ int KeyZoomSteps(const QKeyEvent& key)
         return 0;
     switch (key.key()) {
     case Qt::Key_Plus:
-    case Qt::Key_Equal: return 1;
-    case Qt::Key_Minus: return -1;
-    default: return 0;
+    case Qt::Key_Equal:
+        return 1;
+    case Qt::Key_Minus:
+        return -1;
+    default:
+        return 0;
     }
 }
 }  // namespace
@@ -72,8 +75,8 @@ QMouseEvent ZoomedImageControl::inPicturePixels(const QMouseEvent& event) const
     return QMouseEvent(event.type(), inPicture, event.scenePosition(), event.globalPosition(), event.button(),
                        event.buttons(), event.modifiers());
 #else
-    return QMouseEvent(event.type(), inPicture, event.windowPos(), event.screenPos(), event.button(),
-                       event.buttons(), event.modifiers());
+    return QMouseEvent(event.type(), inPicture, event.windowPos(), event.screenPos(), event.button(), event.buttons(),
+                       event.modifiers());
 #endif
 }
 

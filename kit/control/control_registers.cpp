@@ -34,7 +34,7 @@ Video0Fields DecodeVideo0(std::uint8_t value)
     Video0Fields fields;
     fields.videoStandard = (value & krt::VM0_PAL) != 0;
     const int sync = value & krt::VM0_SYNC_MASK;
-    fields.syncMode = sync == krt::VM0_SYNC_EXTERNAL ? SYNC_EXTERNAL
+    fields.syncMode = sync == krt::VM0_SYNC_EXTERNAL   ? SYNC_EXTERNAL
                       : sync == krt::VM0_SYNC_INTERNAL ? SYNC_INTERNAL
                                                        : SYNC_AUTO;
     fields.enableOsd = (value & krt::VM0_ENABLE_OSD) != 0;

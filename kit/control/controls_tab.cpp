@@ -155,11 +155,12 @@ bool ControlsTab::RefreshControls()
 void ControlsTab::setDeviceControlsEnabled(bool enabled)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
-             cbCtrlVideoStd, cbCtrlSyncMode, cbCtrlDispOSD, cbCtrlBgMode, cbCtrlGrayLvl, cbCtrlBlinkRate,
-             cbCtrlBlinkDuty, cbCtrlEnOSD, cbCtrlEnVideoBuf, cbCtrlDACTime, cbCtrlPiTime, cbCtrlRow, cbCtrlRowWhite,
-             cbCtrlRowBlack, btCtrlClrCharMem, btCtrlSwRst, edCtrlCmFile, edCtrlFmFile, btCtrlOpenCmFile,
-             btCtrlOpenFmFile, btCtrlCmUpload, btCtrlFmUpload, lbCtrlRstHold, lbCtrlNvStatus, lbCtrlLos,
-             lbCtrlVideoFormat, btCtrlHorzOffUp, btCtrlHorzOffDown, btCtrlVertOffUp, btCtrlVertOffDown})
+             cbCtrlVideoStd,    cbCtrlSyncMode,  cbCtrlDispOSD,     cbCtrlBgMode,     cbCtrlGrayLvl,
+             cbCtrlBlinkRate,   cbCtrlBlinkDuty, cbCtrlEnOSD,       cbCtrlEnVideoBuf, cbCtrlDACTime,
+             cbCtrlPiTime,      cbCtrlRow,       cbCtrlRowWhite,    cbCtrlRowBlack,   btCtrlClrCharMem,
+             btCtrlSwRst,       edCtrlCmFile,    edCtrlFmFile,      btCtrlOpenCmFile, btCtrlOpenFmFile,
+             btCtrlCmUpload,    btCtrlFmUpload,  lbCtrlRstHold,     lbCtrlNvStatus,   lbCtrlLos,
+             lbCtrlVideoFormat, btCtrlHorzOffUp, btCtrlHorzOffDown, btCtrlVertOffUp,  btCtrlVertOffDown})
         control->setEnabled(enabled);
     menuOptionsPollStatusReg->setEnabled(enabled);
     menuOptionsPollStatusReg->setChecked(enabled);

@@ -32,8 +32,8 @@ LiveScreenSender::Cells LiveScreenSender::cellsOf(const DisplayMemoryImage& scre
     for (int i = 0; i < CellCount(screen.standard); ++i) {
         const CellAttributes& a = screen.attributes[i];
         cells.codes[i] = screen.codes[i];
-        cells.attributes[i] = static_cast<std::uint8_t>(a.background * BackgroundBit + a.blink * BlinkBit +
-                                                        a.invert * InvertBit);
+        cells.attributes[i] =
+            static_cast<std::uint8_t>(a.background * BackgroundBit + a.blink * BlinkBit + a.invert * InvertBit);
     }
     return cells;
 }
@@ -107,7 +107,8 @@ void LiveScreenSender::startIfDue()
 void LiveScreenSender::step()
 {
     switch (phase) {
-    case Phase::Idle: return;
+    case Phase::Idle:
+        return;
     case Phase::Block: {
         const std::size_t count = std::min(pieceBytes, block.bytes.size() - written);
         if (connection.writeBytes(block.bytes.data() + written, count) != static_cast<long>(count)) {

@@ -9,10 +9,14 @@ namespace {
 QString inputFormat(std::uint8_t status)
 {
     switch (status & krt::STAT_INPUT_MASK) {
-    case krt::STAT_INPUT_NTSC: return "NTSC";
-    case krt::STAT_INPUT_PAL: return "PAL";
-    case 0: return "None";
-    default: return "ERROR";
+    case krt::STAT_INPUT_NTSC:
+        return "NTSC";
+    case krt::STAT_INPUT_PAL:
+        return "PAL";
+    case 0:
+        return "None";
+    default:
+        return "ERROR";
     }
 }
 

@@ -173,8 +173,8 @@ FileResult ReadDisplayMemoryScreen(CellCodes& codes, CellAttributeBytes& attribu
     TokenReader tokens(input);
     VideoStandard standard = VideoStandard::PAL;
     QString fontFileName;
-    if (FileResult read = ReadHeader(input, tokens, fileName, fontFileName,
-                                     [&standard](VideoStandard read) { standard = read; });
+    if (FileResult read =
+            ReadHeader(input, tokens, fileName, fontFileName, [&standard](VideoStandard read) { standard = read; });
         !read)
         return read;
     FileResult read = ReadCells(tokens, CellCount(standard), fileName,

@@ -4,7 +4,9 @@
 
 namespace kit {
 
-ScreenCursor::ScreenCursor(VideoStandard standard) : standard(standard) {}
+ScreenCursor::ScreenCursor(VideoStandard standard) : standard(standard)
+{
+}
 
 int ScreenCursor::rows() const
 {
@@ -46,14 +48,30 @@ bool ScreenCursor::move(CursorMove how, bool extend)
     QPoint next = at;
     const int lastColumn = ScreenColumns - 1;
     switch (how) {
-    case CursorMove::Left: next.rx() -= 1; break;
-    case CursorMove::Right: next.rx() += 1; break;
-    case CursorMove::Up: next.ry() -= 1; break;
-    case CursorMove::Down: next.ry() += 1; break;
-    case CursorMove::RowStart: next.setX(0); break;
-    case CursorMove::RowEnd: next.setX(lastColumn); break;
-    case CursorMove::NextRowStart: next = {0, at.y() + 1}; break;
-    case CursorMove::Next: next = at.x() < lastColumn ? QPoint(at.x() + 1, at.y()) : QPoint(0, at.y() + 1); break;
+    case CursorMove::Left:
+        next.rx() -= 1;
+        break;
+    case CursorMove::Right:
+        next.rx() += 1;
+        break;
+    case CursorMove::Up:
+        next.ry() -= 1;
+        break;
+    case CursorMove::Down:
+        next.ry() += 1;
+        break;
+    case CursorMove::RowStart:
+        next.setX(0);
+        break;
+    case CursorMove::RowEnd:
+        next.setX(lastColumn);
+        break;
+    case CursorMove::NextRowStart:
+        next = {0, at.y() + 1};
+        break;
+    case CursorMove::Next:
+        next = at.x() < lastColumn ? QPoint(at.x() + 1, at.y()) : QPoint(0, at.y() + 1);
+        break;
     case CursorMove::Previous:
         next = at.x() > 0 ? QPoint(at.x() - 1, at.y()) : QPoint(lastColumn, at.y() - 1);
         break;

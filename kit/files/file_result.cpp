@@ -21,11 +21,14 @@ FileFailure UnsavedFile(FileKind kind, const QString& fileName, const SaveResult
 QString SystemReason(const FileFailure& failure)
 {
     switch (failure.fault) {
-    case FileFault::NotRegular: return QStringLiteral("not a regular file");
+    case FileFault::NotRegular:
+        return QStringLiteral("not a regular file");
     case FileFault::CannotOpen:
-    case FileFault::CannotSave: return failure.reason;
+    case FileFault::CannotSave:
+        return failure.reason;
     case FileFault::Format:
-    case FileFault::VideoFormat: break;
+    case FileFault::VideoFormat:
+        break;
     }
     return {};
 }

@@ -60,8 +60,8 @@ IniLines::Line IniLines::parsed(QByteArray text, QByteArray end) const
         return line;
     line.name = withoutBlanks(line.text.left(equals));
     line.value = withoutBlanks(line.text.mid(equals + 1));
-    if (rules.quotes == IniRules::Quotes::Dropped && line.value.size() >= 2 && line.value.startsWith('"')
-        && line.value.endsWith('"'))
+    if (rules.quotes == IniRules::Quotes::Dropped && line.value.size() >= 2 && line.value.startsWith('"') &&
+        line.value.endsWith('"'))
         line.value = line.value.mid(1, line.value.size() - 2);
     line.kind = line.name.isEmpty() ? Line::Kind::Other : Line::Kind::Setting;
     return line;

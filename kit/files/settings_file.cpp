@@ -13,14 +13,15 @@ namespace kit {
 
 namespace {
 
-const IniRules settingsRules{IniRules::Names::Exact,         IniRules::Repeated::LastCounts,
-                             IniRules::Encoding::Utf8,       IniRules::Quotes::Dropped,
-                             IniRules::Comments::SemicolonOrHash, IniRules::LineEnds::Lf,
+const IniRules settingsRules{IniRules::Names::Exact,    IniRules::Repeated::LastCounts,      IniRules::Encoding::Utf8,
+                             IniRules::Quotes::Dropped, IniRules::Comments::SemicolonOrHash, IniRules::LineEnds::Lf,
                              QStringLiteral("General")};
 
 }  // namespace
 
-SettingsFile::SettingsFile() : lines(settingsRules) {}
+SettingsFile::SettingsFile() : lines(settingsRules)
+{
+}
 
 bool SettingsFile::read(const QString& fileName, QString& reason)
 {

@@ -97,14 +97,14 @@ std::optional<std::string> FinalName(std::string path, int& error)
 // A new file beside the final name, made with the given permissions less the umask, or nothing
 // with error saying why.
 std::optional<std::pair<int, std::string>> CreateTemporaryBeside(const std::string& finalName, mode_t permissions,
-                                                                  int& error)
+                                                                 int& error)
 {
     const auto slash = finalName.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : finalName.substr(0, slash + 1);
     const std::string ownName = finalName.substr(folder.size()).substr(0, MaxKeptNameLength);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = folder + "." + ownName + "." +
-                                 QByteArray::number(QRandomGenerator::global()->generate(), 36).toStdString();
+        const std::string name =
+            folder + "." + ownName + "." + QByteArray::number(QRandomGenerator::global()->generate(), 36).toStdString();
         const int descriptor = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, permissions);
         if (descriptor >= 0)
             return std::pair{descriptor, name};
@@ -125,8 +125,8 @@ int TakeOverOwnerAndMode(int descriptor, const struct stat& old, Access access)
     struct stat made {};
     if (::fstat(descriptor, &made) != 0)
         return errno;
-    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
-        ::fchown(descriptor, old.st_uid, old.st_gid) == 0 && ::fstat(descriptor, &made) != 0)
+    if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) && ::fchown(descriptor, old.st_uid, old.st_gid) == 0 &&
+        ::fstat(descriptor, &made) != 0)
         return errno;
     mode_t mode = access == Access::OwnerOnly ? mode_t(0600) : old.st_mode & 07777;
     if (made.st_uid != old.st_uid || made.st_uid == 0)
@@ -153,8 +153,8 @@ SaveResult ReplaceRegularFile(const std::string& finalName, const QByteArray& by
         return Failed(error);
     const auto [descriptor, temporaryName] = *temporary;
     if (existing || access == Access::OwnerOnly)
-        error = existing ? TakeOverOwnerAndMode(descriptor, old, access)
-                         : (::fchmod(descriptor, 0600) == 0 ? 0 : errno);
+        error =
+            existing ? TakeOverOwnerAndMode(descriptor, old, access) : (::fchmod(descriptor, 0600) == 0 ? 0 : errno);
     if (error == 0)
         error = WriteAll(descriptor, bytes);
     if (error == 0 && durability == Durability::Synced && ::fsync(descriptor) != 0)

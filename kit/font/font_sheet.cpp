@@ -16,9 +16,12 @@ constexpr QRgb SheetBlack = qRgb(0, 0, 0);
 QRgb SheetColour(PixelCode code)
 {
     switch (code) {
-    case PixelCode::White: return SheetWhite;
-    case PixelCode::Black: return SheetBlack;
-    case PixelCode::Transparent: break;
+    case PixelCode::White:
+        return SheetWhite;
+    case PixelCode::Black:
+        return SheetBlack;
+    case PixelCode::Transparent:
+        break;
     }
     return SheetTransparent;
 }

@@ -55,9 +55,12 @@ QImage NewPicture(QSize size)
 QRgb PixelColour(PixelCode code)
 {
     switch (code) {
-    case PixelCode::White: return White;
-    case PixelCode::Black: return Black;
-    case PixelCode::Transparent: break;
+    case PixelCode::White:
+        return White;
+    case PixelCode::Black:
+        return Black;
+    case PixelCode::Transparent:
+        break;
     }
     return Gray;
 }
@@ -82,8 +85,7 @@ void DrawCharacterList(QImage& picture, const CharacterPixelImage& font)
                           GlyphBitmap(font, std::uint8_t(g)));
 }
 
-void LoadGlyphIntoEditor(QImage& picture, std::uint8_t glyph, const CharacterPixelImage& font,
-                         GlyphPixels& editBuffer)
+void LoadGlyphIntoEditor(QImage& picture, std::uint8_t glyph, const CharacterPixelImage& font, GlyphPixels& editBuffer)
 {
     std::copy_n(font.begin() + glyph * GlyphPixelCount, GlyphPixelCount, editBuffer.begin());
     DrawZoomedGlyph(picture, editBuffer.data());
@@ -162,8 +164,7 @@ std::optional<QPoint> GlyphEditorPixelAt(QPoint position)
 {
     const int column = position.x() / EditorPitch;
     const int row = position.y() / EditorPitch;
-    if (column < 0 || column >= GlyphWidth || row < 0 || row >= GlyphHeight || position.x() > 155 ||
-        position.y() > 233)
+    if (column < 0 || column >= GlyphWidth || row < 0 || row >= GlyphHeight || position.x() > 155 || position.y() > 233)
         return std::nullopt;
     return QPoint(column, row);
 }

@@ -41,8 +41,7 @@ void DrawCharacterList(QImage& picture, const CharacterPixelImage& font);
 
 // The glyph zoomed, each pixel a 12 x 12 square on a one-pixel black grid, and its pixels
 // copied into the edit buffer.
-void LoadGlyphIntoEditor(QImage& picture, std::uint8_t glyph, const CharacterPixelImage& font,
-                         GlyphPixels& editBuffer);
+void LoadGlyphIntoEditor(QImage& picture, std::uint8_t glyph, const CharacterPixelImage& font, GlyphPixels& editBuffer);
 
 // The edit buffer zoomed as LoadGlyphIntoEditor draws it.
 void DrawGlyphZoom(QImage& picture, const GlyphPixels& glyph);

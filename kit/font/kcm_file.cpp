@@ -78,9 +78,12 @@ std::optional<std::uint8_t> DecodeByte(const QByteArray& token)
 const char* PairText(PixelCode code)
 {
     switch (code) {
-    case PixelCode::White: return "10";
-    case PixelCode::Black: return "00";
-    case PixelCode::Transparent: break;
+    case PixelCode::White:
+        return "10";
+    case PixelCode::Black:
+        return "00";
+    case PixelCode::Transparent:
+        break;
     }
     return "01";
 }

@@ -18,7 +18,6 @@ bool ReadReply(ReplyLine& line, std::uint8_t* data = nullptr);
 bool WriteFrame(PortConnection& connection, std::span<std::uint8_t> frame, int length);
 
 // The common transaction: checksum, stuffing, one write, then the reply.
-bool SendFrame(PortConnection& connection, std::span<std::uint8_t> frame, int length,
-               std::uint8_t* data = nullptr);
+bool SendFrame(PortConnection& connection, std::span<std::uint8_t> frame, int length, std::uint8_t* data = nullptr);
 
 }  // namespace krt

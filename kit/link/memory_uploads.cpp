@@ -94,7 +94,8 @@ bool UploadDisplayCells(PortConnection& connection, kit::CellCodes codes, const 
         };
         for (const auto& write : writes) {
             if (!WriteRegister(connection, write.address, write.value)) {
-                tell(failedStep, QString("The kit did not acknowledge the write of %1 for cell %2.").arg(write.name).arg(cell));
+                tell(failedStep,
+                     QString("The kit did not acknowledge the write of %1 for cell %2.").arg(write.name).arg(cell));
                 return false;
             }
         }
@@ -142,8 +143,8 @@ GlyphSelection AllGlyphs()
     return glyphs;
 }
 
-bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image,
-                          UploadProgress& progress, QString* failedStep, const UploadStop& stop)
+bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image, UploadProgress& progress,
+                          QString* failedStep, const UploadStop& stop)
 {
     return UploadGlyphs(connection, image, AllGlyphs(), progress, failedStep, stop);
 }

@@ -50,8 +50,8 @@ DisplayBlockOnLine EncodeDisplayBlock(kit::CellCodes codes, const kit::CellAttri
 // The two steps of that upload: the font read from its file (a failure is the step "Reading FILE
 // failed."), then its glyphs sent.
 std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileName, QString* failedStep = nullptr);
-bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image,
-                          UploadProgress& progress, QString* failedStep = nullptr, const UploadStop& stop = {});
+bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image, UploadProgress& progress,
+                          QString* failedStep = nullptr, const UploadStop& stop = {});
 // Sends only the named glyphs of the font, in the given order, each framed and acknowledged as
 // in the whole upload.
 bool UploadGlyphs(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,

@@ -8,5 +8,5 @@ namespace krt {
 }  // namespace krt
 
 // A programming error, not a run-time failure: the program stops when the condition does not hold.
-#define LINK_REQUIRE(condition) \
+#define LINK_REQUIRE(condition)                                                                                        \
     ((condition) ? static_cast<void>(0) : ::krt::FailPrecondition(#condition, __FILE__, __LINE__))

@@ -40,7 +40,8 @@ RegisterNameTable buildTable()
         table.readNames[ReadAddress(r.writeAddress)] = r.text;
     }
     for (int row = 0; row < ROW_COUNT; ++row) {
-        const QString text = QString("Row %1: x x x x blackLevel[2] whiteLevel[2]").arg(QString::number(row, 16).toUpper());
+        const QString text =
+            QString("Row %1: x x x x blackLevel[2] whiteLevel[2]").arg(QString::number(row, 16).toUpper());
         table.writeNames[RB0 + row] = text;
         table.readNames[ReadAddress(RB0 + row)] = text;
     }

@@ -31,12 +31,14 @@ QString failureMessage(const FileFailure& failure, const QString& unopenedScreen
     switch (failure.fault) {
     case FileFault::CannotOpen:
     case FileFault::NotRegular:
-        return unopenedMessage((font ? QStringLiteral("Error - Can't open font data file: %1") : unopenedScreen)
-                                   .arg(failure.fileName),
-                               failure);
+        return unopenedMessage(
+            (font ? QStringLiteral("Error - Can't open font data file: %1") : unopenedScreen).arg(failure.fileName),
+            failure);
     case FileFault::Format:
-    case FileFault::VideoFormat: return formatMessage(failure);
-    case FileFault::CannotSave: break;
+    case FileFault::VideoFormat:
+        return formatMessage(failure);
+    case FileFault::CannotSave:
+        break;
     }
     const QString message = font ? QStringLiteral("Error - Can't save to font data file: %1")
                                  : QStringLiteral("Error - Can't save to Display Memory data file: %1");

@@ -22,8 +22,8 @@ RowColours ColoursOfRow(const ChipRegisters& registers, int row)
 }
 
 // The colour of a glyph pixel in a cell, or nothing where the video shows through.
-std::optional<QRgb> CellPixelColour(kit::PixelCode pixel, const kit::CellAttributes& attributes,
-                                    const RowColours& row, std::optional<QRgb> background)
+std::optional<QRgb> CellPixelColour(kit::PixelCode pixel, const kit::CellAttributes& attributes, const RowColours& row,
+                                    std::optional<QRgb> background)
 {
     if (pixel == kit::PixelCode::Transparent)
         return background;

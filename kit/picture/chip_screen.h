@@ -12,10 +12,10 @@ constexpr int RowRegisterCount = 16;
 
 // The registers that shape the picture.
 struct ChipRegisters {
-    std::uint8_t videoMode0 = 0;        // VM0
-    std::uint8_t videoMode1 = 0;        // VM1
-    std::uint8_t horizontalOffset = 0;  // HOS
-    std::uint8_t verticalOffset = 0;    // VOS
+    std::uint8_t videoMode0 = 0;                                 // VM0
+    std::uint8_t videoMode1 = 0;                                 // VM1
+    std::uint8_t horizontalOffset = 0;                           // HOS
+    std::uint8_t verticalOffset = 0;                             // VOS
     std::array<std::uint8_t, RowRegisterCount> rowBrightness{};  // RB0 to RB15
 };
 

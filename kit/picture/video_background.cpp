@@ -48,11 +48,13 @@ QImage VideoFrame(const Background& background, kit::VideoStandard standard)
 {
     const QSize size = PictureSize(standard);
     switch (background.kind) {
-    case Background::Kind::ColourBars: return colourBars(size);
+    case Background::Kind::ColourBars:
+        return colourBars(size);
     case Background::Kind::Picture:
         return background.picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_RGB32);
-    case Background::Kind::Flat: break;
+    case Background::Kind::Flat:
+        break;
     }
     QImage image(size, QImage::Format_RGB32);
     image.fill(VideoBackground);

@@ -103,8 +103,9 @@ ChipPreviewWindow::ChipPreviewWindow() : QWidget(nullptr, Qt::Window)
     connect(cbScale, qOverload<int>(&QComboBox::currentIndexChanged), this, &ChipPreviewWindow::cbScaleChange);
     connect(tiBlink, &QTimer::timeout, this, &ChipPreviewWindow::tiBlinkTimer);
     connect(menuBackgroundFlat, &QAction::triggered, this, [this] { setBackground({}); });
-    connect(menuBackgroundBars, &QAction::triggered, this,
-            [this] { setBackground({picture::Background::Kind::ColourBars, {}}); });
+    connect(menuBackgroundBars, &QAction::triggered, this, [this] {
+        setBackground({picture::Background::Kind::ColourBars, {}});
+    });
     connect(menuBackgroundPicture, &QAction::triggered, this, &ChipPreviewWindow::menuBackgroundPictureClick);
     drawPicture();
 }
@@ -220,7 +221,8 @@ void ChipPreviewWindow::startBlinkTimer()
 
 void ChipPreviewWindow::menuBackgroundPictureClick()
 {
-    const auto chosen = ui::dialogs().openFileName("Open", "Pictures (*.png *.jpg *.jpeg);;All Files (*)", backgroundFile);
+    const auto chosen =
+        ui::dialogs().openFileName("Open", "Pictures (*.png *.jpg *.jpeg);;All Files (*)", backgroundFile);
     if (!chosen)
         return;
     QString reason;

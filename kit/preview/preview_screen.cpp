@@ -22,8 +22,9 @@ std::uint8_t Video0(const Video0Fields& shown, std::uint8_t powerOn)
 std::uint8_t Video1(const Video1Fields& shown, std::uint8_t powerOn)
 {
     const Video1Fields initial = DecodeVideo1(powerOn);
-    return ComposeVideo1({Shown(shown.backgroundMode, initial.backgroundMode), Shown(shown.brightness, initial.brightness),
-                          Shown(shown.blinkTime, initial.blinkTime), Shown(shown.blinkDuty, initial.blinkDuty)});
+    return ComposeVideo1({Shown(shown.backgroundMode, initial.backgroundMode),
+                          Shown(shown.brightness, initial.brightness), Shown(shown.blinkTime, initial.blinkTime),
+                          Shown(shown.blinkDuty, initial.blinkDuty)});
 }
 
 std::uint8_t RowColor(const RowColorFields& shown, std::uint8_t powerOn)

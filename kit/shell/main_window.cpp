@@ -84,17 +84,17 @@ void TForm1::createControlsPage(krt::PortConnection& connection, krt::UploadProg
 
 void TForm1::createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmTimedDialog)
 {
-    tbCharMem = new DisplayBuilderTab({menuFileKDMOpen, menuFileKDMSave, menuFileKDMSaveAs, menuKDMTools, menuKDMNTSC,
-                                       menuKDMPAL, menuKDMSetAllBgTransparent, menuKDMSetAllBgGrayLevel,
-                                       menuKDMClearAllBlink, menuKDMSetAllBlink, menuKDMClearAllInvert,
-                                       menuKDMSetAllInvert, menuKDMClearAllData},
-                                      cmbFontForm, frmTimedDialog);
-    tbFontMem = new CharacterBuilderTab({menuFileKCMOpen, menuFileKCMSave, menuFileKCMSaveAs, menuKCMTools,
-                                         menuKCMSetAllWhite, menuKCMSetAllBlack, menuKCMSetAllTransparent,
-                                         menuKCMInvertColors, menuKCMFlipVertical, menuKCMFlipHorizontal, menuKCMCopy,
-                                         menuKCMPaste, menuKCMClearAllData, menuKCMImportSheet,
-                                         menuKCMImportTrueType, menuKCMExportSheet, menuKCMUploadSelected},
-                                        frmTimedDialog);
+    tbCharMem =
+        new DisplayBuilderTab({menuFileKDMOpen, menuFileKDMSave, menuFileKDMSaveAs, menuKDMTools, menuKDMNTSC,
+                               menuKDMPAL, menuKDMSetAllBgTransparent, menuKDMSetAllBgGrayLevel, menuKDMClearAllBlink,
+                               menuKDMSetAllBlink, menuKDMClearAllInvert, menuKDMSetAllInvert, menuKDMClearAllData},
+                              cmbFontForm, frmTimedDialog);
+    tbFontMem =
+        new CharacterBuilderTab({menuFileKCMOpen, menuFileKCMSave, menuFileKCMSaveAs, menuKCMTools, menuKCMSetAllWhite,
+                                 menuKCMSetAllBlack, menuKCMSetAllTransparent, menuKCMInvertColors, menuKCMFlipVertical,
+                                 menuKCMFlipHorizontal, menuKCMCopy, menuKCMPaste, menuKCMClearAllData,
+                                 menuKCMImportSheet, menuKCMImportTrueType, menuKCMExportSheet, menuKCMUploadSelected},
+                                frmTimedDialog);
     pgTabs->addTab(tbCharMem, "Display Memory File Builder");
     pgTabs->addTab(tbFontMem, "Character Memory File Builder");
 }

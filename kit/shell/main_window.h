@@ -6,6 +6,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QAction;
 class QMenu;
 
@@ -30,8 +32,8 @@ class TfrmTimedDialog;
 class TTestRegsForm;
 
 // The main window: the four pages, the menu bar, Exit, About, Help and the questions asked
-// when it closes or exits with unsaved builder data, which its tabs and title mark. It is created disabled; the connection dialog
-// enables it.
+// when it closes or exits with unsaved builder data, which its tabs and title mark. It is created disabled; the
+// connection dialog enables it.
 class TForm1 : public QMainWindow, public StartupWindow {
     Q_OBJECT
 
@@ -70,7 +72,7 @@ public:
     QAction* menuOptionsAutoTesting;
     QAction* menuOptionsTestRegisters;
     QAction* menuOptionsChipPreview;
-    ChipPreviewWindow* ChipPreview = nullptr;
+    std::unique_ptr<ChipPreviewWindow> ChipPreview;
 
     QMenu* menuKDMTools;
     QAction* menuKDMNTSC;

@@ -15,16 +15,14 @@ namespace kit {
 void TForm1::connectChipPreview()
 {
     // A window of its own, so that it is not disabled with the main window during chip commands.
-    ChipPreview = new ChipPreviewWindow;
+    ChipPreview = std::make_unique<ChipPreviewWindow>();
     connect(menuOptionsChipPreview, &QAction::triggered, this, &TForm1::menuOptionsChipPreviewClick);
     connect(tbControls, &ControlsTab::SettingsChanged, this, &TForm1::updateChipPreview);
     connect(tbCharMem, &DisplayBuilderTab::ScreenChanged, this, &TForm1::updateChipPreview);
 }
 
-TForm1::~TForm1()
-{
-    delete ChipPreview;
-}
+// Here, where the preview window's type is complete.
+TForm1::~TForm1() = default;
 
 void TForm1::menuOptionsChipPreviewClick()
 {

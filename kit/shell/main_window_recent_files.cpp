@@ -26,7 +26,8 @@ void Remember(const QString& section, const QString& fileName)
 {
     const QString file = QFileInfo(fileName).absoluteFilePath();
     const QString settings = SettingsFilePath();
-    const SaveResult saved = SaveRecentFiles(settings, section, WithRecentFile(LoadRecentFiles(settings, section), file));
+    const SaveResult saved =
+        SaveRecentFiles(settings, section, WithRecentFile(LoadRecentFiles(settings, section), file));
     if (!saved)
         ShowWarningBox(FailedSaveMessage(QStringLiteral("The recent files cannot be kept in %1").arg(settings), saved));
 }
@@ -51,7 +52,8 @@ void TForm1::fillRecentFilesMenu()
         for (const QString& file : LoadRecentFiles(SettingsFilePath(), section)) {
             ++number;
             const QString label = QFileInfo(file).fileName().replace('&', "&&");
-            QAction* item = menuFileRecent->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(label) : label);
+            QAction* item =
+                menuFileRecent->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(label) : label);
             item->setToolTip(QDir::toNativeSeparators(file));
             item->setStatusTip(item->toolTip());
             connect(item, &QAction::triggered, this, [this, kind, file] { openRecentFile(kind, file); });

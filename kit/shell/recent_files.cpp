@@ -34,7 +34,8 @@ QStringList LoadRecentFiles(const QString& settingsFile, const QString& section)
         return {};
     QStringList files;
     for (int index = 0; index < RecentFilesKept; ++index) {
-        const QString name = QUrl::fromPercentEncoding(settings.value(section, Key(index)).value_or(QString()).toLatin1());
+        const QString name =
+            QUrl::fromPercentEncoding(settings.value(section, Key(index)).value_or(QString()).toLatin1());
         if (!name.isEmpty())
             files << name;
     }

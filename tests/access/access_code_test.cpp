@@ -31,14 +31,8 @@ TEST(AccessCode, DefaultTakesTheWholeCodeExactly)
         bool granted;
     };
     const Case cases[] = {
-        {"KRT2910-3388", true},
-        {"krt2910-3388", false},
-        {"Krt2910-3388", false},
-        {" KRT2910-3388", false},
-        {"KRT2910-3388 ", false},
-        {"KRT2910-338", false},
-        {"KRT2910-33888", false},
-        {"", false},
+        {"KRT2910-3388", true},   {"krt2910-3388", false}, {"Krt2910-3388", false},  {" KRT2910-3388", false},
+        {"KRT2910-3388 ", false}, {"KRT2910-338", false},  {"KRT2910-33888", false}, {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AccessCodeMatches(DefaultAccessCode(), c.entry), c.granted) << '"' << c.entry << '"';
@@ -120,13 +114,15 @@ TEST_F(AccessCodeFile, SavedCodeReplacesTheDefaultAndIsNotInTheFile)
 // A code set again replaces the keys where they are; the rest of the file stays as it was.
 TEST_F(AccessCodeFile, SettingTheCodeChangesOnlyItsOwnLines)
 {
-    const QByteArray before = "; kept by hand\r\n[AccessCode]\r\nSalt=00\r\n# a note\r\nDigest=11\r\n"
-                              "Digest=22\r\n\r\n[About]\r\nMakerLine1 = \"Torva, Inc.\"\r\na line without an equals sign\r\n";
+    const QByteArray before =
+        "; kept by hand\r\n[AccessCode]\r\nSalt=00\r\n# a note\r\nDigest=11\r\n"
+        "Digest=22\r\n\r\n[About]\r\nMakerLine1 = \"Torva, Inc.\"\r\na line without an equals sign\r\n";
     write(before);
     const AccessCode code = NewAccessCode("Gr\u00fcn");
     ASSERT_TRUE(SaveAccessCode(file(), code));
-    const QByteArray expected = "; kept by hand\r\n[AccessCode]\r\nSalt=" + code.salt.toHex() + "\n# a note\r\nDigest=" +
-                                code.digest.toHex() + "\nIterations=200000\n\r\n[About]\r\nMakerLine1 = \"Torva, Inc.\"\r\n"
+    const QByteArray expected = "; kept by hand\r\n[AccessCode]\r\nSalt=" + code.salt.toHex() +
+                                "\n# a note\r\nDigest=" + code.digest.toHex() +
+                                "\nIterations=200000\n\r\n[About]\r\nMakerLine1 = \"Torva, Inc.\"\r\n"
                                 "a line without an equals sign\r\n";
     EXPECT_EQ(fileBytes(), expected);
     EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(file()).code, QString::fromUtf8("Gr\u00fcn")));
@@ -178,8 +174,8 @@ TEST_F(AccessCodeFile, DamagedKeysLetNoCodeIn)
     // The default code kept in the older form, which a damaged iteration count must not fall back to.
     const QByteArray goodSalt = QByteArray(ACCESS_CODE_SALT_SIZE, '\x11').toHex();
     const QByteArray goodDigest = "0d80cd1469344cff3315564f516406a7bd5a619cc968634afa139eea0a050b07";
-    ASSERT_TRUE(AccessCodeMatches(AccessCode{QByteArray::fromHex(goodSalt), QByteArray::fromHex(goodDigest), 0},
-                                  defaultCode));
+    ASSERT_TRUE(
+        AccessCodeMatches(AccessCode{QByteArray::fromHex(goodSalt), QByteArray::fromHex(goodDigest), 0}, defaultCode));
     struct Case {
         const char* what;
         const char* damagedKey;  // the key the problem names
@@ -201,9 +197,11 @@ TEST_F(AccessCodeFile, DamagedKeysLetNoCodeIn)
         {"no iterations", "Iterations", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=0"},
         {"negative iterations", "Iterations", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=-200000"},
         {"iterations not a number", "Iterations", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=many"},
-        {"iterations with a fraction", "Iterations", "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=2.5"},
+        {"iterations with a fraction", "Iterations",
+         "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=2.5"},
         {"iterations beyond the limit", "Iterations",
-         "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=" + QByteArray::number(ACCESS_CODE_MAX_ITERATIONS + 1)},
+         "Salt=" + goodSalt + "\nDigest=" + goodDigest +
+             "\nIterations=" + QByteArray::number(ACCESS_CODE_MAX_ITERATIONS + 1)},
         {"iterations beyond any number", "Iterations",
          "Salt=" + goodSalt + "\nDigest=" + goodDigest + "\nIterations=99999999999999999999"},
     };

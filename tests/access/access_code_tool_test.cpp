@@ -143,7 +143,8 @@ TEST_F(AccessCodeTool, ReadsNoMoreThanTheLongestCode)
     for (const QByteArray& input : {QByteArray(MaxCodeBytes + 1, 'a') + "\n", QByteArray(64 << 20, '\0')}) {
         const ProgramRun result = run(input);
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_EQ(result.err, QString("The access code must not be longer than %1 bytes; it is unchanged.\n").arg(MaxCodeBytes));
+        EXPECT_EQ(result.err,
+                  QString("The access code must not be longer than %1 bytes; it is unchanged.\n").arg(MaxCodeBytes));
         EXPECT_FALSE(QFile::exists(settingsFile()));
     }
 }

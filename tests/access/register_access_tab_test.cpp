@@ -99,8 +99,8 @@ TEST_F(AccessRegisterPage, DataTextIsANumberInEightBitsOrZero)
         const char* written;
     };
     const Case cases[] = {
-        {"300", "2C"},  {"abc", "00"},   {"", "00"},     {"$1F", "1F"},  {"x1F", "1F"},  {"0x1f", "1F"},
-        {"-0x10", "00"}, {"0x1FF", "FF"}, {"-1", "FF"},   {"0xFFFFFFFF", "FF"}, {"  0XaB", "AB"}, {"12 ", "00"},
+        {"300", "2C"},   {"abc", "00"},   {"", "00"},   {"$1F", "1F"},        {"x1F", "1F"},    {"0x1f", "1F"},
+        {"-0x10", "00"}, {"0x1FF", "FF"}, {"-1", "FF"}, {"0xFFFFFFFF", "FF"}, {"  0XaB", "AB"}, {"12 ", "00"},
     };
     for (const auto& c : cases) {
         write(0x1A, c.text);

@@ -47,8 +47,7 @@ public:
     QWidget* form = nullptr;
     bool windowsDisabledAtMessage = false;
 
-    ui::Answer message(ui::MessageType type, const QString& caption, const QString& text,
-                       ui::Buttons buttons) override
+    ui::Answer message(ui::MessageType type, const QString& caption, const QString& text, ui::Buttons buttons) override
     {
         windowsDisabledAtMessage = !mainWindow->isEnabled() && !form->isEnabled();
         return ScriptedDialogs::message(type, caption, text, buttons);
@@ -168,9 +167,8 @@ TEST_F(AccessTestRegisters, ValueTextIsANumberInEightBitsOtherThanMinusOne)
         const char* written;
     };
     const Case cases[] = {
-        {"0x1FF", "FF"}, {"300", "2C"},   {"$1F", "1F"},   {"x1F", "1F"},        {"0x1f", "1F"},
-        {"-2", "FE"},    {"abc", nullptr}, {"", nullptr},   {"-0x10", nullptr},   {"-1", nullptr},
-        {"0xFFFFFFFF", nullptr},
+        {"0x1FF", "FF"},  {"300", "2C"}, {"$1F", "1F"},      {"x1F", "1F"},   {"0x1f", "1F"},          {"-2", "FE"},
+        {"abc", nullptr}, {"", nullptr}, {"-0x10", nullptr}, {"-1", nullptr}, {"0xFFFFFFFF", nullptr},
     };
     for (const auto& c : cases) {
         dialogs.clear();

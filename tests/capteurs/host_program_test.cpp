@@ -152,8 +152,7 @@ TEST_F(CapteursHost, ReplacesASegmentLeftBehindByAKilledHost)
     EXPECT_EQ(lines(host.out).size(), 7);
 }
 
-struct BadArguments
-{
+struct BadArguments {
     QStringList arguments;
 };
 
@@ -162,9 +161,7 @@ std::ostream& operator<<(std::ostream& out, const BadArguments& bad)
     return out << bad.arguments.join(QLatin1Char(' ')).toStdString();
 }
 
-class CapteursHostArguments : public CapteursSegmentTest, public ::testing::WithParamInterface<BadArguments>
-{
-};
+class CapteursHostArguments : public CapteursSegmentTest, public ::testing::WithParamInterface<BadArguments> {};
 
 TEST_P(CapteursHostArguments, RejectsARunTimeThatIsNotAWholePositiveNumber)
 {
@@ -180,4 +177,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, CapteursHostArguments,
                                            BadArguments{{QStringLiteral("abc")}}, BadArguments{{QStringLiteral("1.5")}},
                                            BadArguments{{QStringLiteral("1"), QStringLiteral("2")}}));
 
-}
+}  // namespace

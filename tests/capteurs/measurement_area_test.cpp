@@ -6,8 +6,7 @@
 
 namespace {
 
-struct RecordFit
-{
+struct RecordFit {
     qint64 segmentSize;
     int no;
     bool holds;
@@ -18,9 +17,7 @@ std::ostream& operator<<(std::ostream& out, const RecordFit& fit)
     return out << "sensor " << fit.no << " in " << fit.segmentSize << " bytes";
 }
 
-class CapteursLayoutFit : public ::testing::TestWithParam<RecordFit>
-{
-};
+class CapteursLayoutFit : public ::testing::TestWithParam<RecordFit> {};
 
 TEST_P(CapteursLayoutFit, SegmentHoldsTheWholeRecordOrNone)
 {
@@ -28,10 +25,9 @@ TEST_P(CapteursLayoutFit, SegmentHoldsTheWholeRecordOrNone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CapteursLayoutFit,
-                         ::testing::Values(RecordFit{608, 0, true}, RecordFit{607, 0, false},
-                                           RecordFit{2432, 3, true}, RecordFit{2431, 3, false},
-                                           RecordFit{1824, 3, false}, RecordFit{3040, -1, false},
-                                           RecordFit{3040, INT_MIN, false},
+                         ::testing::Values(RecordFit{608, 0, true}, RecordFit{607, 0, false}, RecordFit{2432, 3, true},
+                                           RecordFit{2431, 3, false}, RecordFit{1824, 3, false},
+                                           RecordFit{3040, -1, false}, RecordFit{3040, INT_MIN, false},
                                            RecordFit{3040, INT_MAX, false}));
 
 TEST(CapteursLayout, HashesReplaceAReadingAndLeaveItsTailBehind)
@@ -40,13 +36,14 @@ TEST(CapteursLayout, HashesReplaceAReadingAndLeaveItsTailBehind)
     MeasurementArea::writeMeasurementText(record.data(), "50.30");
     MeasurementArea::writeMeasurementText(record.data(), "###");
 
-    EXPECT_EQ(record.mid(354, 6), QByteArray("###\0" "0\0", 6));
+    EXPECT_EQ(record.mid(354, 6), QByteArray("###\0"
+                                             "0\0",
+                                             6));
     EXPECT_EQ(record.mid(360), QByteArray(248, 'Z'));
     EXPECT_EQ(MeasurementArea::measurementText(record.constData()), "###");
 }
 
-struct Identification
-{
+struct Identification {
     const char* name;
     QByteArray field;
     QString text;
@@ -57,9 +54,7 @@ std::ostream& operator<<(std::ostream& out, const Identification& identification
     return out << identification.name;
 }
 
-class CapteursLayoutIdentification : public ::testing::TestWithParam<Identification>
-{
-};
+class CapteursLayoutIdentification : public ::testing::TestWithParam<Identification> {};
 
 TEST_P(CapteursLayoutIdentification, ReadUpToTheTerminatorAndNeverPastTheField)
 {
@@ -70,12 +65,12 @@ TEST_P(CapteursLayoutIdentification, ReadUpToTheTerminatorAndNeverPastTheField)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CapteursLayoutIdentification,
-    ::testing::Values(
-        Identification{"Plain", QByteArray("Altimeter\0old", 13), QStringLiteral("Altimeter")},
-        Identification{"Empty", QByteArray("\0", 1), QString()},
-        Identification{"Utf8", QByteArray("Capteur d'humidit\xc3\xa9\0", 20), QStringLiteral(u"Capteur d'humidité")},
-        Identification{"FillsTheField", QByteArray(349, 'x') + '\0', QString(349, 'x')},
-        Identification{"Unterminated", QByteArray(350, 'x'), QString(350, 'x')}),
+    ::testing::Values(Identification{"Plain", QByteArray("Altimeter\0old", 13), QStringLiteral("Altimeter")},
+                      Identification{"Empty", QByteArray("\0", 1), QString()},
+                      Identification{"Utf8", QByteArray("Capteur d'humidit\xc3\xa9\0", 20),
+                                     QStringLiteral(u"Capteur d'humidité")},
+                      Identification{"FillsTheField", QByteArray(349, 'x') + '\0', QString(349, 'x')},
+                      Identification{"Unterminated", QByteArray(350, 'x'), QString(350, 'x')}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CapteursLayout, TextsLongerThanTheirFieldAreCutWithATerminator)
@@ -89,4 +84,4 @@ TEST(CapteursLayout, TextsLongerThanTheirFieldAreCutWithATerminator)
     EXPECT_EQ(record.mid(608), QByteArray(608, 'Z'));
 }
 
-}
+}  // namespace

@@ -35,4 +35,4 @@ TEST_F(CapteursOtherProcess, ReaderAttachedToTheSegmentSeesTheReadings)
     EXPECT_EQ(reader.out.toLatin1(), expected);
 }
 
-}
+}  // namespace

@@ -16,8 +16,7 @@ class SensorThread;
 // duration: the segment's key file lives there, so the segment belongs to this test process and
 // the processes it starts, and tests running side by side never meet. Sensors are made as
 // children of owner and are stopped and waited for at the end of the test.
-class CapteursSegmentTest : public ::testing::Test
-{
+class CapteursSegmentTest : public ::testing::Test {
 protected:
     static constexpr char filler = 'Z';
 

@@ -16,7 +16,7 @@ SensorThread* make(QObject* parent, int no)
     return new Sensor(parent, no);
 }
 
-}
+}  // namespace
 
 const std::array<SensorKind, 5> sensorKinds = {{
     {"GPS", make<C_Capteur_Gps>, R"(6\.[0-8]0 & 45\.[0-8]0)", 12},

@@ -9,8 +9,7 @@ class QObject;
 class SensorThread;
 
 // One of the five sensor classes, with what its measurement texts look like.
-struct SensorKind
-{
+struct SensorKind {
     const char* label;
     SensorThread* (*make)(QObject* parent, int no);
     const char* reading;  // a regular expression for the whole text

@@ -8,9 +8,7 @@
 
 namespace {
 
-class CapteursLifecycleStopFirst : public CapteursSegmentTest, public ::testing::WithParamInterface<SensorKind>
-{
-};
+class CapteursLifecycleStopFirst : public CapteursSegmentTest, public ::testing::WithParamInterface<SensorKind> {};
 
 TEST_P(CapteursLifecycleStopFirst, StartedThreadReportsThenEndsWithoutWriting)
 {
@@ -69,9 +67,9 @@ TEST_F(CapteursLifecycle, RestartAfterStopReportsAgainAndEndsAtOnce)
     ASSERT_TRUE(sensor->wait(10000));
 
     EXPECT_EQ(debug.lines(), QStringList{QStringLiteral("ALTI 0")});
-    EXPECT_EQ(log.received(), (std::vector<Analysis>{{true, QStringLiteral("Altimeter")},
-                                                     {true, QStringLiteral("Altimeter")}}));
+    EXPECT_EQ(log.received(),
+              (std::vector<Analysis>{{true, QStringLiteral("Altimeter")}, {true, QStringLiteral("Altimeter")}}));
     EXPECT_EQ(textAt(354), "marker");
 }
 
-}
+}  // namespace

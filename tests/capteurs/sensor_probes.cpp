@@ -7,7 +7,7 @@ namespace {
 QMutex debugMutex;
 QStringList debugLines;
 
-}
+}  // namespace
 
 void SignalLog::listenTo(SensorThread& sensor)
 {

@@ -14,8 +14,7 @@ class SensorThread;
 using Analysis = std::pair<bool, QString>;
 
 // Every sigAnalyse of the sensors it listens to, from any thread.
-class SignalLog
-{
+class SignalLog {
 public:
     void listenTo(SensorThread& sensor);
     std::vector<Analysis> received();
@@ -26,8 +25,7 @@ private:
 };
 
 // The debug lines printed while it exists, from any thread.
-class DebugLog
-{
+class DebugLog {
 public:
     DebugLog();
     ~DebugLog();

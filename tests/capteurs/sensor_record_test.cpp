@@ -27,8 +27,7 @@ Ranges changedRanges(const QByteArray& before, const QByteArray& after)
     return ranges;
 }
 
-struct Placement
-{
+struct Placement {
     int no;
     int records;
     qint64 textOffset;
@@ -39,9 +38,7 @@ std::ostream& operator<<(std::ostream& out, const Placement& p)
     return out << "sensor " << p.no << " of " << p.records;
 }
 
-class CapteursRecordPlacement : public CapteursSegmentTest, public ::testing::WithParamInterface<Placement>
-{
-};
+class CapteursRecordPlacement : public CapteursSegmentTest, public ::testing::WithParamInterface<Placement> {};
 
 TEST_P(CapteursRecordPlacement, ReadingGoesToTheSensorsOwnMeasurementField)
 {
@@ -63,9 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CapteursRecordPlacement,
                          ::testing::Values(Placement{0, 1, 354}, Placement{3, 5, 2178}, Placement{3, 4, 2178},
                                            Placement{4, 5, 2786}));
 
-class CapteursRecordText : public CapteursSegmentTest, public ::testing::WithParamInterface<SensorKind>
-{
-};
+class CapteursRecordText : public CapteursSegmentTest, public ::testing::WithParamInterface<SensorKind> {};
 
 TEST_P(CapteursRecordText, EachClassWritesItsReadingAndReportsTheIdentification)
 {
@@ -144,11 +139,12 @@ TEST_F(CapteursRecord, ShorterReadingLeavesTheOldTailBehindItsTerminator)
 
     const QByteArray field = bytes().mid(354, 18);
     EXPECT_TRUE(isReading(sensorKinds[1], field.left(5))) << field.toStdString();
-    EXPECT_EQ(field.mid(5), QByteArray("\0" "6789ABCDEF\0Z", 13));
+    EXPECT_EQ(field.mid(5), QByteArray("\0"
+                                       "6789ABCDEF\0Z",
+                                       13));
 }
 
-struct MissingRecord
-{
+struct MissingRecord {
     const char* name;
     qint64 segmentSize;  // 0: no segment at all
     int no;
@@ -160,9 +156,7 @@ std::ostream& operator<<(std::ostream& out, const MissingRecord& m)
     return out << m.name;
 }
 
-class CapteursRecordMissing : public CapteursSegmentTest, public ::testing::WithParamInterface<MissingRecord>
-{
-};
+class CapteursRecordMissing : public CapteursSegmentTest, public ::testing::WithParamInterface<MissingRecord> {};
 
 TEST_P(CapteursRecordMissing, SensorWritesNothingAndReportsFalse)
 {
@@ -202,4 +196,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, CapteursRecordMissing,
                                                          "NUV: no record for sensor -1 in a segment of 3040 bytes"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}
+}  // namespace

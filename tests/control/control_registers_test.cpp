@@ -32,12 +32,11 @@ TEST_P(ControlsTabVideo0Compose, WritesTheFieldsInTheirBits)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ControlsTabVideo0Compose,
-    testing::Values(
-        Video0Case{"ExternalSyncNtscOsdOnBufferOn", {0, SYNC_EXTERNAL, true, 0, true}, false, 0x28},
-        Video0Case{"ResetWithFirstItemsAndBothBoxesOff", {0, SYNC_AUTO, false, 0, false}, true, 0x03},
-        Video0Case{"InternalSyncPalAtVsync", {1, SYNC_INTERNAL, false, 1, true}, false, 0x74},
-        Video0Case{"EverythingOn", {1, SYNC_INTERNAL, true, 1, false}, true, 0x7F},
-        Video0Case{"NothingSelectedContributesZero", {-1, -1, false, -1, true}, false, 0x00}),
+    testing::Values(Video0Case{"ExternalSyncNtscOsdOnBufferOn", {0, SYNC_EXTERNAL, true, 0, true}, false, 0x28},
+                    Video0Case{"ResetWithFirstItemsAndBothBoxesOff", {0, SYNC_AUTO, false, 0, false}, true, 0x03},
+                    Video0Case{"InternalSyncPalAtVsync", {1, SYNC_INTERNAL, false, 1, true}, false, 0x74},
+                    Video0Case{"EverythingOn", {1, SYNC_INTERNAL, true, 1, false}, true, 0x7F},
+                    Video0Case{"NothingSelectedContributesZero", {-1, -1, false, -1, true}, false, 0x00}),
     [](const auto& info) { return info.param.name; });
 
 struct Video0ReadCase {
@@ -48,12 +47,12 @@ struct Video0ReadCase {
 TEST(ControlsTabVideo0Decode, ShowsEachFieldAndIgnoresResetAndBit7)
 {
     const Video0ReadCase cases[] = {
-        {0x10, {0, SYNC_AUTO, false, 0, true}},    // sync 01 reads as Auto
+        {0x10, {0, SYNC_AUTO, false, 0, true}},  // sync 01 reads as Auto
         {0x00, {0, SYNC_AUTO, false, 0, true}},
         {0x20, {0, SYNC_EXTERNAL, false, 0, true}},
         {0x30, {0, SYNC_INTERNAL, false, 0, true}},
-        {0x4E, {1, SYNC_AUTO, true, 1, true}},     // reset bit ignored, buffer enabled
-        {0x81, {0, SYNC_AUTO, false, 0, false}},   // bit 7 ignored, buffer disabled
+        {0x4E, {1, SYNC_AUTO, true, 1, true}},    // reset bit ignored, buffer enabled
+        {0x81, {0, SYNC_AUTO, false, 0, false}},  // bit 7 ignored, buffer disabled
     };
     for (const auto& c : cases) {
         const Video0Fields f = DecodeVideo0(static_cast<std::uint8_t>(c.value));

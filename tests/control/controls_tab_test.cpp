@@ -182,30 +182,43 @@ TEST_F(ControlsTabPage, EachHandlerWritesItsValueThenReadsTheTabBack)
          {{0x00, 0x10}},
          [](ControlsTab& t) { choose(t.cbCtrlVideoStd, 0); },
          withRefresh({"W00=00"})},
-        {"display new OSD at VSYNC", {{0x00, 0x01}}, [](ControlsTab& t) { choose(t.cbCtrlDispOSD, 1); },
+        {"display new OSD at VSYNC",
+         {{0x00, 0x01}},
+         [](ControlsTab& t) { choose(t.cbCtrlDispOSD, 1); },
          withRefresh({"W00=05"})},
         {"software reset with first items and both boxes unchecked",
          {{0x00, 0x01}},
          [](ControlsTab& t) { click(t.btCtrlSwRst); },
          withRefresh({"W00=03"})},
-        {"click on Enable OSD Display", {{0x00, 0x00}}, [](ControlsTab& t) { click(t.cbCtrlEnOSD); },
+        {"click on Enable OSD Display",
+         {{0x00, 0x00}},
+         [](ControlsTab& t) { click(t.cbCtrlEnOSD); },
          withRefresh({"W00=08"})},
-        {"click on Video Buffer Enable", {{0x00, 0x00}}, [](ControlsTab& t) { click(t.cbCtrlEnVideoBuf); },
+        {"click on Video Buffer Enable",
+         {{0x00, 0x00}},
+         [](ControlsTab& t) { click(t.cbCtrlEnVideoBuf); },
          withRefresh({"W00=01"})},
         {"right click on a check box writes its unchanged state",
          {{0x00, 0x08}},
          [](ControlsTab& t) { QTest::mouseClick(t.cbCtrlEnOSD, Qt::RightButton, {}, QPoint(5, 5)); },
          withRefresh({"W00=08"})},
-        {"background brightness 21%", {{0x01, 0x00}}, [](ControlsTab& t) { choose(t.cbCtrlGrayLvl, 3); },
+        {"background brightness 21%",
+         {{0x01, 0x00}},
+         [](ControlsTab& t) { choose(t.cbCtrlGrayLvl, 3); },
          withRefresh({"W01=30"})},
-        {"blink duty 3:1 with gray background", {{0x01, 0x80}}, [](ControlsTab& t) { choose(t.cbCtrlBlinkDuty, 3); },
+        {"blink duty 3:1 with gray background",
+         {{0x01, 0x80}},
+         [](ControlsTab& t) { choose(t.cbCtrlBlinkDuty, 3); },
          withRefresh({"W01=83"})},
-        {"rise and fall time 110ns", {{0x0C, 0x00}}, [](ControlsTab& t) { choose(t.cbCtrlDACTime, 5); },
+        {"rise and fall time 110ns",
+         {{0x0C, 0x00}},
+         [](ControlsTab& t) { choose(t.cbCtrlDACTime, 5); },
          withRefresh({"W0C=28"})},
-        {"mux switch time 120ns", {{0x0C, 0x28}}, [](ControlsTab& t) { choose(t.cbCtrlPiTime, 5); },
+        {"mux switch time 120ns",
+         {{0x0C, 0x28}},
+         [](ControlsTab& t) { choose(t.cbCtrlPiTime, 5); },
          withRefresh({"W0C=2D"})},
-        {"row 5 selected reads only that row", {{0x15, 0x04}}, [](ControlsTab& t) { choose(t.cbCtrlRow, 5); },
-         {"R95"}},
+        {"row 5 selected reads only that row", {{0x15, 0x04}}, [](ControlsTab& t) { choose(t.cbCtrlRow, 5); }, {"R95"}},
         {"row 5 white 90% with black 10%",
          {{0x15, 0x04}},
          [](ControlsTab& t) {
@@ -213,7 +226,9 @@ TEST_F(ControlsTabPage, EachHandlerWritesItsValueThenReadsTheTabBack)
              choose(t.cbCtrlRowWhite, 2);
          },
          {"R95", "W15=06", "R80", "R81", "R82", "R83", "R95", "R8C"}},
-        {"clear display memory", {{0x04, 0x01}}, [](ControlsTab& t) { click(t.btCtrlClrCharMem); },
+        {"clear display memory",
+         {{0x04, 0x01}},
+         [](ControlsTab& t) { click(t.btCtrlClrCharMem); },
          withRefresh({"R84", "W04=05"})},
     };
     for (const auto& c : cases) {
@@ -261,20 +276,44 @@ struct OffsetCase {
 TEST_F(ControlsTabPage, OffsetButtonsStepWithinTheLimitsOfTheLastRead)
 {
     const OffsetCase cases[] = {
-        {"HOS 63 up", 0x02, 63, [](ControlsTab& t) { return t.btCtrlHorzOffUp; }, "31 pixels", {},
-         "Maximum Horizontal Offset has been reached", "31 pixels"},
-        {"HOS 0 down", 0x02, 0, [](ControlsTab& t) { return t.btCtrlHorzOffDown; }, "-32 pixels", {},
-         "Minimum Horizontal Offset has been reached", "-32 pixels"},
-        {"HOS 62 up", 0x02, 62, [](ControlsTab& t) { return t.btCtrlHorzOffUp; }, "30 pixels",
-         withRefresh({"W02=3F"}), "", "31 pixels"},
+        {"HOS 63 up",
+         0x02,
+         63,
+         [](ControlsTab& t) { return t.btCtrlHorzOffUp; },
+         "31 pixels",
+         {},
+         "Maximum Horizontal Offset has been reached",
+         "31 pixels"},
+        {"HOS 0 down",
+         0x02,
+         0,
+         [](ControlsTab& t) { return t.btCtrlHorzOffDown; },
+         "-32 pixels",
+         {},
+         "Minimum Horizontal Offset has been reached",
+         "-32 pixels"},
+        {"HOS 62 up", 0x02, 62, [](ControlsTab& t) { return t.btCtrlHorzOffUp; }, "30 pixels", withRefresh({"W02=3F"}),
+         "", "31 pixels"},
         {"HOS 32 down", 0x02, 32, [](ControlsTab& t) { return t.btCtrlHorzOffDown; }, "0 pixels",
          withRefresh({"W02=1F"}), "", "-1 pixels"},
-        {"VOS 16 up", 0x03, 16, [](ControlsTab& t) { return t.btCtrlVertOffUp; }, "0 pixels",
-         withRefresh({"W03=11"}), "", "1 pixels"},
-        {"VOS 31 up", 0x03, 31, [](ControlsTab& t) { return t.btCtrlVertOffUp; }, "15 pixels", {},
-         "Maximum Vertical Offset has been reached", "15 pixels"},
-        {"VOS 0 down", 0x03, 0, [](ControlsTab& t) { return t.btCtrlVertOffDown; }, "-16 pixels", {},
-         "Minimum Vertical Offset has been reached", "-16 pixels"},
+        {"VOS 16 up", 0x03, 16, [](ControlsTab& t) { return t.btCtrlVertOffUp; }, "0 pixels", withRefresh({"W03=11"}),
+         "", "1 pixels"},
+        {"VOS 31 up",
+         0x03,
+         31,
+         [](ControlsTab& t) { return t.btCtrlVertOffUp; },
+         "15 pixels",
+         {},
+         "Maximum Vertical Offset has been reached",
+         "15 pixels"},
+        {"VOS 0 down",
+         0x03,
+         0,
+         [](ControlsTab& t) { return t.btCtrlVertOffDown; },
+         "-16 pixels",
+         {},
+         "Minimum Vertical Offset has been reached",
+         "-16 pixels"},
         {"VOS 1 down", 0x03, 1, [](ControlsTab& t) { return t.btCtrlVertOffDown; }, "-15 pixels",
          withRefresh({"W03=00"}), "", "-16 pixels"},
     };
@@ -301,8 +340,8 @@ TEST_F(ControlsTabPage, RepeatedClicksStopAtTheMaximum)
         click(tab->btCtrlVertOffUp);
     EXPECT_EQ(line->chipRegister(0x03), 31);
     EXPECT_EQ(tab->lbCtrlPiVertOff->text(), "15 pixels");
-    EXPECT_EQ(dialogs.texts(), QStringList({"Maximum Vertical Offset has been reached",
-                                            "Maximum Vertical Offset has been reached"}));
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({"Maximum Vertical Offset has been reached", "Maximum Vertical Offset has been reached"}));
 }
 
 struct StatusCase {
@@ -370,12 +409,11 @@ TEST_F(ControlsTabPage, AKitPulledMidSessionGivesOneMessageAndLeavesTheTabUsable
         pulls[way](*line);
 
         choose(tab->cbCtrlSyncMode, 2);
-        EXPECT_EQ(dialogs.texts(),
-                  QStringList({"Error Writing to Video 0 Register.\n\nMake certain:\n"
-                               "     1. The EVKit is connected to Serial Port\n"
-                               "     2. The EVkit is powered (LED should be on)\n"
-                               "     3. The EVKit is not running in Demo Mode.\n\n"
-                               "Polling of status register has been canceled."}));
+        EXPECT_EQ(dialogs.texts(), QStringList({"Error Writing to Video 0 Register.\n\nMake certain:\n"
+                                                "     1. The EVKit is connected to Serial Port\n"
+                                                "     2. The EVkit is powered (LED should be on)\n"
+                                                "     3. The EVKit is not running in Demo Mode.\n\n"
+                                                "Polling of status register has been canceled."}));
         EXPECT_FALSE(tab->tiPollStatusReg->isActive());
         EXPECT_FALSE(tab->menuOptionsPollStatusReg->isChecked());
         EXPECT_TRUE(tab->isEnabled());
@@ -598,9 +636,9 @@ TEST_F(ControlsTabPage, DeviceControlsAreSwitchedTogetherWithThePollItem)
 {
     start();
     tab->DisableDeviceControls();
-    const QList<QWidget*> device = {tab->cbCtrlVideoStd,  tab->cbCtrlEnOSD,      tab->cbCtrlEnVideoBuf,
-                                    tab->cbCtrlPiTime,    tab->cbCtrlRow,        tab->btCtrlSwRst,
-                                    tab->edCtrlFmFile,    tab->btCtrlOpenCmFile, tab->btCtrlFmUpload,
+    const QList<QWidget*> device = {tab->cbCtrlVideoStd,    tab->cbCtrlEnOSD,      tab->cbCtrlEnVideoBuf,
+                                    tab->cbCtrlPiTime,      tab->cbCtrlRow,        tab->btCtrlSwRst,
+                                    tab->edCtrlFmFile,      tab->btCtrlOpenCmFile, tab->btCtrlFmUpload,
                                     tab->lbCtrlVideoFormat, tab->btCtrlVertOffDown};
     for (QWidget* control : device)
         EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();

@@ -41,8 +41,8 @@ TEST(DisplayCellBlock, BytesCarryTheBlockAndRefuseAnythingElse)
     const CellBlock block = CopyCells(NumberedScreen(), QRect(25, 3, 5, 4));
     EXPECT_EQ(CellBlockFromBytes(CellBlockBytes(block)), block);
     const QByteArray bytes = CellBlockBytes(block);
-    const QByteArray refused[] = {"", "KC1\n", bytes.left(bytes.size() - 1), bytes + "x", "plain text",
-                                  QByteArray("KC1\n\x1F\x01", 6) + QByteArray(62, 'a')};
+    const QByteArray refused[] = {"",          "KC1\n",      bytes.left(bytes.size() - 1),
+                                  bytes + "x", "plain text", QByteArray("KC1\n\x1F\x01", 6) + QByteArray(62, 'a')};
     for (const QByteArray& odd : refused)
         EXPECT_FALSE(CellBlockFromBytes(odd)) << odd.toStdString();
 }
@@ -65,7 +65,9 @@ TEST(DisplayCellBlock, TextBecomesTheCellsAScreenTextGives)
     ASSERT_TRUE(block) << reason.toStdString();
     EXPECT_EQ(block->columns, 5);
     EXPECT_EQ(block->rows, 2);
-    const auto screen = ScreenFromText("HELLO\n21\xC2\xB0""C\n", VideoStandard::PAL, reason);
+    const auto screen = ScreenFromText("HELLO\n21\xC2\xB0"
+                                       "C\n",
+                                       VideoStandard::PAL, reason);
     ASSERT_TRUE(screen);
     EXPECT_EQ(*block, CopyCells(*screen, QRect(0, 0, 5, 2)));
 

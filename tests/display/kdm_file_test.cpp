@@ -58,10 +58,7 @@ protected:
         return path("screen.kdm");
     }
 
-    bool load(const QString& file)
-    {
-        return LoadDisplayMemoryShown(*image, *font, file, fontName);
-    }
+    bool load(const QString& file) { return LoadDisplayMemoryShown(*image, *font, file, fontName); }
 
     bool read(const QString& file) { return ShowUploadFailure(ReadDisplayMemoryFile(codes, attributeBytes, file)); }
 
@@ -88,10 +85,10 @@ TEST_F(DisplayKdmFile, FirstThreeLines)
 {
     struct Case {
         const char* name;
-        QByteArray text;     // the file, before its 480 cell pairs
-        bool cells;          // the cell pairs follow
-        int error;           // 0 none, 1 format error, 2 video format error
-        bool standardRead;   // the image's standard was set to NTSC before the failure
+        QByteArray text;    // the file, before its 480 cell pairs
+        bool cells;         // the cell pairs follow
+        int error;          // 0 none, 1 format error, 2 video format error
+        bool standardRead;  // the image's standard was set to NTSC before the failure
     } cases[] = {
         {"lower case part number", "krt2910\r\nNTSC\r\nscreen font.kcm\r\n", true, 1, false},
         {"longer part number", "KRT29100\r\nNTSC\r\nscreen font.kcm\r\n", true, 1, false},
@@ -109,8 +106,10 @@ TEST_F(DisplayKdmFile, FirstThreeLines)
         {"LF line ends", "KRT2910\nNTSC\nscreen font.kcm\n", true, 0, true},
         {"CR line ends", "KRT2910\rNTSC\rscreen font.kcm\r", true, 0, true},
         {"empty line 3 with CR", "KRT2910\rNTSC\r\r", true, 1, true},
-        {"rest of line 2 at its limit", "KRT2910\r\nNTSC" + QByteArray(498, ' ') + "\r\nscreen font.kcm\r\n", true, 0, true},
-        {"rest of line 2 too long", "KRT2910\r\nNTSC" + QByteArray(499, ' ') + "\r\nscreen font.kcm\r\n", true, 1, true},
+        {"rest of line 2 at its limit", "KRT2910\r\nNTSC" + QByteArray(498, ' ') + "\r\nscreen font.kcm\r\n", true, 0,
+         true},
+        {"rest of line 2 too long", "KRT2910\r\nNTSC" + QByteArray(499, ' ') + "\r\nscreen font.kcm\r\n", true, 1,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,9 +152,20 @@ TEST_F(DisplayKdmFile, CellValuesKeepTheirLowByte)
         QByteArray token;
         std::uint8_t value;
     } cases[] = {
-        {"0", 0},       {"65", 65},     {"255", 255},   {"256", 0},     {"300", 44},
-        {"-1", 255},    {"-256", 0},    {"+5", 5},      {"12abc", 12},  {"abc", 0},
-        {"-", 0},       {"0x41", 0},    {"007", 7},     {"99999999999999999999", 255},
+        {"0", 0},
+        {"65", 65},
+        {"255", 255},
+        {"256", 0},
+        {"300", 44},
+        {"-1", 255},
+        {"-256", 0},
+        {"+5", 5},
+        {"12abc", 12},
+        {"abc", 0},
+        {"-", 0},
+        {"0x41", 0},
+        {"007", 7},
+        {"99999999999999999999", 255},
         {"-99999999999999999999", 1},
         // A token is cut to its first 49 characters: 48 zeros and a 1, then 11 more digits.
         {QByteArray(48, '0') + "1" + "23456789012", 1},
@@ -182,8 +192,8 @@ TEST_F(DisplayKdmFile, AttributeBytesAndFlags)
         int value;
         CellAttributes flags;
     } cases[] = {
-        {0, {0, 0, 0}},   {64, {1, 0, 0}},  {32, {0, 1, 0}},  {16, {0, 0, 1}},  {112, {1, 1, 1}},
-        {255, {1, 1, 1}}, {8, {0, 0, 0}},   {15, {0, 0, 0}},  {128, {0, 0, 0}}, {80, {1, 0, 1}},
+        {0, {0, 0, 0}},   {64, {1, 0, 0}}, {32, {0, 1, 0}}, {16, {0, 0, 1}},  {112, {1, 1, 1}},
+        {255, {1, 1, 1}}, {8, {0, 0, 0}},  {15, {0, 0, 0}}, {128, {0, 0, 0}}, {80, {1, 0, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -209,10 +219,8 @@ TEST_F(DisplayKdmFile, CellCountFollowsTheStandard)
         bool complete;
         int cellsRead;  // cells replaced, the code of the failing cell included
     } cases[] = {
-        {"NTSC with 480 cells", "NTSC", 480, true, 390},
-        {"NTSC with 390 cells", "NTSC", 390, true, 390},
-        {"NTSC with 389 cells", "NTSC", 389, false, 389},
-        {"PAL with 480 cells", "PAL", 480, true, 480},
+        {"NTSC with 480 cells", "NTSC", 480, true, 390},  {"NTSC with 390 cells", "NTSC", 390, true, 390},
+        {"NTSC with 389 cells", "NTSC", 389, false, 389}, {"PAL with 480 cells", "PAL", 480, true, 480},
         {"PAL with 390 cells", "PAL", 390, false, 390},
     };
     for (const auto& c : cases) {
@@ -284,10 +292,11 @@ TEST_F(DisplayKdmFile, FontThatCannotBeLoaded)
     QFile::remove("defaultCM.kcm");
     const QString file = writeLines(KdmLines("NTSC", "gone.kcm", 390));
     EXPECT_FALSE(load(file));
-    expectErrors({"Character Memory file at gone.kcm could not be found.\ndefaultCM.kcm will be used instead.",
-                  "Error - Can't open Character Memory file: defaultCM.kcm",
-                  "Error initializing Display Memory Builder.\n"
-                  "Make certain defaultDM.kdm and defaultCM.kcm appear in the same directory as the EV Kit executable."});
+    expectErrors(
+        {"Character Memory file at gone.kcm could not be found.\ndefaultCM.kcm will be used instead.",
+         "Error - Can't open Character Memory file: defaultCM.kcm",
+         "Error initializing Display Memory Builder.\n"
+         "Make certain defaultDM.kdm and defaultCM.kcm appear in the same directory as the EV Kit executable."});
     EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Warning);
     EXPECT_EQ(dialogs.shown()[1].type, ui::MessageType::Error);
     EXPECT_EQ(fontName, "unchanged");
@@ -319,8 +328,8 @@ TEST_F(DisplayKdmFile, FilesThatCannotBeOpened)
     const struct {
         QString name;
         bool regular;
-    } cases[] = {{path("missing.kdm"), true}, {path("folder.kdm"), false}, {path("fifo.kdm"), false},
-                 {path("null.kdm"), false}};
+    } cases[] = {
+        {path("missing.kdm"), true}, {path("folder.kdm"), false}, {path("fifo.kdm"), false}, {path("null.kdm"), false}};
     for (const auto& c : cases) {
         if (c.name == path("null.kdm") && !withDevice)
             continue;
@@ -341,7 +350,8 @@ TEST_F(DisplayKdmFile, FilesThatCannotBeOpened)
                       {path("no such folder/screen.kdm"), "No such file or directory."}};
     for (const auto& c : unwritable) {
         dialogs.clear();
-        EXPECT_FALSE(ShowFailure(SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, c.name)));
+        EXPECT_FALSE(
+            ShowFailure(SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, c.name)));
         expectErrors({"Error - Can't save to Display Memory data file: " + c.name + "\n" + c.reason});
     }
     EXPECT_EQ(image->codes[0], 0xEE);
@@ -384,7 +394,8 @@ TEST_F(DisplayKdmFile, FontLineThatIsNotUtf8RoundTrips)
     ASSERT_TRUE(load(writeLines(KdmLines("PAL", latin1Name, 480))));
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(" | ").toStdString();
     EXPECT_EQ(*font, PatternImage(2));
-    ASSERT_TRUE(ShowFailure(SaveDisplayMemory(image->standard, fontName, image->codes, image->attributes, path("again.kdm"))));
+    ASSERT_TRUE(
+        ShowFailure(SaveDisplayMemory(image->standard, fontName, image->codes, image->attributes, path("again.kdm"))));
     EXPECT_EQ(ReadBytes(path("again.kdm")).split('\n').value(2), latin1Name + "\r");
 }
 
@@ -459,8 +470,8 @@ TEST_F(DisplayKdmFile, WriterProducesTheFormatExactly)
     } cases[] = {{0, "NTSC", 390}, {1, "PAL", 480}, {2, "PAL", 480}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.standardValue);
-        ASSERT_TRUE(ShowFailure(SaveDisplayMemory(VideoStandard(c.standardValue), "<none>", screen.codes, screen.attributes,
-                                      path("out.kdm"))));
+        ASSERT_TRUE(ShowFailure(SaveDisplayMemory(VideoStandard(c.standardValue), "<none>", screen.codes,
+                                                  screen.attributes, path("out.kdm"))));
         QByteArrayList lines{"KRT2910", c.standardLine, "<none>"};
         for (int i = 0; i < c.cells; ++i)
             lines << QByteArray::number(255 - i % 256)
@@ -479,7 +490,8 @@ TEST_F(DisplayKdmFile, RoundTripKeepsTheCellsAStandardDoesNotHold)
     }
     for (const auto standard : {VideoStandard::NTSC, VideoStandard::PAL}) {
         screen.standard = standard;
-        ASSERT_TRUE(ShowFailure(SaveDisplayMemory(standard, "screen font.kcm", screen.codes, screen.attributes, path("rt.kdm"))));
+        ASSERT_TRUE(ShowFailure(
+            SaveDisplayMemory(standard, "screen font.kcm", screen.codes, screen.attributes, path("rt.kdm"))));
         SetUp();
         ASSERT_TRUE(load(path("rt.kdm")));
         EXPECT_EQ(image->standard, standard);
@@ -498,7 +510,8 @@ TEST_F(DisplayKdmFile, RoundTripKeepsTheCellsAStandardDoesNotHold)
 TEST_F(DisplayKdmFile, SavingOverAFileReplacesItWhole)
 {
     WriteBytes(path("old.kdm"), QByteArray(100000, 'x'));
-    ASSERT_TRUE(ShowFailure(SaveDisplayMemory(VideoStandard::NTSC, "f.kcm", image->codes, image->attributes, path("old.kdm"))));
+    ASSERT_TRUE(
+        ShowFailure(SaveDisplayMemory(VideoStandard::NTSC, "f.kcm", image->codes, image->attributes, path("old.kdm"))));
     EXPECT_TRUE(ReadBytes(path("old.kdm")).startsWith("KRT2910\r\nNTSC\r\nf.kcm\r\n238\r\n80\r\n"));
     EXPECT_EQ(ReadBytes(path("old.kdm")).count('\n'), 783);
 }
@@ -515,7 +528,8 @@ TEST_F(DisplayKdmFile, SaveOnAFullDiskKeepsTheOldFile)
     rlimit small = saved;
     small.rlim_cur = 1000;
     setrlimit(RLIMIT_FSIZE, &small);
-    const bool savedOk = ShowFailure(SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, path("keep.kdm")));
+    const bool savedOk =
+        ShowFailure(SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, path("keep.kdm")));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(savedOk);

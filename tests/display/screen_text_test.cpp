@@ -24,12 +24,15 @@ QByteArray Padded(const QByteArray& text)
 TEST(DisplayScreenText, LinesBecomeRowsOfCodesWithBlanksAndNoAttributes)
 {
     QString reason;
-    const auto screen = ScreenFromText("KRT2910\r\n\n  Temp: 21\xC2\xB0""C\n", VideoStandard::NTSC, reason);
+    const auto screen = ScreenFromText("KRT2910\r\n\n  Temp: 21\xC2\xB0"
+                                       "C\n",
+                                       VideoStandard::NTSC, reason);
     ASSERT_TRUE(screen) << reason.toStdString();
     EXPECT_EQ(screen->standard, VideoStandard::NTSC);
     EXPECT_EQ(Row(*screen, 0), Padded("KRT2910"));
     EXPECT_EQ(Row(*screen, 1), Padded(""));
-    EXPECT_EQ(Row(*screen, 2), Padded("  Temp: 21\xB0""C"));
+    EXPECT_EQ(Row(*screen, 2), Padded("  Temp: 21\xB0"
+                                      "C"));
     for (int cell = 3 * ScreenColumns; cell < PalCellCount; ++cell)
         ASSERT_EQ(screen->codes[cell], ' ') << cell;
     for (const CellAttributes& flags : screen->attributes)
@@ -55,17 +58,19 @@ TEST(DisplayScreenText, TextIsUtf8WhenValidElseLatin1)
         QByteArray row;
     };
     const Case cases[] = {
-        {"caf\xC3\xA9 \xC3\xBF", "caf\xE9 \xFF"},          // UTF-8
-        {"\xEF\xBB\xBF" "caf\xC3\xA9", "caf\xE9"},          // with a byte order mark
-        {"caf\xE9 \xFF", "caf\xE9 \xFF"},                  // Latin-1
-        {"\xC3\xA9\xE9", "\xC3\xA9\xE9"},                  // not valid UTF-8 as a whole: Latin-1
-        {"caf\xC3", "caf\xC3"},                          // a sequence cut off at the end: Latin-1
-        {"\xED\xA0\x80", "\xED\xA0\x80"},                  // an encoded surrogate: Latin-1
-        {"\xC0\xAF", "\xC0\xAF"},                          // an overlong form: Latin-1
+        {"caf\xC3\xA9 \xC3\xBF", "caf\xE9 \xFF"},  // UTF-8
+        {"\xEF\xBB\xBF"
+         "caf\xC3\xA9",
+         "caf\xE9"},                                               // with a byte order mark
+        {"caf\xE9 \xFF", "caf\xE9 \xFF"},                          // Latin-1
+        {"\xC3\xA9\xE9", "\xC3\xA9\xE9"},                          // not valid UTF-8 as a whole: Latin-1
+        {"caf\xC3", "caf\xC3"},                                    // a sequence cut off at the end: Latin-1
+        {"\xED\xA0\x80", "\xED\xA0\x80"},                          // an encoded surrogate: Latin-1
+        {"\xC0\xAF", "\xC0\xAF"},                                  // an overlong form: Latin-1
         {QByteArray("a\0\xC3\xA9", 4), QByteArray("a\0\xE9", 3)},  // a NUL inside UTF-8
-        {"tab\there", "tab\there"},                        // every character is the cell of its code
-        {QByteArray(30, 'x'), QByteArray(30, 'x')},        // a full row
-        {QByteArray(30, '\xE9'), QByteArray(30, '\xE9')},  // a full row of two-byte characters
+        {"tab\there", "tab\there"},                                // every character is the cell of its code
+        {QByteArray(30, 'x'), QByteArray(30, 'x')},                // a full row
+        {QByteArray(30, '\xE9'), QByteArray(30, '\xE9')},          // a full row of two-byte characters
     };
     for (const auto& c : cases) {
         QString reason;
@@ -89,8 +94,7 @@ TEST(DisplayScreenText, ErrorsNameTheLine)
         {thirteen + "\n", VideoStandard::NTSC, "line 14: an NTSC screen has 13 rows"},
         {sixteen + "x\r\n", VideoStandard::PAL, "line 17: a PAL screen has 16 rows"},
         {"ok\n" + QByteArray(31, 'x') + "\n", VideoStandard::PAL, "line 2: more than 30 characters"},
-        {"ok\nok\nan arrow \xE2\x86\x90\n", VideoStandard::PAL,
-         "line 3: character 10 (U+2190) is not in Latin-1"},
+        {"ok\nok\nan arrow \xE2\x86\x90\n", VideoStandard::PAL, "line 3: character 10 (U+2190) is not in Latin-1"},
         {"\xF0\x9F\x98\x80", VideoStandard::PAL, "line 1: character 1 (U+1F600) is not in Latin-1"},
         {"\xEF\xBB\xBFok\ncaf\xE9\n", VideoStandard::PAL,
          "line 2: not UTF-8, though the text begins with a UTF-8 byte order mark"},
@@ -98,7 +102,9 @@ TEST(DisplayScreenText, ErrorsNameTheLine)
          "line 1: not UTF-8, though the text begins with a UTF-8 byte order mark"},
         {"\xEF\xBB\xBF\xC0\xA0", VideoStandard::PAL,  // an overlong space
          "line 1: not UTF-8, though the text begins with a UTF-8 byte order mark"},
-        {"\xEF\xBB\xBF\xEF\xBB\xBF" "a", VideoStandard::PAL,  // a second byte order mark is a character
+        {"\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a",
+         VideoStandard::PAL,  // a second byte order mark is a character
          "line 1: character 1 (U+FEFF) is not in Latin-1"},
     };
     for (const auto& c : cases) {

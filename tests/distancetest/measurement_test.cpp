@@ -93,11 +93,9 @@ TEST_F(DistancetestMeasurement, TriggerPulseAndPinModesComeInOrder)
     ASSERT_TRUE(setup());
     getCM();
     const std::vector<std::string> expected = {
-        "wiringPiSetup()",
-        "pinMode(5, 1)", "digitalWrite(5, 0)", "delay(30)",
-        "pinMode(5, 1)", "digitalWrite(5, 0)", "delay(30)",
-        "digitalWrite(5, 1)", "delayMicroseconds(20)", "digitalWrite(5, 0)",
-        "pinMode(5, 0)",
+        "wiringPiSetup()",       "pinMode(5, 1)",      "digitalWrite(5, 0)", "delay(30)",
+        "pinMode(5, 1)",         "digitalWrite(5, 0)", "delay(30)",          "digitalWrite(5, 1)",
+        "delayMicroseconds(20)", "digitalWrite(5, 0)", "pinMode(5, 0)",
     };
     EXPECT_EQ(sim::calls(), expected);
 }
@@ -136,4 +134,4 @@ TEST_F(DistancetestMeasurement, EchoAfterALostOneIsMeasuredAgain)
     EXPECT_EQ(getCM(), 20);
 }
 
-}
+}  // namespace

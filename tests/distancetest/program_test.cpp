@@ -61,12 +61,9 @@ struct SimulatedCase {
 TEST(DistancetestProgram, SimulatedRangeFinderPrintsDistances)
 {
     const std::vector<SimulatedCase> cases = {
-        {"1176", "", "Distance: 19cm\n"},
-        {"1177", "", "Distance: 20cm\n"},
-        {"58", "", "Distance: 0cm\n"},
+        {"1176", "", "Distance: 19cm\n"},           {"1177", "", "Distance: 20cm\n"},    {"58", "", "Distance: 0cm\n"},
         {"1177", "4294906000", "Distance: 20cm\n"},  // the count wraps during the first echo
-        {"none", "", "Distance: -1cm\n"},
-        {"endless", "", "Distance: -1cm\n"},
+        {"none", "", "Distance: -1cm\n"},           {"endless", "", "Distance: -1cm\n"},
     };
     for (const SimulatedCase& c : cases) {
         SCOPED_TRACE(std::string("echo ") + c.echo + ", micros from " + c.startMicros);
@@ -86,10 +83,9 @@ TEST(DistancetestProgram, BadSimulatedEchoStopsTheProgram)
     const ProgramRun run = runToEnd(DISTANCETEST_SIM_PATH, environment);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err,
-              "wiringPiSetup: DISTANCETEST_SIM_ECHO must be a width in microseconds, \"none\" or "
-              "\"endless\", not \"far\"\n"
-              "distancetest: cannot set up the GPIO, no distance can be measured\n");
+    EXPECT_EQ(run.err, "wiringPiSetup: DISTANCETEST_SIM_ECHO must be a width in microseconds, \"none\" or "
+                       "\"endless\", not \"far\"\n"
+                       "distancetest: cannot set up the GPIO, no distance can be measured\n");
 }
 
 // A run that cannot set up the GPIO: it ends at once with exit code 1, printing nothing on
@@ -139,4 +135,4 @@ TEST(DistancetestProgram, WithoutAnyGpioChipTheDefaultChipIsNamed)
     expectNoGpio(cleanEnvironment(), "cannot open the GPIO chip \"gpiochip0\"");
 }
 
-}
+}  // namespace

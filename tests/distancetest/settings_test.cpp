@@ -87,4 +87,4 @@ TEST(DistancetestSettings, PinLineErrorNamesTheVariable)
     EXPECT_EQ(lines.error, "WIRINGPI_LINE_5 must be a GPIO line number, not \"GPIO24\"");
 }
 
-}
+}  // namespace

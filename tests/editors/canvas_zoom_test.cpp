@@ -24,8 +24,9 @@ TEST(CanvasZoom, StepsStayWithinOneAndTheMaximum)
         int zoom;
         int steps;
         int after;
-    } cases[] = {{1, 1, 2}, {2, -1, 1}, {1, -1, 1}, {1, -5, 1}, {MaxCanvasZoom, 1, MaxCanvasZoom}, {3, 20, MaxCanvasZoom},
-                 {4, 0, 4}};
+    } cases[] = {
+        {1, 1, 2}, {2, -1, 1}, {1, -1, 1}, {1, -5, 1}, {MaxCanvasZoom, 1, MaxCanvasZoom}, {3, 20, MaxCanvasZoom},
+        {4, 0, 4}};
     for (const auto& c : cases)
         EXPECT_EQ(SteppedZoom(c.zoom, c.steps), c.after) << c.zoom << " " << c.steps;
 }
@@ -64,9 +65,8 @@ TEST(CanvasZoom, WidgetPositionsMapToThePixelShownAndOutsideStaysOutside)
         int length;
         int picture;
     } cases[] = {
-        {0, 1, 100, 0},   {99, 1, 100, 99}, {0, 3, 300, 0},  {2, 3, 300, 0},    {3, 3, 300, 1},
-        {299, 3, 300, 99}, {300, 3, 300, 300}, {450, 3, 300, 450}, {-1, 3, 300, -1}, {-3, 3, 300, -1},
-        {-4, 3, 300, -2},
+        {0, 1, 100, 0},     {99, 1, 100, 99},   {0, 3, 300, 0},   {2, 3, 300, 0},   {3, 3, 300, 1},   {299, 3, 300, 99},
+        {300, 3, 300, 300}, {450, 3, 300, 450}, {-1, 3, 300, -1}, {-3, 3, 300, -1}, {-4, 3, 300, -2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PictureCoordinate(c.widget, c.zoom, c.length), c.picture)

@@ -18,8 +18,7 @@ namespace {
 
 const QString UnsavedFontQuestion = "The fonts have not been saved\nContinue?";
 const QString DejaVu = "/usr/share/fonts/truetype/dejavu/";
-const QString CapHeightPrompt =
-    "Import TrueType Font: Cap height in pixels, 7 to 14:";
+const QString CapHeightPrompt = "Import TrueType Font: Cap height in pixels, 7 to 14:";
 
 bool SameGlyph(const CharacterPixelImage& a, const CharacterPixelImage& b, int glyph)
 {
@@ -145,15 +144,14 @@ TEST_F(EditorsCharacterImports, CancellingOrAFailedImportLeavesTheFont)
     dialogs.enter(std::nullopt);
     menus.character.menuKCMImportTrueType->trigger();
 
-    EXPECT_EQ(dialogs.prompts(),
-              QStringList({"Import Font Sheet", "Import Font Sheet", "Import TrueType Font", CapHeightPrompt,
-                           "Import TrueType Font", CapHeightPrompt}));
+    EXPECT_EQ(dialogs.prompts(), QStringList({"Import Font Sheet", "Import Font Sheet", "Import TrueType Font",
+                                              CapHeightPrompt, "Import TrueType Font", CapHeightPrompt}));
     EXPECT_EQ(dialogs.texts(),
-              QStringList({"Error - Can't import font sheet: " + path("odd.png") +
-                               "\nthe picture is 200 x 300 pixels; a font sheet is 192 x 288 pixels, or 192N x 288N "
-                               "with every pixel enlarged N x N (N = 2 to 8)",
-                           "Error - Can't import TrueType font: " + path("notes.ttf") +
-                               "\nnot a TrueType or OpenType font"}));
+              QStringList(
+                  {"Error - Can't import font sheet: " + path("odd.png") +
+                       "\nthe picture is 200 x 300 pixels; a font sheet is 192 x 288 pixels, or 192N x 288N "
+                       "with every pixel enlarged N x N (N = 2 to 8)",
+                   "Error - Can't import TrueType font: " + path("notes.ttf") + "\nnot a TrueType or OpenType font"}));
     for (const auto& shown : dialogs.shown())
         EXPECT_EQ(shown.type, ui::MessageType::Error);
     EXPECT_TRUE(state().font == *font);
@@ -267,7 +265,7 @@ TEST_F(EditorsCharacterImports, ExportWritesTheFontAsASheet)
     dialogs.enter(path("no folder/sheet.png"));
     menus.character.menuKCMExportSheet->trigger();
     EXPECT_EQ(takeTexts(), QStringList({"Error - Can't save to font sheet file: " + path("no folder/sheet.png") +
-                                      "\nNo such file or directory."}));
+                                        "\nNo such file or directory."}));
 }
 
 }  // namespace

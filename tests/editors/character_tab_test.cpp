@@ -83,10 +83,7 @@ protected:
                     << "glyph " << glyph << " pixel " << x << "," << y;
     }
 
-    QRgb listFrameCorner(int glyph) const
-    {
-        return PixelAt(list(), (glyph % 16) * 16 + 2, (glyph / 16) * 22 + 2);
-    }
+    QRgb listFrameCorner(int glyph) const { return PixelAt(list(), (glyph % 16) * 16 + 2, (glyph / 16) * 22 + 2); }
 
     std::unique_ptr<CharacterPixelImage> font = PatternFont();
     std::unique_ptr<CharacterBuilderTab> tab;
@@ -144,7 +141,8 @@ TEST_F(EditorsCharacterTab, ListPointerAtTheGridEdges)
     const struct {
         QPoint position;
         int glyph;
-    } cases[] = {{{0, 0}, 0x00}, {{1, 1}, 0x00}, {{255, 351}, 0xFF}, {{256, 352}, 0xFF}, {{257, 10}, -1}, {{10, 353}, -1}};
+    } cases[] = {{{0, 0}, 0x00},     {{1, 1}, 0x00},  {{255, 351}, 0xFF},
+                 {{256, 352}, 0xFF}, {{257, 10}, -1}, {{10, 353}, -1}};
     for (const auto& c : cases) {
         ClickAt(*tab->imFontAll, c.position);
         EXPECT_EQ(state().SelectedCharacter, c.glyph) << c.position.x() << "," << c.position.y();
@@ -258,7 +256,8 @@ TEST_F(EditorsCharacterTab, DraggingInTheEditorPaints)
     ASSERT_EQ(before[GlyphPixelIndex(0, 0)], PixelCode::Transparent);
     DragAcross(*tab->imFontZoom, {EditorPoint(0, 0), EditorPoint(1, 0), EditorPoint(1, 1), EditorPoint(3, 1)});
     for (const QPoint pixel : {QPoint(0, 0), QPoint(1, 0), QPoint(1, 1), QPoint(3, 1)}) {
-        EXPECT_EQ(state().EditBuffer[GlyphPixelIndex(pixel.x(), pixel.y())], PixelCode::Black) << pixel.x() << pixel.y();
+        EXPECT_EQ(state().EditBuffer[GlyphPixelIndex(pixel.x(), pixel.y())], PixelCode::Black)
+            << pixel.x() << pixel.y();
         EXPECT_EQ(PixelAt(editor(), pixel.x() * 13 + 6, pixel.y() * 13 + 6), PixelColour(PixelCode::Black));
     }
     EXPECT_EQ(state().EditBuffer[GlyphPixelIndex(2, 1)], before[GlyphPixelIndex(2, 1)]) << "skipped by the pointer";
@@ -407,10 +406,9 @@ TEST_F(EditorsCharacterTab, ClearEmptiesTheFontAndKeepsTheClipboard)
     selectGlyph(0x41);
     menus.character.menuKCMCopy->trigger();
     menus.character.menuKCMClearAllData->trigger();
-    EXPECT_EQ(dialogs.texts(),
-              QStringList({"This will clear the entire Character Memory Builder.\nContinue?"}));
-    EXPECT_TRUE(std::all_of(state().font.begin(), state().font.end(),
-                            [](PixelCode p) { return p == PixelCode::Transparent; }));
+    EXPECT_EQ(dialogs.texts(), QStringList({"This will clear the entire Character Memory Builder.\nContinue?"}));
+    EXPECT_TRUE(
+        std::all_of(state().font.begin(), state().font.end(), [](PixelCode p) { return p == PixelCode::Transparent; }));
     EXPECT_EQ(PixelAt(list(), 4, 4), 0xFF808080u) << "the list is redrawn gray";
     EXPECT_EQ(tab->gbFontZoom->title(), "Edit Character:");
     EXPECT_EQ(PixelAt(editor(), 1, 1), 0xFF808080u);
@@ -519,7 +517,8 @@ TEST_F(EditorsCharacterTab, AFailedSaveKeepsTheFlagsAndAsksForANameNextTime)
     const QString unwritable = path("missing-folder/font.kcm");
     dialogs.enter(unwritable);
     menus.character.menuFileKCMSave->trigger();
-    EXPECT_EQ(takeTexts(), QStringList({"Error - Can't save to font data file: " + unwritable + "\nNo such file or directory."}));
+    EXPECT_EQ(takeTexts(),
+              QStringList({"Error - Can't save to font data file: " + unwritable + "\nNo such file or directory."}));
     EXPECT_TRUE(tab->isFontModified());
     EXPECT_EQ(savedDialogsShown, 0);
     EXPECT_EQ(tab->edFontFile->text(), "defaultCM.kcm");
@@ -622,7 +621,8 @@ TEST_F(EditorsCharacterTab, MenusFollowThePageAndTheSelection)
                               m.menuKCMInvertColors, m.menuKCMFlipVertical, m.menuKCMFlipHorizontal, m.menuKCMCopy})
             EXPECT_EQ(tool->isEnabled(), e.tools);
         EXPECT_EQ(m.menuKCMPaste->isEnabled(), e.paste);
-        for (QAction* item : {m.menuKCMClearAllData, m.menuKCMImportSheet, m.menuKCMImportTrueType, m.menuKCMExportSheet})
+        for (QAction* item :
+             {m.menuKCMClearAllData, m.menuKCMImportSheet, m.menuKCMImportTrueType, m.menuKCMExportSheet})
             EXPECT_EQ(item->isEnabled(), e.clear);
         for (QAction* file : {m.menuFileKCMOpen, m.menuFileKCMSave, m.menuFileKCMSaveAs})
             EXPECT_EQ(file->isEnabled(), e.files);

@@ -296,8 +296,7 @@ TEST_F(EditorsDisplayTab, AttributeToolsAskAndSetEveryCell)
             const bool applied = answer == ui::Answer::Yes;
             EXPECT_EQ(tab->isDisplayModified(), applied);
             for (int cell = 0; cell < PalCellCount; ++cell)
-                ASSERT_EQ(state().screen.attributes[cell].*c.flag,
-                          applied ? c.value : screen.attributes[cell].*c.flag)
+                ASSERT_EQ(state().screen.attributes[cell].*c.flag, applied ? c.value : screen.attributes[cell].*c.flag)
                     << cell;
             EXPECT_EQ(((*tab).*c.box)->currentIndex(), applied ? c.value : 1);
             dialogs.clear();
@@ -525,7 +524,7 @@ TEST_F(EditorsDisplayTab, AFailedSaveKeepsTheFlagAndAsksForANameNextTime)
     dialogs.enter(unwritable);
     menus.display.menuFileKDMSaveAs->trigger();
     EXPECT_EQ(takeTexts(), QStringList({"Error - Can't save to Display Memory data file: " + unwritable +
-                                      "\nNo such file or directory."}));
+                                        "\nNo such file or directory."}));
     EXPECT_TRUE(tab->isDisplayModified());
     EXPECT_EQ(tab->edCharFile->text(), "defaultDM.kdm");
     EXPECT_EQ(savedDialogsShown, 0);
@@ -642,8 +641,8 @@ TEST_F(EditorsDisplayTab, MenusFollowThePage)
         bool tools, files;
         QKeySequence shortcut;
     } cases[] = {
-        {PageShown::OwnPage, true, true, ctrlS},    {PageShown::RegisterAccess, false, true, ctrlS},
-        {PageShown::OtherPage, false, false, {}},   {PageShown::RegisterAccess, false, false, {}},
+        {PageShown::OwnPage, true, true, ctrlS},  {PageShown::RegisterAccess, false, true, ctrlS},
+        {PageShown::OtherPage, false, false, {}}, {PageShown::RegisterAccess, false, false, {}},
         {PageShown::OtherPage, false, false, {}},
     };
     for (const auto& c : cases) {
@@ -669,7 +668,10 @@ protected:
         tab->FocusScreen();
     }
 
-    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(tab->imCmbDispAll, key, modifiers); }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(tab->imCmbDispAll, key, modifiers);
+    }
     // Each character as a key of a keyboard that has it.
     void type(const QString& text)
     {
@@ -690,7 +692,9 @@ TEST_F(EditorsDisplayKeys, TypingWritesWhatTheScreenTextCommandWouldAndIsOneUndo
     EXPECT_TRUE(tab->cbCmbCharBg->isEnabled()) << "the first cell is shown";
     type(QString::fromUtf8("HELLO 21\u00B0C\u20AC"));
     QString reason;
-    const auto text = ScreenFromText("HELLO 21\xC2\xB0""C", VideoStandard::PAL, reason);
+    const auto text = ScreenFromText("HELLO 21\xC2\xB0"
+                                     "C",
+                                     VideoStandard::PAL, reason);
     ASSERT_TRUE(text);
     EXPECT_EQ(row(0, 10), QByteArray(reinterpret_cast<const char*>(text->codes.data()), 10));
     EXPECT_EQ(state().screen.codes[10], 10) << "a character outside Latin-1 is not typed";
@@ -715,10 +719,10 @@ TEST_F(EditorsDisplayKeys, KeysMoveTheCursorAndErase)
         Qt::Key key;
         int to;
     } moves[] = {
-        {"Right", 0, Qt::Key_Right, 1},       {"Left at the row start", 30, Qt::Key_Left, 30},
-        {"Down", 3, Qt::Key_Down, 33},        {"Up", 33, Qt::Key_Up, 3},
-        {"End", 31, Qt::Key_End, 59},         {"Home", 59, Qt::Key_Home, 30},
-        {"Enter", 47, Qt::Key_Return, 60},    {"Down in the last row", 470, Qt::Key_Down, 470},
+        {"Right", 0, Qt::Key_Right, 1},    {"Left at the row start", 30, Qt::Key_Left, 30},
+        {"Down", 3, Qt::Key_Down, 33},     {"Up", 33, Qt::Key_Up, 3},
+        {"End", 31, Qt::Key_End, 59},      {"Home", 59, Qt::Key_Home, 30},
+        {"Enter", 47, Qt::Key_Return, 60}, {"Down in the last row", 470, Qt::Key_Down, 470},
     };
     for (const auto& m : moves) {
         selectCell(m.from);

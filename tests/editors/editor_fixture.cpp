@@ -42,10 +42,9 @@ BuilderMenus::BuilderMenus()
     QMenu* displayTools = bar.addMenu("Display_Memory_Tools");
     QMenu* characterTools = bar.addMenu("Character_Memory_Tools");
     auto item = [](QMenu* menu) { return menu->addAction("item"); };
-    display = {item(file),         item(file),         item(file),         displayTools,
-               item(displayTools), item(displayTools), item(displayTools), item(displayTools),
-               item(displayTools), item(displayTools), item(displayTools), item(displayTools),
-               item(displayTools)};
+    display = {item(file),         item(file),         item(file),         displayTools,       item(displayTools),
+               item(displayTools), item(displayTools), item(displayTools), item(displayTools), item(displayTools),
+               item(displayTools), item(displayTools), item(displayTools)};
     display.menuKDMNTSC->setCheckable(true);
     display.menuKDMPAL->setCheckable(true);
     character = {item(file),           item(file),           item(file),           characterTools,

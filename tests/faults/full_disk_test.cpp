@@ -76,7 +76,9 @@ TEST(FaultsFullDisk, SavesFailWholeAndSayWhy)
     kitsim::ChipState state;
     const Save saves[] = {
         {"font", "font.kcm", "Error - Can't save to font data file: %1",
-         [&](const QString& path) { return kit::SaveResult{kit::ShowFailure(kit::SaveCharacterPixels(*font, path)), {}}; }},
+         [&](const QString& path) {
+             return kit::SaveResult{kit::ShowFailure(kit::SaveCharacterPixels(*font, path)), {}};
+         }},
         {"screen", "screen.kdm", "Error - Can't save to Display Memory data file: %1",
          [&](const QString& path) {
              return kit::SaveResult{
@@ -92,7 +94,8 @@ TEST(FaultsFullDisk, SavesFailWholeAndSayWhy)
     for (const Save& save : saves) {
         for (const rlim_t bytes : room) {
             for (const bool existing : {false, true}) {
-                SCOPED_TRACE(testing::Message() << save.what << ", room " << bytes << (existing ? ", over a file" : ""));
+                SCOPED_TRACE(testing::Message()
+                             << save.what << ", room " << bytes << (existing ? ", over a file" : ""));
                 QTemporaryDir dir;
                 const QString path = dir.filePath(save.fileName);
                 if (existing) {

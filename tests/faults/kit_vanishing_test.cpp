@@ -31,7 +31,8 @@ protected:
         fontFile = dir.filePath("font.kcm");
         ASSERT_TRUE(faults::WriteFile(fontFile, faults::PatternFontFile()));
         screenFile = dir.filePath("screen.kdm");
-        ASSERT_TRUE(faults::WriteFile(screenFile, "KRT2910\r\nNTSC\r\nfont.kcm\r\n" + QByteArray("65\r\n0\r\n").repeated(390)));
+        ASSERT_TRUE(
+            faults::WriteFile(screenFile, "KRT2910\r\nNTSC\r\nfont.kcm\r\n" + QByteArray("65\r\n0\r\n").repeated(390)));
     }
 
     // The tab's upload of the font file, then a status poll and a screen upload on the dead line.

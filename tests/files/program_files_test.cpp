@@ -31,7 +31,8 @@ bool WriteFile(const QByteArray& path, const QByteArray& bytes)
     FILE* file = std::fopen(path.constData(), "wb");
     if (!file)
         return false;
-    const bool written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) == std::size_t(bytes.size());
+    const bool written =
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) == std::size_t(bytes.size());
     return std::fclose(file) == 0 && written;
 }
 
@@ -101,7 +102,8 @@ TEST_F(FilesPrograms, RenderRefusesWhatIsNoRegularFileAtOnce)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const ByteProgramRun run = Ctl(QByteArrayList{"render"} + c.arguments + QByteArrayList{"--out", path("out.png")});
+        const ByteProgramRun run =
+            Ctl(QByteArrayList{"render"} + c.arguments + QByteArrayList{"--out", path("out.png")});
         EXPECT_EQ(run.exitCode, 3);
         EXPECT_EQ(run.err, "krt2910ctl: " + c.line + "\n");
         EXPECT_EQ(KindOf(path("out.png")), '-');
@@ -156,12 +158,20 @@ TEST_F(FilesPrograms, RenderReadsEachFileOnce)
 TEST_F(FilesPrograms, RenderTakesNamesThatAreNotUtf8)
 {
     ASSERT_TRUE(WriteFile(path("police \xe9t\xe9.kcm"), ReadFile(Bytes(defaultFont))));
-    ASSERT_TRUE(WriteFile(path("\xe9" "cran.kdm"), Screen("police \xe9t\xe9.kcm")));
-    const ByteProgramRun run = Ctl({"render", path("\xe9" "cran.kdm"), "--out", path("sortie \xe9.png")});
+    ASSERT_TRUE(WriteFile(path("\xe9"
+                               "cran.kdm"),
+                          Screen("police \xe9t\xe9.kcm")));
+    const ByteProgramRun run = Ctl({"render",
+                                    path("\xe9"
+                                         "cran.kdm"),
+                                    "--out", path("sortie \xe9.png")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(ReadFile(path("sortie \xe9.png")).startsWith("\x89PNG"));
     // The folder's tidy-up reads names as UTF-8: these go first.
-    for (const char* name : {"police \xe9t\xe9.kcm", "\xe9" "cran.kdm", "sortie \xe9.png"})
+    for (const char* name : {"police \xe9t\xe9.kcm",
+                             "\xe9"
+                             "cran.kdm",
+                             "sortie \xe9.png"})
         ::unlink(path(name).constData());
 }
 
@@ -224,15 +234,30 @@ TEST_F(FilesPrograms, EverySaveOnAFullDiskFailsAndSaysWhy)
         int status;
         QByteArray error;
     } cases[] = {
-        {CTL_PATH, {"font-export", path("font.kcm"), "--out"}, path("old.png"), 3,
+        {CTL_PATH,
+         {"font-export", path("font.kcm"), "--out"},
+         path("old.png"),
+         3,
          "krt2910ctl: " + path("old.png") + ": cannot be written (" + tooLarge + ")\n"},
-        {CTL_PATH, {"font-import", path("sheet.png"), "--out"}, path("old.kcm"), 3,
+        {CTL_PATH,
+         {"font-import", path("sheet.png"), "--out"},
+         path("old.kcm"),
+         3,
          "krt2910ctl: " + path("old.kcm") + ": cannot be written (" + tooLarge + ")\n"},
-        {CTL_PATH, {"screen-from-text", path("text.txt"), "--out"}, path("old.kdm"), 3,
+        {CTL_PATH,
+         {"screen-from-text", path("text.txt"), "--out"},
+         path("old.kdm"),
+         3,
          "krt2910ctl: " + path("old.kdm") + ": cannot be written (" + tooLarge + ")\n"},
-        {KITSIM_PATH, {"--png"}, path("old.png"), 2,
+        {KITSIM_PATH,
+         {"--png"},
+         path("old.png"),
+         2,
          "krt2910-kitsim: the picture cannot be written to " + path("old.png") + ": " + tooLarge + "\n"},
-        {KITSIM_PATH, {"--state"}, path("old.json"), 2,
+        {KITSIM_PATH,
+         {"--state"},
+         path("old.json"),
+         2,
          "krt2910-kitsim: the state cannot be written to " + path("old.json") + ": " + tooLarge + "\n"},
     };
     for (const auto& c : cases) {
@@ -272,8 +297,7 @@ TEST_F(FilesPrograms, NamesReachTheTerminalEscaped)
         EXPECT_FALSE(run.err.contains('\x1b'));
         EXPECT_FALSE(run.err.contains('\x07'));
     }
-    const ByteProgramRun simulator =
-        RunProgramWithBytes(KITSIM_PATH, {"--png", path("missing \xe9\x1b[2J/chip.png")});
+    const ByteProgramRun simulator = RunProgramWithBytes(KITSIM_PATH, {"--png", path("missing \xe9\x1b[2J/chip.png")});
     EXPECT_EQ(simulator.exitCode, 2);
     EXPECT_TRUE(simulator.err.contains("the picture cannot be written to " + path("missing \\xe9\\x1b[2J/chip.png")))
         << simulator.err.toStdString();

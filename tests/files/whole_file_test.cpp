@@ -67,7 +67,8 @@ struct Save {
 };
 
 const Save synced[] = {
-    {"whole file", [](const QString& name, const QByteArray& bytes) { return SaveWholeFile(name, bytes, Durability::Synced); }},
+    {"whole file",
+     [](const QString& name, const QByteArray& bytes) { return SaveWholeFile(name, bytes, Durability::Synced); }},
     {"private file", [](const QString& name, const QByteArray& bytes) { return SavePrivateFile(name, bytes); }},
 };
 
@@ -97,9 +98,8 @@ TEST_F(FilesWholeFile, ASyncThatFailsFailsTheSave)
         EXPECT_EQ(Contents(path("file")), "old");
         EXPECT_EQ(names(), QStringList{"file"});
     }
-    const ChildEnd unsynced = RunInChild([&] {
-        return FailEverySync() && SaveWholeFile(path("file"), "new", Durability::Unsynced) ? 0 : 1;
-    });
+    const ChildEnd unsynced =
+        RunInChild([&] { return FailEverySync() && SaveWholeFile(path("file"), "new", Durability::Unsynced) ? 0 : 1; });
     EXPECT_EQ(unsynced.exitCode, 0);
     EXPECT_EQ(Contents(path("file")), "new");
 }
@@ -121,7 +121,8 @@ TEST_F(FilesWholeFile, TheFileBeingWrittenIsNoMoreReadableThanTheOldOne)
         ASSERT_EQ(end.signal, SIGXFSZ);
         const QStringList left = names().filter(QRegularExpression("^\\.file\\."));
         ASSERT_EQ(left.size(), 1) << names().join(' ').toStdString();
-        EXPECT_EQ(StatusOf(path(left.front())).st_mode & 07777 & ~mode, 0u) << std::oct << StatusOf(path(left.front())).st_mode;
+        EXPECT_EQ(StatusOf(path(left.front())).st_mode & 07777 & ~mode, 0u)
+            << std::oct << StatusOf(path(left.front())).st_mode;
         EXPECT_EQ(Contents(path("file")), "old");
         QFile::remove(path(left.front()));
     }

@@ -43,8 +43,8 @@ TEST(FontDefaultFiles, WorkingFolderFirstThenTheProgramsFolderThenTheDataFolder)
                 ASSERT_TRUE(QFile(folder->filePath("defaultCM.kcm")).open(QIODevice::WriteOnly));
             }
         }
-        const QString expected[] = {"defaultCM.kcm", program.filePath("defaultCM.kcm"),
-                                    data.filePath("defaultCM.kcm"), "defaultCM.kcm"};
+        const QString expected[] = {"defaultCM.kcm", program.filePath("defaultCM.kcm"), data.filePath("defaultCM.kcm"),
+                                    "defaultCM.kcm"};
         EXPECT_EQ(DefaultFilePath("defaultCM.kcm", {program.path(), data.path()}), expected[c.expected]) << c.name;
         ASSERT_TRUE(QDir::setCurrent(previous));
     }

@@ -75,12 +75,18 @@ TEST(FontSheet, ColoursReadByAlphaThenLuminance)
         PixelCode code;
     };
     const Case cases[] = {
-        {qRgba(255, 255, 255, 127), PixelCode::Transparent}, {qRgba(255, 255, 255, 128), PixelCode::White},
-        {qRgba(0, 0, 0, 0), PixelCode::Transparent},         {qRgba(0, 0, 0, 128), PixelCode::Black},
-        {qRgb(171, 171, 171), PixelCode::White},             {qRgb(170, 170, 170), PixelCode::Transparent},
-        {qRgb(128, 128, 128), PixelCode::Transparent},       {qRgb(85, 85, 85), PixelCode::Transparent},
-        {qRgb(84, 84, 84), PixelCode::Black},                {qRgb(255, 255, 0), PixelCode::White},
-        {qRgb(0, 0, 255), PixelCode::Black},                 {qRgb(255, 0, 0), PixelCode::Transparent},
+        {qRgba(255, 255, 255, 127), PixelCode::Transparent},
+        {qRgba(255, 255, 255, 128), PixelCode::White},
+        {qRgba(0, 0, 0, 0), PixelCode::Transparent},
+        {qRgba(0, 0, 0, 128), PixelCode::Black},
+        {qRgb(171, 171, 171), PixelCode::White},
+        {qRgb(170, 170, 170), PixelCode::Transparent},
+        {qRgb(128, 128, 128), PixelCode::Transparent},
+        {qRgb(85, 85, 85), PixelCode::Transparent},
+        {qRgb(84, 84, 84), PixelCode::Black},
+        {qRgb(255, 255, 0), PixelCode::White},
+        {qRgb(0, 0, 255), PixelCode::Black},
+        {qRgb(255, 0, 0), PixelCode::Transparent},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SheetPixelCode(c.colour), c.code) << std::hex << c.colour;

@@ -114,10 +114,22 @@ TEST(FontGlyphRendering, EditorSquaresAndGrid)
     EXPECT_EQ(zoomed, loaded);
 
     ExpectSpots(loaded, {
-                            {1, 1, White},       {12, 12, White},     {0, 0, Black},     {13, 1, Black},
-                            {1, 13, Black},      {14, 1, Gray},       {25, 12, Gray},    {144, 1, Black},
-                            {142, 1, Gray},      {155, 12, Black},    {1, 222, Black},   {144, 222, White},
-                            {155, 233, White},   {156, 233, Black},   {155, 234, Black}, {156, 234, Black},
+                            {1, 1, White},
+                            {12, 12, White},
+                            {0, 0, Black},
+                            {13, 1, Black},
+                            {1, 13, Black},
+                            {14, 1, Gray},
+                            {25, 12, Gray},
+                            {144, 1, Black},
+                            {142, 1, Gray},
+                            {155, 12, Black},
+                            {1, 222, Black},
+                            {144, 222, White},
+                            {155, 233, White},
+                            {156, 233, Black},
+                            {155, 234, Black},
+                            {156, 234, Black},
                         });
     for (int i = 0; i <= 156; i += 13)
         for (int y = 0; y < 235; ++y)
@@ -176,8 +188,8 @@ TEST(FontGlyphRendering, DisplayZoomCentre)
     struct Case {
         int cell;
         int centre;
-    } cases[] = {{0, 31}, {479, 448}, {45, 45}, {29, 58}, {30, 31}, {59, 58}, {450, 421}, {449, 448}, {31, 31},
-                 {420, 421}};
+    } cases[] = {{0, 31},  {479, 448}, {45, 45},   {29, 58}, {30, 31},
+                 {59, 58}, {450, 421}, {449, 448}, {31, 31}, {420, 421}};
     for (const auto& c : cases)
         EXPECT_EQ(DisplayZoomCentre(c.cell), c.centre) << c.cell;
 }
@@ -232,10 +244,22 @@ TEST(FontGlyphRendering, ZoomPixelsAreThreeByThreeSquares)
     QImage picture = WhitePicture(DisplayZoomSize);
     DrawDisplayZoom(picture, 100, codes, *font);
     ExpectSpots(picture, {
-                             {1, 1, White},     {3, 3, White},     {4, 1, Gray},      {1, 4, Gray},
-                             {34, 1, Black},    {36, 3, Black},    {0, 0, Black},     {37, 1, Black},
-                             {108, 162, White}, {110, 164, White}, {107, 162, Gray},  {111, 165, Black},
-                             {111, 164, Black}, {110, 165, Black}, {75, 111, White},  {74, 110, Black},
+                             {1, 1, White},
+                             {3, 3, White},
+                             {4, 1, Gray},
+                             {1, 4, Gray},
+                             {34, 1, Black},
+                             {36, 3, Black},
+                             {0, 0, Black},
+                             {37, 1, Black},
+                             {108, 162, White},
+                             {110, 164, White},
+                             {107, 162, Gray},
+                             {111, 165, Black},
+                             {111, 164, Black},
+                             {110, 165, Black},
+                             {75, 111, White},
+                             {74, 110, Black},
                          });
 }
 
@@ -245,9 +269,8 @@ TEST(FontGlyphRendering, PointerOnTheCharacterList)
         QPoint position;
         std::optional<int> glyph;
     } cases[] = {
-        {{0, 0}, 0},      {{1, 1}, 0},       {{17, 23}, 0},     {{18, 0}, 1},     {{2, 24}, 16},
-        {{255, 351}, 255}, {{256, 352}, 255}, {{257, 10}, {}},   {{10, 353}, {}},  {{-20, 0}, {}},
-        {{0, -30}, {}},
+        {{0, 0}, 0},       {{1, 1}, 0},     {{17, 23}, 0},   {{18, 0}, 1},   {{2, 24}, 16},  {{255, 351}, 255},
+        {{256, 352}, 255}, {{257, 10}, {}}, {{10, 353}, {}}, {{-20, 0}, {}}, {{0, -30}, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CharacterListGlyphAt(c.position), c.glyph) << c.position.x() << "," << c.position.y();
@@ -259,9 +282,8 @@ TEST(FontGlyphRendering, PointerOnTheGlyphEditor)
         QPoint position;
         std::optional<QPoint> pixel;
     } cases[] = {
-        {{0, 0}, QPoint(0, 0)},     {{12, 12}, QPoint(0, 0)},     {{13, 0}, QPoint(1, 0)},
-        {{155, 233}, QPoint(11, 17)}, {{156, 100}, {}},           {{100, 234}, {}},
-        {{-20, 0}, {}},
+        {{0, 0}, QPoint(0, 0)}, {{12, 12}, QPoint(0, 0)}, {{13, 0}, QPoint(1, 0)}, {{155, 233}, QPoint(11, 17)},
+        {{156, 100}, {}},       {{100, 234}, {}},         {{-20, 0}, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GlyphEditorPixelAt(c.position), c.pixel) << c.position.x() << "," << c.position.y();
@@ -273,8 +295,8 @@ TEST(FontGlyphRendering, PointerOnTheDisplayScreen)
         QPoint position;
         std::optional<int> cell;
     } cases[] = {
-        {{0, 0}, 0},     {{12, 18}, 0},   {{13, 19}, 31},  {{389, 303}, 479}, {{389, 0}, 29},
-        {{390, 0}, {}},  {{0, 304}, {}},  {{-14, 0}, {}},
+        {{0, 0}, 0},    {{12, 18}, 0},  {{13, 19}, 31}, {{389, 303}, 479},
+        {{389, 0}, 29}, {{390, 0}, {}}, {{0, 304}, {}}, {{-14, 0}, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DisplayScreenCellAt(c.position), c.cell) << c.position.x() << "," << c.position.y();

@@ -58,16 +58,15 @@ struct Reader {
 };
 
 const Reader Readers[] = {
-    {"LoadCharacterPixels", [](CharacterPixelImage& p, CharacterMemoryImage&, const QString& f) {
-         return ShowFailure(LoadCharacterPixels(p, f));
-     }},
-    {"LoadDisplayFont", [](CharacterPixelImage& p, CharacterMemoryImage&, const QString& f) {
+    {"LoadCharacterPixels", [](CharacterPixelImage& p, CharacterMemoryImage&,
+                               const QString& f) { return ShowFailure(LoadCharacterPixels(p, f)); }},
+    {"LoadDisplayFont",
+     [](CharacterPixelImage& p, CharacterMemoryImage&, const QString& f) {
          QString used;
          return LoadDisplayFontShown(p, f, used);
      }},
-    {"ReadCharacterMemoryFile", [](CharacterPixelImage&, CharacterMemoryImage& m, const QString& f) {
-         return ShowFailure(ReadCharacterMemoryFile(m, f));
-     }},
+    {"ReadCharacterMemoryFile", [](CharacterPixelImage&, CharacterMemoryImage& m,
+                                   const QString& f) { return ShowFailure(ReadCharacterMemoryFile(m, f)); }},
 };
 
 TEST_F(FontKcmFile, HeaderIsTheExactFirstToken)
@@ -133,8 +132,8 @@ TEST_F(FontKcmFile, FilesThatCannotBeOpened)
     const struct {
         QString name;
         bool regular;
-    } cases[] = {{path("missing.kcm"), true}, {path("folder.kcm"), false}, {path("fifo.kcm"), false},
-                 {path("null.kcm"), false}};
+    } cases[] = {
+        {path("missing.kcm"), true}, {path("folder.kcm"), false}, {path("fifo.kcm"), false}, {path("null.kcm"), false}};
     for (const auto& c : cases) {
         if (c.name == path("null.kcm") && !withDevice)
             continue;
@@ -389,7 +388,8 @@ TEST_F(FontKcmFile, FailedSaveReportsAndKeepsTheOldFile)
     const struct {
         QString name;
         const char* reason;
-    } unwritable[] = {{path("folder.kcm"), "Is a directory."}, {path("no such folder/font.kcm"), "No such file or directory."}};
+    } unwritable[] = {{path("folder.kcm"), "Is a directory."},
+                      {path("no such folder/font.kcm"), "No such file or directory."}};
     for (const auto& c : unwritable) {
         dialogs.clear();
         EXPECT_FALSE(ShowFailure(SaveCharacterPixels(PatternImage(), c.name)));
@@ -430,9 +430,9 @@ protected:
         EXPECT_EQ(dialogs.shown()[at].type, ui::MessageType::Warning);
         EXPECT_EQ(dialogs.shown()[at].caption, "KRT2910EVKIT");
         EXPECT_EQ(dialogs.shown()[at].buttons, ui::Buttons::Ok);
-        EXPECT_EQ(dialogs.shown()[at].text,
-                  "Character Memory file at " + name + " could not be found.\ndefaultCM.kcm will be used instead." +
-                      (regular ? QString() : "\n" + name + " is not a regular file."));
+        EXPECT_EQ(dialogs.shown()[at].text, "Character Memory file at " + name +
+                                                " could not be found.\ndefaultCM.kcm will be used instead." +
+                                                (regular ? QString() : "\n" + name + " is not a regular file."));
     }
 
     QString previous;
@@ -447,7 +447,8 @@ TEST_F(FontDisplayFontFallback, MissingFontFallsBackToTheDefault)
     QStringList notRegular = {path("folder.kcm"), path("fifo.kcm")};
     if (odd_files::MakeNullDevice(path("null.kcm")))
         notRegular << path("null.kcm");
-    const QStringList names = QStringList{path("missing.kcm"), "<none>", " "} + notRegular + QStringList{"defaultCM.kcm"};
+    const QStringList names =
+        QStringList{path("missing.kcm"), "<none>", " "} + notRegular + QStringList{"defaultCM.kcm"};
     for (const auto& name : names) {
         SCOPED_TRACE(name.toStdString());
         dialogs.clear();

@@ -14,7 +14,8 @@ TEST(InstallFileNames, EveryNameRoundTripsAndUtf8ReadsAsText)
         QString utf8Text;
     } cases[] = {
         {"ASCII", "KRT2910", "KRT2910"},
-        {"UTF-8", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82", QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82")},
+        {"UTF-8", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82",
+         QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x99\x82")},
         {"Latin-1", "caf\xE9", {}},
         {"a lone continuation byte", "a\x80z", {}},
         {"an overlong form", "\xC0\xAF", {}},

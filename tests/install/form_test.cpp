@@ -80,8 +80,8 @@ class InstallForm : public ::testing::Test {
 protected:
     RedirectedLocations dir;
     ui::ScriptedDialogs dialogs;
-    Disk disk = install_test::makeDisk(
-        dir, install_test::diskMain + install_test::diskSections + "[Tested]\n" + testOs.toUtf8() + "=Supported\n");
+    Disk disk = install_test::makeDisk(dir, install_test::diskMain + install_test::diskSections + "[Tested]\n" +
+                                                testOs.toUtf8() + "=Supported\n");
 };
 
 TEST_F(InstallForm, ModeTexts)
@@ -103,9 +103,10 @@ TEST_F(InstallForm, ModeTexts)
         QString folder;
         QString diskVersion;
     } cases[] = {
-        {"install", disk.program, "", false, "Install Torva Evaluation Kit Software", "Install", "Exit Without Installing",
-         "This install program copies files and creates shortcut icons on the Start Menu.",
-         "Files will be copied to a new folder called:", "Icons will be created under the Start Menu, in a group called:",
+        {"install", disk.program, "", false, "Install Torva Evaluation Kit Software", "Install",
+         "Exit Without Installing", "This install program copies files and creates shortcut icons on the Start Menu.",
+         "Files will be copied to a new folder called:",
+         "Icons will be created under the Start Menu, in a group called:",
          "Click the Install button to begin copying files.", "/proposed/Kit", "Torva EVKIT version 1.0"},
         {"remove", dir.windowsFolder() + "/UnTorva.exe", installed + "/UNINST.INI", true,
          "Remove Torva Evaluation Kit Software", "Remove", "Exit Without Removing",
@@ -168,7 +169,8 @@ TEST_F(InstallForm, ProposedFolderInTheHomeFolder)
 TEST_F(InstallForm, ManifestThatCannotBeUsedEndsWithExitCode2)
 {
     const QString notFound = "Error: Torva EV Kit installer can't find UNINST.INI file.\n%1 was not found.";
-    const QString incomplete = "Error: Torva EV Kit installer can't find UNINST.INI file.\n%1 has no [Main] Path or Group.";
+    const QString incomplete =
+        "Error: Torva EV Kit installer can't find UNINST.INI file.\n%1 has no [Main] Path or Group.";
     const struct {
         const char* what;
         QString commandLine;
@@ -261,8 +263,9 @@ TEST_F(InstallForm, InstallAfterAFailedCheckReportsTheFailure)
     EXPECT_EQ(form.failureText(), "Error: missing file missing.dat");
     EXPECT_EQ(form.RunProgressBar->value(), form.RunProgressBar->maximum());
     form.ActionButton->click();
-    EXPECT_EQ(dialogs.texts().last(), "Installation failed.\nError: missing file missing.dat\nmissing.dat was not copied: "
-                                          + QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_EQ(dialogs.texts().last(),
+              "Installation failed.\nError: missing file missing.dat\nmissing.dat was not copied: " +
+                  QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_EQ(dialogs.shown().back().caption, "Torva EVKIT version 1.0");
 }
 
@@ -277,7 +280,9 @@ TEST_F(InstallForm, ShowEventListsTestedPlatformsAndWarnsAboutTheRunningOne)
     } cases[] = {
         {"not listed", "", {}, {"This software has not been tested on " + os + "."}},
         {"supported", os.toUtf8() + " edition=Supported\n", {"PASS: " + os + " edition"}, {}},
-        {"unsupported", "Other=Supported\n" + os.toUtf8() + "=Unsupported\n", {"PASS: Other", "FAIL: " + os},
+        {"unsupported",
+         "Other=Supported\n" + os.toUtf8() + "=Unsupported\n",
+         {"PASS: Other", "FAIL: " + os},
          {"This software does not support " + os + "."}},
     };
     for (const auto& c : cases) {
@@ -319,7 +324,8 @@ TEST_F(InstallForm, EmptiedFolderIsRefusedAndTheWindowStaysOpen)
     form.FolderNameEdit->clear();
     form.ActionButton->click();
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(dialogs.texts(), QStringList({"The destination folder is empty. Enter the folder for the program files."}));
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({"The destination folder is empty. Enter the folder for the program files."}));
     EXPECT_FALSE(QFileInfo::exists(dir.windowsFolder() + "/UnTorva.exe"));
     form.close();
 }
@@ -423,9 +429,9 @@ TEST_F(InstallForm, InstallThenTheRegisteredUninstallCommandLeaveOnlyTheUninstal
               0);
     EXPECT_EQ(dialogs.texts().last(), "Installation is complete.");
     EXPECT_TRUE(QFileInfo::exists(destination + "/KRT2910"));
-    const auto command = install::readRegistry(install::RegistryRoot::LocalMachine)
-                             .tree.value("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Torva EVKIT",
-                                         "UninstallString");
+    const auto command =
+        install::readRegistry(install::RegistryRoot::LocalMachine)
+            .tree.value("Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Torva EVKIT", "UninstallString");
     ASSERT_TRUE(command.has_value());
     const QString uninstaller = dir.windowsFolder() + "/UnTorva.exe";
     ASSERT_TRUE(command->startsWith(uninstaller + ' '));

@@ -75,8 +75,8 @@ TEST(InstallIniFile, LongValuesAreCut)
 TEST(InstallIniFile, SectionValuesInFileOrderOncePerKeyWithoutEmptyValues)
 {
     RedirectedLocations dir;
-    IniFile ini(writeFile(dir.path("m.ini"),
-                          "[Main]\nPath=C\nFILE2=b,B\nRUN1=\nfile1=a,A\nFILE2=again,X\n[Other]\nFILE3=c\n"));
+    IniFile ini(
+        writeFile(dir.path("m.ini"), "[Main]\nPath=C\nFILE2=b,B\nRUN1=\nfile1=a,A\nFILE2=again,X\n[Other]\nFILE3=c\n"));
     EXPECT_EQ(ini.readSectionValues("main"), QStringList({"Path=C", "FILE2=b,B", "file1=a,A"}));
 }
 
@@ -122,15 +122,21 @@ TEST(InstallIniFile, WriteCreatesFileAndSection)
 TEST(InstallIniFile, EightBitTextReadsAndWritesByteForByte)
 {
     RedirectedLocations dir;
-    const QByteArray before = "[Main]\r\nPath=/old\r\nFILE1=caf\xE9.txt,Caf\xE9\n\xFF\xFE junk \x80\r\n[Tested]\nD\xE9" "bian=Supported";
+    const QByteArray before = "[Main]\r\nPath=/old\r\nFILE1=caf\xE9.txt,Caf\xE9\n\xFF\xFE junk \x80\r\n[Tested]\nD\xE9"
+                              "bian=Supported";
     IniFile ini(writeFile(dir.path("m.ini"), before));
     EXPECT_EQ(ini.readString("Main", "FILE1", {}), QString::fromLatin1("caf\xE9.txt,Caf\xE9"));
-    EXPECT_EQ(ini.readSectionValues("Tested"), QStringList({QString::fromLatin1("D\xE9" "bian=Supported")}));
+    EXPECT_EQ(ini.readSectionValues("Tested"), QStringList({QString::fromLatin1("D\xE9"
+                                                                                "bian=Supported")}));
     ASSERT_TRUE(ini.writeString("Main", "Path", QString::fromLatin1("/new/\xC3\xA9")));
-    EXPECT_EQ(readFile(ini.fileName()), "[Main]\r\nPath=/new/\xC3\xA9\r\nFILE1=caf\xE9.txt,Caf\xE9\n\xFF\xFE junk \x80\r\n"
-                                        "[Tested]\nD\xE9" "bian=Supported");
+    EXPECT_EQ(readFile(ini.fileName()),
+              "[Main]\r\nPath=/new/\xC3\xA9\r\nFILE1=caf\xE9.txt,Caf\xE9\n\xFF\xFE junk \x80\r\n"
+              "[Tested]\nD\xE9"
+              "bian=Supported");
     ASSERT_TRUE(ini.writeString("Tested", "Other", "Unsupported"));
-    EXPECT_TRUE(readFile(ini.fileName()).endsWith("[Tested]\nD\xE9" "bian=Supported\r\nOther=Unsupported\r\n"));
+    EXPECT_TRUE(readFile(ini.fileName())
+                    .endsWith("[Tested]\nD\xE9"
+                              "bian=Supported\r\nOther=Unsupported\r\n"));
 }
 
 // Readers take a repeated key's first occurrence, so the writer must change that one.
@@ -200,7 +206,8 @@ TEST(InstallIniFile, TheFileIsReadOnce)
     RedirectedLocations dir;
     QByteArray text = "[Main]\nPath=/p\nGroup=Kit\n";
     for (int i = 0; i < 1500; ++i)
-        text += "FILE" + QByteArray::number(i) + "=file" + QByteArray::number(i) + ".txt," + QByteArray(100, 'd') + "\n";
+        text +=
+            "FILE" + QByteArray::number(i) + "=file" + QByteArray::number(i) + ".txt," + QByteArray(100, 'd') + "\n";
     text += "[Size]\nfile7.txt=7\n";
     const IniFile ini(writeFile(dir.path("m.ini"), text));
     const qint64 before = odd_files::BytesReadSoFar();

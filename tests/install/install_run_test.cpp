@@ -116,12 +116,11 @@ TEST_F(InstallRun, WholeInstallThenWholeRemoval)
     EXPECT_EQ(classes.value("Kit.Font\\shell\\open\\command", ""), destination + "/KRT2910 %1");
 
     EXPECT_EQ(conversation.commands,
-              QStringList({"[CreateGroup(\"Torva EVKIT\")][ShowGroup(\"Torva EVKIT\",1)]",
-                           "[ReplaceItem(\"Evaluation Kit\")]",
-                           "[AddItem(\"" + destination + "/KRT2910\",\"Evaluation Kit\")]",
-                           "[ReplaceItem(\"UnInstall\")]",
-                           "[AddItem(" + uninstallCommand + ",\"UnInstall\",\"" + uninstaller + "\",\"0\",\"0\",\"0\",\""
-                               + dir.windowsFolder() + "\")]"}));
+              QStringList(
+                  {"[CreateGroup(\"Torva EVKIT\")][ShowGroup(\"Torva EVKIT\",1)]", "[ReplaceItem(\"Evaluation Kit\")]",
+                   "[AddItem(\"" + destination + "/KRT2910\",\"Evaluation Kit\")]", "[ReplaceItem(\"UnInstall\")]",
+                   "[AddItem(" + uninstallCommand + ",\"UnInstall\",\"" + uninstaller + "\",\"0\",\"0\",\"0\",\"" +
+                       dir.windowsFolder() + "\")]"}));
     EXPECT_TRUE(QFileInfo::exists(desktop_menu::groupFile("Torva EVKIT")));
     EXPECT_TRUE(readFile(desktop_menu::itemFile("Torva EVKIT", "Evaluation Kit"))
                     .contains("\nExec=\"" + destination.toUtf8() + "/KRT2910\"\n"));
@@ -132,8 +131,9 @@ TEST_F(InstallRun, WholeInstallThenWholeRemoval)
     EXPECT_EQ(view.positions, QList<int>({0, 1, 2, 3, 4, 5}));
     EXPECT_TRUE(view.finished);
     EXPECT_EQ(view.statuses.last(), "Finished.");
-    for (const char* status : {"Creating folder...", "Copying file...", "dde done: [ReplaceItem(\"UnInstall\")]",
-                               "Creating shortcut...", "Registering uninstall program...", "Updating uninstall database..."})
+    for (const char* status :
+         {"Creating folder...", "Copying file...", "dde done: [ReplaceItem(\"UnInstall\")]", "Creating shortcut...",
+          "Registering uninstall program...", "Updating uninstall database..."})
         EXPECT_TRUE(view.statuses.contains(status)) << status;
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].text, "Installation is complete.");
@@ -183,7 +183,8 @@ TEST_F(InstallRun, AnInstallThatCopiedNothingLeavesNothingBehind)
     const QString marker = dir.path("launched");
     install_test::makeExecutable(
         writeFile(disk.folder + "/run.sh", QStringLiteral("#!/bin/sh\necho ran > '%1'\n").arg(marker).toUtf8()));
-    disk = install_test::makeDisk(dir, install_test::diskMain + install_test::diskSections + "[PostLaunch]\nRUN1=run.sh\n");
+    disk = install_test::makeDisk(dir,
+                                  install_test::diskMain + install_test::diskSections + "[PostLaunch]\nRUN1=run.sh\n");
     ASSERT_EQ(install(settingsFor(nowhere)), RunOutcome::Finished);
 
     EXPECT_FALSE(QFileInfo::exists(nowhere));
@@ -196,9 +197,9 @@ TEST_F(InstallRun, AnInstallThatCopiedNothingLeavesNothingBehind)
     EXPECT_FALSE(QFileInfo::exists(marker));
     const QString notCopied = "%1 was not copied: " + QString::fromLocal8Bit(std::strerror(ENOENT));
     ASSERT_EQ(dialogs.shown().size(), 1u);
-    EXPECT_EQ(dialogs.shown()[0].text, "Installation failed.\n" + notCopied.arg("KRT2910") + '\n' + notCopied.arg("readme.txt")
-                                           + '\n' + notCopied.arg("help.hlp") + '\n' + notCopied.arg("Uninst.ini")
-                                           + "\nNothing was installed.");
+    EXPECT_EQ(dialogs.shown()[0].text, "Installation failed.\n" + notCopied.arg("KRT2910") + '\n' +
+                                           notCopied.arg("readme.txt") + '\n' + notCopied.arg("help.hlp") + '\n' +
+                                           notCopied.arg("Uninst.ini") + "\nNothing was installed.");
     EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Error);
     EXPECT_EQ(view.statuses.last(), "Finished.");
 }
@@ -229,8 +230,9 @@ TEST_F(InstallRun, FilesThatWereNotCopiedMakeTheInstallAFailure)
     RunSettings settings = settingsFor(destination);
     settings.failureText = "Error: missing file readme.txt";
     install(settings);
-    EXPECT_EQ(dialogs.texts(), QStringList({"Installation failed.\nError: missing file readme.txt\nreadme.txt was not copied: "
-                                            + QString::fromLocal8Bit(std::strerror(ENOENT))}));
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({"Installation failed.\nError: missing file readme.txt\nreadme.txt was not copied: " +
+                           QString::fromLocal8Bit(std::strerror(ENOENT))}));
     EXPECT_TRUE(QFileInfo::exists(destination + "/KRT2910"));
     EXPECT_TRUE(QFileInfo::exists(uninstaller));
 }
@@ -265,10 +267,12 @@ TEST_F(InstallRun, ARemovalElsewhereThanItsManifestsFolderIsRefused)
     writeFile(home + "/.bashrc", "the user's");
     writeFile(home + "/Uninst.ini", "the user's own");
     writeFile(destination + "/readme.txt", "installed");
-    const QByteArray edited = "[Main]\nPath=" + home.toUtf8() + "\nGroup=Torva EVKIT\nFILE1=.bashrc,Shell\n"
+    const QByteArray edited = "[Main]\nPath=" + home.toUtf8() +
+                              "\nGroup=Torva EVKIT\nFILE1=.bashrc,Shell\n"
                               "FILE2=readme.txt,Read me\n[RegKeysToRemove]\nK1=HKCR\\.kcm\n";
     const QString manifest = writeFile(destination + "/Uninst.ini", edited);
-    writeFile(dir.path("elsewhere/Uninst.ini"), "[Main]\nPath=" + destination.toUtf8() + "\nGroup=G\nFILE1=readme.txt,R\n");
+    writeFile(dir.path("elsewhere/Uninst.ini"),
+              "[Main]\nPath=" + destination.toUtf8() + "\nGroup=G\nFILE1=readme.txt,R\n");
     const QString noSuchFolder = dir.path("gone");
     const QString refusedPath = "The installed manifest %1 says the files were installed to \"%2\", which is not the "
                                 "folder that holds it. Nothing was removed.";
@@ -320,12 +324,14 @@ TEST_F(InstallRun, HomeFolderIsExpandedAndARelativeDestinationRefused)
     EXPECT_EQ(dialogs.texts(), QStringList({"Installation is complete."}));
 
     dialogs.clear();
-    const QString refused = "The destination folder \"%1\" is not a full path. Enter a folder that begins with / or ~/.";
+    const QString refused =
+        "The destination folder \"%1\" is not a full path. Enter a folder that begins with / or ~/.";
     for (const QString relative : {"Kit", "./Kit", "~someone/Kit"}) {
         EXPECT_EQ(install(settingsFor(relative)), RunOutcome::Refused) << relative.toStdString();
         EXPECT_EQ(runRemoval(IniFile(expanded + "/Uninst.ini"), settingsFor(relative), conversation, view),
                   RunOutcome::Refused);
-        EXPECT_EQ(dialogs.texts().mid(dialogs.texts().size() - 2), QStringList({refused.arg(relative), refused.arg(relative)}));
+        EXPECT_EQ(dialogs.texts().mid(dialogs.texts().size() - 2),
+                  QStringList({refused.arg(relative), refused.arg(relative)}));
     }
     EXPECT_TRUE(QFileInfo(expanded + "/KRT2910").isFile());
 
@@ -354,7 +360,8 @@ TEST_F(InstallRun, MenuItemsFindTheirFilesWhateverTheNames)
                     .contains("\nExec=\"" + awkwardInExec + "/KRT2910\"\n"));
     const QByteArray quoted = readFile(desktop_menu::itemFile("Torva EVKIT", "Say \"hi\""));
     EXPECT_TRUE(quoted.contains("\nName=Say \"hi\"\n")) << quoted.constData();
-    EXPECT_TRUE(quoted.contains("\nExec=xdg-open \"" + awkwardInExec + "/say \\\\\"hi\\\\\".txt\"\n")) << quoted.constData();
+    EXPECT_TRUE(quoted.contains("\nExec=xdg-open \"" + awkwardInExec + "/say \\\\\"hi\\\\\".txt\"\n"))
+        << quoted.constData();
 }
 
 // Every menu file is UTF-8 without control characters other than tabs and line ends, and a
@@ -367,7 +374,8 @@ void expectValidMenuFiles(const QStringList& folders)
             SCOPED_TRACE(name.toStdString());
             EXPECT_EQ(QString::fromUtf8(bytes).toUtf8(), bytes);
             for (const char c : bytes)
-                EXPECT_FALSE((static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t' && c != '\r') || c == 0x7F);
+                EXPECT_FALSE((static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t' && c != '\r') ||
+                             c == 0x7F);
             QXmlStreamReader xml(bytes);
             while (name.endsWith(".menu") && !xml.atEnd())
                 xml.readNext();
@@ -387,13 +395,22 @@ TEST_F(InstallRun, MenuEntriesThatCannotBeWrittenWholeAreLeftOutAndNamed)
         QStringList leftOut;
         QStringList items;
     } cases[] = {
-        {"a file name that is not UTF-8", "FILE4=caf\xE9.txt,Coffee,ICON\n", "Torva EVKIT",
-         {"The shortcut \"Coffee\" was not made: its command is not UTF-8"}, {"Evaluation Kit", "UnInstall"}},
-        {"a description with a control character", "FILE4=a.txt,Bell\x07,ICON\n", "Torva EVKIT",
+        {"a file name that is not UTF-8",
+         "FILE4=caf\xE9.txt,Coffee,ICON\n",
+         "Torva EVKIT",
+         {"The shortcut \"Coffee\" was not made: its command is not UTF-8"},
+         {"Evaluation Kit", "UnInstall"}},
+        {"a description with a control character",
+         "FILE4=a.txt,Bell\x07,ICON\n",
+         "Torva EVKIT",
          {QString::fromLatin1("The shortcut \"Bell\x07\" was not made: its name holds a control character")},
          {"Evaluation Kit", "UnInstall"}},
-        {"a group with a control character", "", "Torva\x01" "EVKIT",
-         {QString::fromLatin1("The Start Menu group \"Torva\x01" "EVKIT\" was not made: its name holds a control character"),
+        {"a group with a control character",
+         "",
+         "Torva\x01"
+         "EVKIT",
+         {QString::fromLatin1("The Start Menu group \"Torva\x01"
+                              "EVKIT\" was not made: its name holds a control character"),
           "The shortcut \"Evaluation Kit\" was not made: it has no Start Menu group",
           "The shortcut \"UnInstall\" was not made: it has no Start Menu group"},
          {}},
@@ -428,9 +445,9 @@ TEST_F(InstallRun, LongGroupAndItemNamesAreMadeAndRemoved)
 {
     const QString group = QString(300, 'G');
     const QString description = QString(280, 'D');
-    const Disk longNames = install_test::makeDisk(
-        dir, install_test::diskMain + "FILE4=a.txt," + description.toLatin1() + "1,ICON\nFILE5=a.txt," + description.toLatin1()
-                 + "2,ICON\n");
+    const Disk longNames =
+        install_test::makeDisk(dir, install_test::diskMain + "FILE4=a.txt," + description.toLatin1() +
+                                        "1,ICON\nFILE5=a.txt," + description.toLatin1() + "2,ICON\n");
     writeFile(longNames.folder + "/a.txt", "a");
     ASSERT_EQ(runInstall(IniFile(longNames.manifest), settingsFor(destination, group), conversation, view),
               RunOutcome::Finished);
@@ -461,8 +478,10 @@ TEST_F(InstallRun, MenuEntryThatCannotBeSavedIsNamed)
 // it in Latin-1, and the installed copy differs from the disk's only in Path and Group.
 TEST_F(InstallRun, EightBitManifestKeepsItsBytesAndFindsItsFiles)
 {
-    const QByteArray manifest = "[Main]\r\nPath=/proposed/Kit\r\nGroup=Torva EVKIT\r\nFILE1=caf\xE9.txt,Caf\xE9 cr\xE8me\r\n"
-                                "[Tested]\nD\xE9" "bian=Supported";
+    const QByteArray manifest =
+        "[Main]\r\nPath=/proposed/Kit\r\nGroup=Torva EVKIT\r\nFILE1=caf\xE9.txt,Caf\xE9 cr\xE8me\r\n"
+        "[Tested]\nD\xE9"
+        "bian=Supported";
     const Disk latin1 = install_test::makeDisk(dir, manifest);
     const QByteArray fileName = "caf\xE9.txt";
     writeBytesNamed(latin1.folder.toUtf8() + '/' + fileName, "coffee");
@@ -474,8 +493,10 @@ TEST_F(InstallRun, EightBitManifestKeepsItsBytesAndFindsItsFiles)
     EXPECT_TRUE(view.fileNames.contains(QString::fromLatin1("[caf\xE9.txt]")));
     EXPECT_TRUE(view.descriptions.contains(QString::fromLatin1("[Caf\xE9 cr\xE8me]")));
     EXPECT_EQ(readFile(destination + "/Uninst.ini"),
-              "[Main]\r\nPath=" + destination.toUtf8() + "\r\nGroup=Torva EVKIT\r\nFILE1=caf\xE9.txt,Caf\xE9 cr\xE8me\r\n"
-                                                         "[Tested]\nD\xE9" "bian=Supported");
+              "[Main]\r\nPath=" + destination.toUtf8() +
+                  "\r\nGroup=Torva EVKIT\r\nFILE1=caf\xE9.txt,Caf\xE9 cr\xE8me\r\n"
+                  "[Tested]\nD\xE9"
+                  "bian=Supported");
 
     ASSERT_EQ(remove(destination + "/Uninst.ini"), RunOutcome::Finished);
     EXPECT_FALSE(QFileInfo::exists(destination));
@@ -531,13 +552,13 @@ TEST_F(InstallRun, NamesOutsideTheirFolderAreRefused)
     writeFile(dir.path("outside.txt"), "outside");
     writeFile(disk.folder + "/sub/x", "in a sub-folder");
     writeFile(disk.folder + "/notes.txt", "taken for notes.txt\\0b");
-    const Disk unsafe = install_test::makeDisk(dir, install_test::diskMain
-                                                        + "FILE4=../outside.txt,Out,ICON\n"
-                                                          "FILE5=sub/x,Sub\n"
-                                                          "FILE6=..,Dots\n"
-                                                          "FILE7=sub\\x,Back\n"
-                                                        + QByteArray("FILE8=notes.txt\0b,Nul\n", 22)
-                                                        + "[Windows]\nSHELLNEW1=../outside.txt\n");
+    const Disk unsafe = install_test::makeDisk(dir, install_test::diskMain +
+                                                        "FILE4=../outside.txt,Out,ICON\n"
+                                                        "FILE5=sub/x,Sub\n"
+                                                        "FILE6=..,Dots\n"
+                                                        "FILE7=sub\\x,Back\n" +
+                                                        QByteArray("FILE8=notes.txt\0b,Nul\n", 22) +
+                                                        "[Windows]\nSHELLNEW1=../outside.txt\n");
     ASSERT_EQ(runInstall(IniFile(unsafe.manifest), settingsFor(destination), conversation, view), RunOutcome::Finished);
     EXPECT_FALSE(QFileInfo::exists(dir.path("home/outside.txt")));
     EXPECT_FALSE(QFileInfo::exists(destination + "/x"));
@@ -592,8 +613,8 @@ TEST_F(InstallRun, PostLaunchStartsInstalledProgramsAndReportsMissingOnes)
     const QString marker = dir.path("launched");
     install_test::makeExecutable(
         writeFile(disk.folder + "/run.sh", QStringLiteral("#!/bin/sh\necho ran > '%1'\n").arg(marker).toUtf8()));
-    const Disk launching = install_test::makeDisk(dir, install_test::diskMain
-                                                           + "FILE4=run.sh,Runner\n"
+    const Disk launching =
+        install_test::makeDisk(dir, install_test::diskMain + "FILE4=run.sh,Runner\n"
                                                              "[PostLaunch]\nRUN1=run.sh\nRUN2=missing.exe\n");
     ASSERT_EQ(runInstall(IniFile(launching.manifest), settingsFor(destination), conversation, view),
               RunOutcome::Finished);

@@ -21,7 +21,9 @@ using install_test::writeFile;
 // A harmless program: writes its arguments, one a line, into a marker file.
 QString writeRecorder(const QString& path, const QString& marker)
 {
-    writeFile(path, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.part' && /bin/mv '%1.part' '%1'\n").arg(marker).toUtf8());
+    writeFile(path, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1.part' && /bin/mv '%1.part' '%1'\n")
+                        .arg(marker)
+                        .toUtf8());
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return path;
 }

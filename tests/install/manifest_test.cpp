@@ -71,8 +71,7 @@ TEST_P(InstallFileEntryKey, InstallAndDiskCheckTakeTheirEntries)
 INSTANTIATE_TEST_SUITE_P(Keys, InstallFileEntryKey,
                          ::testing::Values(KeyCase{"FILE1=a,A", true, true}, KeyCase{"file2=a,A", true, true},
                                            KeyCase{"FiLe=a,A", true, true}, KeyCase{"XFILE1=a,A", false, true},
-                                           KeyCase{"Path=C:\\FILE", false, false},
-                                           KeyCase{"Version=1", false, false}));
+                                           KeyCase{"Path=C:\\FILE", false, false}, KeyCase{"Version=1", false, false}));
 
 TEST(InstallFileName, OnlyNamesDirectlyInTheFolderArePlain)
 {
@@ -118,8 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RegistryEntryCase{"R1=HKLM\\S,N,a\"b", "HKLM\\S", "N", "ab"},
                       RegistryEntryCase{"R1=HKLM\\S,only data", "HKLM\\S", "", "only data"},
                       RegistryEntryCase{"R1=no commas", "", "", "no commas"},
-                      RegistryEntryCase{"R1=,N,d", "", "N", "d"},
-                      RegistryEntryCase{"R1=K,N,a=b", "K", "N", "a=b"}));
+                      RegistryEntryCase{"R1=,N,d", "", "N", "d"}, RegistryEntryCase{"R1=K,N,a=b", "K", "N", "a=b"}));
 
 TEST(InstallRootPrefix, ExactUpperCasePrefixesOnly)
 {

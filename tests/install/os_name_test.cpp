@@ -50,7 +50,8 @@ TEST(InstallOsName, NameTable)
         {facts(platform::linuxSystem, 6, 1), "Linux"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(detectedOsName(c.facts), c.name) << c.facts.platformId << " " << c.facts.major << "." << c.facts.minor;
+        EXPECT_EQ(detectedOsName(c.facts), c.name)
+            << c.facts.platformId << " " << c.facts.major << "." << c.facts.minor;
 }
 
 TEST(InstallOsName, OperatingSystemLine)

@@ -42,7 +42,8 @@ TEST(InstallDdeCommand, ParsesTheCommandTexts)
         {" [DeleteGroup(\"Kit\")] ", "DeleteGroup(Kit)"},
         {"[ShowGroup]", "ShowGroup()"},
         {"[AddItem(\"/d/say \"\"hi\"\".txt\",\"Say \"\"hi\"\"\")]", "AddItem(/d/say \"hi\".txt|Say \"hi\")"},
-        {"[AddItem(\"/w/UnTorva.exe /d/a, b  c/Uninst.ini\",\"UnInstall\")]", "AddItem(/w/UnTorva.exe /d/a, b  c/Uninst.ini|UnInstall)"},
+        {"[AddItem(\"/w/UnTorva.exe /d/a, b  c/Uninst.ini\",\"UnInstall\")]",
+         "AddItem(/w/UnTorva.exe /d/a, b  c/Uninst.ini|UnInstall)"},
         {"", ""},
         {"CreateGroup(\"Kit\")", "(not commands)"},
         {"[CreateGroup(\"Kit)]", "(not commands)"},
@@ -65,7 +66,9 @@ TEST(InstallCommandLine, ProgramIsTheLongestRunOfWordsNamingAFile)
     } cases[] = {
         {kit + "/KRT2910", kit + "/KRT2910", {}},
         {kit + "/krt2910 -x", kit + "/KRT2910", {"-x"}},
-        {dir.path("UnTorva.exe") + ' ' + kit + "/Uninst.ini", dir.path("UnTorva.exe"), {dir.path("My"), "Kit/Uninst.ini"}},
+        {dir.path("UnTorva.exe") + ' ' + kit + "/Uninst.ini",
+         dir.path("UnTorva.exe"),
+         {dir.path("My"), "Kit/Uninst.ini"}},
         {"\"" + kit + "/KRT2910\" \"a b\"", kit + "/KRT2910", {"a b"}},
         {"xdg-open file", "xdg-open", {"file"}},
         {"/missing/prog arg", "/missing/prog", {"arg"}},
@@ -172,8 +175,8 @@ TEST_F(InstallProgramManager, ItemsAreAddedReplacedAndDeletedWithTheGroup)
     programManager.execute("[AddItem(\"" + program + "\",\"Evaluation Kit\")]");
     const QString item = desktop_menu::itemFile("Kit", "Evaluation Kit");
     EXPECT_TRUE(item.startsWith(dir.dataHome() + "/applications/krt2910-Kit-"));
-    EXPECT_EQ(readFile(item), "[Desktop Entry]\nType=Application\nName=Evaluation Kit\nExec=\"" + program.toUtf8()
-                                  + "\"\nPath=" + dir.path("My Kit").toUtf8() + "\nCategories=X-KRT2910-Kit;\n");
+    EXPECT_EQ(readFile(item), "[Desktop Entry]\nType=Application\nName=Evaluation Kit\nExec=\"" + program.toUtf8() +
+                                  "\"\nPath=" + dir.path("My Kit").toUtf8() + "\nCategories=X-KRT2910-Kit;\n");
 
     programManager.execute("[ReplaceItem(\"Evaluation Kit\")]");
     EXPECT_FALSE(QFileInfo::exists(item));
@@ -197,8 +200,8 @@ TEST_F(InstallProgramManager, UninstallItemStartsTheUninstallerWithTheManifest)
     const QString uninstaller = writeFile(dir.path("w/UnTorva.exe"), "#!/bin/sh\n");
     QFile::setPermissions(uninstaller, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     programManager.execute("[CreateGroup(\"Kit\")]");
-    programManager.execute("[AddItem(" + uninstaller + " /d/My Kit/Uninst.ini,\"UnInstall\",\"" + uninstaller
-                           + "\",\"0\",\"0\",\"0\",\"" + dir.path("w") + "\")]");
+    programManager.execute("[AddItem(" + uninstaller + " /d/My Kit/Uninst.ini,\"UnInstall\",\"" + uninstaller +
+                           "\",\"0\",\"0\",\"0\",\"" + dir.path("w") + "\")]");
     const QByteArray entry = readFile(desktop_menu::itemFile("Kit", "UnInstall"));
     EXPECT_TRUE(entry.contains("\nExec=" + uninstaller.toUtf8() + " \"/d/My Kit/Uninst.ini\"\n")) << entry.constData();
 }

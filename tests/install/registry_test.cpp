@@ -104,12 +104,11 @@ TEST(InstallRegistry, DamagedFileIsReportedAndLeftAsItIs)
 
 TEST(InstallRegistry, DamagedTexts)
 {
-    for (const QByteArray& text : {QByteArray("something else\n"), QByteArray(""),
-                                   QByteArray("KRT2910 registry 1\n[Key]\nv=1\n"),
-                                   QByteArray("KRT2910 registry 1\n[Key]\n\"v\"=\"1\n"),
-                                   QByteArray("KRT2910 registry 1\n[Key]\n\"v\"=\"%Z1\"\n"),
-                                   QByteArray("KRT2910 registry 1\n[Key\n"),
-                                   QByteArray("KRT2910 registry 1\n[Key]\n[KEY]\n")})
+    for (const QByteArray& text :
+         {QByteArray("something else\n"), QByteArray(""), QByteArray("KRT2910 registry 1\n[Key]\nv=1\n"),
+          QByteArray("KRT2910 registry 1\n[Key]\n\"v\"=\"1\n"),
+          QByteArray("KRT2910 registry 1\n[Key]\n\"v\"=\"%Z1\"\n"), QByteArray("KRT2910 registry 1\n[Key\n"),
+          QByteArray("KRT2910 registry 1\n[Key]\n[KEY]\n")})
         EXPECT_FALSE(RegistryTree::fromText(text).has_value()) << text.constData();
 }
 
@@ -151,7 +150,8 @@ TEST(InstallRegistry, RootFolderThatIsNotWritable)
         EXPECT_EQ(registry.openKey("Software\\Kit", true), RegistryStatus::NotWritable) << c.what;
         EXPECT_FALSE(registry.writeString("v", "1")) << c.what;
         EXPECT_FALSE(QFileInfo::exists(Registry::rootFile(RegistryRoot::LocalMachine))) << c.what;
-        QFile::setPermissions(dir.path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(dir.path("locked"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 }
 

@@ -19,7 +19,8 @@ TEST(KitsimChip, RegistersReadBackAtTheirReadAddress)
         std::uint8_t writeAddress;
         std::uint8_t value;
     };
-    const Case cases[] = {{0x00, 0x48}, {0x01, 0xAA}, {0x0C, 0x2D}, {0x1F, 0x0F}, {0x50, 0x12}, {0x5F, 0x34}, {0x6C, 0x80}};
+    const Case cases[] = {{0x00, 0x48}, {0x01, 0xAA}, {0x0C, 0x2D}, {0x1F, 0x0F},
+                          {0x50, 0x12}, {0x5F, 0x34}, {0x6C, 0x80}};
     for (const auto& c : cases) {
         chip.writeRegister(c.writeAddress, c.value);
         EXPECT_EQ(chip.readRegister(c.writeAddress | 0x80), c.value) << std::hex << int(c.writeAddress);

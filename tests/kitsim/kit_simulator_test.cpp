@@ -220,9 +220,9 @@ TEST(KitsimProgram, PrintsItsPortAndAnswersThere)
 
 TEST(KitsimProgram, RejectsBadOptions)
 {
-    for (const QStringList& arguments : {QStringList{"--status", "300"}, QStringList{"--drop", "0"},
-                                         QStringList{"--delay-ms", "soon"}, QStringList{"--no-such-option"},
-                                         QStringList{"stray"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"--status", "300"}, QStringList{"--drop", "0"}, QStringList{"--delay-ms", "soon"},
+          QStringList{"--no-such-option"}, QStringList{"stray"}}) {
         const ProgramRun run = RunProgram(KITSIM_PATH, arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
@@ -298,7 +298,8 @@ TEST(KitsimProgram, StateFileThatCannotBeWrittenStopsTheStart)
         const ProgramRun run = RunProgram(KITSIM_PATH, {"--state", c.path}, input);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-        EXPECT_TRUE(run.err.startsWith("krt2910-kitsim: the state cannot be written to " + c.path + ": " + c.reason + "\n"))
+        EXPECT_TRUE(
+            run.err.startsWith("krt2910-kitsim: the state cannot be written to " + c.path + ": " + c.reason + "\n"))
             << run.err.toStdString();
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -362,8 +363,9 @@ TEST(KitsimProgram, StalledPictureReaderNeitherStopsTheKitNorItsEnd)
     program.terminate();
     EXPECT_TRUE(program.waitForFinished(10000)) << "the simulator ends with a picture it cannot write";
     EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_TRUE(QString::fromLocal8Bit(program.readAllStandardError())
-                    .contains("krt2910-kitsim: the picture cannot be written to " + fifo + ": its reader takes nothing\n"));
+    EXPECT_TRUE(
+        QString::fromLocal8Bit(program.readAllStandardError())
+            .contains("krt2910-kitsim: the picture cannot be written to " + fifo + ": its reader takes nothing\n"));
     ::close(reader);
     if (program.state() != QProcess::NotRunning) {
         program.kill();

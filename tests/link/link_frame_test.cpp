@@ -93,14 +93,12 @@ TEST(LinkCodec, ReplyCheck)
         bool valid;
     };
     const Case cases[] = {
-        {{0xAA, 0x4C, 0xB3}, true},
-        {{0xAA, 0x4C, 0xB4}, false},
-        {{0xAB, 0x4C, 0xB3}, false},
-        {{0xAA, 0x00, 0xFF}, true},
-        {{0xAA, 0xFF, 0x00}, true},
+        {{0xAA, 0x4C, 0xB3}, true}, {{0xAA, 0x4C, 0xB4}, false}, {{0xAB, 0x4C, 0xB3}, false},
+        {{0xAA, 0x00, 0xFF}, true}, {{0xAA, 0xFF, 0x00}, true},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.reply.valid(), c.valid) << int(c.reply.start) << ' ' << int(c.reply.data) << ' ' << int(c.reply.check);
+        EXPECT_EQ(c.reply.valid(), c.valid)
+            << int(c.reply.start) << ' ' << int(c.reply.data) << ' ' << int(c.reply.check);
 }
 
 TEST(LinkCodecDeathTest, LengthOutsideTheLimitsStopsTheProgram)

@@ -62,15 +62,20 @@ TEST_F(LinkWire, WorkedRequestsGoOutAsEncoded)
         Bytes wire;
     };
     const Case cases[] = {
-        {"read STAT", [&] { return krt::ReadRegister(connection, krt::STAT, value); },
+        {"read STAT",
+         [&] { return krt::ReadRegister(connection, krt::STAT, value); },
          {0xAA, 0x00, 0x02, 0x01, 0xA0, 0x5C}},
-        {"read VM0", [&] { return krt::ReadRegister(connection, 0x80, value); },
+        {"read VM0",
+         [&] { return krt::ReadRegister(connection, 0x80, value); },
          {0xAA, 0x00, 0x02, 0x01, 0x80, 0x01, 0x7C}},
-        {"write 0x08 to VM0", [&] { return krt::WriteRegister(connection, krt::VM0, 0x08); },
+        {"write 0x08 to VM0",
+         [&] { return krt::WriteRegister(connection, krt::VM0, 0x08); },
          {0xAA, 0x00, 0x03, 0x00, 0x00, 0x08, 0xF4}},
-        {"write 0xAA to VM1", [&] { return krt::WriteRegister(connection, krt::VM1, 0xAA); },
+        {"write 0xAA to VM1",
+         [&] { return krt::WriteRegister(connection, krt::VM1, 0xAA); },
          {0xAA, 0x00, 0x03, 0x00, 0x01, 0x80, 0x00, 0x51}},
-        {"write 0xFF to DMDI", [&] { return krt::WriteRegister(connection, krt::DMDI, 0xFF); },
+        {"write 0xFF to DMDI",
+         [&] { return krt::WriteRegister(connection, krt::DMDI, 0xFF); },
          {0xAA, 0x00, 0x03, 0x00, 0x07, 0xFF, 0xF6}},
     };
     for (const auto& c : cases) {
@@ -130,7 +135,9 @@ TEST_F(LinkWire, MalformedOrMissingRepliesFail)
         kitsim::FaultKind fault;
     };
     const Case cases[] = {
-        {"wrong complement, even with a good reply after it", {0xAA, 0x4C, 0xB4, 0xAA, 0x4C, 0xB3}, kitsim::FaultKind::Drop},
+        {"wrong complement, even with a good reply after it",
+         {0xAA, 0x4C, 0xB4, 0xAA, 0x4C, 0xB3},
+         kitsim::FaultKind::Drop},
         {"leading noise", {0x00, 0xAA, 0x4C, 0xB3}, kitsim::FaultKind::Drop},
         {"no start byte", {0xAB, 0x4C, 0xB3}, kitsim::FaultKind::Drop},
         {"two bytes, then silence", {0xAA, 0x4C}, kitsim::FaultKind::Drop},

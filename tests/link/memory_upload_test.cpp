@@ -393,7 +393,9 @@ TEST_F(LinkUpload, AFontCommandNeedsVideoMode0ReadAndSwitchedOff)
         {kitsim::FaultKind::Drop, 2, "The kit did not answer the read of VM0.", {{kitsim::CMD_READ_REGISTER, 0x80}}},
         {kitsim::FaultKind::Corrupt, 2, "The kit did not answer the read of VM0.", {{kitsim::CMD_READ_REGISTER, 0x80}}},
         {kitsim::FaultKind::Delay, 2, "The kit did not answer the read of VM0.", {{kitsim::CMD_READ_REGISTER, 0x80}}},
-        {kitsim::FaultKind::Drop, 3, "The kit did not acknowledge the write of VM0.",
+        {kitsim::FaultKind::Drop,
+         3,
+         "The kit did not acknowledge the write of VM0.",
          {{kitsim::CMD_READ_REGISTER, 0x80}, registerWrite(krt::VM0, 0x40), registerWrite(krt::VM0, 0x48)}},
     };
     for (const auto& c : cases) {
@@ -423,7 +425,8 @@ TEST_F(LinkUpload, AStoppedFontCommandEndsAfterTheGlyphInFlightAndGivesVideoMode
     int asked = 0;
     // Asked before each glyph: the sixth time, glyphs 0 to 4 are in the chip.
     const auto stopAfterGlyph4 = [&] { return ++asked == 6; };
-    EXPECT_FALSE(krt::RunCharacterMemoryUpload(connection, font(PatternFont()), progress, &failedStep, stopAfterGlyph4));
+    EXPECT_FALSE(
+        krt::RunCharacterMemoryUpload(connection, font(PatternFont()), progress, &failedStep, stopAfterGlyph4));
     EXPECT_EQ(failedStep, "Stopped after glyph 4.");
     const auto frames = flatten(recordedFrames());
     ASSERT_EQ(frames.size(), 1u + 2 + 5 + 1);

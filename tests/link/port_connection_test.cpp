@@ -113,7 +113,8 @@ TEST_F(LinkPort, APortThatDoesNotOpenSaysWhy)
     };
     const Case cases[] = {
         {plainFile, "Not a terminal: this is not a serial port."},
-        {folder.filePath("missing"), "No such device: see /dev/serial/by-id and dmesg for the names of the ports present."},
+        {folder.filePath("missing"),
+         "No such device: see /dev/serial/by-id and dmesg for the names of the ports present."},
         {folder.path(), "Is a directory."},
         {kit.portPath(),
          QString("The port is in use by another program: %1 (process %2).").arg(thisProgram()).arg(getpid())},

@@ -46,7 +46,8 @@ TEST(LinkRegisterMap, WriteAndReadEntriesOfARegisterCarryTheSameText)
 {
     const auto& table = krt::registerNameTable();
     for (const auto& [address, text] : table.writeNames)
-        EXPECT_EQ(table.readNames.at(krt::ReadAddress(address)).toStdString(), text.toStdString()) << std::hex << address;
+        EXPECT_EQ(table.readNames.at(krt::ReadAddress(address)).toStdString(), text.toStdString())
+            << std::hex << address;
 }
 
 TEST(LinkRegisterMap, TestRegistersByRow)

@@ -30,9 +30,9 @@ struct GlyphPoint {
 
 // Pixels at the corners and off the diagonals, so a swapped axis or pair order shows.
 const GlyphPoint glyphPoints[] = {
-    {0, 0, PixelCode::White},   {1, 0, PixelCode::Black},   {2, 0, PixelCode::Transparent},
-    {3, 0, PixelCode::White},   {11, 0, PixelCode::Black},  {0, 17, PixelCode::White},
-    {11, 17, PixelCode::Black}, {5, 9, PixelCode::White},   {0, 1, PixelCode::Black},
+    {0, 0, PixelCode::White},   {1, 0, PixelCode::Black},  {2, 0, PixelCode::Transparent},
+    {3, 0, PixelCode::White},   {11, 0, PixelCode::Black}, {0, 17, PixelCode::White},
+    {11, 17, PixelCode::Black}, {5, 9, PixelCode::White},  {0, 1, PixelCode::Black},
 };
 
 ChipScreen ScreenWithGlyphInCell(int cell, std::uint8_t code)
@@ -175,7 +175,7 @@ TEST(PictureRender, OffsetsMoveTheWholeOverlay)
         int dy;
     };
     const Case cases[] = {
-        {0x21, 0x10, 1, 0},    {0x20, 0x0F, 0, -1}, {0x3F, 0x1F, 31, 15},
+        {0x21, 0x10, 1, 0},     {0x20, 0x0F, 0, -1}, {0x3F, 0x1F, 31, 15},
         {0x00, 0x00, -32, -16}, {0x1B, 0x13, -5, 3}, {0x60, 0x30, 0, 0},  // bits above the offset's count for nothing
     };
     const ChipScreen centred = picture_test::PatternScreen();

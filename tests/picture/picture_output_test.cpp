@@ -32,9 +32,16 @@ TEST(PictureScale, CommandLineScales)
         const char* text;
         std::optional<int> scale;
     };
-    const Case cases[] = {{"1", 1},  {"4", 4},          {"8", 8},           {"0", std::nullopt},
-                          {"9", std::nullopt}, {"-2", std::nullopt}, {"2.5", std::nullopt}, {"", std::nullopt},
-                          {"x2", std::nullopt}, {"0x2", std::nullopt}};
+    const Case cases[] = {{"1", 1},
+                          {"4", 4},
+                          {"8", 8},
+                          {"0", std::nullopt},
+                          {"9", std::nullopt},
+                          {"-2", std::nullopt},
+                          {"2.5", std::nullopt},
+                          {"", std::nullopt},
+                          {"x2", std::nullopt},
+                          {"0x2", std::nullopt}};
     for (const auto& c : cases)
         EXPECT_EQ(picture::ParseScale(c.text), c.scale) << c.text;
 }

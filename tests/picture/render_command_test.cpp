@@ -37,7 +37,12 @@ TEST(PictureRenderCommand, CommandLines)
     const Case cases[] = {
         {{"render", "a.kdm", "--out", "a.png"}, "", "a.kdm", "", "a.png", 1},
         {{"render", "--out", "a.png", "a.kdm", "--font", "f.kcm", "--scale", "3"}, "", "a.kdm", "f.kcm", "a.png", 3},
-        {{"render", "--out=a b.png", "--font=f.kcm", "--scale=8", "my screen.kdm"}, "", "my screen.kdm", "f.kcm", "a b.png", 8},
+        {{"render", "--out=a b.png", "--font=f.kcm", "--scale=8", "my screen.kdm"},
+         "",
+         "my screen.kdm",
+         "f.kcm",
+         "a b.png",
+         8},
         {{"--out", "a.png", "render", "a.kdm"}, "", "a.kdm", "", "a.png", 1},
         {{"render", "a.kdm"}, "render: missing --out FILE.png"},
         {{"render", "--out", "a.png"}, "render: missing FILE.kdm"},
@@ -83,7 +88,8 @@ TEST(PictureRenderCommand, DrawsTheScreenWithItsFontAtTheScale)
     const QImage small(once, "PNG");
     const QImage large(thrice, "PNG");
     ASSERT_EQ(small.size(), QSize(360, 288));
-    EXPECT_EQ(large.convertToFormat(QImage::Format_RGB32), small.convertToFormat(QImage::Format_RGB32).scaled(1080, 864));
+    EXPECT_EQ(large.convertToFormat(QImage::Format_RGB32),
+              small.convertToFormat(QImage::Format_RGB32).scaled(1080, 864));
     int overlayPixels = 0;
     for (int y = 0; y < small.height(); ++y)
         for (int x = 0; x < small.width(); ++x)
@@ -99,7 +105,8 @@ TEST(PictureRenderCommand, GivenFontReplacesTheNamedOne)
     blank->fill(kit::PixelCode::Transparent);
     ASSERT_TRUE(kit::SaveCharacterPixels(*blank, folder.filePath("blank.kcm")));
     const QString out = folder.filePath("blank.png");
-    const auto run = RunProgram(CTL_PATH, {"render", defaultScreen, "--font", folder.filePath("blank.kcm"), "--out", out});
+    const auto run =
+        RunProgram(CTL_PATH, {"render", defaultScreen, "--font", folder.filePath("blank.kcm"), "--out", out});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QImage expected(360, 288, QImage::Format_RGB32);
     expected.fill(picture::VideoBackground);
@@ -133,20 +140,27 @@ TEST(PictureRenderCommand, FailuresSayWhatWentWrong)
         QString message;
     };
     const Case cases[] = {
-        {{"render", folder.filePath("lost font.kdm"), "--out", folder.filePath("a.png")}, 3,
+        {{"render", folder.filePath("lost font.kdm"), "--out", folder.filePath("a.png")},
+         3,
          "krt2910ctl: nowhere.kcm: No such file or directory\n"},
-        {{"render", folder.filePath("broken font.kdm"), "--out", folder.filePath("a.png")}, 3,
+        {{"render", folder.filePath("broken font.kdm"), "--out", folder.filePath("a.png")},
+         3,
          "krt2910ctl: " + folder.filePath("corrupt.kcm") + ": Format problem in Character Memory file\n"},
-        {{"render", folder.filePath("absent.kdm"), "--out", folder.filePath("a.png")}, 3,
+        {{"render", folder.filePath("absent.kdm"), "--out", folder.filePath("a.png")},
+         3,
          "krt2910ctl: " + folder.filePath("absent.kdm") + ": No such file or directory\n"},
-        {{"render", defaultScreen, "--font", folder.filePath("absent.kcm"), "--out", folder.filePath("a.png")}, 3,
+        {{"render", defaultScreen, "--font", folder.filePath("absent.kcm"), "--out", folder.filePath("a.png")},
+         3,
          "krt2910ctl: " + folder.filePath("absent.kcm") + ": No such file or directory\n"},
-        {{"render", defaultScreen, "--out", folder.filePath("no/such/folder.png")}, 3,
+        {{"render", defaultScreen, "--out", folder.filePath("no/such/folder.png")},
+         3,
          "krt2910ctl: " + folder.filePath("no/such/folder.png") + ": cannot be written (No such file or directory)\n"},
         {{"render", defaultScreen}, 2, "krt2910ctl: render: missing --out FILE.png\nTry 'krt2910ctl --help'.\n"},
-        {{"render", defaultScreen, "--out", folder.filePath("a.png"), "--background", folder.filePath("absent.jpg")}, 3,
+        {{"render", defaultScreen, "--out", folder.filePath("a.png"), "--background", folder.filePath("absent.jpg")},
+         3,
          "krt2910ctl: " + folder.filePath("absent.jpg") + ": No such file or directory\n"},
-        {{"render", defaultScreen, "--out", folder.filePath("a.png"), "--background", screen.fileName()}, 3,
+        {{"render", defaultScreen, "--out", folder.filePath("a.png"), "--background", screen.fileName()},
+         3,
          "krt2910ctl: " + screen.fileName() + ": not a PNG or JPEG picture\n"},
     };
     for (const auto& c : cases) {
@@ -163,9 +177,10 @@ void DriveKitThenRender(const QString& port, const QStringList& renderArguments)
 {
     ScopedEnvironment environment;
     environment.set(ReplyDeadlineVariable, ReplyDeadlineValue(GenerousReplyDeadline));
-    for (const QStringList& arguments :
-         {QStringList{"--port", port, "upload-font", defaultFont}, QStringList{"--port", port, "upload-display", defaultScreen},
-          QStringList{"--port", port, "write", "0x00", "0x48"}, QStringList{"render", defaultScreen} + renderArguments}) {
+    for (const QStringList& arguments : {QStringList{"--port", port, "upload-font", defaultFont},
+                                         QStringList{"--port", port, "upload-display", defaultScreen},
+                                         QStringList{"--port", port, "write", "0x00", "0x48"},
+                                         QStringList{"render", defaultScreen} + renderArguments}) {
         const auto run = RunProgram(CTL_PATH, arguments);
         ASSERT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << "\n" << run.err.toStdString();
     }

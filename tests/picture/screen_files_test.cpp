@@ -101,7 +101,8 @@ TEST_F(PictureScreenFiles, WhereTheFontIsFound)
     QDir(dir.path()).mkdir("screens/fonts");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const char* stale : {"work/font.kcm", "screens/fonts/font.kcm", "elsewhere.kcm", "given.kcm", "work/given.kcm"})
+        for (const char* stale :
+             {"work/font.kcm", "screens/fonts/font.kcm", "elsewhere.kcm", "given.kcm", "work/given.kcm"})
             QFile::remove(dir.filePath(stale));
         WriteFont(dir.filePath(c.fontWritten), 5);
         WriteScreen(dir.filePath("screens/screen.kdm"), "PAL", QString(c.nameInScreen).replace("%1", dir.path()));
@@ -146,8 +147,9 @@ TEST_F(PictureScreenFiles, FailuresShowTheReadersMessage)
          "Error - Format problem in Character Memory file.\nMake certain \"screens/bad.kcm\" is a Character Memory "
          "file for the KRT2910."},
         {"screens/absent.kdm", "screens/font.kcm", "Error - Can't open Display memory file: screens/absent.kdm"},
-        {"screens/secam.kdm", "", "Error - Video Format problem in Display Memory file.\nMake certain "
-                                  "\"screens/secam.kdm\" is a Display Memory file for the KRT2910."},
+        {"screens/secam.kdm", "",
+         "Error - Video Format problem in Display Memory file.\nMake certain "
+         "\"screens/secam.kdm\" is a Display Memory file for the KRT2910."},
     };
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     for (const auto& c : cases) {

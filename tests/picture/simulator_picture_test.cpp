@@ -78,11 +78,11 @@ TEST(PictureSimulator, PictureFollowsEveryChange)
         std::uint8_t value;
     };
     const Step steps[] = {
-        {0x00, 0x48},  // PAL, OSD on
+        {0x00, 0x48},                              // PAL, OSD on
         {0x05, 0x00}, {0x06, 0x21}, {0x07, 0x01},  // a code into cell 33
         {0x09, 0x01}, {0x0A, 0x00}, {0x0B, 0x80},  // a white pixel into glyph 1
-        {0x02, 0x25},  // moved right
-        {0x00, 0x40},  // OSD off
+        {0x02, 0x25},                              // moved right
+        {0x00, 0x40},                              // OSD off
     };
     for (const Step& step : steps) {
         ASSERT_TRUE(krt::WriteRegister(connection, step.address, step.value));

@@ -33,8 +33,9 @@ ChipScreen PatternScreen()
             for (int x = 0; x < kit::GlyphWidth; ++x) {
                 const int kind = (x * g + y * (g + 1)) % 3;
                 SetGlyphPixel(screen, static_cast<std::uint8_t>(g), x, y,
-                              kind == 0 ? kit::PixelCode::White
-                                        : kind == 1 ? kit::PixelCode::Black : kit::PixelCode::Transparent);
+                              kind == 0   ? kit::PixelCode::White
+                              : kind == 1 ? kit::PixelCode::Black
+                                          : kit::PixelCode::Transparent);
             }
         }
     }

@@ -136,8 +136,7 @@ TEST_F(BuilderUndo, UndoingPutsTheGlyphBackIntoTheEditorAndTheList)
     EXPECT_TRUE(StepOf(fonts()) == before);
     EXPECT_TRUE(form.menuKCMCopy->isEnabled()) << "the glyph tools work on the glyph again";
     EXPECT_FALSE(fonts().btFontUpdate->font().bold());
-    EXPECT_EQ(fonts().imFontZoom->picture().pixel(1, 1) | 0xFF000000u,
-              PixelColour(before.buffer[0]) | 0xFF000000u);
+    EXPECT_EQ(fonts().imFontZoom->picture().pixel(1, 1) | 0xFF000000u, PixelColour(before.buffer[0]) | 0xFF000000u);
     EXPECT_EQ(fonts().imFontAll->picture().pixel(0x30 % 16 * 16 + 2, 0x30 / 16 * 22 + 2) | 0xFF000000u, 0xFFFFFFFFu)
         << "the selection frame";
 }

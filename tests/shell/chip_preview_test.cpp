@@ -200,8 +200,9 @@ TEST_F(ChipPreview, AtItsLargestScaleFitsTheScreenAndThePictureScrolls)
     EXPECT_TRUE(available.contains(preview().frameGeometry()));
     EXPECT_TRUE(preview().sbPicture->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(preview().sbPicture->verticalScrollBar()->isVisible());
-    EXPECT_TRUE(preview().scaledPicture().convertToFormat(QImage::Format_RGB32) ==
-                picture::ScaledPicture(preview().picture(), picture::MaximumScale).convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(
+        preview().scaledPicture().convertToFormat(QImage::Format_RGB32) ==
+        picture::ScaledPicture(preview().picture(), picture::MaximumScale).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(ChipPreview, OpensWhollyOnTheScreenWithoutScrollBarsWhereThePictureFits)
@@ -281,8 +282,8 @@ TEST_F(StandaloneChipPreview, BackgroundMenuPutsTheOverlayOverBarsOrAPicture)
     notes.close();
     dialogs.enter(notPicture);
     preview.menuBackgroundPicture->trigger();
-    EXPECT_EQ(dialogs.texts(), QStringList({"Error - Can't open background picture: " + notPicture +
-                                            "\nnot a PNG or JPEG picture"}));
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({"Error - Can't open background picture: " + notPicture + "\nnot a PNG or JPEG picture"}));
     EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase(), *background));
 
     preview.menuBackgroundFlat->trigger();

@@ -33,7 +33,8 @@ void ShiftClickAt(ui::ImageControl& image, QPoint position)
 
 class GlyphUpload : public KitPort, public BuilderWindow {
 protected:
-    explicit GlyphUpload(kitsim::SimulatorOptions options = {}) : KitPort(std::move(options)), BuilderWindow(kit.connection)
+    explicit GlyphUpload(kitsim::SimulatorOptions options = {})
+        : KitPort(std::move(options)), BuilderWindow(kit.connection)
     {
         form.EnableDeviceControls();
     }
@@ -87,7 +88,8 @@ TEST_F(GlyphUpload, NothingSelectedIsSaidAndNothingSent)
     ASSERT_TRUE(kit.ready());
     turnTo(TForm1::FONT_BUILDER_PAGE);
     form.menuKCMUploadSelected->trigger();
-    EXPECT_EQ(dialogs.texts(), QStringList({"No character is selected.\nClick on a character in the Character List first."}));
+    EXPECT_EQ(dialogs.texts(),
+              QStringList({"No character is selected.\nClick on a character in the Character List first."}));
     EXPECT_TRUE(kit.newFrames().isEmpty());
 }
 

@@ -31,7 +31,8 @@ kitsim::SimulatorOptions paced(kitsim::SimulatorOptions options = {})
 
 class LiveScreen : public PacedKitPort, public BuilderWindow {
 protected:
-    explicit LiveScreen(kitsim::SimulatorOptions options = paced()) : PacedKitPort(std::move(options)), BuilderWindow(kit.connection)
+    explicit LiveScreen(kitsim::SimulatorOptions options = paced())
+        : PacedKitPort(std::move(options)), BuilderWindow(kit.connection)
     {
         form.EnableDeviceControls();
     }

@@ -46,9 +46,9 @@ TEST(ShellMainWindowLog, BuildingTheWindowLogsNothing)
     qtMessages.clear();
     const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
-        if (!text.startsWith("This plugin does not support"))
-            qtMessages << text;
-    });
+            if (!text.startsWith("This plugin does not support"))
+                qtMessages << text;
+        });
     {
         ui::ScriptedDialogs dialogs;
         krt::PortConnection connection;
@@ -163,11 +163,12 @@ TEST_F(ShellMainWindow, HasTheWholeMenuBar)
     EXPECT_EQ(items(form.menuFile),
               QStringList({"Open Display Memory from File...", "Save Display Memory to File",
                            "Save Display Memory to File As...", "-", "Open Character Memory from File...",
-                           "Save Character Memory to File", "Save Character Memory to File As...", "-",
-                           "Recent Files", "-", "Exit"}));
+                           "Save Character Memory to File", "Save Character Memory to File As...", "-", "Recent Files",
+                           "-", "Exit"}));
     EXPECT_EQ(items(form.menuEdit), QStringList({"Undo", "Redo"}));
     EXPECT_EQ(form.menuEditUndo->shortcut(), QKeySequence("Ctrl+Z"));
-    EXPECT_EQ(form.menuEditRedo->shortcuts(), QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    EXPECT_EQ(form.menuEditRedo->shortcuts(),
+              QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     EXPECT_EQ(items(form.menuOptions),
               QStringList({"Poll Status Register", "AutoTesting", "Test Registers", "-", "Chip Preview"}));
     EXPECT_EQ(items(form.menuKDMTools),
@@ -243,8 +244,8 @@ TEST_F(ShellMainWindow, TheTestRegistersShortcutOpensTheDialogOnlyForTheAccessCo
     dialogs.enter(QString("KRT2910-3388"));
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_TRUE(form.TestRegsForm->isVisible());
-    EXPECT_EQ(dialogs.prompts(), QStringList({"View KRT2910 Test Registers: Password:",
-                                              "View KRT2910 Test Registers: Password:"}));
+    EXPECT_EQ(dialogs.prompts(),
+              QStringList({"View KRT2910 Test Registers: Password:", "View KRT2910 Test Registers: Password:"}));
     form.TestRegsForm->close();
 }
 
@@ -335,7 +336,8 @@ TEST_F(ShellMainWindow, AboutShowsVersionMakerLinesAndBuildTime)
     const QString text = dialogs.shown()[0].text;
     const QRegularExpression form(
         "^KRT2910 Evaluation Kit\nVersion 1\\.1\nTorva Microdevices\nVideo products division\n\n"
-        "Compiled (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 1-3][0-9] [0-9]{4} [0-2][0-9]:[0-5][0-9]:[0-5][0-9]$");
+        "Compiled (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 1-3][0-9] [0-9]{4} "
+        "[0-2][0-9]:[0-5][0-9]:[0-5][0-9]$");
     EXPECT_TRUE(form.match(text).hasMatch()) << text.toStdString();
 }
 

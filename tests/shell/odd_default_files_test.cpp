@@ -28,7 +28,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ASSERT_TRUE(QFile::copy(QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm", folder.filePath("defaultCM.kcm")));
+        ASSERT_TRUE(
+            QFile::copy(QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm", folder.filePath("defaultCM.kcm")));
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
     }
     void TearDown() override { QDir::setCurrent(previous); }
@@ -43,10 +44,7 @@ protected:
         screen.write(text);
     }
 
-    void start()
-    {
-        form = std::make_unique<TForm1>(connection, progress, cmbFontForm, frmTimedDialog);
-    }
+    void start() { form = std::make_unique<TForm1>(connection, progress, cmbFontForm, frmTimedDialog); }
 
     QString previous = QDir::currentPath();
     QTemporaryDir folder;

@@ -73,11 +73,16 @@ private:
     {
         auto hex = [](int v) { return QString("%1").arg(v, 2, 16, QChar('0')).toUpper(); };
         switch (frame.command) {
-        case kitsim::CMD_READ_REGISTER: return "R" + hex(frame.payload.at(0));
-        case kitsim::CMD_WRITE_REGISTER: return "W" + hex(frame.payload.at(0)) + "=" + hex(frame.payload.at(1));
-        case kitsim::CMD_DISPLAY_MEMORY: return "DM";
-        case kitsim::CMD_CHARACTER_MEMORY: return "G" + hex(frame.payload.at(0));
-        default: return "?";
+        case kitsim::CMD_READ_REGISTER:
+            return "R" + hex(frame.payload.at(0));
+        case kitsim::CMD_WRITE_REGISTER:
+            return "W" + hex(frame.payload.at(0)) + "=" + hex(frame.payload.at(1));
+        case kitsim::CMD_DISPLAY_MEMORY:
+            return "DM";
+        case kitsim::CMD_CHARACTER_MEMORY:
+            return "G" + hex(frame.payload.at(0));
+        default:
+            return "?";
         }
     }
 

@@ -50,8 +50,8 @@ TEST(ToolsCtlArguments, ValidCommandLines)
 
 TEST(ToolsCtlArguments, HelpAndVersionWinOverTheCommand)
 {
-    for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"-h"}, QStringList{"read", "--help"},
-                                         QStringList{"frob", "-h"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"--help"}, QStringList{"-h"}, QStringList{"read", "--help"}, QStringList{"frob", "-h"}}) {
         const auto parsed = ctl::ParseArguments(arguments);
         ASSERT_TRUE(parsed.request) << arguments.join(' ').toStdString();
         EXPECT_TRUE(parsed.request->help);
@@ -102,7 +102,8 @@ TEST(ToolsCtlArguments, InvalidCommandLines)
          "upload-font: --codes: '' is not a code from 0 to 255 or a range LOW-HIGH of them"},
         {{"upload-font", "a.kcm", "--codes", "1-2-3"},
          "upload-font: --codes: '1-2-3' is not a code from 0 to 255 or a range LOW-HIGH of them"},
-        {{"upload-font", "a.kcm", "--codes", "0x5A-0x41"}, "upload-font: --codes: '0x5A-0x41' runs downwards; write it LOW-HIGH"},
+        {{"upload-font", "a.kcm", "--codes", "0x5A-0x41"},
+         "upload-font: --codes: '0x5A-0x41' runs downwards; write it LOW-HIGH"},
         {{"upload-display", "a.kdm", "--codes", "1"}, "upload-display: --codes does not apply"},
     };
     for (const auto& c : cases) {

@@ -85,21 +85,44 @@ TEST(ToolsCtlFileArguments, CommandLines)
     const Case cases[] = {
         {{"font-export", "a.kcm", "--out", "a.png"}, "", "font-export", "a.kcm", "a.png"},
         {{"font-export", "--scale=8", "--out", "a.png", "a.kcm"}, "", "font-export", "a.kcm", "a.png", 8},
-        {{"font-export", "a.kcm", "--out", "a.png", "--scale", "9"}, "font-export: --scale must be a whole number from 1 to 8"},
-        {{"font-export", "a.kcm", "--out", "a.png", "--scale", "0"}, "font-export: --scale must be a whole number from 1 to 8"},
+        {{"font-export", "a.kcm", "--out", "a.png", "--scale", "9"},
+         "font-export: --scale must be a whole number from 1 to 8"},
+        {{"font-export", "a.kcm", "--out", "a.png", "--scale", "0"},
+         "font-export: --scale must be a whole number from 1 to 8"},
         {{"font-export", "a.kcm"}, "font-export: missing --out SHEET.png"},
         {{"font-import", "a.png", "--out", "a.kcm"}, "", "font-import", "a.png", "a.kcm"},
         {{"font-import", "a.png", "--out", "a.kcm", "--scale", "2"}, "font-import: --scale does not apply"},
         {{"font-import", "a.png", "b.png", "--out", "a.kcm"}, "font-import: unexpected argument 'b.png'"},
         {{"font-from-ttf", "f.ttf", "--out", "f.kcm"}, "", "font-from-ttf", "f.ttf", "f.kcm"},
-        {{"font-from-ttf", "--base", "b.kcm", "f.ttf", "--out=f.kcm"}, "", "font-from-ttf", "f.ttf", "f.kcm", 1,
+        {{"font-from-ttf", "--base", "b.kcm", "f.ttf", "--out=f.kcm"},
+         "",
+         "font-from-ttf",
+         "f.ttf",
+         "f.kcm",
+         1,
          "b.kcm"},
         {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--base"}, "--base: needs a value"},
         {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--font", "x.kcm"}, "font-from-ttf: --font does not apply"},
-        {{"font-from-ttf", "f.ttf", "--height", "7", "--out", "f.kcm"}, "", "font-from-ttf", "f.ttf", "f.kcm", 1, "",
-         "", false, 7},
-        {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--height=14"}, "", "font-from-ttf", "f.ttf", "f.kcm", 1, "", "",
-         false, 14},
+        {{"font-from-ttf", "f.ttf", "--height", "7", "--out", "f.kcm"},
+         "",
+         "font-from-ttf",
+         "f.ttf",
+         "f.kcm",
+         1,
+         "",
+         "",
+         false,
+         7},
+        {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--height=14"},
+         "",
+         "font-from-ttf",
+         "f.ttf",
+         "f.kcm",
+         1,
+         "",
+         "",
+         false,
+         14},
         {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--height", "6"},
          "font-from-ttf: --height must be a whole number from 7 to 14"},
         {{"font-from-ttf", "f.ttf", "--out", "f.kcm", "--height", "15"},
@@ -108,8 +131,15 @@ TEST(ToolsCtlFileArguments, CommandLines)
          "font-from-ttf: --height must be a whole number from 7 to 14"},
         {{"font-export", "a.kcm", "--out", "a.png", "--height", "9"}, "font-export: --height does not apply"},
         {{"screen-from-text", "s.txt", "--out", "s.kdm"}, "", "screen-from-text", "s.txt", "s.kdm"},
-        {{"screen-from-text", "--ntsc", "s.txt", "--font", "my font.kcm", "--out", "s.kdm"}, "",
-         "screen-from-text", "s.txt", "s.kdm", 1, "", "my font.kcm", true},
+        {{"screen-from-text", "--ntsc", "s.txt", "--font", "my font.kcm", "--out", "s.kdm"},
+         "",
+         "screen-from-text",
+         "s.txt",
+         "s.kdm",
+         1,
+         "",
+         "my font.kcm",
+         true},
         {{"screen-from-text", "s.txt", "--out", "s.kdm", "--ntsc", "--ntsc"}, "--ntsc: given twice"},
         {{"screen-from-text", "s.txt", "--out", "s.kdm", "--ntsc=1"}, "--ntsc: takes no value"},
         {{"screen-from-text", "s.txt", "--out", "s.kdm", "--pal"}, "--pal: unknown option"},
@@ -219,9 +249,9 @@ TEST_F(ToolsCtlFiles, SheetAndFontErrorsNameTheFileAndWriteNothing)
                   path("missing.png") + ": No such file or directory");
     expectFailure({"font-export", path("broken.kcm"), "--out", path("out.png")},
                   path("broken.kcm") + ": Format problem in Character Memory file");
-    expectFailure({"font-from-ttf", path("notes.txt"), "--base", writeFont("base.kcm", PatternImage()), "--out",
-                   path("out.kcm")},
-                  path("notes.txt") + ": not a TrueType or OpenType font");
+    expectFailure(
+        {"font-from-ttf", path("notes.txt"), "--base", writeFont("base.kcm", PatternImage()), "--out", path("out.kcm")},
+        path("notes.txt") + ": not a TrueType or OpenType font");
     expectFailure({"font-export", writeFont("font.kcm", PatternImage()), "--out", path("no folder/out.png")},
                   path("no folder/out.png") + ": cannot be written (No such file or directory)");
     for (const char* name : {"out.kcm", "out.png"})
@@ -372,7 +402,8 @@ TEST_F(ToolsCtlFiles, FontFromTrueTypeNamesTheCodesItCannotDraw)
     const ProgramRun run = RunCtl({"font-from-ttf", "/usr/share/fonts/truetype/dejavu/DejaVuMathTeXGyre.ttf", "--base",
                                    path("base.kcm"), "--out", path("math.kcm")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.err.contains("DejaVuMathTeXGyre.ttf: The font has no glyph that fits a cell for 0xAD")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("DejaVuMathTeXGyre.ttf: The font has no glyph that fits a cell for 0xAD"))
+        << run.err.toStdString();
     EXPECT_TRUE(readFont("math.kcm"));
 }
 
@@ -383,7 +414,9 @@ TEST_F(ToolsCtlFiles, ScreenFromTextWritesEachLineAsARow)
         SCOPED_TRACE(ntsc);
         QStringList arguments{"screen-from-text", path("screen.txt"), "--out", path("screen.kdm")};
         if (ntsc)
-            arguments << "--ntsc" << "--font" << "my font.kcm";
+            arguments << "--ntsc"
+                      << "--font"
+                      << "my font.kcm";
         const ProgramRun run = RunCtl(arguments);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty() && run.err.isEmpty());
@@ -430,7 +463,8 @@ TEST_F(ToolsCtlFiles, ScreenFromTextErrorsNameTheLineAndWriteNothing)
     WriteBytes(path("long.txt"), "short\n" + QByteArray(31, '-') + "\n");
     WriteBytes(path("tall.txt"), QByteArray("row\n").repeated(14));
     WriteBytes(path("arrow.txt"), "\xE2\x86\x92 go\n");
-    WriteBytes(path("marked latin.txt"), "\xEF\xBB\xBF" "first\ncaf\xE9\n");
+    WriteBytes(path("marked latin.txt"), "\xEF\xBB\xBF"
+                                         "first\ncaf\xE9\n");
     expectFailure({"screen-from-text", path("long.txt"), "--out", path("out.kdm")},
                   path("long.txt") + ": line 2: more than 30 characters");
     expectFailure({"screen-from-text", path("tall.txt"), "--ntsc", "--out", path("out.kdm")},
@@ -438,7 +472,8 @@ TEST_F(ToolsCtlFiles, ScreenFromTextErrorsNameTheLineAndWriteNothing)
     expectFailure({"screen-from-text", path("arrow.txt"), "--out", path("out.kdm")},
                   path("arrow.txt") + ": line 1: character 1 (U+2192) is not in Latin-1");
     expectFailure({"screen-from-text", path("marked latin.txt"), "--out", path("out.kdm")},
-                  path("marked latin.txt") + ": line 2: not UTF-8, though the text begins with a UTF-8 byte order mark");
+                  path("marked latin.txt") +
+                      ": line 2: not UTF-8, though the text begins with a UTF-8 byte order mark");
     expectFailure({"screen-from-text", path("missing.txt"), "--out", path("out.kdm")},
                   path("missing.txt") + ": No such file or directory");
     EXPECT_FALSE(QFile::exists(path("out.kdm")));

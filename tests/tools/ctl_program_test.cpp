@@ -99,12 +99,15 @@ TEST(ToolsCtl, FailuresAreOneLineWithTheirStatus)
     };
     const Case cases[] = {
         {{"--port", silent.portPath(), "detect"}, 1, silent.portPath() + ": the kit did not answer"},
-        {{"read", "0xA0", "--port", held.portPath()}, 3,
+        {{"read", "0xA0", "--port", held.portPath()},
+         3,
          held.portPath() + ": The port is in use by another program: " + testProgram() +
              QString(" (process %1)").arg(getpid())},
-        {{"--port", "/dev/pts/no-such-port", "detect"}, 3,
+        {{"--port", "/dev/pts/no-such-port", "detect"},
+         3,
          "/dev/pts/no-such-port: No such device: see /dev/serial/by-id and dmesg for the names of the ports present"},
-        {{"--port", plainFile.fileName(), "detect"}, 3,
+        {{"--port", plainFile.fileName(), "detect"},
+         3,
          plainFile.fileName() + ": Not a terminal: this is not a serial port"},
     };
     for (const auto& c : cases) {
@@ -140,8 +143,7 @@ TEST(ToolsCtl, DetectWhereNoPortOpensIsStatusThree)
     EXPECT_TRUE(result.out.isEmpty());
     EXPECT_EQ(result.err, "krt2910ctl: " + ports[0] + ": Not a terminal: this is not a serial port\n" +
                               "krt2910ctl: " + ports[1] + ": Not a terminal: this is not a serial port\n" +
-                              "krt2910ctl: " + ports[2] + ": Is a directory\n" +
-                              "krt2910ctl: " + ports[3] +
+                              "krt2910ctl: " + ports[2] + ": Is a directory\n" + "krt2910ctl: " + ports[3] +
                               ": No such device: see /dev/serial/by-id and dmesg for the names of the ports present\n" +
                               "krt2910ctl: serial ports: none could be opened\n");
 }
@@ -159,7 +161,8 @@ TEST(ToolsCtl, VerboseAddsTheCheckList)
                               testProgram() + QString(" (process %1)\n").arg(getpid()) + "Could not open port " +
                               held.portPath() + ".\n\nThe port is in use by another program: " + testProgram() +
                               QString(" (process %1).\n\nMake certain:\n     1. Another application is not "
-                                      "using the serial port\n").arg(getpid()));
+                                      "using the serial port\n")
+                                  .arg(getpid()));
 }
 
 TEST(ToolsCtl, TransactionFailureNamesTheRegister)

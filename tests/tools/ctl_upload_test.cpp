@@ -142,8 +142,7 @@ TEST(ToolsCtlUpload, ChosenGlyphWithoutAnswerIsNamed)
     // Frames 1 and 2 switch the OSD off; glyph 0x41 is frame 3, glyph 0x5A frame 4.
     kitsim::KitSimulator kit(droppingFrame(4));
     ASSERT_TRUE(kit.start());
-    const ProgramRun font =
-        RunCtl({"--port", kit.portPath(), "upload-font", fontFile, "--codes", "0x41,0x5A,0x61"});
+    const ProgramRun font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile, "--codes", "0x41,0x5A,0x61"});
     EXPECT_EQ(font.exitCode, 1);
     EXPECT_EQ(font.err, "krt2910ctl: upload-font " + fontFile + ": the kit did not acknowledge glyph 90\n");
     EXPECT_EQ(kit.frames().size(), 5u);
@@ -179,8 +178,8 @@ TEST(ToolsCtlUpload, UnreadableFileIsStatusThreeAndSendsNothing)
 // A display upload whose block no kit acknowledges fails with one line saying so.
 TEST(ToolsCtlUpload, DisplayUploadWithoutAcknowledgementFails)
 {
-    const QString line = "krt2910ctl: upload-display " + defaultScreen +
-                         ": the kit did not acknowledge the display memory block\n";
+    const QString line =
+        "krt2910ctl: upload-display " + defaultScreen + ": the kit did not acknowledge the display memory block\n";
     SilentLine silent;
     ASSERT_FALSE(silent.path().isEmpty());
     const ProgramRun nothing = RunCtl({"--port", silent.path(), "upload-display", defaultScreen}, KitsReplyLimit);

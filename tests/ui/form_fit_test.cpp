@@ -1,6 +1,7 @@
 // Every form and dialog of KRT2910 and Install at 96, 120, 144 and 192 DPI: each text fits its
 // control, each control stays inside its parent, no control overlaps a sibling that it does
-// not overlap at 96 DPI, and the chip preview fits its screen at its largest scale. The forms are walked by form-walk under the offscreen platform.
+// not overlap at 96 DPI, and the chip preview fits its screen at its largest scale. The forms are walked by form-walk
+// under the offscreen platform.
 #include "program_run.h"
 
 #include <QSet>

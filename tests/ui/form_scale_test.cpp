@@ -62,8 +62,8 @@ TEST(UiFormScale, FileDialogsGrowWithTheDpi)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     for (const bool forSaving : {false, true}) {
-        const auto dialog = ui::makeFileDialog("Open Display Memory File", "Display memory files (*.kdm)",
-                                               file.fileName(), forSaving);
+        const auto dialog =
+            ui::makeFileDialog("Open Display Memory File", "Display memory files (*.kdm)", file.fileName(), forSaving);
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->show();
         QApplication::processEvents();
@@ -71,8 +71,8 @@ TEST(UiFormScale, FileDialogsGrowWithTheDpi)
         ASSERT_TRUE(view);
         EXPECT_GE(dialog->width(), 1140) << "saving: " << forSaving;
         EXPECT_GE(dialog->height(), 660) << "saving: " << forSaving;
-        EXPECT_GE(view->viewport()->width(), view->header()->sectionSize(0) + view->header()->sectionSize(1) +
-                                                  view->header()->sectionSize(2));
+        EXPECT_GE(view->viewport()->width(),
+                  view->header()->sectionSize(0) + view->header()->sectionSize(1) + view->header()->sectionSize(2));
     }
 }
 

@@ -223,7 +223,12 @@ void reportControls(const QWidget& parent, const QWidget& window)
         out << "control\t" << pathOf(*child, window) << '\t' << oneLine(fit ? fit->text : QString()) << '\t'
             << int(fits) << '\t' << sizeText(fit ? fit->need : QSize()) << '\t' << sizeText(fit ? fit->have : QSize())
             << '\t' << int(parent.rect().contains(g) || scrolls(parent)) << '\t'
-            << QString("%1,%2 %3x%4 in %5").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).arg(sizeText(parent.size()))
+            << QString("%1,%2 %3x%4 in %5")
+                   .arg(g.x())
+                   .arg(g.y())
+                   .arg(g.width())
+                   .arg(g.height())
+                   .arg(sizeText(parent.size()))
             << '\n';
         reportControls(*child, window);
     }

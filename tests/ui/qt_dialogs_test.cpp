@@ -65,10 +65,17 @@ TEST(UiQtDialogs, ANumberAskedAsTextTakesOnlyTheRangeOrTheMinimumsText)
     const struct {
         std::optional<QString> entered;
         std::optional<int> number;
-    } cases[] = {{"9", 9},        {" 14 ", 14},          {"7", 7},
-                 {QString(), 6},  {"As large as fits", 6}, {"6", 6},
-                 {"15", std::nullopt}, {"5", std::nullopt}, {"9.5", std::nullopt},
-                 {"nine", std::nullopt}, {std::nullopt, std::nullopt}};
+    } cases[] = {{"9", 9},
+                 {" 14 ", 14},
+                 {"7", 7},
+                 {QString(), 6},
+                 {"As large as fits", 6},
+                 {"6", 6},
+                 {"15", std::nullopt},
+                 {"5", std::nullopt},
+                 {"9.5", std::nullopt},
+                 {"nine", std::nullopt},
+                 {std::nullopt, std::nullopt}};
     for (const auto& c : cases) {
         ui::ScriptedDialogs dialogs;
         dialogs.enter(c.entered);

@@ -28,15 +28,16 @@ public:
         environment.remove("WAYLAND_DISPLAY");
         environment.remove("DISPLAY");
         weston.setProcessEnvironment(environment);
-        weston.start("weston", {"--backend=headless-backend.so", "--socket=" + socketName, "--idle-time=0",
-                                "--no-config"});
+        weston.start("weston",
+                     {"--backend=headless-backend.so", "--socket=" + socketName, "--idle-time=0", "--no-config"});
         if (!weston.waitForStarted(10000)) {
             failure = "weston did not start: " + weston.errorString();
             return;
         }
         const QString socket = runtimeFolder + "/" + socketName;
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!QFile::exists(socket) && weston.state() == QProcess::Running && std::chrono::steady_clock::now() < limit)
+        while (!QFile::exists(socket) && weston.state() == QProcess::Running &&
+               std::chrono::steady_clock::now() < limit)
             weston.waitForFinished(50);
         if (!QFile::exists(socket))
             failure = "weston did not open its socket: " + QString::fromLocal8Bit(weston.readAllStandardError());
@@ -79,8 +80,9 @@ TEST(ShellWayland, TheMainWindowComesUpConnectedToTheKit)
     EXPECT_TRUE(lines.contains("platform\twayland")) << run.out.toStdString();
     EXPECT_TRUE(lines.contains("shown\t1\t1")) << run.out.toStdString();
     ASSERT_FALSE(lines.filter(QRegularExpression("^caption\t")).isEmpty()) << run.out.toStdString();
-    EXPECT_TRUE(lines.filter(QRegularExpression("^caption\t")).first().startsWith(
-        "caption\tTorva KRT2910 Evaluation Kit - /dev/pts/"))
+    EXPECT_TRUE(lines.filter(QRegularExpression("^caption\t"))
+                    .first()
+                    .startsWith("caption\tTorva KRT2910 Evaluation Kit - /dev/pts/"))
         << run.out.toStdString();
     EXPECT_TRUE(lines.filter(QRegularExpression("^message\t")).isEmpty()) << run.out.toStdString();
 }

@@ -18,15 +18,28 @@ using Ink = kit::GlyphInk;
 enum Arm { Left = 1, Right = 2, Up = 4, Down = 8 };
 constexpr int FirstBoxCode = 0x80;
 constexpr std::array<int, 11> BoxArms = {
-    Left | Right, Up | Down, Right | Down, Left | Down, Right | Up, Left | Up,
-    Up | Down | Right, Up | Down | Left, Left | Right | Down, Left | Right | Up, Left | Right | Up | Down,
+    Left | Right,
+    Up | Down,
+    Right | Down,
+    Left | Down,
+    Right | Up,
+    Left | Up,
+    Up | Down | Right,
+    Up | Down | Left,
+    Left | Right | Down,
+    Left | Right | Up,
+    Left | Right | Up | Down,
 };
 constexpr char32_t BoxCharacters[] = {U'─', U'│', U'┌', U'┐', U'└', U'┘', U'├', U'┤', U'┬', U'┴', U'┼'};
 
 // Codes 0x8B to 0x8F: blocks, as the rectangle of the cell they fill (x, y, width, height).
 constexpr int FirstBlockCode = 0x8B;
 constexpr std::array<std::array<int, 4>, 5> Blocks = {{
-    {0, 0, 12, 18}, {0, 0, 12, 9}, {0, 9, 12, 9}, {0, 0, 6, 18}, {6, 0, 6, 18},
+    {0, 0, 12, 18},
+    {0, 0, 12, 9},
+    {0, 9, 12, 9},
+    {0, 0, 6, 18},
+    {6, 0, 6, 18},
 }};
 constexpr char32_t BlockCharacters[] = {U'█', U'▀', U'▄', U'▌', U'▐'};
 

@@ -47,8 +47,8 @@ int main(int argc, char** argv)
     const kit::DisplayMemoryImage screen = fontgen::DefaultScreen();
     const auto written = [](const kit::FileResult& saved) {
         if (!saved)
-            std::fprintf(stderr, "krt2910-fontgen: %s: cannot be written (%s)\n",
-                         qPrintable(saved.failure().fileName), qPrintable(saved.failure().reason));
+            std::fprintf(stderr, "krt2910-fontgen: %s: cannot be written (%s)\n", qPrintable(saved.failure().fileName),
+                         qPrintable(saved.failure().reason));
         return bool(saved);
     };
     if (!written(kit::SaveCharacterPixels(*font, folder.filePath(kit::DefaultFontFileName))))

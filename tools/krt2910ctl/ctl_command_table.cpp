@@ -171,26 +171,62 @@ const std::vector<CommandEntry>& CommandTable()
     static const std::vector<CommandEntry> table{
         {"detect", "", "print the port where a kit answers", true, {}, false, takeNothing, RunDetect},
         {"read", "ADDR", "print the value read at ADDR (0xHH)", true, {}, false, takeAddress, RunRead},
-        {"write", "ADDR VALUE", "write VALUE to the register at ADDR", true, {}, false, takeAddressAndValue,
-         RunWrite},
-        {"upload-display", "FILE.kdm", "load a screen into the chip's display memory", true, {}, false,
-         takeScreenFile, RunUploadDisplay},
-        {"upload-font", "FILE.kcm [--codes LIST]", "load a font, or some of its glyphs, into the chip",
-         true, {{"codes"}}, false, takeFontUpload, RunUploadFont},
-        {"render", "FILE.kdm --out OUT.png [--font FONT.kcm] [--scale N] [--background PIC]",
-         "draw the screen as the chip would show it, into a PNG file", false,
-         {{"out"}, {"font"}, {"scale"}, {"background"}}, false,
-         takeRender, RunRender},
-        {"font-export", "FILE.kcm --out SHEET.png [--scale N]", "draw the font as a sheet of 16 x 16 glyphs", false,
-         {{"out"}, {"scale"}}, false, takeFontExport, RunFontExport},
-        {"font-import", "SHEET.png --out FILE.kcm", "read a font sheet of any of the eight scales into a font",
-         false, {{"out"}}, false, takeFontImport, RunFontImport},
-        {"font-from-ttf", "FONT.ttf --out FILE.kcm [--base FILE.kcm] [--height N]",
-         "draw a font from a TrueType or OpenType font over a base font", false, {{"out"}, {"base"}, {"height"}},
+        {"write", "ADDR VALUE", "write VALUE to the register at ADDR", true, {}, false, takeAddressAndValue, RunWrite},
+        {"upload-display",
+         "FILE.kdm",
+         "load a screen into the chip's display memory",
          true,
-         takeFontFromTtf, RunFontFromTtf},
-        {"screen-from-text", "FILE.txt --out FILE.kdm [--ntsc] [--font NAME.kcm]",
-         "make a screen from lines of text", false, {{"out"}, {"font"}, {"ntsc", false}}, false, takeScreenFromText,
+         {},
+         false,
+         takeScreenFile,
+         RunUploadDisplay},
+        {"upload-font",
+         "FILE.kcm [--codes LIST]",
+         "load a font, or some of its glyphs, into the chip",
+         true,
+         {{"codes"}},
+         false,
+         takeFontUpload,
+         RunUploadFont},
+        {"render",
+         "FILE.kdm --out OUT.png [--font FONT.kcm] [--scale N] [--background PIC]",
+         "draw the screen as the chip would show it, into a PNG file",
+         false,
+         {{"out"}, {"font"}, {"scale"}, {"background"}},
+         false,
+         takeRender,
+         RunRender},
+        {"font-export",
+         "FILE.kcm --out SHEET.png [--scale N]",
+         "draw the font as a sheet of 16 x 16 glyphs",
+         false,
+         {{"out"}, {"scale"}},
+         false,
+         takeFontExport,
+         RunFontExport},
+        {"font-import",
+         "SHEET.png --out FILE.kcm",
+         "read a font sheet of any of the eight scales into a font",
+         false,
+         {{"out"}},
+         false,
+         takeFontImport,
+         RunFontImport},
+        {"font-from-ttf",
+         "FONT.ttf --out FILE.kcm [--base FILE.kcm] [--height N]",
+         "draw a font from a TrueType or OpenType font over a base font",
+         false,
+         {{"out"}, {"base"}, {"height"}},
+         true,
+         takeFontFromTtf,
+         RunFontFromTtf},
+        {"screen-from-text",
+         "FILE.txt --out FILE.kdm [--ntsc] [--font NAME.kcm]",
+         "make a screen from lines of text",
+         false,
+         {{"out"}, {"font"}, {"ntsc", false}},
+         false,
+         takeScreenFromText,
          RunScreenFromText},
     };
     return table;
@@ -230,43 +266,42 @@ QString HelpText()
         text += synopsis.size() < 26 ? QString("  %1%2\n").arg(synopsis, -28).arg(command.summary)
                                      : QString("  %1\n      %2\n").arg(synopsis, command.summary);
     }
-    text += QString(
-                "\n"
-                "Options, before or after the command:\n"
-                "      --port NAME  the kit's port: a name under /dev (ttyUSB0) or a path;\n"
-                "                   without it every serial port is tried, then those of\n"
-                "                   KRT2910_PORTS (colon-separated)\n"
-                "  -v, --verbose    after an error, the kit program's whole message with its\n"
-                "                   check-list\n"
-                "  -h, --help       print this help and exit\n"
-                "      --version    print the version and exit\n"
-                "      --           end the options\n"
-                "\n"
-                "ADDR and VALUE are 0 to 255: decimal, or hexadecimal after 0x, $ or x.\n"
-                "upload-font --codes sends only the glyphs of LIST, codes and ranges LOW-HIGH\n"
-                "separated by commas (0x41-0x5A,0x30), with the OSD off meanwhile as for the\n"
-                "whole font.\n"
-                "render uses the font the screen names (looked up beside the screen first) or the\n"
-                "one given, and the chip's power-on registers with the OSD on; N (1 to %1)\n"
-                "enlarges every pixel to N x N. --background draws it over PIC, a PNG or JPEG\n"
-                "picture scaled to the active video area, or over colour bars when PIC is bars.\n"
-                "A font sheet has 16 x 16 cells of 12 x 18 pixels, code row * 16 + column in\n"
-                "each, transparent, white or black. font-from-ttf draws the codes 0x20-0x7E and\n"
-                "0xA0-0xFF, white with a black outline, and takes the others from the base font\n"
-                "(default: defaultCM.kcm, as KRT2910 finds it); its capitals are N pixels tall\n"
-                "(%2 to %3), or as large as fits the cell, and glyphs too wide for the cell are\n"
-                "narrowed. screen-from-text makes each line of the text (UTF-8 or Latin-1) a row\n"
-                "and each character the cell of its Latin-1 code; the screen is PAL unless\n"
-                "--ntsc, and names the font NAME.kcm (default: defaultCM.kcm).\n"
-                "\n"
-                "Exit status:\n"
-                "  0  success\n"
-                "  1  the kit did not answer, or refused what it was sent\n"
-                "  2  usage error\n"
-                "  3  the port or a file could not be opened, read or written\n"
-                "  128 + N  ended by signal N: SIGINT 130, SIGTERM 143, SIGHUP 129; upload-font\n"
-                "     first finishes the glyph in flight and gives VM0 its value back, unless a\n"
-                "     second signal comes\n")
+    text += QString("\n"
+                    "Options, before or after the command:\n"
+                    "      --port NAME  the kit's port: a name under /dev (ttyUSB0) or a path;\n"
+                    "                   without it every serial port is tried, then those of\n"
+                    "                   KRT2910_PORTS (colon-separated)\n"
+                    "  -v, --verbose    after an error, the kit program's whole message with its\n"
+                    "                   check-list\n"
+                    "  -h, --help       print this help and exit\n"
+                    "      --version    print the version and exit\n"
+                    "      --           end the options\n"
+                    "\n"
+                    "ADDR and VALUE are 0 to 255: decimal, or hexadecimal after 0x, $ or x.\n"
+                    "upload-font --codes sends only the glyphs of LIST, codes and ranges LOW-HIGH\n"
+                    "separated by commas (0x41-0x5A,0x30), with the OSD off meanwhile as for the\n"
+                    "whole font.\n"
+                    "render uses the font the screen names (looked up beside the screen first) or the\n"
+                    "one given, and the chip's power-on registers with the OSD on; N (1 to %1)\n"
+                    "enlarges every pixel to N x N. --background draws it over PIC, a PNG or JPEG\n"
+                    "picture scaled to the active video area, or over colour bars when PIC is bars.\n"
+                    "A font sheet has 16 x 16 cells of 12 x 18 pixels, code row * 16 + column in\n"
+                    "each, transparent, white or black. font-from-ttf draws the codes 0x20-0x7E and\n"
+                    "0xA0-0xFF, white with a black outline, and takes the others from the base font\n"
+                    "(default: defaultCM.kcm, as KRT2910 finds it); its capitals are N pixels tall\n"
+                    "(%2 to %3), or as large as fits the cell, and glyphs too wide for the cell are\n"
+                    "narrowed. screen-from-text makes each line of the text (UTF-8 or Latin-1) a row\n"
+                    "and each character the cell of its Latin-1 code; the screen is PAL unless\n"
+                    "--ntsc, and names the font NAME.kcm (default: defaultCM.kcm).\n"
+                    "\n"
+                    "Exit status:\n"
+                    "  0  success\n"
+                    "  1  the kit did not answer, or refused what it was sent\n"
+                    "  2  usage error\n"
+                    "  3  the port or a file could not be opened, read or written\n"
+                    "  128 + N  ended by signal N: SIGINT 130, SIGTERM 143, SIGHUP 129; upload-font\n"
+                    "     first finishes the glyph in flight and gives VM0 its value back, unless a\n"
+                    "     second signal comes\n")
                 .arg(picture::MaximumScale)
                 .arg(kit::SmallestCapHeight)
                 .arg(kit::LargestCapHeight);

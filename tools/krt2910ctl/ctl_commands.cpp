@@ -36,8 +36,11 @@ QString openFailureReason(const krt::PortConnection& connection)
 
 Failure portFailure(const QString& port, const krt::PortConnection& connection)
 {
-    return {CannotOpen, port, openFailureReason(connection),
-            krt::CannotOpenPortMessage(port, connection.openFailure(), connection.openFailureMayBeInUse()), {}};
+    return {CannotOpen,
+            port,
+            openFailureReason(connection),
+            krt::CannotOpenPortMessage(port, connection.openFailure(), connection.openFailureMayBeInUse()),
+            {}};
 }
 
 // The reason an upload stopped, from the step it names ("The kit did not acknowledge glyph 9.").
@@ -56,15 +59,21 @@ std::optional<Failure> FindKit(krt::PortConnection& connection, const QString& p
 {
     if (!port.isEmpty()) {
         switch (krt::DetectKit(connection, port)) {
-        case krt::Detection::Found: return std::nullopt;
-        case krt::Detection::CannotOpen: return portFailure(port, connection);
-        case krt::Detection::NoKit: return Failure{LinkFailure, port, NoAnswer, krt::KitNotFoundOnPortMessage(port), {}};
+        case krt::Detection::Found:
+            return std::nullopt;
+        case krt::Detection::CannotOpen:
+            return portFailure(port, connection);
+        case krt::Detection::NoKit:
+            return Failure{LinkFailure, port, NoAnswer, krt::KitNotFoundOnPortMessage(port), {}};
         }
     }
     const QStringList ports = krt::ListPorts();
     if (ports.isEmpty())
-        return Failure{CannotOpen, "serial ports", "none found; name one with --port or in KRT2910_PORTS",
-                       krt::NoPortsMessage(), {}};
+        return Failure{CannotOpen,
+                       "serial ports",
+                       "none found; name one with --port or in KRT2910_PORTS",
+                       krt::NoPortsMessage(),
+                       {}};
     QStringList unopened;
     for (const QString& candidate : ports) {
         const krt::Detection detection = krt::DetectKit(connection, candidate);
@@ -74,8 +83,11 @@ std::optional<Failure> FindKit(krt::PortConnection& connection, const QString& p
             unopened << candidate + ": " + openFailureReason(connection);
     }
     if (unopened.size() < ports.size())
-        return Failure{LinkFailure, "serial ports", QString("the kit did not answer on any of %1").arg(ports.join(", ")),
-                       krt::KitNotFoundMessage(), {}};
+        return Failure{LinkFailure,
+                       "serial ports",
+                       QString("the kit did not answer on any of %1").arg(ports.join(", ")),
+                       krt::KitNotFoundMessage(),
+                       {}};
     return Failure{CannotOpen, "serial ports", "none could be opened", krt::KitNotFoundMessage(), unopened};
 }
 
@@ -122,8 +134,11 @@ std::optional<Failure> UploadDisplayFile(krt::PortConnection& connection, const 
     QString failedStep;
     if (krt::RunDisplayCellsUpload(connection, codes, attributes, &failedStep))
         return std::nullopt;
-    return Failure{LinkFailure, "upload-display " + file, stepReason(failedStep),
-                   krt::DisplayUploadFailureLine() + "\n" + failedStep + krt::KitChecklist(), {}};
+    return Failure{LinkFailure,
+                   "upload-display " + file,
+                   stepReason(failedStep),
+                   krt::DisplayUploadFailureLine() + "\n" + failedStep + krt::KitChecklist(),
+                   {}};
 }
 
 std::optional<Failure> CheckFontFile(const QString& file)
@@ -206,8 +221,8 @@ int RunUploadFont(const Request& request)
     krt::ConsoleProgress progress;
     // A signal stops the upload after the glyph in flight, and the OSD is switched back on.
     const Interruption interruption;
-    const auto failed = UploadFontFile(connection, request.file, request.glyphs, progress,
-                                       [&] { return interruption.caught() != 0; });
+    const auto failed =
+        UploadFontFile(connection, request.file, request.glyphs, progress, [&] { return interruption.caught() != 0; });
     if (interruption.caught()) {
         if (failed)
             Fail(request, *failed);

@@ -11,10 +11,14 @@ QString FailureReason(const kit::FileFailure& failure)
         failure.kind == kit::FileKind::CharacterMemory ? QString("Character Memory") : QString("Display Memory");
     switch (failure.fault) {
     case kit::FileFault::CannotOpen:
-    case kit::FileFault::NotRegular: return kit::SystemReason(failure);
-    case kit::FileFault::Format: return "Format problem in " + kind + " file";
-    case kit::FileFault::VideoFormat: return "Video Format problem in " + kind + " file";
-    case kit::FileFault::CannotSave: break;
+    case kit::FileFault::NotRegular:
+        return kit::SystemReason(failure);
+    case kit::FileFault::Format:
+        return "Format problem in " + kind + " file";
+    case kit::FileFault::VideoFormat:
+        return "Video Format problem in " + kind + " file";
+    case kit::FileFault::CannotSave:
+        break;
     }
     return "cannot be written (" + failure.reason + ")";
 }

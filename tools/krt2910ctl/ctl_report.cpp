@@ -29,7 +29,8 @@ int Fail(const Request& request, ExitStatus status, const QString& what, const Q
 
 void Warn(const QString& what, const QString& text)
 {
-    std::fprintf(stderr, "krt2910ctl: %s: %s\n", ui::TerminalText(what).constData(), ui::TerminalText(text).constData());
+    std::fprintf(stderr, "krt2910ctl: %s: %s\n", ui::TerminalText(what).constData(),
+                 ui::TerminalText(text).constData());
 }
 
 void PrintLine(const QString& text)

@@ -107,8 +107,8 @@ bool isSameFolder(const QString& a, const QString& b)
 {
     struct stat first;
     struct stat second;
-    return statOf(a, first) && statOf(b, second) && S_ISDIR(first.st_mode) && first.st_dev == second.st_dev
-        && first.st_ino == second.st_ino;
+    return statOf(a, first) && statOf(b, second) && S_ISDIR(first.st_mode) && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 bool isFile(const QString& path)

@@ -12,9 +12,13 @@ namespace install {
 
 namespace {
 
-const kit::IniRules manifestRules{kit::IniRules::Names::AnyCase, kit::IniRules::Repeated::FirstCounts,
-                                  kit::IniRules::Encoding::Latin1, kit::IniRules::Quotes::Kept,
-                                  kit::IniRules::Comments::None, kit::IniRules::LineEnds::AsTheFile, QString()};
+const kit::IniRules manifestRules{kit::IniRules::Names::AnyCase,
+                                  kit::IniRules::Repeated::FirstCounts,
+                                  kit::IniRules::Encoding::Latin1,
+                                  kit::IniRules::Quotes::Kept,
+                                  kit::IniRules::Comments::None,
+                                  kit::IniRules::LineEnds::AsTheFile,
+                                  QString()};
 
 }  // namespace
 

@@ -41,8 +41,8 @@ bool isCheckedFileEntry(const QString& entryText)
 
 bool isPlainFileName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains('/')
-        && !name.contains('\\') && !name.contains(QChar(0));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains('/') &&
+           !name.contains('\\') && !name.contains(QChar(0));
 }
 
 }  // namespace install

@@ -34,7 +34,7 @@ StartupMode startupMode(QString commandLine, const QString& sourceFolder)
 QString manifestNotFoundMessage(const QString& manifestPath, const QString& readProblem)
 {
     const QString why = !readProblem.isEmpty() ? QStringLiteral("%1 cannot be read: %2.").arg(manifestPath, readProblem)
-        : isFile(manifestPath)                 ? QStringLiteral("%1 has no [Main] Path or Group.").arg(manifestPath)
+                        : isFile(manifestPath) ? QStringLiteral("%1 has no [Main] Path or Group.").arg(manifestPath)
                                                : QStringLiteral("%1 was not found.").arg(manifestPath);
     return QStringLiteral("Error: Torva EV Kit installer can't find UNINST.INI file.\n") + why;
 }

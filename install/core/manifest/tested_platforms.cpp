@@ -27,9 +27,12 @@ TestedPlatforms testedPlatforms(const QStringList& entryTexts, const QString& de
 QString verdictMessage(PlatformVerdict verdict, const QString& detectedName)
 {
     switch (verdict) {
-    case PlatformVerdict::NotListed: return QStringLiteral("This software has not been tested on %1.").arg(detectedName);
-    case PlatformVerdict::Unsupported: return QStringLiteral("This software does not support %1.").arg(detectedName);
-    case PlatformVerdict::Supported: return {};
+    case PlatformVerdict::NotListed:
+        return QStringLiteral("This software has not been tested on %1.").arg(detectedName);
+    case PlatformVerdict::Unsupported:
+        return QStringLiteral("This software does not support %1.").arg(detectedName);
+    case PlatformVerdict::Supported:
+        return {};
     }
     return {};
 }

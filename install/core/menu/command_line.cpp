@@ -2,7 +2,6 @@
 
 #include "file_lookup.h"
 
-
 namespace install {
 
 namespace {

@@ -8,7 +8,11 @@ class Reader {
 public:
     explicit Reader(const QString& text) : text(text) {}
 
-    bool atEnd() { skipBlanks(); return at >= text.size(); }
+    bool atEnd()
+    {
+        skipBlanks();
+        return at >= text.size();
+    }
 
     bool take(QChar c)
     {

@@ -84,7 +84,9 @@ QString escapedValue(const QString& text)
 
 QString escapedXml(QString text)
 {
-    return text.replace('&', QStringLiteral("&amp;")).replace('<', QStringLiteral("&lt;")).replace('>', QStringLiteral("&gt;"));
+    return text.replace('&', QStringLiteral("&amp;"))
+        .replace('<', QStringLiteral("&lt;"))
+        .replace('>', QStringLiteral("&gt;"));
 }
 
 QString execArgument(const QString& argument)
@@ -165,18 +167,17 @@ std::optional<QString> writeGroup(const QString& group)
     if (const auto problem = unwritable(QStringLiteral("name"), group))
         return problem;
     const QString directory = QStringLiteral("[Desktop Entry]\nType=Directory\nName=%1\n").arg(escapedValue(group));
-    const QString menu =
-        QStringLiteral("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-                       " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
-                       "<Menu>\n"
-                       "  <Name>Applications</Name>\n"
-                       "  <Menu>\n"
-                       "    <Name>%1</Name>\n"
-                       "    <Directory>%2</Directory>\n"
-                       "    <Include><Category>%3</Category></Include>\n"
-                       "  </Menu>\n"
-                       "</Menu>\n")
-            .arg(escapedXml(group), QFileInfo(directoryFile(group)).fileName(), category(group));
+    const QString menu = QStringLiteral("<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+                                        " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+                                        "<Menu>\n"
+                                        "  <Name>Applications</Name>\n"
+                                        "  <Menu>\n"
+                                        "    <Name>%1</Name>\n"
+                                        "    <Directory>%2</Directory>\n"
+                                        "    <Include><Category>%3</Category></Include>\n"
+                                        "  </Menu>\n"
+                                        "</Menu>\n")
+                             .arg(escapedXml(group), QFileInfo(directoryFile(group)).fileName(), category(group));
     if (const auto problem = writeText(directoryFile(group), directory))
         return problem;
     const auto problem = writeText(groupFile(group), menu);
@@ -199,8 +200,9 @@ std::optional<QString> writeItem(const QString& group, const QString& item, cons
                                  const QString& workingFolder)
 {
     const QString exec = execLine(command);
-    for (const auto& [what, text] : {std::pair{QStringLiteral("name"), item}, std::pair{QStringLiteral("command"), exec},
-                                     std::pair{QStringLiteral("folder"), workingFolder}}) {
+    for (const auto& [what, text] :
+         {std::pair{QStringLiteral("name"), item}, std::pair{QStringLiteral("command"), exec},
+          std::pair{QStringLiteral("folder"), workingFolder}}) {
         if (const auto problem = unwritable(what, text))
             return problem;
     }

@@ -127,9 +127,10 @@ bool launchWithFallback(const QString& command, const QString& caption)
         if (result.started)
             return true;
     }
-    ui::showMessage(ui::MessageType::Plain, caption,
-                    QStringLiteral("%1\nError %2: %3")
-                        .arg(lastCommand, QString::number(result.error), QString::fromLocal8Bit(std::strerror(result.error))));
+    ui::showMessage(
+        ui::MessageType::Plain, caption,
+        QStringLiteral("%1\nError %2: %3")
+            .arg(lastCommand, QString::number(result.error), QString::fromLocal8Bit(std::strerror(result.error))));
     return false;
 }
 

@@ -10,8 +10,8 @@
 namespace install {
 
 ProgramManager::ProgramManager()
-    : isConnected(folderUsable(desktop_menu::applicationsFolder()) && folderUsable(desktop_menu::directoriesFolder())
-                  && folderUsable(desktop_menu::mergedMenusFolder()))
+    : isConnected(folderUsable(desktop_menu::applicationsFolder()) && folderUsable(desktop_menu::directoriesFolder()) &&
+                  folderUsable(desktop_menu::mergedMenusFolder()))
 {
 }
 

@@ -41,17 +41,20 @@ RegistryContents readRegistry(RegistryRoot root)
 QString Registry::rootName(RegistryRoot root)
 {
     switch (root) {
-    case RegistryRoot::ClassesRoot: return QStringLiteral("HKEY_CLASSES_ROOT");
-    case RegistryRoot::CurrentUser: return QStringLiteral("HKEY_CURRENT_USER");
-    case RegistryRoot::LocalMachine: return QStringLiteral("HKEY_LOCAL_MACHINE");
+    case RegistryRoot::ClassesRoot:
+        return QStringLiteral("HKEY_CLASSES_ROOT");
+    case RegistryRoot::CurrentUser:
+        return QStringLiteral("HKEY_CURRENT_USER");
+    case RegistryRoot::LocalMachine:
+        return QStringLiteral("HKEY_LOCAL_MACHINE");
     }
     return {};
 }
 
 QString Registry::rootFile(RegistryRoot root)
 {
-    const QString folder = root == RegistryRoot::CurrentUser ? locations::userRegistryFolder()
-                                                             : locations::systemRegistryFolder();
+    const QString folder =
+        root == RegistryRoot::CurrentUser ? locations::userRegistryFolder() : locations::systemRegistryFolder();
     return folder + '/' + rootName(root) + QStringLiteral(".keys");
 }
 

@@ -17,8 +17,8 @@ bool sameName(const QString& a, const QString& b)
 
 bool isBelow(const QString& path, const QString& top)
 {
-    return top.isEmpty() || sameName(path, top)
-        || (path.size() > top.size() && path[top.size()] == '\\' && sameName(path.left(top.size()), top));
+    return top.isEmpty() || sameName(path, top) ||
+           (path.size() > top.size() && path[top.size()] == '\\' && sameName(path.left(top.size()), top));
 }
 
 // Percent signs, double quotes and control characters are written as %XX, so that every line
@@ -151,8 +151,9 @@ bool RegistryTree::removeTree(const QString& path)
 {
     if (!find(path))
         return false;
-    allKeys.erase(std::remove_if(allKeys.begin(), allKeys.end(), [&](const Key& key) { return isBelow(key.path, path); }),
-                  allKeys.end());
+    allKeys.erase(
+        std::remove_if(allKeys.begin(), allKeys.end(), [&](const Key& key) { return isBelow(key.path, path); }),
+        allKeys.end());
     return true;
 }
 

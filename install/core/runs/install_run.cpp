@@ -68,7 +68,8 @@ private:
 bool InstallRun::copy(const QString& shownName, const QString& source, const QString& target)
 {
     if (const int error = copyReplacing(source, target)) {
-        notCopied << QStringLiteral("%1 was not copied: %2").arg(shownName, QString::fromLocal8Bit(std::strerror(error)));
+        notCopied
+            << QStringLiteral("%1 was not copied: %2").arg(shownName, QString::fromLocal8Bit(std::strerror(error)));
         return false;
     }
     clearReadOnly(target);
@@ -114,7 +115,8 @@ void InstallRun::copyTemplates()
         if (!keyBeginsWith(entry, QStringLiteral("SHELLNEW")))
             continue;
         const QString name = entryValue(entry);
-        showSteps('[' + name + ']', QStringLiteral("[Windows\\ShellNew\\") + name + ']', QStringLiteral("Copying file..."));
+        showSteps('[' + name + ']', QStringLiteral("[Windows\\ShellNew\\") + name + ']',
+                  QStringLiteral("Copying file..."));
         if (!isPlainFileName(name)) {
             ui::showMessage(ui::MessageType::Warning, view.messageCaption(), refusedNameMessage(name));
             continue;
@@ -126,7 +128,8 @@ void InstallRun::copyTemplates()
 
 void InstallRun::copyUninstaller()
 {
-    showSteps('[' + uninstallerPath + ']', QStringLiteral("[Torva UnInstall program]"), QStringLiteral("Copying file..."));
+    showSteps('[' + uninstallerPath + ']', QStringLiteral("[Torva UnInstall program]"),
+              QStringLiteral("Copying file..."));
     clearReadOnly(uninstallerPath);
     copy(uninstallerPath, settings.programFile, uninstallerPath);
 }
@@ -164,7 +167,8 @@ void InstallRun::run()
     windowsFolder = locations::windowsFolder();
     uninstallerPath = windowsFolder + '/' + uninstallerName;
 
-    showSteps(settings.destination, QStringLiteral("Folder containing program files"), QStringLiteral("Creating folder..."));
+    showSteps(settings.destination, QStringLiteral("Folder containing program files"),
+              QStringLiteral("Creating folder..."));
     folderMade = !exists(settings.destination) && makeFolder(settings.destination);
 
     const QStringList entries = manifest.readSectionValues(manifest::mainSection);

@@ -13,8 +13,8 @@ QString quoted(QString text)
 // A command line is sent unquoted unless it holds what would end an unquoted argument.
 QString commandLineArgument(const QString& commandLine)
 {
-    const bool plain = !commandLine.contains('"') && !commandLine.contains(',') && !commandLine.contains(']')
-        && commandLine == commandLine.trimmed();
+    const bool plain = !commandLine.contains('"') && !commandLine.contains(',') && !commandLine.contains(']') &&
+                       commandLine == commandLine.trimmed();
     return plain ? commandLine : quoted(commandLine);
 }
 
@@ -45,7 +45,8 @@ void addFileShortcut(ProgmanConversation& conversation, RunView& view, const QSt
                      const QString& targetPath)
 {
     if (progmanCommand(conversation, view, QStringLiteral("[ReplaceItem(%1)]").arg(quoted(description))))
-        progmanCommand(conversation, view, QStringLiteral("[AddItem(%1,%2)]").arg(quoted(targetPath), quoted(description)));
+        progmanCommand(conversation, view,
+                       QStringLiteral("[AddItem(%1,%2)]").arg(quoted(targetPath), quoted(description)));
 }
 
 void addUninstallerShortcut(ProgmanConversation& conversation, RunView& view, const QString& uninstallCommand,

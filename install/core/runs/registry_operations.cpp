@@ -63,8 +63,7 @@ EntryOutcome installEntry(const QString& entryText, const QString& proposedFolde
         return EntryOutcome::Next;
     }
     if (opened != RegistryStatus::Done) {
-        showPlain(view.messageCaption(),
-                  noRights + QStringLiteral(" \n%1\n%2=%3").arg(key, entry.name, entry.data));
+        showPlain(view.messageCaption(), noRights + QStringLiteral(" \n%1\n%2=%3").arg(key, entry.name, entry.data));
         return EntryOutcome::Next;
     }
     const bool written = registry.writeString(entry.name, entry.data);
@@ -88,12 +87,12 @@ void registerUninstaller(const QString& group, const QString& uninstallCommand, 
         showDamaged(registry, caption);
         return;
     }
-    const bool written = opened == RegistryStatus::Done && registry.writeString(QStringLiteral("DisplayName"), group)
-        && registry.writeString(QStringLiteral("UninstallString"), uninstallCommand);
+    const bool written = opened == RegistryStatus::Done && registry.writeString(QStringLiteral("DisplayName"), group) &&
+                         registry.writeString(QStringLiteral("UninstallString"), uninstallCommand);
     registry.closeKey();
     if (!written)
-        showPlain(caption, noRights
-                      + QStringLiteral("\nAdd/Remove Programs cannot be informed about this newly added software."));
+        showPlain(caption, noRights + QStringLiteral(
+                                          "\nAdd/Remove Programs cannot be informed about this newly added software."));
 }
 
 void unregisterUninstaller(const QString& group, const QString& caption)

@@ -9,7 +9,6 @@
 
 #include <dialogs.h>
 
-
 namespace install {
 
 namespace {
@@ -132,7 +131,8 @@ RunOutcome runRemoval(const IniFile& manifest, const RunSettings& typedSettings,
     if (settings.failureText.isEmpty())
         ui::showMessage(ui::MessageType::Plain, view.messageCaption(), QStringLiteral("Removal is complete."));
     else
-        ui::showMessage(ui::MessageType::Error, view.messageCaption(), QStringLiteral("Removal failed.\n") + settings.failureText);
+        ui::showMessage(ui::MessageType::Error, view.messageCaption(),
+                        QStringLiteral("Removal failed.\n") + settings.failureText);
     return RunOutcome::Finished;
 }
 

@@ -15,7 +15,8 @@ std::optional<QString> refusalOf(const RunSettings& settings)
     if (settings.destination.trimmed().isEmpty())
         return QStringLiteral("The destination folder is empty. Enter the folder for the program files.");
     if (!settings.destination.startsWith('/'))
-        return QStringLiteral("The destination folder \"%1\" is not a full path. Enter a folder that begins with / or ~/.")
+        return QStringLiteral(
+                   "The destination folder \"%1\" is not a full path. Enter a folder that begins with / or ~/.")
             .arg(settings.destination);
     if (QString(settings.group).remove('\\').trimmed().isEmpty())
         return QStringLiteral("The Start Menu group is empty. Enter a name for the group.");

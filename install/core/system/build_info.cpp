@@ -7,7 +7,9 @@ namespace {
 QString compilerName()
 {
 #if defined(__clang__)
-    return QStringLiteral("Clang %1 %2").arg(__clang_major__).arg((__clang_major__ << 8) | __clang_minor__, 4, 16, QLatin1Char('0'));
+    return QStringLiteral("Clang %1 %2")
+        .arg(__clang_major__)
+        .arg((__clang_major__ << 8) | __clang_minor__, 4, 16, QLatin1Char('0'));
 #elif defined(__GNUC__)
     return QStringLiteral("GCC %1 %2").arg(__GNUC__).arg((__GNUC__ << 8) | __GNUC_MINOR__, 4, 16, QLatin1Char('0'));
 #else
@@ -19,7 +21,8 @@ QString compilerName()
 
 QString buildBanner()
 {
-    return QStringLiteral("Compiled %1 %2 with %3").arg(QLatin1String(__DATE__), QLatin1String(__TIME__), compilerName());
+    return QStringLiteral("Compiled %1 %2 with %3")
+        .arg(QLatin1String(__DATE__), QLatin1String(__TIME__), compilerName());
 }
 
 QString softwareVersionLine()

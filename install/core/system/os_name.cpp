@@ -35,11 +35,16 @@ QString windowsName(const OsFacts& facts)
 QString detectedOsName(const OsFacts& facts)
 {
     switch (facts.platformId) {
-    case platform::win32s: return QStringLiteral("Windows 3.1 with Win32s");
-    case platform::windows: return windowsName(facts);
-    case platform::windowsNt: return windowsNtName(facts);
-    case platform::linuxSystem: return facts.systemName.isEmpty() ? QStringLiteral("Linux") : facts.systemName;
-    default: return QStringLiteral("unknown");
+    case platform::win32s:
+        return QStringLiteral("Windows 3.1 with Win32s");
+    case platform::windows:
+        return windowsName(facts);
+    case platform::windowsNt:
+        return windowsNtName(facts);
+    case platform::linuxSystem:
+        return facts.systemName.isEmpty() ? QStringLiteral("Linux") : facts.systemName;
+    default:
+        return QStringLiteral("unknown");
     }
 }
 
@@ -48,8 +53,8 @@ QString operatingSystemLine(const OsFacts& facts, const QString& osName)
     if (!facts.versionRead)
         return QStringLiteral("Operating System: unknown. GetVersionEx failed.");
     return QStringLiteral("Operating System: %1.%2 build %3 %4 %5")
-        .arg(QString::number(facts.major), QString::number(facts.minor), QString::number(facts.build & 0xFFFF),
-             osName, facts.servicePack);
+        .arg(QString::number(facts.major), QString::number(facts.minor), QString::number(facts.build & 0xFFFF), osName,
+             facts.servicePack);
 }
 
 }  // namespace install

@@ -56,7 +56,7 @@ KeptAccessCode LoadAccessCode(const QString& settingsFile)
     const auto saltBytes = fromStrictHex(salt.value_or(QString()));
     const auto digestBytes = fromStrictHex(digest.value_or(QString()));
     const auto iterations = iterationsOf(iterationsText);
-    const char* unusable = !saltBytes                                                     ? AccessCodeSaltKey
+    const char* unusable = !saltBytes                                                       ? AccessCodeSaltKey
                            : !digestBytes || digestBytes->size() != ACCESS_CODE_DIGEST_SIZE ? AccessCodeDigestKey
                            : !iterations                                                    ? AccessCodeIterationsKey
                                                                                             : nullptr;

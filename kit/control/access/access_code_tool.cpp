@@ -56,7 +56,8 @@ int main(int argc, char** argv)
     ui::ProgramCommandLine line("krt2910-access-code", KRT2910_VERSION,
                                 "Sets the access code of KRT2910's test menus, asked for on a terminal or\n"
                                 "read from standard input, in\n"
-                                "  " + kit::SettingsFilePath());
+                                "  " +
+                                    kit::SettingsFilePath());
     if (const auto ended = line.parse(QCoreApplication::arguments()))
         return *ended;
     if (!line.parser.positionalArguments().isEmpty())

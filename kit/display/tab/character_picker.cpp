@@ -22,10 +22,8 @@
 namespace kit {
 
 TcmbFontForm::TcmbFontForm(QWidget* parent)
-    : QDialog(parent),
-      gbCharacterList(new QGroupBox(" Character List ", this)),
-      imFontAll(FillCharacterListBox(*gbCharacterList)),
-      btOk(new QPushButton("OK", this)),
+    : QDialog(parent), gbCharacterList(new QGroupBox(" Character List ", this)),
+      imFontAll(FillCharacterListBox(*gbCharacterList)), btOk(new QPushButton("OK", this)),
       btCancel(new QPushButton("Cancel", this))
 {
     setObjectName("cmbFontForm");
@@ -73,13 +71,26 @@ bool TcmbFontForm::eventFilter(QObject* watched, QEvent* event)
     const int current = std::max(PickedCharacter, 0);
     std::optional<int> next;
     switch (key.key()) {
-    case Qt::Key_Left: next = current - 1; break;
-    case Qt::Key_Right: next = current + 1; break;
-    case Qt::Key_Up: next = current - 16; break;
-    case Qt::Key_Down: next = current + 16; break;
-    case Qt::Key_Home: next = 0; break;
-    case Qt::Key_End: next = 255; break;
-    default: break;
+    case Qt::Key_Left:
+        next = current - 1;
+        break;
+    case Qt::Key_Right:
+        next = current + 1;
+        break;
+    case Qt::Key_Up:
+        next = current - 16;
+        break;
+    case Qt::Key_Down:
+        next = current + 16;
+        break;
+    case Qt::Key_Home:
+        next = 0;
+        break;
+    case Qt::Key_End:
+        next = 255;
+        break;
+    default:
+        break;
     }
     if (!next && !key.text().isEmpty() && key.text().at(0).isPrint() &&
         !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {

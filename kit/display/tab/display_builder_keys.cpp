@@ -108,15 +108,30 @@ bool DisplayBuilderTab::moveCursor(const QKeyEvent& key)
     const bool extend = key.modifiers() & Qt::ShiftModifier;
     CursorMove how;
     switch (key.key()) {
-    case Qt::Key_Left: how = CursorMove::Left; break;
-    case Qt::Key_Right: how = CursorMove::Right; break;
-    case Qt::Key_Up: how = CursorMove::Up; break;
-    case Qt::Key_Down: how = CursorMove::Down; break;
-    case Qt::Key_Home: how = CursorMove::RowStart; break;
-    case Qt::Key_End: how = CursorMove::RowEnd; break;
+    case Qt::Key_Left:
+        how = CursorMove::Left;
+        break;
+    case Qt::Key_Right:
+        how = CursorMove::Right;
+        break;
+    case Qt::Key_Up:
+        how = CursorMove::Up;
+        break;
+    case Qt::Key_Down:
+        how = CursorMove::Down;
+        break;
+    case Qt::Key_Home:
+        how = CursorMove::RowStart;
+        break;
+    case Qt::Key_End:
+        how = CursorMove::RowEnd;
+        break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: how = CursorMove::NextRowStart; break;
-    default: return false;
+    case Qt::Key_Enter:
+        how = CursorMove::NextRowStart;
+        break;
+    default:
+        return false;
     }
     if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
         return false;

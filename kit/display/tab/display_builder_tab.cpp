@@ -97,15 +97,14 @@ QPoint DisplayCellCentre(int cell)
     return QPoint((cell % ScreenColumns) * 13 + 6, (cell / ScreenColumns) * 19 + 9);
 }
 
-DisplayBuilderTab::DisplayBuilderTab(const DisplayBuilderMenu& menu, TcmbFontForm& picker,
-                                     TfrmTimedDialog& timedDialog, QWidget* parent)
+DisplayBuilderTab::DisplayBuilderTab(const DisplayBuilderMenu& menu, TcmbFontForm& picker, TfrmTimedDialog& timedDialog,
+                                     QWidget* parent)
     : QWidget(parent),
-      menu(menu),
-      odMapOpen{FileDialog::Kind::Open, ScreenFilter, "kdm", {}},
-      sdMapSave{FileDialog::Kind::Save, ScreenFilter, "kdm", {}},
-      odCmbFontsOpen{FileDialog::Kind::Open, FontFilter, "kcm", {}},
-      picker(picker),
-      timedDialog(timedDialog)
+      menu(menu), odMapOpen{FileDialog::Kind::Open, ScreenFilter, "kdm", {}}, sdMapSave{FileDialog::Kind::Save,
+                                                                                        ScreenFilter,
+                                                                                        "kdm",
+                                                                                        {}},
+      odCmbFontsOpen{FileDialog::Kind::Open, FontFilter, "kcm", {}}, picker(picker), timedDialog(timedDialog)
 {
     buildControls();
     connectMenu();
@@ -182,8 +181,7 @@ void DisplayBuilderTab::buildControls()
     connect(imCmbDispZoom, &ui::ImageControl::DblClick, this, &DisplayBuilderTab::imCmbDispZoomClick);
     connect(cbCmbCharBg, qOverload<int>(&QComboBox::activated), this, &DisplayBuilderTab::cbCmbCharBgChange);
     connect(cbCmbCharBlink, qOverload<int>(&QComboBox::activated), this, &DisplayBuilderTab::cbCmbCharBlinkChange);
-    connect(cbCmbCharInvert, qOverload<int>(&QComboBox::activated), this,
-            &DisplayBuilderTab::cbCmbCharInvertChange);
+    connect(cbCmbCharInvert, qOverload<int>(&QComboBox::activated), this, &DisplayBuilderTab::cbCmbCharInvertChange);
     connect(btCmbLoadFonts, &QPushButton::clicked, this, &DisplayBuilderTab::btCmbLoadFontsClick);
 }
 
@@ -223,7 +221,8 @@ void DisplayBuilderTab::fitScreenCanvas()
     imCmbDispAll->setShownSize({DisplayScreenSize.width(), ntsc ? NtscScreenHeight : DisplayScreenSize.height()});
     screenCanvas->setFixedSize(QSize(RowLabelWidth(), ColumnLabelHeight()) + imCmbDispAll->size());
     const int zoom = imCmbDispAll->zoom();
-    ZoomAxisLabels(screenColumnLabels, Axis::Columns, FirstScreenColumnLabel(), ScreenColumnPitch, RowLabelWidth(), zoom);
+    ZoomAxisLabels(screenColumnLabels, Axis::Columns, FirstScreenColumnLabel(), ScreenColumnPitch, RowLabelWidth(),
+                   zoom);
     ZoomAxisLabels(screenRowLabels, Axis::Rows, FirstScreenRowLabel(), ScreenRowPitch, ColumnLabelHeight(), zoom);
 }
 
@@ -292,8 +291,8 @@ void DisplayBuilderTab::RefreshDisplayBuilder()
     const bool ntsc = s.screen.standard == VideoStandard::NTSC;
     menu.menuKDMNTSC->setChecked(ntsc);
     menu.menuKDMPAL->setChecked(!ntsc);
-    gbCmbDisp->setTitle(QStringLiteral(" Display Memory: %1 -> (Double-Click to change character) ")
-                            .arg(ntsc ? "NTSC" : "PAL"));
+    gbCmbDisp->setTitle(
+        QStringLiteral(" Display Memory: %1 -> (Double-Click to change character) ").arg(ntsc ? "NTSC" : "PAL"));
     for (QLabel* label : {lbCmbDispRow13, lbCmbDispRow14, lbCmbDispRow15})
         label->setVisible(!ntsc);
     fitScreenCanvas();

@@ -47,14 +47,11 @@ QString GlyphCaption(int row, int column)
 
 CharacterBuilderTab::CharacterBuilderTab(const CharacterBuilderMenu& menu, TfrmTimedDialog& timedDialog,
                                          QWidget* parent)
-    : QWidget(parent),
-      menu(menu),
-      odFontOpen{FileDialog::Kind::Open, FontFilter, "kcm", {}},
+    : QWidget(parent), menu(menu), odFontOpen{FileDialog::Kind::Open, FontFilter, "kcm", {}},
       sdFontSave{FileDialog::Kind::Save, FontFilter, "kcm", {}},
       odSheetOpen{FileDialog::Kind::Open, FontSheetFilter, "png", {}, "Import Font Sheet"},
       odTrueTypeOpen{FileDialog::Kind::Open, TrueTypeFilter, "ttf", {}, "Import TrueType Font"},
-      sdSheetSave{FileDialog::Kind::Save, FontSheetFilter, "png", {}, "Export Font Sheet"},
-      timedDialog(timedDialog)
+      sdSheetSave{FileDialog::Kind::Save, FontSheetFilter, "png", {}, "Export Font Sheet"}, timedDialog(timedDialog)
 {
     buildControls();
     connectMenu();
@@ -105,18 +102,18 @@ void CharacterBuilderTab::buildControls()
 
     connect(imFontAll, &ui::ImageControl::MouseMove, this,
             [this](Qt::KeyboardModifiers, int x, int y) { imFontAllMouseMove(x, y); });
-    connect(imFontAll, &ui::ImageControl::MouseDown, this, [this](Qt::MouseButton, Qt::KeyboardModifiers shift, int, int) {
-        extendingSelection = shift.testFlag(Qt::ShiftModifier);
-    });
+    connect(imFontAll, &ui::ImageControl::MouseDown, this,
+            [this](Qt::MouseButton, Qt::KeyboardModifiers shift, int, int) {
+                extendingSelection = shift.testFlag(Qt::ShiftModifier);
+            });
     connect(imFontAll, &ui::ImageControl::Click, this, &CharacterBuilderTab::imFontAllClick);
     connect(imFontZoom, &ui::ImageControl::MouseMove, this, [this](Qt::KeyboardModifiers, int x, int y) {
         imFontZoomMouseMove(x, y);
         editorDragged(QPoint(x, y));
     });
-    connect(imFontZoom, &ui::ImageControl::MouseDown, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-                editorPressed(button, QPoint(x, y));
-            });
+    connect(
+        imFontZoom, &ui::ImageControl::MouseDown, this,
+        [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) { editorPressed(button, QPoint(x, y)); });
     connect(imFontZoom, &ui::ImageControl::MouseUp, this, &CharacterBuilderTab::editorReleased);
     connect(imFontZoom, &ui::ImageControl::Click, this, &CharacterBuilderTab::imFontZoomClick);
     connect(imFontZoom, &ui::ImageControl::DblClick, this, &CharacterBuilderTab::imFontZoomClick);
@@ -168,8 +165,8 @@ void CharacterBuilderTab::pgTabsChange(PageShown shown)
     for (QAction* tool : glyphToolsBesidesPaste())
         tool->setEnabled(active && s.SelectedCharacter != -1);
     menu.menuKCMPaste->setEnabled(active && s.ClipboardFilled);
-    for (QAction* item : {menu.menuKCMClearAllData, menu.menuKCMImportSheet, menu.menuKCMImportTrueType,
-                          menu.menuKCMExportSheet})
+    for (QAction* item :
+         {menu.menuKCMClearAllData, menu.menuKCMImportSheet, menu.menuKCMImportTrueType, menu.menuKCMExportSheet})
         item->setEnabled(active);
     menu.menuKCMUploadSelected->setEnabled(active && kitConnected);
     if (shown == PageShown::RegisterAccess)
@@ -491,8 +488,8 @@ void CharacterBuilderTab::setGlyphToolsEnabled(bool enabled)
 
 std::array<QAction*, 7> CharacterBuilderTab::glyphToolsBesidesPaste() const
 {
-    return {menu.menuKCMSetAllWhite,  menu.menuKCMSetAllBlack,    menu.menuKCMSetAllTransparent,
-            menu.menuKCMInvertColors, menu.menuKCMFlipVertical,   menu.menuKCMFlipHorizontal,
+    return {menu.menuKCMSetAllWhite,  menu.menuKCMSetAllBlack,  menu.menuKCMSetAllTransparent,
+            menu.menuKCMInvertColors, menu.menuKCMFlipVertical, menu.menuKCMFlipHorizontal,
             menu.menuKCMCopy};
 }
 

@@ -12,9 +12,9 @@ namespace kit {
 
 CharacterBuilderHistory::State CharacterBuilderTab::currentState() const
 {
-    const CharacterBuilderView view{s.EditBuffer,          s.SelectedCharacter, s.listClick,
-                                    s.CharacterModified,   gbFontZoom->title(), editorBlank,
-                                    menu.menuKCMCopy->isEnabled()};
+    const CharacterBuilderView view{
+        s.EditBuffer, s.SelectedCharacter,          s.listClick, s.CharacterModified, gbFontZoom->title(),
+        editorBlank,  menu.menuKCMCopy->isEnabled()};
     return {s.font, view, s.FontModified};
 }
 

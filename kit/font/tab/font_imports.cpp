@@ -70,8 +70,8 @@ void CharacterBuilderTab::menuKCMExportSheetClick()
     }
     const SaveResult saved = SaveWholeFile(sdSheetSave.FileName, FontSheetPng(state().font, 1), Durability::Synced);
     if (!saved)
-        ShowErrorBox(FailedSaveMessage(QStringLiteral("Error - Can't save to font sheet file: %1").arg(sdSheetSave.FileName),
-                                       saved));
+        ShowErrorBox(FailedSaveMessage(
+            QStringLiteral("Error - Can't save to font sheet file: %1").arg(sdSheetSave.FileName), saved));
 }
 
 }  // namespace kit

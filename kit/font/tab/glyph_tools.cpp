@@ -7,9 +7,12 @@ namespace kit {
 PixelCode NextPixelCode(PixelCode code)
 {
     switch (code) {
-    case PixelCode::Transparent: return PixelCode::Black;
-    case PixelCode::Black: return PixelCode::White;
-    case PixelCode::White: return PixelCode::Transparent;
+    case PixelCode::Transparent:
+        return PixelCode::Black;
+    case PixelCode::Black:
+        return PixelCode::White;
+    case PixelCode::White:
+        return PixelCode::Transparent;
     }
     return PixelCode::Transparent;
 }

@@ -102,8 +102,8 @@ void TfmInitSerial::fitPortNames()
     cbComPorts->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     const QScreen* screen = this->screen();
     const int room = screen ? screen->availableGeometry().width() - width() : 0;
-    const int wanted = std::max(cbComPorts->sizeHint().width() - cbComPorts->width(),
-                                ui::captionWidth(windowTitle()) - width());
+    const int wanted =
+        std::max(cbComPorts->sizeHint().width() - cbComPorts->width(), ui::captionWidth(windowTitle()) - width());
     const int grow = std::clamp(wanted, 0, std::max(room, 0));
     cbComPorts->view()->setMinimumWidth(cbComPorts->view()->sizeHintForColumn(0));
     if (grow == 0)
@@ -156,11 +156,14 @@ std::optional<QString> TfmInitSerial::connectToKit()
     }
     const QString name = chosenPort();
     switch (krt::DetectKit(connection, name)) {
-    case krt::Detection::Found: return name;
+    case krt::Detection::Found:
+        return name;
     case krt::Detection::CannotOpen:
         ShowErrorBox(krt::CannotOpenPortMessage(name, connection.openFailure(), connection.openFailureMayBeInUse()));
         break;
-    case krt::Detection::NoKit: ShowErrorBox(krt::KitNotFoundOnPortMessage(name)); break;
+    case krt::Detection::NoKit:
+        ShowErrorBox(krt::KitNotFoundOnPortMessage(name));
+        break;
     }
     return std::nullopt;
 }
@@ -194,7 +197,9 @@ void TfmInitSerial::FormClose()
     QCoreApplication::exit(0);
 }
 
-void TfmInitSerial::reject() {}
+void TfmInitSerial::reject()
+{
+}
 
 void TfmInitSerial::closeEvent(QCloseEvent* event)
 {

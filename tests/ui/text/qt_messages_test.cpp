@@ -40,7 +40,8 @@ TEST(UiQtMessages, EachMessageIsOneLineWithItsControlsEscaped)
 {
     const QByteArray written = StandardErrorOf(ui::QtNotes::Shown, [] {
         qCWarning(imageNotes, "libpng warning: iCCP: profile '%s': too short", "\x1B]2;owned\x07\nforged line");
-        qDebug("plain text \xC2\x9B" "31m");
+        qDebug("plain text \xC2\x9B"
+               "31m");
     });
     EXPECT_EQ(written.toStdString(),
               "test.imageio: libpng warning: iCCP: profile '\\x1b]2;owned\\x07\\x0aforged line': too short\n"
