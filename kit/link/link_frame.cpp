@@ -8,9 +8,12 @@ namespace krt {
 
 void FillChecksum(std::span<std::uint8_t> frame, int length)
 {
-    LINK_REQUIRE(length >= 1);
-    LINK_REQUIRE(length < MAX_MSG_SIZE);
-    LINK_REQUIRE(static_cast<int>(frame.size()) >= length);
+    // The conditions' text is the one a failure prints.
+    // clang-format off
+    LINK_REQUIRE(length>=1);
+    LINK_REQUIRE(length<MAX_MSG_SIZE);
+    LINK_REQUIRE(static_cast<int>(frame.size())>=length);
+    // clang-format on
     std::uint8_t sum = 0;
     for (int i = 1; i < length - 1; ++i)
         sum += frame[i];
@@ -19,9 +22,12 @@ void FillChecksum(std::span<std::uint8_t> frame, int length)
 
 int StuffFrame(std::span<std::uint8_t> frame, int length)
 {
-    LINK_REQUIRE(length >= 1);
-    LINK_REQUIRE(length < MAX_MSG_SIZE);
-    LINK_REQUIRE(static_cast<int>(frame.size()) >= EncodedCapacity(length));
+    // The conditions' text is the one a failure prints.
+    // clang-format off
+    LINK_REQUIRE(length>=1);
+    LINK_REQUIRE(length<MAX_MSG_SIZE);
+    LINK_REQUIRE(static_cast<int>(frame.size())>=EncodedCapacity(length));
+    // clang-format on
     std::vector<std::uint8_t> encoded;
     encoded.reserve(EncodedCapacity(length));
     encoded.push_back(FRAME_START);

@@ -10,6 +10,7 @@
 #include "messages/error_box.h"
 #include "packed_glyphs.h"
 #include "page_control.h"
+#include "preview/chip_preview_window.h"
 #include "register_access_tab.h"
 #include "shell/settings.h"
 #include "shell/shell_texts.h"
