@@ -3,7 +3,9 @@
 #include "files/file_names.h"
 #include "files/input_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -58,6 +60,16 @@ void SettingsFile::setValue(const QString& section, const QString& key, const QS
 QByteArray SettingsFile::text() const
 {
     return lines.bytes();
+}
+
+bool SettingsFile::readForChange(const QString& fileName, QString& reason)
+{
+    const QString folder = QFileInfo(fileName).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        reason = QStringLiteral("The folder %1 cannot be made").arg(folder);
+        return false;
+    }
+    return read(fileName, reason);
 }
 
 }  // namespace kit

@@ -25,6 +25,10 @@ public:
     // too large or not readable; it then holds no line.
     bool read(const QString& fileName, QString& reason);
 
+    // Reads the named file as read does, after making its folder, so that a change can be saved
+    // there. False, with the reason, when the folder cannot be made or the file cannot be read.
+    bool readForChange(const QString& fileName, QString& reason);
+
     // The value of the key in the section (names compared exactly), without the blanks and the
     // double quotes around it; the last of several counts. Nothing when the key is absent.
     std::optional<QString> value(const QString& section, const QString& key) const;

@@ -2,8 +2,6 @@
 
 #include "files/settings_file.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QUrl>
 
 namespace kit {
@@ -44,12 +42,9 @@ QStringList LoadRecentFiles(const QString& settingsFile, const QString& section)
 
 SaveResult SaveRecentFiles(const QString& settingsFile, const QString& section, const QStringList& files)
 {
-    const QString folder = QFileInfo(settingsFile).absolutePath();
-    if (!QDir().mkpath(folder))
-        return {false, QStringLiteral("The folder %1 cannot be made").arg(folder)};
     SettingsFile settings;
     QString reason;
-    if (!settings.read(settingsFile, reason))
+    if (!settings.readForChange(settingsFile, reason))
         return {false, reason};
     // Each name percent-encoded, so that blanks, quotes, comment marks and line ends survive the
     // settings file's lines.

@@ -2,9 +2,6 @@
 
 #include "files/settings_file.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <optional>
 
 namespace kit {
@@ -73,12 +70,9 @@ SaveResult SaveAccessCode(const QString& settingsFile, const AccessCode& code)
 {
     if (code.digest.size() != ACCESS_CODE_DIGEST_SIZE || code.iterations < 1)
         return {false, QStringLiteral("The code could not be derived")};
-    const QString folder = QFileInfo(settingsFile).absolutePath();
-    if (!QDir().mkpath(folder))
-        return {false, QStringLiteral("The folder %1 cannot be made").arg(folder)};
     SettingsFile settings;
     QString reason;
-    if (!settings.read(settingsFile, reason))
+    if (!settings.readForChange(settingsFile, reason))
         return {false, reason};
     settings.setValue(AccessCodeSection, AccessCodeSaltKey, QString::fromLatin1(code.salt.toHex()));
     settings.setValue(AccessCodeSection, AccessCodeDigestKey, QString::fromLatin1(code.digest.toHex()));
