@@ -9,6 +9,7 @@
 #include <pybind11/stl/filesystem.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace py = pybind11;
 
@@ -125,7 +126,10 @@ void KitObject::uploadScreen(const std::filesystem::path& file)
     {
         py::gil_scoped_release released;
         const auto held = useOpenPort();
-        failed = ctl::UploadDisplayFile(connection, name);
+        ctl::DisplayCells cells;
+        failed = ctl::ReadDisplayFile(name, cells);
+        if (!failed)
+            failed = ctl::UploadDisplayCells(connection, name, cells);
     }
     raiseOnFailure(failed);
 }
@@ -138,7 +142,10 @@ void KitObject::uploadFont(const std::filesystem::path& file, const krt::GlyphSe
         py::gil_scoped_release released;
         const auto held = useOpenPort();
         NoProgress progress;
-        failed = ctl::UploadFontFile(connection, name, glyphs, progress, signalPending);
+        const auto image = std::make_unique<kit::CharacterMemoryImage>();
+        failed = ctl::ReadFontFile(name, *image);
+        if (!failed)
+            failed = ctl::UploadFontImage(connection, name, *image, glyphs, progress, signalPending);
     }
     raiseOnFailure(failed);
 }

@@ -116,23 +116,25 @@ std::optional<Failure> WriteKitRegister(krt::PortConnection& connection, std::ui
     return Failure{LinkFailure, "write " + hexByte(address), NoAnswer, firstLine + krt::KitChecklist(), {}};
 }
 
-std::optional<Failure> CheckDisplayFile(const QString& file)
+std::optional<Failure> ReadDisplayFile(const QString& file, DisplayCells& cells)
 {
-    kit::CellCodes codes{};
-    kit::CellAttributeBytes attributes{};
-    if (const kit::FileResult read = kit::ReadDisplayMemoryFile(codes, attributes, file); !read)
+    if (const kit::FileResult read = kit::ReadDisplayMemoryFile(cells.codes, cells.attributes, file); !read)
         return FileFailureOf(read.failure());
     return std::nullopt;
 }
 
-std::optional<Failure> UploadDisplayFile(krt::PortConnection& connection, const QString& file)
+std::optional<Failure> ReadFontFile(const QString& file, kit::CharacterMemoryImage& image)
 {
-    kit::CellCodes codes{};
-    kit::CellAttributeBytes attributes{};
-    if (const kit::FileResult read = kit::ReadDisplayMemoryFile(codes, attributes, file); !read)
+    if (const kit::FileResult read = kit::ReadCharacterMemoryFile(image, file); !read)
         return FileFailureOf(read.failure());
+    return std::nullopt;
+}
+
+std::optional<Failure> UploadDisplayCells(krt::PortConnection& connection, const QString& file,
+                                          const DisplayCells& cells)
+{
     QString failedStep;
-    if (krt::RunDisplayCellsUpload(connection, codes, attributes, &failedStep))
+    if (krt::RunDisplayCellsUpload(connection, cells.codes, cells.attributes, &failedStep))
         return std::nullopt;
     return Failure{LinkFailure,
                    "upload-display " + file,
@@ -141,25 +143,14 @@ std::optional<Failure> UploadDisplayFile(krt::PortConnection& connection, const 
                    {}};
 }
 
-std::optional<Failure> CheckFontFile(const QString& file)
+std::optional<Failure> UploadFontImage(krt::PortConnection& connection, const QString& file,
+                                       const kit::CharacterMemoryImage& image, const krt::GlyphSelection& glyphs,
+                                       krt::UploadProgress& progress, const krt::UploadStop& stop)
 {
-    const auto image = std::make_unique<kit::CharacterMemoryImage>();
-    if (const kit::FileResult read = kit::ReadCharacterMemoryFile(*image, file); !read)
-        return FileFailureOf(read.failure());
-    return std::nullopt;
-}
-
-std::optional<Failure> UploadFontFile(krt::PortConnection& connection, const QString& file,
-                                      const krt::GlyphSelection& glyphs, krt::UploadProgress& progress,
-                                      const krt::UploadStop& stop)
-{
-    const auto image = std::make_unique<kit::CharacterMemoryImage>();
-    if (const kit::FileResult read = kit::ReadCharacterMemoryFile(*image, file); !read)
-        return FileFailureOf(read.failure());
     QString failedStep;
     bool stopped = false;
     const auto watchedStop = [&] { return stopped = stop && stop(); };
-    if (krt::RunGlyphUpload(connection, *image, glyphs, progress, &failedStep, watchedStop))
+    if (krt::RunGlyphUpload(connection, image, glyphs, progress, &failedStep, watchedStop))
         return std::nullopt;
     // A stopped upload is no fault of the kit: it has no check-list.
     const QString fullMessage =
@@ -201,19 +192,22 @@ int RunWrite(const Request& request)
 int RunUploadDisplay(const Request& request)
 {
     // The file is read once before the port is touched, so that a bad file changes nothing.
-    if (const auto failed = CheckDisplayFile(request.file))
+    DisplayCells cells;
+    if (const auto failed = ReadDisplayFile(request.file, cells))
         return Fail(request, *failed);
     krt::PortConnection connection;
     if (const auto failed = ConnectKit(connection, request.port))
         return Fail(request, *failed);
-    if (const auto failed = UploadDisplayFile(connection, request.file))
+    if (const auto failed = UploadDisplayCells(connection, request.file, cells))
         return Fail(request, *failed);
     return Success;
 }
 
 int RunUploadFont(const Request& request)
 {
-    if (const auto failed = CheckFontFile(request.file))
+    // Read once before the port is touched, as a screen is.
+    const auto image = std::make_unique<kit::CharacterMemoryImage>();
+    if (const auto failed = ReadFontFile(request.file, *image))
         return Fail(request, *failed);
     krt::PortConnection connection;
     if (const auto failed = ConnectKit(connection, request.port))
@@ -221,8 +215,8 @@ int RunUploadFont(const Request& request)
     krt::ConsoleProgress progress;
     // A signal stops the upload after the glyph in flight, and the OSD is switched back on.
     const Interruption interruption;
-    const auto failed =
-        UploadFontFile(connection, request.file, request.glyphs, progress, [&] { return interruption.caught() != 0; });
+    const auto failed = UploadFontImage(connection, request.file, *image, request.glyphs, progress,
+                                        [&] { return interruption.caught() != 0; });
     if (interruption.caught()) {
         if (failed)
             Fail(request, *failed);

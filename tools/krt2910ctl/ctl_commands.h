@@ -2,6 +2,8 @@
 
 #include "ctl_arguments.h"
 #include "ctl_report.h"
+#include "display/display_memory_image.h"
+#include "font/character_images.h"
 #include "memory_uploads.h"
 #include "port_connection.h"
 #include "upload_progress.h"
@@ -29,13 +31,21 @@ std::optional<Failure> FindKit(krt::PortConnection& connection, const QString& p
 std::optional<Failure> ConnectKit(krt::PortConnection& connection, const QString& port);
 std::optional<Failure> ReadKitRegister(krt::PortConnection& connection, std::uint8_t address, std::uint8_t& value);
 std::optional<Failure> WriteKitRegister(krt::PortConnection& connection, std::uint8_t address, std::uint8_t value);
-// The files of the uploads read without touching the port, so that a bad file changes nothing.
-std::optional<Failure> CheckDisplayFile(const QString& file);
-std::optional<Failure> CheckFontFile(const QString& file);
-std::optional<Failure> UploadDisplayFile(krt::PortConnection& connection, const QString& file);
+// A screen file's cells as the chip takes them.
+struct DisplayCells {
+    kit::CellCodes codes{};
+    kit::CellAttributeBytes attributes{};
+};
+
+// The files of the uploads, read once without touching the port, so that a bad file changes
+// nothing; the uploads then send what was read, the file named in their failure.
+std::optional<Failure> ReadDisplayFile(const QString& file, DisplayCells& cells);
+std::optional<Failure> ReadFontFile(const QString& file, kit::CharacterMemoryImage& image);
+std::optional<Failure> UploadDisplayCells(krt::PortConnection& connection, const QString& file,
+                                          const DisplayCells& cells);
 // The stop is asked before each glyph; a stopped upload fails, without the kit's check-list.
-std::optional<Failure> UploadFontFile(krt::PortConnection& connection, const QString& file,
-                                      const krt::GlyphSelection& glyphs, krt::UploadProgress& progress,
-                                      const krt::UploadStop& stop);
+std::optional<Failure> UploadFontImage(krt::PortConnection& connection, const QString& file,
+                                       const kit::CharacterMemoryImage& image, const krt::GlyphSelection& glyphs,
+                                       krt::UploadProgress& progress, const krt::UploadStop& stop);
 
 }  // namespace ctl
