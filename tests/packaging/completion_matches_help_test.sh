@@ -21,43 +21,47 @@ complete_lines() {
     completions[${line%%|*}]=${line#*|}
   done < <(cd "$folder" && bash "$here/complete_krt2910ctl.sh" "$completion" "$@")
 }
-completed() { tr ' ' '\n' <<<"${completions[$1]-}" | sed '/^$/d' | LC_ALL=C sort; }
+completed() { echo "${completions[$1]-}"; }
 
-# The long options of a help's "Options:" section, sorted, one a line; with "value" as the
-# second argument, only those that take a value.
+# The long options of a help's "Options:" section, on one line; with "value" as the second
+# argument, only those that take a value.
 help_options() {
   awk -v kind="${2-}" '/^Options:$/ { inside = 1; next } /^$/ { inside = 0 }
     inside && match($0, /^ +(-[a-zA-Z], )?--[a-z][a-z0-9-]*/) {
       option = substr($0, RSTART, RLENGTH); sub(/.* /, "", option)
-      if (kind != "value" || substr($0, RSTART + RLENGTH, 2) == " <") print option
-    }' <<<"$1" | LC_ALL=C sort
+      if (kind != "value" || substr($0, RSTART + RLENGTH, 2) == " <") printf "%s ", option
+    }' <<<"$1"
 }
 
-# Two sorted lists, one word a line, are the same, or what differs is told.
+# Two lists of words name the same ones, or what differs is told.
 same() {
-  local what=$1 help=$2 completion=$3
-  local only_in_help only_in_completion
-  only_in_help=$(comm -23 <(echo "$help") <(echo "$completion") | paste -sd ' ')
-  only_in_completion=$(comm -13 <(echo "$help") <(echo "$completion") | paste -sd ' ')
+  local what=$1 help=$2 completion=$3 word only_in_help="" only_in_completion=""
+  local -A in_help=() in_completion=()
+  for word in $help; do in_help[$word]=1; done
+  for word in $completion; do in_completion[$word]=1; done
+  for word in $help; do [ -n "${in_completion[$word]-}" ] || only_in_help+=" $word"; done
+  for word in $completion; do [ -n "${in_help[$word]-}" ] || only_in_completion+=" $word"; done
   if [ -n "$only_in_help" ]; then
-    echo "$what: the help names what bash does not complete: $only_in_help"
+    echo "$what: the help names what bash does not complete:$only_in_help"
     failed=1
   fi
   if [ -n "$only_in_completion" ]; then
-    echo "$what: bash completes what the help does not name: $only_in_completion"
+    echo "$what: bash completes what the help does not name:$only_in_completion"
     failed=1
   fi
 }
+
 help=$("$program" --help)
-commands=$(awk '/^Commands:$/ { inside = 1; next } /^$/ { inside = 0 }
-  inside && /^  [a-z]/ { print $1 }' <<<"$help" | LC_ALL=C sort)
+commands=$(awk '/^Commands:$/ { inside = 1; next } /^$/ { inside = 0 } inside && /^  [a-z]/ { print $1 }' <<<"$help")
 [ -n "$commands" ] || { echo "krt2910ctl --help lists no commands"; exit 1; }
-declare -A command_helps
+declare -A options value_options
 lines=("krt2910ctl " "krt2910ctl --")
 for command in $commands; do
-  command_helps[$command]=$("$program" "$command" --help)
+  command_help=$("$program" "$command" --help)
+  options[$command]=$(help_options "$command_help")
+  value_options[$command]=$(help_options "$command_help" value)
   lines+=("krt2910ctl $command --")
-  for option in $(help_options "${command_helps[$command]}" value); do
+  for option in ${value_options[$command]}; do
     lines+=("krt2910ctl $option VALUE $command --")
   done
 done
@@ -66,10 +70,9 @@ complete_lines "${lines[@]}"
 same "commands" "$commands" "$(completed "krt2910ctl ")"
 same "options before a command" "$(help_options "$help")" "$(completed "krt2910ctl --")"
 for command in $commands; do
-  options=$(help_options "${command_helps[$command]}")
-  same "$command's options" "$options" "$(completed "krt2910ctl $command --")"
-  for option in $(help_options "${command_helps[$command]}" value); do
-    same "$command after $option VALUE" "$options" "$(completed "krt2910ctl $option VALUE $command --")"
+  same "$command's options" "${options[$command]}" "$(completed "krt2910ctl $command --")"
+  for option in ${value_options[$command]}; do
+    same "$command after $option VALUE" "${options[$command]}" "$(completed "krt2910ctl $option VALUE $command --")"
   done
 done
 exit $failed
