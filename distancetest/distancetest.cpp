@@ -25,7 +25,8 @@ const char usage[] = "Usage: distancetest [--help | --version]\n"
                      "Exit status: 1 when the GPIO cannot be set up, 2 on a usage error.\n";
 
 // Answers --help, --version and wrong arguments with the exit status; nothing when the
-// arguments ask for measuring.
+// arguments ask for measuring. Read by hand, not with QCommandLineParser: the tool links no Qt,
+// so that it builds on a board that has nothing but wiringPi.
 std::optional<int> answerArguments(int argc, char** argv)
 {
     if (argc == 1)

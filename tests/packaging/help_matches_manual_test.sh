@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Each program's --help and its manual page name the same options: every long option the help
 # shows is described in the manual page's OPTIONS section (or, for a program with commands, its
-# COMMANDS section), and every option described there is in the help.
+# COMMANDS section), and every option described there is in the help. A program with commands
+# lists the same ones in its help's "Commands:" and its manual page's COMMANDS.
 # Arguments: the folder of the manual pages, then NAME=PROGRAM pairs.
 set -euo pipefail
 man_folder=$1
@@ -26,6 +27,14 @@ for pair in "$@"; do
   fi
   if [ -n "$only_in_manual" ]; then
     echo "$name: the manual page describes options --help does not name:" $only_in_manual
+    failed=1
+  fi
+  help_commands=$(awk '/^Commands:$/ { inside = 1; next } /^$/ { inside = 0 } inside && /^  [a-z]/ { print $1 }' \
+    <<<"$help" | sort)
+  manual_commands=$(awk '/^\.SH/ { inside = ($2 == "COMMANDS") } inside && tagged { print $2 } { tagged = ($1 == ".TP") }' \
+    <<<"$manual" | sort)
+  if [ "$help_commands" != "$manual_commands" ]; then
+    echo "$name: --help lists the commands" $help_commands "and the manual page" $manual_commands
     failed=1
   fi
 done

@@ -185,13 +185,16 @@ if [ -f /usr/share/bash-completion/bash_completion ]; then
   mkdir -p "$work/completion/folder"
   touch "$work/completion/"{font.kcm,screen.KDM,sheet.png,notes.txt,serif.ttf}
   completions=$(cd "$work/completion" && KRT2910_PORTS="$work/kit-port" bash "$source/tests/packaging/complete_krt2910ctl.sh" \
-    "$prefix/share/bash-completion/completions/krt2910ctl" 2>&1)
+    "$prefix/share/bash-completion/completions/krt2910ctl" "krt2910ctl " "krt2910ctl up" "krt2910ctl upload-font " \
+    "krt2910ctl render " "krt2910ctl upload-font f.kcm --" "krt2910ctl render s.kdm --" "krt2910ctl render s.kdm --out " \
+    "krt2910ctl font-import " "krt2910ctl font-from-ttf " "krt2910ctl font-from-ttf s.ttf --out " \
+    "krt2910ctl screen-from-text " "krt2910ctl --port $work/k" 2>&1)
   expected_completions="krt2910ctl |detect font-export font-from-ttf font-import read render screen-from-text upload-display upload-font write
 krt2910ctl up|upload-display upload-font
 krt2910ctl upload-font |folder font.kcm
 krt2910ctl render |folder screen.KDM
 krt2910ctl upload-font f.kcm --|--codes --help --port --verbose --version
-krt2910ctl render s.kdm --|--background --font --help --out --port --scale --verbose --version
+krt2910ctl render s.kdm --|--background --font --help --out --scale --verbose --version
 krt2910ctl render s.kdm --out |folder sheet.png
 krt2910ctl font-import |folder sheet.png
 krt2910ctl font-from-ttf |folder serif.ttf

@@ -1,4 +1,5 @@
 #include "ctl_arguments.h"
+#include "ctl_command_line.h"
 #include "ctl_command_table.h"
 
 #include <gtest/gtest.h>
@@ -48,13 +49,29 @@ TEST(ToolsCtlArguments, ValidCommandLines)
     }
 }
 
+// Help asked after a command is that command's help; after anything else the program's.
 TEST(ToolsCtlArguments, HelpAndVersionWinOverTheCommand)
 {
-    for (const QStringList& arguments :
-         {QStringList{"--help"}, QStringList{"-h"}, QStringList{"read", "--help"}, QStringList{"frob", "-h"}}) {
-        const auto parsed = ctl::ParseArguments(arguments);
-        ASSERT_TRUE(parsed.request) << arguments.join(' ').toStdString();
+    struct Case {
+        QStringList arguments;
+        const char* command;
+    };
+    const Case cases[] = {
+        {{"--help"}, nullptr},
+        {{"-h"}, nullptr},
+        {{"frob", "-h"}, nullptr},
+        {{"read", "--help"}, "read"},
+        {{"-v", "read", "1", "2", "-h"}, "read"},
+        {{"render", "--port", "p", "--help"}, "render"},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ctl::ParseArguments(c.arguments);
+        ASSERT_TRUE(parsed.request) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(parsed.request->help);
+        if (c.command)
+            EXPECT_STREQ(parsed.request->command->name, c.command);
+        else
+            EXPECT_EQ(parsed.request->command, nullptr);
     }
     const auto parsed = ctl::ParseArguments({"detect", "--version"});
     ASSERT_TRUE(parsed.request);
@@ -88,6 +105,8 @@ TEST(ToolsCtlArguments, InvalidCommandLines)
         {{"--port", "", "detect"}, "--port: needs a value"},
         {{"--port=", "detect"}, "--port: needs a value"},
         {{"--port", "a", "--port", "b", "detect"}, "--port: given twice"},
+        {{"--port", "a", "--port=b", "detect"}, "--port: given twice"},
+        {{"--verbose=yes", "detect"}, "--verbose: takes no value"},
         {{"--speed", "9600", "detect"}, "--speed: unknown option"},
         {{"-x", "detect"}, "-x: unknown option"},
         {{"read", "0xA0", "--out", "a.png"}, "read: --out does not apply"},
@@ -144,6 +163,19 @@ TEST(ToolsCtlArguments, HelpListsEveryCommandAndTheExitStatuses)
     for (const char* status : {"  0  success", "  1  the kit did not answer", "  2  usage error",
                                "  3  the port or a file could not be opened"})
         EXPECT_TRUE(help.contains(status)) << status;
+}
+
+// One name is one option: a name several commands share takes a value for all of them or for none.
+TEST(ToolsCtlArguments, SharedOptionNamesTakeTheSameKindOfValue)
+{
+    QMap<QString, bool> takesValue;
+    for (const ctl::CommandEntry& command : ctl::CommandTable()) {
+        for (const ctl::CommandOption& option : command.options) {
+            const bool value = *option.valueName != 0;
+            EXPECT_EQ(takesValue.value(option.name, value), value) << command.name << " --" << option.name;
+            takesValue.insert(option.name, value);
+        }
+    }
 }
 
 }  // namespace

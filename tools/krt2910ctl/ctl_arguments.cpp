@@ -1,79 +1,72 @@
 #include "ctl_arguments.h"
 
+#include "ctl_command_line.h"
 #include "ctl_command_table.h"
+#include "program_command_line.h"
 
-#include <algorithm>
+#include <QCommandLineParser>
 
 namespace ctl {
 
 namespace {
-
-bool takes(const CommandEntry& command, const QString& option)
-{
-    return std::any_of(command.options.begin(), command.options.end(),
-                       [&option](const CommandOption& known) { return option == known.name; });
-}
 
 ParsedArguments wrong(const QString& error)
 {
     return {std::nullopt, error};
 }
 
+// The program's own switches may be repeated; every other option is given once, and with a
+// value when it takes one.
+std::optional<QString> valueProblem(const QCommandLineParser& parser, const QList<QCommandLineOption>& options)
+{
+    const QStringList repeatable{"v", "verbose", "h", "help", "version"};
+    const QStringList given = parser.optionNames();
+    for (const QString& name : given) {
+        if (repeatable.contains(name))
+            continue;
+        if (given.count(name) > 1)
+            return "--" + name + ": given twice";
+        for (const QCommandLineOption& option : options) {
+            if (option.names().contains(name) && !option.valueName().isEmpty() && parser.value(name).isEmpty())
+                return "--" + name + ": needs a value";
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 ParsedArguments ParseArguments(const QStringList& arguments)
 {
+    const QList<QCommandLineOption> options = EveryOption();
+    QCommandLineParser parser;
+    parser.addOptions(options);
+    const QStringList line = QStringList{"krt2910ctl"} + arguments;
+    if (!parser.parse(line))
+        return wrong(ui::OptionProblem(parser, options, line));
+    if (const auto problem = valueProblem(parser, options))
+        return wrong(*problem);
     Request request;
-    QStringList words;
-    QMap<QString, QString> values;
-    bool optionsEnded = false;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (optionsEnded || !argument.startsWith('-') || argument == "-") {
-            words << argument;
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
-            request.help = true;
-        } else if (argument == "--version") {
-            request.version = true;
-        } else if (argument == "--verbose" || argument == "-v") {
-            request.verbose = true;
-        } else {
-            const int equals = argument.indexOf('=');
-            const QString option = argument.left(equals);
-            const CommandOption* known = option.startsWith("--") ? FindOption(option.mid(2)) : nullptr;
-            if (!known)
-                return wrong(option + ": unknown option");
-            if (values.contains(known->name))
-                return wrong(option + ": given twice");
-            QString value;
-            if (!known->takesValue && equals >= 0)
-                return wrong(option + ": takes no value");
-            if (known->takesValue && equals >= 0)
-                value = argument.mid(equals + 1);
-            else if (known->takesValue && i + 1 < arguments.size())
-                value = arguments[++i];
-            if (known->takesValue && value.isEmpty())
-                return wrong(option + ": needs a value");
-            values.insert(known->name, value);
-        }
-    }
+    const QStringList words = parser.positionalArguments();
+    request.help = parser.isSet("help");
+    request.version = parser.isSet("version");
+    request.verbose = parser.isSet("verbose");
+    if (!words.isEmpty())
+        request.command = FindCommand(words.front());
     if (request.help || request.version)
         return {request, QString()};
     if (words.isEmpty())
         return wrong("no command given");
-    request.command = FindCommand(words.front());
     if (!request.command)
         return wrong(words.front() + ": unknown command");
     const QString name = request.command->name;
-    for (auto value = values.cbegin(); value != values.cend(); ++value) {
-        if (value.key() == "port" && request.command->onLink)
-            request.port = value.value();
-        else if (takes(*request.command, value.key()))
-            request.options.insert(value.key(), value.value());
-        else
-            return wrong(QString("%1: --%2 does not apply").arg(name, value.key()));
+    for (const QString& option : parser.optionNames()) {
+        if (option == "port" && request.command->onLink)
+            request.port = parser.value(option);
+        else if (const CommandOption* own = FindOption(*request.command, option))
+            request.options.insert(option, *own->valueName ? parser.value(option) : QString());
+        else if (option != "v" && option != "verbose")
+            return wrong(QString("%1: --%2 does not apply").arg(name, option));
     }
     if (const auto problem = request.command->take(words.mid(1), request))
         return wrong(name + ": " + *problem);

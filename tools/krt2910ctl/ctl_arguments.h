@@ -15,7 +15,7 @@ struct CommandEntry;
 
 // What the command line asks for.
 struct Request {
-    // The command to run; nullptr when the command line asks for --help or --version.
+    // The command to run, or whose help is asked for; nullptr for the program's help or version.
     const CommandEntry* command = nullptr;
     bool help = false;
     bool version = false;

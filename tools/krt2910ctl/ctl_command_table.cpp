@@ -23,19 +23,21 @@ std::optional<std::uint8_t> byteOf(const QString& text)
     return static_cast<std::uint8_t>(*number);
 }
 
-// The reason when the operands are not exactly the named ones.
-std::optional<QString> countProblem(const QStringList& operands, const QStringList& names)
+// The reason when the operands are not exactly the command's.
+std::optional<QString> countProblem(const QStringList& operands, const Request& request)
 {
-    if (operands.size() < names.size())
-        return "missing " + names[operands.size()];
-    if (operands.size() > names.size())
-        return QString("unexpected argument '%1'").arg(operands[names.size()]);
+    const std::vector<CommandOperand>& names = request.command->operands;
+    const qsizetype expected = static_cast<qsizetype>(names.size());
+    if (operands.size() < expected)
+        return QString("missing ") + names[operands.size()].name;
+    if (operands.size() > expected)
+        return QString("unexpected argument '%1'").arg(operands[expected]);
     return std::nullopt;
 }
 
-std::optional<QString> takeNothing(const QStringList& operands, Request&)
+std::optional<QString> takeNothing(const QStringList& operands, Request& request)
 {
-    return countProblem(operands, {});
+    return countProblem(operands, request);
 }
 
 std::optional<QString> takeByte(const QString& text, std::uint8_t& byte)
@@ -49,38 +51,33 @@ std::optional<QString> takeByte(const QString& text, std::uint8_t& byte)
 
 std::optional<QString> takeAddress(const QStringList& operands, Request& request)
 {
-    if (const auto problem = countProblem(operands, {"ADDR"}))
+    if (const auto problem = countProblem(operands, request))
         return problem;
     return takeByte(operands[0], request.address);
 }
 
 std::optional<QString> takeAddressAndValue(const QStringList& operands, Request& request)
 {
-    if (const auto problem = countProblem(operands, {"ADDR", "VALUE"}))
+    if (const auto problem = countProblem(operands, request))
         return problem;
     if (const auto problem = takeByte(operands[0], request.address))
         return problem;
     return takeByte(operands[1], request.value);
 }
 
-std::optional<QString> takeFile(const QStringList& operands, const QString& name, Request& request)
+std::optional<QString> takeFile(const QStringList& operands, Request& request)
 {
-    if (const auto problem = countProblem(operands, {name}))
+    if (const auto problem = countProblem(operands, request))
         return problem;
     if (operands[0].isEmpty())
-        return name + " is empty";
+        return QString(request.command->operands[0].name) + " is empty";
     request.file = operands[0];
     return std::nullopt;
 }
 
-std::optional<QString> takeScreenFile(const QStringList& operands, Request& request)
-{
-    return takeFile(operands, "FILE.kdm", request);
-}
-
 std::optional<QString> takeFontUpload(const QStringList& operands, Request& request)
 {
-    if (const auto problem = takeFile(operands, "FILE.kcm", request))
+    if (const auto problem = takeFile(operands, request))
         return problem;
     if (!request.options.contains("codes"))
         return std::nullopt;
@@ -106,20 +103,21 @@ std::optional<QString> takeScale(const Request& request, int maximum, int& scale
 }
 
 // The file one of the file commands reads, and the file it writes (--out).
-std::optional<QString> takeFileAndOut(const QStringList& operands, const QString& name, const QString& outName,
-                                      Request& request)
+std::optional<QString> takeFileAndOut(const QStringList& operands, Request& request)
 {
-    if (const auto problem = takeFile(operands, name, request))
+    if (const auto problem = takeFile(operands, request))
         return problem;
-    if (!request.options.contains("out"))
-        return "missing --out " + outName;
+    for (const CommandOption& option : request.command->options) {
+        if (option.required && !request.options.contains(option.name))
+            return QString("missing --%1 %2").arg(option.name, option.valueName);
+    }
     request.out = request.options.value("out");
     return std::nullopt;
 }
 
 std::optional<QString> takeRender(const QStringList& operands, Request& request)
 {
-    if (const auto problem = takeFileAndOut(operands, "FILE.kdm", "FILE.png", request))
+    if (const auto problem = takeFileAndOut(operands, request))
         return problem;
     request.font = request.options.value("font");
     request.background = request.options.value("background");
@@ -128,20 +126,20 @@ std::optional<QString> takeRender(const QStringList& operands, Request& request)
 
 std::optional<QString> takeFontExport(const QStringList& operands, Request& request)
 {
-    if (const auto problem = takeFileAndOut(operands, "FILE.kcm", "SHEET.png", request))
+    if (const auto problem = takeFileAndOut(operands, request))
         return problem;
     return takeScale(request, kit::MaximumSheetScale, request.scale);
 }
 
 std::optional<QString> takeFontImport(const QStringList& operands, Request& request)
 {
-    return takeFileAndOut(operands, "SHEET.png", "FILE.kcm", request);
+    return takeFileAndOut(operands, request);
 }
 
 std::optional<QString> takeFontFromTtf(const QStringList& operands, Request& request)
 {
     request.base = request.options.value("base");
-    if (const auto problem = takeFileAndOut(operands, "FONT.ttf", "FILE.kcm", request))
+    if (const auto problem = takeFileAndOut(operands, request))
         return problem;
     if (!request.options.contains("height"))
         return std::nullopt;
@@ -155,7 +153,7 @@ std::optional<QString> takeFontFromTtf(const QStringList& operands, Request& req
 
 std::optional<QString> takeScreenFromText(const QStringList& operands, Request& request)
 {
-    if (const auto problem = takeFileAndOut(operands, "FILE.txt", "FILE.kdm", request))
+    if (const auto problem = takeFileAndOut(operands, request))
         return problem;
     request.font = request.options.value("font");
     request.ntsc = request.options.contains("ntsc");
@@ -164,67 +162,110 @@ std::optional<QString> takeScreenFromText(const QStringList& operands, Request& 
     return std::nullopt;
 }
 
+const QString numberForm = "0 to 255: decimal, or hexadecimal after 0x, $ or x.";
+
 }  // namespace
 
 const std::vector<CommandEntry>& CommandTable()
 {
     static const std::vector<CommandEntry> table{
-        {"detect", "", "print the port where a kit answers", true, {}, false, takeNothing, RunDetect},
-        {"read", "ADDR", "print the value read at ADDR (0xHH)", true, {}, false, takeAddress, RunRead},
-        {"write", "ADDR VALUE", "write VALUE to the register at ADDR", true, {}, false, takeAddressAndValue, RunWrite},
-        {"upload-display",
-         "FILE.kdm",
-         "load a screen into the chip's display memory",
+        {"detect", "print the port where a kit answers", "", true, {}, {}, false, takeNothing, RunDetect},
+        {"read",
+         "print the value read at ADDR (0xHH)",
+         "",
          true,
+         {{"ADDR", "The register's address, " + numberForm}},
          {},
          false,
-         takeScreenFile,
+         takeAddress,
+         RunRead},
+        {"write",
+         "write VALUE to the register at ADDR",
+         "",
+         true,
+         {{"ADDR", "The register's address, " + numberForm}, {"VALUE", "The value to write, " + numberForm}},
+         {},
+         false,
+         takeAddressAndValue,
+         RunWrite},
+        {"upload-display",
+         "load a screen into the chip's display memory",
+         "",
+         true,
+         {{"FILE.kdm", "The screen to load."}},
+         {},
+         false,
+         takeFile,
          RunUploadDisplay},
         {"upload-font",
-         "FILE.kcm [--codes LIST]",
          "load a font, or some of its glyphs, into the chip",
+         "The OSD is off while the glyphs go up; VM0 then gets its value back.",
          true,
-         {{"codes"}},
+         {{"FILE.kcm", "The font to load."}},
+         {{"codes", "LIST",
+           "Send only the glyphs of LIST: codes and ranges LOW-HIGH separated by commas (0x41-0x5A,0x30)."}},
          false,
          takeFontUpload,
          RunUploadFont},
         {"render",
-         "FILE.kdm --out OUT.png [--font FONT.kcm] [--scale N] [--background PIC]",
          "draw the screen as the chip would show it, into a PNG file",
+         "The chip's power-on registers are used, with the OSD on.",
          false,
-         {{"out"}, {"font"}, {"scale"}, {"background"}},
+         {{"FILE.kdm", "The screen to draw."}},
+         {{"out", "FILE.png", "The picture to write.", true},
+          {"font", "FILE.kcm",
+           "The font to draw with; by default the one the screen names, looked up beside the screen first."},
+          {"scale", "N", QString("Enlarge every pixel to N x N, N from 1 to %1.").arg(picture::MaximumScale)},
+          {"background", "PIC",
+           "Draw over PIC, a PNG or JPEG picture scaled to the active video area, or over colour bars when PIC "
+           "is bars."}},
          false,
          takeRender,
          RunRender},
         {"font-export",
-         "FILE.kcm --out SHEET.png [--scale N]",
          "draw the font as a sheet of 16 x 16 glyphs",
+         "A font sheet has 16 x 16 cells of 12 x 18 pixels, the glyph of code row * 16 + column in each, "
+         "transparent, white or black.",
          false,
-         {{"out"}, {"scale"}},
+         {{"FILE.kcm", "The font to draw."}},
+         {{"out", "SHEET.png", "The sheet to write.", true},
+          {"scale", "N", QString("Enlarge every pixel to N x N, N from 1 to %1.").arg(kit::MaximumSheetScale)}},
          false,
          takeFontExport,
          RunFontExport},
         {"font-import",
-         "SHEET.png --out FILE.kcm",
          "read a font sheet of any of the eight scales into a font",
+         "",
          false,
-         {{"out"}},
+         {{"SHEET.png", "The font sheet to read."}},
+         {{"out", "FILE.kcm", "The font to write.", true}},
          false,
          takeFontImport,
          RunFontImport},
         {"font-from-ttf",
-         "FONT.ttf --out FILE.kcm [--base FILE.kcm] [--height N]",
          "draw a font from a TrueType or OpenType font over a base font",
+         "Draws the codes 0x20-0x7E and 0xA0-0xFF, white with a black outline, and takes the "
+         "others from the base font; glyphs too wide for the cell are narrowed.",
          false,
-         {{"out"}, {"base"}, {"height"}},
+         {{"FONT.ttf", "The TrueType or OpenType font to draw from."}},
+         {{"out", "FILE.kcm", "The font to write.", true},
+          {"base", "FILE.kcm", "The font of the other codes (default: defaultCM.kcm, as KRT2910 finds it)."},
+          {"height", "N",
+           QString("The height of the capitals in pixels, %1 to %2 (default: as large as fits the cell).")
+               .arg(kit::SmallestCapHeight)
+               .arg(kit::LargestCapHeight)}},
          true,
          takeFontFromTtf,
          RunFontFromTtf},
         {"screen-from-text",
-         "FILE.txt --out FILE.kdm [--ntsc] [--font NAME.kcm]",
          "make a screen from lines of text",
+         "Each line of the text (UTF-8 or Latin-1) becomes a row, and each character the cell of "
+         "its Latin-1 code.",
          false,
-         {{"out"}, {"font"}, {"ntsc", false}},
+         {{"FILE.txt", "The text to read."}},
+         {{"out", "FILE.kdm", "The screen to write.", true},
+          {"ntsc", "", "Make an NTSC screen instead of a PAL one."},
+          {"font", "NAME.kcm", "The font the screen names (default: defaultCM.kcm)."}},
          false,
          takeScreenFromText,
          RunScreenFromText},
@@ -241,71 +282,13 @@ const CommandEntry* FindCommand(const QString& name)
     return nullptr;
 }
 
-const CommandOption* FindOption(const QString& name)
+const CommandOption* FindOption(const CommandEntry& command, const QString& name)
 {
-    static const CommandOption port{"port"};
-    if (name == port.name)
-        return &port;
-    for (const CommandEntry& command : CommandTable()) {
-        for (const CommandOption& option : command.options) {
-            if (name == option.name)
-                return &option;
-        }
+    for (const CommandOption& option : command.options) {
+        if (name == option.name)
+            return &option;
     }
     return nullptr;
-}
-
-QString HelpText()
-{
-    QString text = "Usage: krt2910ctl [--port NAME] [--verbose] COMMAND [ARGUMENTS]\n"
-                   "       krt2910ctl --help | --version\n"
-                   "\n"
-                   "Commands:\n";
-    for (const CommandEntry& command : CommandTable()) {
-        const QString synopsis = QString(command.name) + (qstrlen(command.synopsis) ? " " : "") + command.synopsis;
-        text += synopsis.size() < 26 ? QString("  %1%2\n").arg(synopsis, -28).arg(command.summary)
-                                     : QString("  %1\n      %2\n").arg(synopsis, command.summary);
-    }
-    text += QString("\n"
-                    "Options, before or after the command:\n"
-                    "      --port NAME  the kit's port: a name under /dev (ttyUSB0) or a path;\n"
-                    "                   without it every serial port is tried, then those of\n"
-                    "                   KRT2910_PORTS (colon-separated)\n"
-                    "  -v, --verbose    after an error, the kit program's whole message with its\n"
-                    "                   check-list\n"
-                    "  -h, --help       print this help and exit\n"
-                    "      --version    print the version and exit\n"
-                    "      --           end the options\n"
-                    "\n"
-                    "ADDR and VALUE are 0 to 255: decimal, or hexadecimal after 0x, $ or x.\n"
-                    "upload-font --codes sends only the glyphs of LIST, codes and ranges LOW-HIGH\n"
-                    "separated by commas (0x41-0x5A,0x30), with the OSD off meanwhile as for the\n"
-                    "whole font.\n"
-                    "render uses the font the screen names (looked up beside the screen first) or the\n"
-                    "one given, and the chip's power-on registers with the OSD on; N (1 to %1)\n"
-                    "enlarges every pixel to N x N. --background draws it over PIC, a PNG or JPEG\n"
-                    "picture scaled to the active video area, or over colour bars when PIC is bars.\n"
-                    "A font sheet has 16 x 16 cells of 12 x 18 pixels, code row * 16 + column in\n"
-                    "each, transparent, white or black. font-from-ttf draws the codes 0x20-0x7E and\n"
-                    "0xA0-0xFF, white with a black outline, and takes the others from the base font\n"
-                    "(default: defaultCM.kcm, as KRT2910 finds it); its capitals are N pixels tall\n"
-                    "(%2 to %3), or as large as fits the cell, and glyphs too wide for the cell are\n"
-                    "narrowed. screen-from-text makes each line of the text (UTF-8 or Latin-1) a row\n"
-                    "and each character the cell of its Latin-1 code; the screen is PAL unless\n"
-                    "--ntsc, and names the font NAME.kcm (default: defaultCM.kcm).\n"
-                    "\n"
-                    "Exit status:\n"
-                    "  0  success\n"
-                    "  1  the kit did not answer, or refused what it was sent\n"
-                    "  2  usage error\n"
-                    "  3  the port or a file could not be opened, read or written\n"
-                    "  128 + N  ended by signal N: SIGINT 130, SIGTERM 143, SIGHUP 129; upload-font\n"
-                    "     first finishes the glyph in flight and gives VM0 its value back, unless a\n"
-                    "     second signal comes\n")
-                .arg(picture::MaximumScale)
-                .arg(kit::SmallestCapHeight)
-                .arg(kit::LargestCapHeight);
-    return text;
 }
 
 }  // namespace ctl

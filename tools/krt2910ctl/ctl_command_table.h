@@ -6,26 +6,38 @@
 #include <QStringList>
 
 #include <optional>
-
 #include <vector>
 
 namespace ctl {
 
-// An option of a command, named without its dashes; most take a value ("--out FILE").
+// An option of a command, named without its dashes, as its help tells it. Most take a value
+// ("--out FILE.png"); valueName is empty for those that take none.
 struct CommandOption {
     const char* name;
-    bool takesValue = true;
+    const char* valueName;
+    QString description;
+    // The command refuses to run without it.
+    bool required = false;
+};
+
+// An operand of a command, as its help names it ("ADDR", "FILE.kdm").
+struct CommandOperand {
+    const char* name;
+    QString description;
 };
 
 // One command of krt2910ctl: how it is written, what it takes and what carries it out. A new
-// command is one more entry of CommandTable.
+// command is one more entry of CommandTable; the help, the parsing and the bash completion's
+// test read it.
 struct CommandEntry {
     const char* name;
-    // The rest of its synopsis as --help shows it, for example "ADDR VALUE".
-    const char* synopsis;
+    // One line for the list of commands.
     const char* summary;
+    // More for its own help; may be empty.
+    QString notes;
     // It talks to the kit, so --port applies to it.
     bool onLink;
+    std::vector<CommandOperand> operands;
     // Its own options.
     std::vector<CommandOption> options;
     // It draws text with the GUI's font engine (without a display).
@@ -38,9 +50,7 @@ struct CommandEntry {
 
 const std::vector<CommandEntry>& CommandTable();
 const CommandEntry* FindCommand(const QString& name);
-// The option of that name of any command, --port among them.
-const CommandOption* FindOption(const QString& name);
-
-QString HelpText();
+// The option of that name of the command; nullptr when it has none of that name.
+const CommandOption* FindOption(const CommandEntry& command, const QString& name);
 
 }  // namespace ctl

@@ -1,4 +1,5 @@
 #include "ctl_arguments.h"
+#include "ctl_command_line.h"
 #include "ctl_command_table.h"
 #include "ctl_report.h"
 #include "files/file_names.h"
@@ -24,7 +25,8 @@ int main(int argc, char** argv)
     const ctl::ParsedArguments parsed = ctl::ParseArguments(arguments);
     // Drawing from a font file needs the GUI's font engine, never a display.
     std::unique_ptr<QCoreApplication> app;
-    if (parsed.request && parsed.request->command && parsed.request->command->drawsText) {
+    const ctl::Request* request = parsed.request ? &*parsed.request : nullptr;
+    if (request && !request->help && !request->version && request->command->drawsText) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
@@ -34,14 +36,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "krt2910ctl: %s\nTry 'krt2910ctl --help'.\n", ui::TerminalText(parsed.error).constData());
         return ctl::UsageError;
     }
-    const ctl::Request& request = *parsed.request;
-    if (request.help) {
-        std::printf("%s", ctl::HelpText().toLocal8Bit().constData());
+    if (request->help) {
+        const QString help = request->command ? ctl::HelpText(*request->command) : ctl::HelpText();
+        std::printf("%s", help.toLocal8Bit().constData());
         return ctl::Success;
     }
-    if (request.version) {
+    if (request->version) {
         std::printf("krt2910ctl %s\n", KRT2910_VERSION);
         return ctl::Success;
     }
-    return request.command->run(request);
+    return request->command->run(*request);
 }

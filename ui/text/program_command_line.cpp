@@ -14,16 +14,9 @@ ProgramCommandLine::ProgramCommandLine(const QString& program, const QString& ve
 
 std::optional<int> ProgramCommandLine::parse(const QStringList& arguments)
 {
-    parser.addOptions({
-        {{"h", "help"}, "Print this help and exit."},
-        {"version", "Print the version and exit."},
-    });
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (unknown.isEmpty())
-            return fail(parser.errorText());
-        return fail((unknown.front().size() == 1 ? "-" : "--") + unknown.front() + ": unknown option");
-    }
+    parser.addOptions(helpAndVersionOptions());
+    if (!parser.parse(arguments))
+        return fail(OptionProblem(parser, {}, arguments));
     if (parser.isSet("help")) {
         std::printf("%s", qPrintable(helpText()));
         return 0;
@@ -51,6 +44,47 @@ QString ProgramCommandLine::helpText() const
         help.replace(usage.size(), end - usage.size(), program);
     }
     return help;
+}
+
+QList<QCommandLineOption> ProgramCommandLine::helpAndVersionOptions()
+{
+    return {
+        {{"h", "help"}, "Print this help and exit."},
+        {"version", "Print the version and exit."},
+    };
+}
+
+namespace {
+
+QString dashed(const QString& name)
+{
+    return (name.size() == 1 ? "-" : "--") + name;
+}
+
+}  // namespace
+
+QString OptionProblem(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
+                      const QStringList& arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return dashed(unknown.front()) + ": unknown option";
+    // An option takes the next argument as its value, whatever it is, so only the last argument
+    // can lack one. The parser's own text is the last resort.
+    const int end = arguments.contains("--") ? arguments.indexOf("--") : arguments.size();
+    for (int i = 1; i < end; ++i) {
+        const QString& argument = arguments[i];
+        if (!argument.startsWith("--") || !argument.contains('='))
+            continue;
+        const QString name = argument.mid(2).section('=', 0, 0);
+        for (const QCommandLineOption& option : options) {
+            if (option.names().contains(name) && option.valueName().isEmpty())
+                return "--" + name + ": takes no value";
+        }
+    }
+    if (end == arguments.size() && arguments.size() > 1 && arguments.back().startsWith('-'))
+        return arguments.back() + ": needs a value";
+    return parser.errorText();
 }
 
 }  // namespace ui

@@ -29,9 +29,18 @@ public:
     // started by.
     QString helpText() const;
 
+    // -h/--help and --version, as every program takes them.
+    static QList<QCommandLineOption> helpAndVersionOptions();
+
 private:
     QString program;
     QString version;
 };
+
+// What is wrong with the arguments (the program's name first) a parser refused, as
+// "--name: reason": an unknown option, an option that takes a value ending the line, or a value
+// given to one of the options that take none.
+QString OptionProblem(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
+                      const QStringList& arguments);
 
 }  // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ctl_command_table.h"
+
+#include <QCommandLineOption>
+#include <QList>
+#include <QString>
+
+namespace ctl {
+
+// The command table as QCommandLineParser reads it and as the help tells it.
+
+// The options every command takes: --port (when it talks to the kit), -v/--verbose, -h/--help
+// and --version.
+QList<QCommandLineOption> CommonOptions(bool onLink);
+// The command's own options and the common ones.
+QList<QCommandLineOption> OptionsOf(const CommandEntry& command);
+// Every option of every command, for reading a line before its command is known.
+QList<QCommandLineOption> EveryOption();
+
+// The help of the program, with its list of commands; and the help of one command.
+QString HelpText();
+QString HelpText(const CommandEntry& command);
+
+}  // namespace ctl
