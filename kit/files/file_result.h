@@ -41,9 +41,10 @@ struct FileFailure {
     QString fileName;
     int error = 0;
     QString reason{};
+    // What the faults above name: the limit passed, the picture's size, the text's line and column
+    // (counted from 1) and the character there.
     qint64 limit = 0;
     QSize size{};
-    // Counted from 1.
     int line = 0;
     int column = 0;
     char32_t character = 0;
