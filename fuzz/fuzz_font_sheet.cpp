@@ -5,7 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString path = fuzz::WriteInputFile(data, size);
-    QString reason;
-    kit::ReadFontSheetFile(path, reason);
+    static kit::CharacterPixelImage font;
+    (void)kit::ReadFontSheetFile(font, path);
     return 0;
 }

@@ -6,8 +6,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray text(reinterpret_cast<const char*>(data), int(size));
-    QString reason;
-    kit::ScreenFromText(text, kit::VideoStandard::NTSC, reason);
-    kit::ScreenFromText(text, kit::VideoStandard::PAL, reason);
+    kit::DisplayMemoryImage screen;
+    (void)kit::ScreenFromText(screen, text, kit::VideoStandard::NTSC, QString());
+    (void)kit::ScreenFromText(screen, text, kit::VideoStandard::PAL, QString());
     return 0;
 }

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const auto base = std::make_unique<kit::CharacterPixelImage>();
     const QString path = fuzz::WriteInputFile(data, size);
-    QString reason;
-    kit::FontFromTrueTypeFile(path, *base, reason);
+    static const auto made = std::make_unique<kit::FontFromFontFile>();
+    (void)kit::FontFromTrueTypeFile(*made, path, *base);
     return 0;
 }

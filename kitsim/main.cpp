@@ -5,6 +5,7 @@
 #include "qt_messages.h"
 #include "files/file_names.h"
 #include "files/whole_file.h"
+#include "messages/file_reasons.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -107,11 +108,10 @@ int main(int argc, char** argv)
     if (parser.isSet("background")) {
         if (options.picturePath.isEmpty())
             return fail("--background needs --png");
-        QString reason;
-        const auto background = picture::BackgroundOfArgument(parser.value("background"), reason);
-        if (!background)
-            return fail(parser.value("background") + ": " + reason);
-        options.pictureBackground = *background;
+        const kit::FileResult read =
+            picture::BackgroundOfArgument(options.pictureBackground, parser.value("background"));
+        if (!read)
+            return fail(parser.value("background") + ": " + kit::FileFailureReason(read.failure()));
     }
     // Outputs that cannot be written are told before the port opens.
     const kitsim::ChipState firstState = kitsim::ChipModel(options.status).state();

@@ -110,11 +110,11 @@ void ControlsTab::cancelPolling(const QString& failure)
     ShowErrorBox(krt::ChipAccessMessage(failure));
 }
 
-void ControlsTab::characterUploadFailed(const QString& failedStep)
+void ControlsTab::characterUploadFailed(const krt::UploadStep& failedStep)
 {
     // The chip may be left with its overlay off: that is told after the upload's own line.
-    if (failedStep == krt::VideoMode0RestoreFailureLine())
-        cancelPolling(krt::CharacterUploadFailureLine() + '\n' + failedStep);
+    if (failedStep.kind == krt::UploadStep::Kind::VideoMode0NotGivenBack)
+        cancelPolling(krt::CharacterUploadFailureLine() + '\n' + krt::UploadStepLine(failedStep));
     else
         cancelPolling(krt::CharacterUploadFailureLine());
 }
@@ -422,7 +422,7 @@ void ControlsTab::btCtrlFmUploadClick()
             // The file is read before anything reaches the chip, so a bad file leaves it as it was.
             const auto image = std::make_unique<kit::CharacterMemoryImage>();
             const bool read = kit::ShowFailure(kit::ReadCharacterMemoryFile(*image, edCtrlFmFile->text()));
-            QString failedStep;
+            krt::UploadStep failedStep;
             if (!read || !krt::RunGlyphUpload(connection, *image, krt::AllGlyphs(), progress, &failedStep)) {
                 characterUploadFailed(failedStep);
                 return false;
@@ -438,7 +438,7 @@ void ControlsTab::UploadGlyphs(const kit::CharacterMemoryImage& image, const std
     {
         ui::HourglassCursor hourglass;
         runCommand([this, &image, &glyphs] {
-            QString failedStep;
+            krt::UploadStep failedStep;
             if (!krt::RunGlyphUpload(connection, image, glyphs, progress, &failedStep)) {
                 characterUploadFailed(failedStep);
                 return false;

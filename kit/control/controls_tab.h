@@ -6,6 +6,7 @@
 #include "control/status_texts.h"
 #include "font/character_images.h"
 #include "port_connection.h"
+#include "upload_step.h"
 
 #include <QWidget>
 
@@ -163,7 +164,7 @@ private:
     bool writeRegister(std::uint8_t writeAddress, std::uint8_t value, const char* failure);
     void cancelPolling(const QString& failure);
     // The box of a failed character upload, naming a VM0 that was not given back.
-    void characterUploadFailed(const QString& failedStep);
+    void characterUploadFailed(const krt::UploadStep& failedStep);
     void liveSendingStarted();
     void liveSendingFinished(bool sent);
     void showStatus(std::uint8_t status);

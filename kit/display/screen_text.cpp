@@ -72,9 +72,11 @@ std::vector<char32_t> DecodeLatin1(const QByteArray& bytes)
                                  reinterpret_cast<const unsigned char*>(bytes.constData()) + bytes.size());
 }
 
-QString StandardName(VideoStandard standard)
+FileFailure LineFailure(FileFault fault, const QString& fileName, int row)
 {
-    return standard == VideoStandard::NTSC ? QStringLiteral("an NTSC") : QStringLiteral("a PAL");
+    FileFailure failure{fault, FileKind::ScreenText, fileName};
+    failure.line = row + 1;
+    return failure;
 }
 
 }  // namespace
@@ -86,56 +88,57 @@ std::optional<std::uint8_t> CellCodeOf(char32_t character)
     return std::uint8_t(character);
 }
 
-std::optional<DisplayMemoryImage> ScreenFromText(const QByteArray& text, VideoStandard standard, QString& reason)
+FileResult ScreenFromText(DisplayMemoryImage& screen, const QByteArray& text, VideoStandard standard,
+                          const QString& fileName)
 {
-    DisplayMemoryImage screen;
-    screen.standard = standard;
-    screen.codes.fill(' ');
+    DisplayMemoryImage made;
+    made.standard = standard;
+    made.codes.fill(' ');
     const bool marked = text.startsWith(ByteOrderMark);
     std::vector<char32_t> characters;
     const bool utf8 = marked || DecodeUtf8(text, characters);
     const std::vector<QByteArray> lines = TextLines(marked ? text.mid(ByteOrderMark.size()) : text);
     const int rows = CellCount(standard) / ScreenColumns;
     for (int row = 0; row < int(lines.size()); ++row) {
-        const QString where = QStringLiteral("line %1: ").arg(row + 1);
         if (row >= rows) {
-            reason = where + QStringLiteral("%1 screen has %2 rows").arg(StandardName(standard)).arg(rows);
-            return std::nullopt;
+            FileFailure failure = LineFailure(FileFault::TooManyRows, fileName, row);
+            failure.limit = rows;
+            return failure;
         }
-        if (!utf8) {
+        if (!utf8)
             characters = DecodeLatin1(lines[row]);
-        } else if (!DecodeUtf8(lines[row], characters)) {
-            reason = where + QStringLiteral("not UTF-8, though the text begins with a UTF-8 byte order mark");
-            return std::nullopt;
-        }
+        else if (!DecodeUtf8(lines[row], characters))
+            return LineFailure(FileFault::NotUtf8, fileName, row);
         for (int column = 0; column < int(characters.size()); ++column) {
             if (column >= ScreenColumns) {
-                reason = where + QStringLiteral("more than %1 characters").arg(ScreenColumns);
-                return std::nullopt;
+                FileFailure failure = LineFailure(FileFault::TooManyCharacters, fileName, row);
+                failure.limit = ScreenColumns;
+                return failure;
             }
             const std::optional<std::uint8_t> code = CellCodeOf(characters[column]);
             if (!code) {
-                const QString number = QString::number(characters[column], 16).toUpper().rightJustified(4, '0');
-                reason = where + QStringLiteral("character %1 (U+%2) is not in Latin-1").arg(column + 1).arg(number);
-                return std::nullopt;
+                FileFailure failure = LineFailure(FileFault::NotLatin1, fileName, row);
+                failure.column = column + 1;
+                failure.character = characters[column];
+                return failure;
             }
-            screen.codes[row * ScreenColumns + column] = *code;
+            made.codes[row * ScreenColumns + column] = *code;
         }
     }
-    return screen;
+    screen = made;
+    return {};
 }
 
-std::optional<QByteArray> ReadScreenTextFile(const QString& fileName, QString& reason)
+FileResult ReadScreenTextFile(QByteArray& text, const QString& fileName)
 {
     QFile file;
-    if (!OpenRegularFile(file, fileName, reason))
-        return std::nullopt;
-    const QByteArray text = file.read(MaximumScreenTextBytes);
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return std::nullopt;
-    }
-    return text;
+    if (FileResult opened = OpenKitFile(file, fileName, FileKind::ScreenText); !opened)
+        return opened;
+    const QByteArray read = file.read(MaximumScreenTextBytes);
+    if (file.error() != QFileDevice::NoError)
+        return FileFailure{FileFault::CannotRead, FileKind::ScreenText, fileName, 0, file.errorString()};
+    text = read;
+    return {};
 }
 
 bool IsScreenFontName(const QString& fontFileName)

@@ -4,6 +4,7 @@
 // Latin-1 number), cells the text leaves out blank (0x20) with no attributes.
 
 #include "display/display_memory_image.h"
+#include "files/file_result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,14 +20,16 @@ std::optional<std::uint8_t> CellCodeOf(char32_t character);
 // file always fails on a line it holds within them.
 constexpr int MaximumScreenTextBytes = 64 * 1024;
 
-// The screen the text shows, or nothing with the reason, which names the first line at fault
-// (beyond the standard's rows, more than 30 characters, a character outside Latin-1, bytes that
-// are not UTF-8 after a UTF-8 byte order mark). The text is UTF-8 when it begins with the byte
-// order mark (skipped) or is valid UTF-8, else Latin-1; lines end with LF, CR LF or CR alone.
-std::optional<DisplayMemoryImage> ScreenFromText(const QByteArray& text, VideoStandard standard, QString& reason);
+// Makes the screen the text of the file shows. Fails on the first line at fault, which the
+// failure names: beyond the standard's rows, more than 30 characters, a character outside
+// Latin-1, bytes that are not UTF-8 after a UTF-8 byte order mark. The text is UTF-8 when it
+// begins with the byte order mark (skipped) or is valid UTF-8, else Latin-1; lines end with LF,
+// CR LF or CR alone.
+FileResult ScreenFromText(DisplayMemoryImage& screen, const QByteArray& text, VideoStandard standard,
+                          const QString& fileName);
 
-// The first MaximumScreenTextBytes of a regular file, or nothing with the reason it cannot be read.
-std::optional<QByteArray> ReadScreenTextFile(const QString& fileName, QString& reason);
+// Reads the first MaximumScreenTextBytes of a regular file.
+FileResult ReadScreenTextFile(QByteArray& text, const QString& fileName);
 
 // Whether a .kdm file can name the font: a name on one line, not empty.
 bool IsScreenFontName(const QString& fontFileName);

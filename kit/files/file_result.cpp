@@ -24,10 +24,20 @@ QString SystemReason(const FileFailure& failure)
     case FileFault::NotRegular:
         return QStringLiteral("not a regular file");
     case FileFault::CannotOpen:
+    case FileFault::CannotRead:
     case FileFault::CannotSave:
         return failure.reason;
+    case FileFault::TooLarge:
     case FileFault::Format:
     case FileFault::VideoFormat:
+    case FileFault::DamagedHeader:
+    case FileFault::WrongSize:
+    case FileFault::CutShort:
+    case FileFault::Undecodable:
+    case FileFault::TooManyRows:
+    case FileFault::TooManyCharacters:
+    case FileFault::NotUtf8:
+    case FileFault::NotLatin1:
         break;
     }
     return {};

@@ -29,34 +29,27 @@ bool OpenRegularFile(QFile& file, const QString& fileName, QString& reason)
     return false;
 }
 
-std::optional<QByteArray> ReadBoundedFile(const QString& fileName, qint64 maximumBytes, const QString& kind,
-                                          QString& reason)
+FileResult ReadBoundedFile(QByteArray& bytes, const QString& fileName, qint64 maximumBytes, FileKind kind)
 {
     QFile file;
-    if (!OpenRegularFile(file, fileName, reason))
-        return std::nullopt;
-    const QString tooLarge =
-        QStringLiteral("the file is larger than %1 MiB, more than %2 takes").arg(maximumBytes >> 20).arg(kind);
-    if (file.size() > maximumBytes) {
-        reason = tooLarge;
-        return std::nullopt;
-    }
-    QByteArray bytes;
+    if (FileResult opened = OpenKitFile(file, fileName, kind); !opened)
+        return opened;
+    FileFailure tooLarge{FileFault::TooLarge, kind, fileName};
+    tooLarge.limit = maximumBytes;
+    if (file.size() > maximumBytes)
+        return tooLarge;
+    bytes.clear();
     bytes.reserve(int(file.size()));
     char buffer[65536];
     for (;;) {
         const qint64 count = file.read(buffer, sizeof buffer);
-        if (count < 0) {
-            reason = file.errorString();
-            return std::nullopt;
-        }
+        if (count < 0)
+            return FileFailure{FileFault::CannotRead, kind, fileName, 0, file.errorString()};
         if (count == 0)
-            return bytes;
+            return {};
         bytes.append(buffer, int(count));
-        if (bytes.size() > maximumBytes) {
-            reason = tooLarge;
-            return std::nullopt;
-        }
+        if (bytes.size() > maximumBytes)
+            return tooLarge;
     }
 }
 

@@ -7,24 +7,21 @@
 #include <QFile>
 #include <QString>
 
-#include <optional>
-
 namespace kit {
 
 using ui::FileOpening;
 
-// Opens the named file of the kit's own kind for reading when it is a regular file. Anything else
-// (a device, a FIFO, a folder) is refused without waiting, so a reader never blocks in opening it
-// or reads it for ever.
+// Opens the named file of the kind for reading when it is a regular file. Anything else (a
+// device, a FIFO, a folder) is refused without waiting, so a reader never blocks in opening it or
+// reads it for ever.
 FileResult OpenKitFile(QFile& file, const QString& fileName, FileKind kind);
 
 // Opens as above; when it cannot, reason says why: "not a regular file" or the system's text.
 bool OpenRegularFile(QFile& file, const QString& fileName, QString& reason);
 
-// The bytes of a regular file of at most maximumBytes, or nothing with the reason: the opening's,
-// the system's, or for a larger file "the file is larger than N MiB, more than <kind> takes",
-// found before anything is read (and again if the file grows while it is read).
-std::optional<QByteArray> ReadBoundedFile(const QString& fileName, qint64 maximumBytes, const QString& kind,
-                                          QString& reason);
+// Reads the bytes of a regular file of the kind of at most maximumBytes. Fails as the opening
+// does, with a read the system failed, or TooLarge with maximumBytes as the limit, found before
+// anything is read (and again if the file grows while it is read).
+FileResult ReadBoundedFile(QByteArray& bytes, const QString& fileName, qint64 maximumBytes, FileKind kind);
 
 }  // namespace kit

@@ -26,19 +26,16 @@ QRgb SheetColour(PixelCode code)
     return SheetTransparent;
 }
 
-QString SizeText(QSize size)
+FileFailure SheetFailure(FileFault fault, const QString& fileName)
 {
-    return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+    return {fault, FileKind::FontSheet, fileName};
 }
 
-QString WrongSizeReason(QSize size)
+FileFailure WrongSize(const QString& fileName, QSize size)
 {
-    return QStringLiteral("the picture is %1 pixels; a font sheet is %2 pixels, or %3N x %4N with every pixel "
-                          "enlarged N x N (N = 2 to %5)")
-        .arg(SizeText(size), SizeText(FontSheetSize(1)))
-        .arg(FontSheetSize(1).width())
-        .arg(FontSheetSize(1).height())
-        .arg(MaximumSheetScale);
+    FileFailure failure = SheetFailure(FileFault::WrongSize, fileName);
+    failure.size = size;
+    return failure;
 }
 
 }  // namespace
@@ -97,45 +94,40 @@ std::optional<CharacterPixelImage> FontOfSheet(const QImage& sheet)
     return font;
 }
 
-std::optional<CharacterPixelImage> ReadFontSheetFile(const QString& fileName, QString& reason)
+FileResult ReadFontSheetFile(CharacterPixelImage& font, const QString& fileName)
 {
-    std::optional<QByteArray> bytes =
-        ReadBoundedFile(fileName, MaximumFontSheetBytes, QStringLiteral("a font sheet"), reason);
-    if (!bytes)
-        return std::nullopt;
-    const PngLayout layout = CheckPngStructure(*bytes);
+    QByteArray bytes;
+    if (FileResult read = ReadBoundedFile(bytes, fileName, MaximumFontSheetBytes, FileKind::FontSheet); !read)
+        return read;
+    const PngLayout layout = CheckPngStructure(bytes);
     switch (layout.structure) {
     case PngStructure::NotPng:
-        reason = QStringLiteral("not a PNG picture");
-        return std::nullopt;
+        return SheetFailure(FileFault::Format, fileName);
     case PngStructure::DamagedHeader:
-        reason = QStringLiteral("the PNG picture's header is damaged");
-        return std::nullopt;
+        return SheetFailure(FileFault::DamagedHeader, fileName);
     case PngStructure::Damaged:
     case PngStructure::Sound:
         break;
     }
     // The size comes from the header: a picture of any other size is never decoded.
-    if (!FontSheetScale(layout.size)) {
-        reason = WrongSizeReason(layout.size);
-        return std::nullopt;
-    }
-    if (layout.structure == PngStructure::Damaged) {
-        reason = QStringLiteral("the picture cannot be read: the PNG file is cut short or damaged");
-        return std::nullopt;
-    }
-    QBuffer file(&*bytes);
+    if (!FontSheetScale(layout.size))
+        return WrongSize(fileName, layout.size);
+    if (layout.structure == PngStructure::Damaged)
+        return SheetFailure(FileFault::CutShort, fileName);
+    QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     QImageReader reader(&file, "png");
     const QImage sheet = reader.read();
     if (sheet.isNull()) {
-        reason = QStringLiteral("the picture cannot be read: %1").arg(reader.errorString());
-        return std::nullopt;
+        FileFailure failure = SheetFailure(FileFault::Undecodable, fileName);
+        failure.reason = reader.errorString();
+        return failure;
     }
-    auto font = FontOfSheet(sheet);
-    if (!font)
-        reason = WrongSizeReason(sheet.size());
-    return font;
+    const auto read = FontOfSheet(sheet);
+    if (!read)
+        return WrongSize(fileName, sheet.size());
+    font = *read;
+    return {};
 }
 
 QByteArray FontSheetPng(const CharacterPixelImage& font, int scale)

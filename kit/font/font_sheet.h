@@ -3,6 +3,7 @@
 // Font sheets: a font as one PNG picture of 16 x 16 cells of 12 x 18 pixels without gaps, the
 // glyph of code row * 16 + column in each, optionally every pixel enlarged to N x N.
 
+#include "files/file_result.h"
 #include "font/character_images.h"
 
 #include <QImage>
@@ -40,10 +41,10 @@ PixelCode SheetPixelCode(QRgb colour);
 // the sheet is none of the eight sizes.
 std::optional<CharacterPixelImage> FontOfSheet(const QImage& sheet);
 
-// The font of a PNG sheet file, or nothing with the reason it cannot be read (unopened, larger
-// than MaximumFontSheetBytes, not a PNG picture, a damaged header, the wrong size, a picture
-// that is cut short or cannot be decoded).
-std::optional<CharacterPixelImage> ReadFontSheetFile(const QString& fileName, QString& reason);
+// Reads the font of a PNG sheet file. Fails when it cannot be opened or read, is larger than
+// MaximumFontSheetBytes, is not a PNG picture (Format), has a damaged header, is of the wrong
+// size (WrongSize, also when the header lied), or is cut short or cannot be decoded.
+FileResult ReadFontSheetFile(CharacterPixelImage& font, const QString& fileName);
 
 // The sheet of the font as PNG file bytes.
 QByteArray FontSheetPng(const CharacterPixelImage& font, int scale);

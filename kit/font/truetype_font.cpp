@@ -21,19 +21,17 @@ std::optional<int> ParseCapHeight(const QString& text)
     return height;
 }
 
-std::optional<FontFromFontFile> FontFromTrueTypeFile(const QString& fontFile, const CharacterPixelImage& base,
-                                                     QString& reason, std::optional<int> capHeight)
+FileResult FontFromTrueTypeFile(FontFromFontFile& made, const QString& fontFile, const CharacterPixelImage& base,
+                                std::optional<int> capHeight)
 {
-    const std::optional<QByteArray> bytes =
-        ReadBoundedFile(fontFile, MaximumFontFileBytes, QStringLiteral("a font file"), reason);
-    if (!bytes)
-        return std::nullopt;
-    const TextGlyphRenderer renderer(*bytes, capHeight);
-    if (!renderer.isValid()) {
-        reason = QStringLiteral("not a TrueType or OpenType font");
-        return std::nullopt;
-    }
-    FontFromFontFile made{base, {}};
+    QByteArray bytes;
+    if (FileResult read = ReadBoundedFile(bytes, fontFile, MaximumFontFileBytes, FileKind::TrueTypeFont); !read)
+        return read;
+    const TextGlyphRenderer renderer(bytes, capHeight);
+    if (!renderer.isValid())
+        return FileFailure{FileFault::Format, FileKind::TrueTypeFont, fontFile};
+    made.font = base;
+    made.keptCodes.clear();
     for (int code = 0; code < GlyphCount; ++code) {
         if (!IsDrawnFromFontFile(code))
             continue;
@@ -42,7 +40,7 @@ std::optional<FontFromFontFile> FontFromTrueTypeFile(const QString& fontFile, co
         else
             made.keptCodes.push_back(code);
     }
-    return made;
+    return {};
 }
 
 QString KeptCodesNote(const std::vector<int>& keptCodes)

@@ -4,6 +4,7 @@
 // file, white with a black outline fitted to the cell as the default font is, every other code
 // taken from a base font.
 
+#include "files/file_result.h"
 #include "font/character_images.h"
 
 #include <QString>
@@ -36,11 +37,11 @@ constexpr int LargestCapHeight = 14;
 // for any other text.
 std::optional<int> ParseCapHeight(const QString& text);
 
-// The font made from the font file over the base font, its capitals `capHeight` pixels tall or
-// as large as fits the cell without it; or nothing with the reason the file cannot be used
-// (unopened, larger than MaximumFontFileBytes, not a TrueType or OpenType font).
-std::optional<FontFromFontFile> FontFromTrueTypeFile(const QString& fontFile, const CharacterPixelImage& base,
-                                                     QString& reason, std::optional<int> capHeight = std::nullopt);
+// Makes the font from the font file over the base font, its capitals `capHeight` pixels tall or
+// as large as fits the cell without it. Fails when the file cannot be opened or read, is larger
+// than MaximumFontFileBytes, or is not a TrueType or OpenType font (Format).
+FileResult FontFromTrueTypeFile(FontFromFontFile& made, const QString& fontFile, const CharacterPixelImage& base,
+                                std::optional<int> capHeight = std::nullopt);
 
 // A note naming the kept codes, for the user.
 QString KeptCodesNote(const std::vector<int>& keptCodes);

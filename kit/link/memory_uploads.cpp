@@ -18,10 +18,17 @@ constexpr int cellCount = kit::PalCellCount;
 constexpr int glyphSize = kit::PackedGlyphSize;
 constexpr std::uint8_t hiddenCode = 0xFF;
 
-void tell(QString* failedStep, const QString& step)
+void tell(UploadStep* failedStep, const UploadStep& step)
 {
     if (failedStep)
         *failedStep = step;
+}
+
+UploadStep glyphStep(UploadStep::Kind kind, int glyph)
+{
+    UploadStep step{kind};
+    step.glyph = glyph;
+    return step;
 }
 
 auto displayBlock(const kit::CellCodes& codes, const kit::CellAttributeBytes& attributes)
@@ -44,22 +51,22 @@ auto glyphFrame(const kit::CharacterMemoryImage& image, int glyph)
 
 }  // namespace
 
-bool UploadDisplayMemory(PortConnection& connection, const QString& fileName, QString* failedStep)
+bool UploadDisplayMemory(PortConnection& connection, const QString& fileName, UploadStep* failedStep)
 {
     kit::CellCodes codes{};
     kit::CellAttributeBytes attributes{};
     if (!kit::ReadDisplayMemoryFile(codes, attributes, fileName)) {
-        tell(failedStep, QString("Reading %1 failed.").arg(fileName));
+        tell(failedStep, {UploadStep::Kind::FileUnread, fileName});
         return false;
     }
     return UploadDisplayCells(connection, codes, attributes, failedStep);
 }
 
 bool UploadDisplayCells(PortConnection& connection, kit::CellCodes codes, const kit::CellAttributeBytes& attributes,
-                        QString* failedStep)
+                        UploadStep* failedStep)
 {
     if (!connection.isOpen()) {
-        tell(failedStep, "No port is open.");
+        tell(failedStep, {UploadStep::Kind::NoPort});
         return false;
     }
     std::vector<int> hiddenCells;
@@ -71,31 +78,29 @@ bool UploadDisplayCells(PortConnection& connection, kit::CellCodes codes, const 
     }
     auto frame = displayBlock(codes, attributes);
     if (!WriteFrame(connection, frame.bytes, frame.length)) {
-        tell(failedStep, "Sending the display memory block failed.");
+        tell(failedStep, {UploadStep::Kind::BlockNotSent});
         return false;
     }
     if (!ReadReply(connection)) {
-        tell(failedStep, "The kit did not acknowledge the display memory block.");
+        tell(failedStep, {UploadStep::Kind::BlockUnacknowledged});
         return false;
     }
     if (!WriteRegister(connection, DMM, 0x00)) {
-        tell(failedStep, "The kit did not acknowledge the write of DMM.");
+        tell(failedStep, {UploadStep::Kind::WriteUnacknowledged, {}, DMM});
         return false;
     }
     for (int cell : hiddenCells) {
         const struct {
             std::uint8_t address;
             std::uint8_t value;
-            const char* name;
         } writes[] = {
-            {DMAH, static_cast<std::uint8_t>(cell >> 8), "DMAH"},
-            {DMAL, static_cast<std::uint8_t>(cell & 0xFF), "DMAL"},
-            {DMDI, hiddenCode, "DMDI"},
+            {DMAH, static_cast<std::uint8_t>(cell >> 8)},
+            {DMAL, static_cast<std::uint8_t>(cell & 0xFF)},
+            {DMDI, hiddenCode},
         };
         for (const auto& write : writes) {
             if (!WriteRegister(connection, write.address, write.value)) {
-                tell(failedStep,
-                     QString("The kit did not acknowledge the write of %1 for cell %2.").arg(write.name).arg(cell));
+                tell(failedStep, {UploadStep::Kind::WriteUnacknowledged, {}, write.address, cell});
                 return false;
             }
         }
@@ -119,18 +124,18 @@ DisplayBlockOnLine EncodeDisplayBlock(kit::CellCodes codes, const kit::CellAttri
     return block;
 }
 
-std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileName, QString* failedStep)
+std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileName, UploadStep* failedStep)
 {
     kit::CharacterMemoryImage image{};
     if (!kit::ReadCharacterMemoryFile(image, fileName)) {
-        tell(failedStep, QString("Reading %1 failed.").arg(fileName));
+        tell(failedStep, {UploadStep::Kind::FileUnread, fileName});
         return std::nullopt;
     }
     return image;
 }
 
 bool UploadCharacterMemory(PortConnection& connection, const QString& fileName, UploadProgress& progress,
-                           QString* failedStep, const UploadStop& stop)
+                           UploadStep* failedStep, const UploadStop& stop)
 {
     const auto image = ReadFontForUpload(fileName, failedStep);
     return image && UploadCharacterImage(connection, *image, progress, failedStep, stop);
@@ -144,16 +149,16 @@ GlyphSelection AllGlyphs()
 }
 
 bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image, UploadProgress& progress,
-                          QString* failedStep, const UploadStop& stop)
+                          UploadStep* failedStep, const UploadStop& stop)
 {
     return UploadGlyphs(connection, image, AllGlyphs(), progress, failedStep, stop);
 }
 
 bool UploadGlyphs(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
-                  UploadProgress& progress, QString* failedStep, const UploadStop& stop)
+                  UploadProgress& progress, UploadStep* failedStep, const UploadStop& stop)
 {
     if (!connection.isOpen()) {
-        tell(failedStep, "No port is open.");
+        tell(failedStep, {UploadStep::Kind::NoPort});
         return false;
     }
     progress.start("Uploading Character Memory...", static_cast<int>(glyphs.size()) - 1);
@@ -161,20 +166,20 @@ bool UploadGlyphs(PortConnection& connection, const kit::CharacterMemoryImage& i
         const int glyph = glyphs[position];
         if (stop && stop()) {
             progress.finish();
-            tell(failedStep, position ? QString("Stopped after glyph %1.").arg(glyphs[position - 1])
-                                      : QString("Stopped before glyph %1.").arg(glyph));
+            tell(failedStep, position ? glyphStep(UploadStep::Kind::StoppedAfterGlyph, glyphs[position - 1])
+                                      : glyphStep(UploadStep::Kind::StoppedBeforeGlyph, glyph));
             return false;
         }
         auto frame = glyphFrame(image, glyph);
         if (!WriteFrame(connection, frame.bytes, frame.length)) {
             progress.finish();
-            tell(failedStep, QString("Sending glyph %1 failed.").arg(glyph));
+            tell(failedStep, glyphStep(UploadStep::Kind::GlyphNotSent, glyph));
             return false;
         }
         progress.step(static_cast<int>(position));
         if (!ReadReply(connection)) {
             progress.finish();
-            tell(failedStep, QString("The kit did not acknowledge glyph %1.").arg(glyph));
+            tell(failedStep, glyphStep(UploadStep::Kind::GlyphUnacknowledged, glyph));
             return false;
         }
     }

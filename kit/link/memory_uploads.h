@@ -4,6 +4,7 @@
 #include "font/character_images.h"
 #include "port_connection.h"
 #include "upload_progress.h"
+#include "upload_step.h"
 
 #include <QString>
 
@@ -24,11 +25,11 @@ GlyphSelection AllGlyphs();
 // every write; the upload stops at the first frame without a valid reply. On failure, failedStep
 // (when given) says where the upload stopped.
 bool UploadDisplayCells(PortConnection& connection, kit::CellCodes codes, const kit::CellAttributeBytes& attributes,
-                        QString* failedStep = nullptr);
+                        UploadStep* failedStep = nullptr);
 
 // The same for the cells of a .kdm file; a file that cannot be read fails with the step
-// "Reading FILE failed." (a program that tells why reads the file itself first).
-bool UploadDisplayMemory(PortConnection& connection, const QString& fileName, QString* failedStep = nullptr);
+// FileUnread (a program that tells why reads the file itself first).
+bool UploadDisplayMemory(PortConnection& connection, const QString& fileName, UploadStep* failedStep = nullptr);
 
 // Asked before each glyph whether the upload is to stop there; never asked when empty.
 using UploadStop = std::function<bool()>;
@@ -37,7 +38,7 @@ using UploadStop = std::function<bool()>;
 // the progress. Stops at the first glyph without a valid reply, or before the next glyph once
 // the stop is asked for.
 bool UploadCharacterMemory(PortConnection& connection, const QString& fileName, UploadProgress& progress,
-                           QString* failedStep = nullptr, const UploadStop& stop = {});
+                           UploadStep* failedStep = nullptr, const UploadStop& stop = {});
 
 // The display memory block as the display upload puts it on the line (codes 0xFF as 0, the
 // frame checksummed and escaped), and the cells whose code is 0xFF, ascending.
@@ -47,14 +48,14 @@ struct DisplayBlockOnLine {
 };
 DisplayBlockOnLine EncodeDisplayBlock(kit::CellCodes codes, const kit::CellAttributeBytes& attributes);
 
-// The two steps of that upload: the font read from its file (a failure is the step "Reading FILE
-// failed."), then its glyphs sent.
-std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileName, QString* failedStep = nullptr);
+// The two steps of that upload: the font read from its file (a failure is the step FileUnread),
+// then its glyphs sent.
+std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileName, UploadStep* failedStep = nullptr);
 bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image, UploadProgress& progress,
-                          QString* failedStep = nullptr, const UploadStop& stop = {});
+                          UploadStep* failedStep = nullptr, const UploadStop& stop = {});
 // Sends only the named glyphs of the font, in the given order, each framed and acknowledged as
 // in the whole upload.
 bool UploadGlyphs(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
-                  UploadProgress& progress, QString* failedStep = nullptr, const UploadStop& stop = {});
+                  UploadProgress& progress, UploadStep* failedStep = nullptr, const UploadStop& stop = {});
 
 }  // namespace krt

@@ -10,7 +10,7 @@ namespace {
 constexpr int settleMs = 100;
 }
 
-bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName, QString* failedStep)
+bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName, UploadStep* failedStep)
 {
     if (!UploadDisplayMemory(connection, fileName, failedStep))
         return false;
@@ -19,7 +19,7 @@ bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName,
 }
 
 bool RunDisplayCellsUpload(PortConnection& connection, const kit::CellCodes& codes,
-                           const kit::CellAttributeBytes& attributes, QString* failedStep)
+                           const kit::CellAttributeBytes& attributes, UploadStep* failedStep)
 {
     if (!UploadDisplayCells(connection, codes, attributes, failedStep))
         return false;
@@ -28,13 +28,13 @@ bool RunDisplayCellsUpload(PortConnection& connection, const kit::CellCodes& cod
 }
 
 bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, UploadProgress& progress,
-                              QString* failedStep, const UploadStop& stop)
+                              UploadStep* failedStep, const UploadStop& stop)
 {
     return RunCharacterMemoryUpload(connection, fileName, AllGlyphs(), progress, failedStep, stop);
 }
 
 bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, const GlyphSelection& glyphs,
-                              UploadProgress& progress, QString* failedStep, const UploadStop& stop)
+                              UploadProgress& progress, UploadStep* failedStep, const UploadStop& stop)
 {
     // The file is read before anything reaches the chip, so a bad file leaves the chip as it was.
     const auto image = ReadFontForUpload(fileName, failedStep);
@@ -42,28 +42,28 @@ bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileNam
 }
 
 bool RunGlyphUpload(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
-                    UploadProgress& progress, QString* failedStep, const UploadStop& stop)
+                    UploadProgress& progress, UploadStep* failedStep, const UploadStop& stop)
 {
-    auto fail = [failedStep](const QString& step) {
+    auto fail = [failedStep](const UploadStep& step) {
         if (failedStep)
             *failedStep = step;
         return false;
     };
     if (!connection.isOpen())
-        return fail("No port is open.");
+        return fail({UploadStep::Kind::NoPort});
     // Only a value read from the chip is ever written back to it: without one, nothing is sent.
     std::uint8_t videoMode = 0;
     if (!ReadRegister(connection, ReadAddress(VM0), videoMode))
-        return fail("The kit did not answer the read of VM0.");
+        return fail({UploadStep::Kind::ReadUnanswered, {}, VM0});
     const bool uploaded = WriteRegister(connection, VM0, videoMode & ~VM0_ENABLE_OSD)
                               ? UploadGlyphs(connection, image, glyphs, progress, failedStep, stop)
-                              : fail("The kit did not acknowledge the write of VM0.");
+                              : fail({UploadStep::Kind::WriteUnacknowledged, {}, VM0});
     if (uploaded)
         BusyWait(settleMs);
     // An upload that already failed keeps its own reason; one that went up fails here instead of
     // leaving a chip whose overlay may be off.
     if (!WriteRegister(connection, VM0, videoMode) && uploaded)
-        return fail(VideoMode0RestoreFailureLine());
+        return fail({UploadStep::Kind::VideoMode0NotGivenBack});
     return uploaded;
 }
 
@@ -75,11 +75,6 @@ QString DisplayUploadFailureLine()
 QString CharacterUploadFailureLine()
 {
     return "Error Writing to Character Memory.";
-}
-
-QString VideoMode0RestoreFailureLine()
-{
-    return "The kit did not acknowledge VM0 given back: the OSD may be off.";
 }
 
 }  // namespace krt

@@ -10,33 +10,31 @@ namespace krt {
 
 // The display memory upload as the Controls tab runs it: the upload, then 100 ms for the chip.
 // The caller reads its controls back afterwards.
-bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName, QString* failedStep = nullptr);
+bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName, UploadStep* failedStep = nullptr);
 // The same for the cells of a screen already read.
 bool RunDisplayCellsUpload(PortConnection& connection, const kit::CellCodes& codes,
-                           const kit::CellAttributeBytes& attributes, QString* failedStep = nullptr);
+                           const kit::CellAttributeBytes& attributes, UploadStep* failedStep = nullptr);
 
 // The character memory upload as the Controls tab runs it: the file is read, VM0 is read and the
 // OSD switched off, the glyphs go up, and after 100 ms VM0 gets its old value back. A file that
 // cannot be read, or a VM0 that cannot be read, leaves the chip untouched; after a failed or
 // stopped upload VM0 gets its old value back at once, so that the chip shows what the tab shows.
-// An upload whose VM0 given back goes unacknowledged fails with VideoMode0RestoreFailureLine().
+// An upload whose VM0 given back goes unacknowledged fails with the step VideoMode0NotGivenBack.
 // The caller reads its controls back afterwards.
 bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, UploadProgress& progress,
-                              QString* failedStep = nullptr, const UploadStop& stop = {});
+                              UploadStep* failedStep = nullptr, const UploadStop& stop = {});
 
 // The same for only the selected glyphs of the file.
 bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, const GlyphSelection& glyphs,
-                              UploadProgress& progress, QString* failedStep = nullptr, const UploadStop& stop = {});
+                              UploadProgress& progress, UploadStep* failedStep = nullptr, const UploadStop& stop = {});
 
 // The selected glyphs of a font held in memory, framed as the character memory upload frames
 // them: the OSD off before the first, VM0 given back after the last.
 bool RunGlyphUpload(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
-                    UploadProgress& progress, QString* failedStep = nullptr, const UploadStop& stop = {});
+                    UploadProgress& progress, UploadStep* failedStep = nullptr, const UploadStop& stop = {});
 
 // The first lines of the messages that report a failed upload.
 QString DisplayUploadFailureLine();
 QString CharacterUploadFailureLine();
-// The step of an upload that went up but whose VM0 given back was not acknowledged.
-QString VideoMode0RestoreFailureLine();
 
 }  // namespace krt

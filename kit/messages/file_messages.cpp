@@ -2,6 +2,7 @@
 
 #include "files/whole_file.h"
 #include "messages/error_box.h"
+#include "messages/file_reasons.h"
 
 namespace kit {
 
@@ -31,11 +32,21 @@ QString failureMessage(const FileFailure& failure, const QString& unopenedScreen
     switch (failure.fault) {
     case FileFault::CannotOpen:
     case FileFault::NotRegular:
+    case FileFault::CannotRead:
         return unopenedMessage(
             (font ? QStringLiteral("Error - Can't open font data file: %1") : unopenedScreen).arg(failure.fileName),
             failure);
+    case FileFault::TooLarge:
     case FileFault::Format:
     case FileFault::VideoFormat:
+    case FileFault::DamagedHeader:
+    case FileFault::WrongSize:
+    case FileFault::CutShort:
+    case FileFault::Undecodable:
+    case FileFault::TooManyRows:
+    case FileFault::TooManyCharacters:
+    case FileFault::NotUtf8:
+    case FileFault::NotLatin1:
         return formatMessage(failure);
     case FileFault::CannotSave:
         break;
@@ -68,6 +79,16 @@ QString ReplacementFontFailureMessage(const FileFailure& failure)
 {
     return unopenedMessage(QStringLiteral("Error - Can't open Character Memory file: %1").arg(failure.fileName),
                            failure);
+}
+
+QString ImportFailureMessage(const FileFailure& failure)
+{
+    QString message = QStringLiteral("Error - Can't open background picture: %1\n%2");
+    if (failure.kind == FileKind::FontSheet)
+        message = QStringLiteral("Error - Can't import font sheet: %1\n%2");
+    else if (failure.kind == FileKind::TrueTypeFont)
+        message = QStringLiteral("Error - Can't import TrueType font: %1\n%2");
+    return message.arg(failure.fileName, FileFailureReason(failure));
 }
 
 QString ScreenFontFailureMessage()

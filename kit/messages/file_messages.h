@@ -8,8 +8,8 @@
 
 namespace kit {
 
-// The program's messages about its font (.kcm) and screen (.kdm) files, exactly as the user sees
-// them.
+// The program's messages about its font (.kcm) and screen (.kdm) files and the files it imports,
+// exactly as the user sees them.
 
 // A font file that could not be read or saved, or a screen file that could not be read or saved
 // by the builders.
@@ -25,6 +25,10 @@ QString ReplacedFontMessage(const QString& fileName, const FileFailure& failure,
 
 // The error of a default font that could not be opened in its turn.
 QString ReplacementFontFailureMessage(const FileFailure& failure);
+
+// The error of a font sheet or TrueType font that could not be imported, or of a background
+// picture that could not be opened: the file's name, and below it the reason (FileFailureReason).
+QString ImportFailureMessage(const FileFailure& failure);
 
 // The error of a screen whose font could be read neither from its file nor from the default one.
 QString ScreenFontFailureMessage();

@@ -61,42 +61,45 @@ QImage VideoFrame(const Background& background, kit::VideoStandard standard)
     return image;
 }
 
-std::optional<Background> ReadBackgroundPicture(const QString& fileName, QString& reason)
+kit::FileResult ReadBackgroundPicture(Background& background, const QString& fileName)
 {
+    const auto failure = [&fileName](kit::FileFault fault) {
+        return kit::FileFailure{fault, kit::FileKind::BackgroundPicture, fileName};
+    };
     QFile file;
-    if (!kit::OpenRegularFile(file, fileName, reason))
-        return std::nullopt;
+    if (kit::FileResult opened = kit::OpenKitFile(file, fileName, kit::FileKind::BackgroundPicture); !opened)
+        return opened;
     QImageReader reader(&file);
     const QByteArray format = reader.format();
-    if (format != "png" && format != "jpeg") {
-        reason = QStringLiteral("not a PNG or JPEG picture");
-        return std::nullopt;
-    }
+    if (format != "png" && format != "jpeg")
+        return failure(kit::FileFault::Format);
     const QSize size = reader.size();
     if (size.width() > MaximumBackgroundSide || size.height() > MaximumBackgroundSide) {
-        reason = QStringLiteral("the picture is larger than %1 x %1 pixels").arg(MaximumBackgroundSide);
-        return std::nullopt;
+        kit::FileFailure tooLarge = failure(kit::FileFault::TooLarge);
+        tooLarge.limit = MaximumBackgroundSide;
+        return tooLarge;
     }
-    if (format == "jpeg" && !JpegIsWhole(file)) {
-        reason = QStringLiteral("the picture cannot be read: the JPEG data is cut short or damaged");
-        return std::nullopt;
-    }
+    if (format == "jpeg" && !JpegIsWhole(file))
+        return failure(kit::FileFault::CutShort);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     reader.setAllocationLimit(decodedPictureMiB);
 #endif
-    Background background{Background::Kind::Picture, reader.read()};
-    if (background.picture.isNull()) {
-        reason = QStringLiteral("the picture cannot be read: %1").arg(reader.errorString());
-        return std::nullopt;
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        kit::FileFailure undecodable = failure(kit::FileFault::Undecodable);
+        undecodable.reason = reader.errorString();
+        return undecodable;
     }
-    return background;
+    background = {Background::Kind::Picture, picture};
+    return {};
 }
 
-std::optional<Background> BackgroundOfArgument(const QString& argument, QString& reason)
+kit::FileResult BackgroundOfArgument(Background& background, const QString& argument)
 {
-    if (argument == QLatin1String("bars"))
-        return Background{Background::Kind::ColourBars, {}};
-    return ReadBackgroundPicture(argument, reason);
+    if (argument != QLatin1String("bars"))
+        return ReadBackgroundPicture(background, argument);
+    background = {Background::Kind::ColourBars, {}};
+    return {};
 }
 
 }  // namespace picture

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "display/display_memory_image.h"
+#include "files/file_result.h"
 
 #include <QImage>
 #include <QString>
-
-#include <optional>
 
 namespace picture {
 
@@ -25,10 +24,13 @@ constexpr int MaximumBackgroundSide = 8192;
 // scaled to the whole area.
 QImage VideoFrame(const Background& background, kit::VideoStandard standard);
 
-// A PNG or JPEG picture from a regular file; nothing, with the reason, otherwise.
-std::optional<Background> ReadBackgroundPicture(const QString& fileName, QString& reason);
+// Reads a PNG or JPEG picture from a regular file. Fails when it cannot be opened, is of neither
+// format (Format), has a side longer than MaximumBackgroundSide (TooLarge), is a JPEG picture cut
+// short, or cannot be decoded.
+kit::FileResult ReadBackgroundPicture(Background& background, const QString& fileName);
 
-// The background a command line names: "bars" for the colour bars, else a picture file.
-std::optional<Background> BackgroundOfArgument(const QString& argument, QString& reason);
+// The background a command line names: "bars" for the colour bars, else a picture file read as
+// above.
+kit::FileResult BackgroundOfArgument(Background& background, const QString& argument);
 
 }  // namespace picture

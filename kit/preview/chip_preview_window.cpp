@@ -3,6 +3,7 @@
 #include "chip_picture.h"
 #include "dialogs.h"
 #include "messages/error_box.h"
+#include "messages/file_messages.h"
 #include "picture_scale.h"
 #include "register_fields.h"
 
@@ -225,14 +226,13 @@ void ChipPreviewWindow::menuBackgroundPictureClick()
         ui::dialogs().openFileName("Open", "Pictures (*.png *.jpg *.jpeg);;All Files (*)", backgroundFile);
     if (!chosen)
         return;
-    QString reason;
-    const auto read = picture::ReadBackgroundPicture(*chosen, reason);
-    if (!read) {
-        ShowErrorBox(QStringLiteral("Error - Can't open background picture: %1\n%2").arg(*chosen, reason));
+    picture::Background read;
+    if (const FileResult opened = picture::ReadBackgroundPicture(read, *chosen); !opened) {
+        ShowErrorBox(ImportFailureMessage(opened.failure()));
         return;
     }
     backgroundFile = *chosen;
-    setBackground(*read);
+    setBackground(read);
 }
 
 void ChipPreviewWindow::setBackground(picture::Background shown)

@@ -614,8 +614,8 @@ TEST_F(ControlsTabPage, ACharacterUploadWhoseVideoMode0GivenBackIsNotAcknowledge
     const QStringList frames = line->newFrames();
     ASSERT_EQ(frames.size(), 2 + 256 + 1);
     EXPECT_EQ(frames.last(), "W00=08");
-    EXPECT_EQ(dialogs.texts(), QStringList({"Error Writing to Character Memory.\n" +
-                                            krt::VideoMode0RestoreFailureLine() + continuation}));
+    const QString notGivenBack = krt::UploadStepLine({krt::UploadStep::Kind::VideoMode0NotGivenBack});
+    EXPECT_EQ(dialogs.texts(), QStringList({"Error Writing to Character Memory.\n" + notGivenBack + continuation}));
     EXPECT_FALSE(tab->menuOptionsPollStatusReg->isChecked());
 }
 

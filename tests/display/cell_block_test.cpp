@@ -65,11 +65,12 @@ TEST(DisplayCellBlock, TextBecomesTheCellsAScreenTextGives)
     ASSERT_TRUE(block) << reason.toStdString();
     EXPECT_EQ(block->columns, 5);
     EXPECT_EQ(block->rows, 2);
-    const auto screen = ScreenFromText("HELLO\n21\xC2\xB0"
-                                       "C\n",
-                                       VideoStandard::PAL, reason);
-    ASSERT_TRUE(screen);
-    EXPECT_EQ(*block, CopyCells(*screen, QRect(0, 0, 5, 2)));
+    DisplayMemoryImage screen;
+    ASSERT_TRUE(ScreenFromText(screen,
+                               "HELLO\n21\xC2\xB0"
+                               "C\n",
+                               VideoStandard::PAL, "screen.txt"));
+    EXPECT_EQ(*block, CopyCells(screen, QRect(0, 0, 5, 2)));
 
     const auto wide = CellBlockFromText(QString(40, 'x'), reason);
     ASSERT_TRUE(wide);

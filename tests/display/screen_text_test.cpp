@@ -1,9 +1,12 @@
 #include "display/screen_text.h"
+#include "messages/file_reasons.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -21,34 +24,54 @@ QByteArray Padded(const QByteArray& text)
     return text + QByteArray(ScreenColumns - text.size(), ' ');
 }
 
+// The failure of a text's line: beyond the rows or columns of the limit, or of a character at a
+// column.
+FileFailure LineFailure(FileFault fault, int line, qint64 limit = 0, int column = 0, char32_t character = 0)
+{
+    FileFailure failure{fault, FileKind::ScreenText, "screen.txt"};
+    failure.line = line;
+    failure.limit = limit;
+    failure.column = column;
+    failure.character = character;
+    return failure;
+}
+
+std::string ReasonOf(const FileResult& result)
+{
+    return result ? std::string() : FileFailureReason(result.failure()).toStdString();
+}
+
 TEST(DisplayScreenText, LinesBecomeRowsOfCodesWithBlanksAndNoAttributes)
 {
-    QString reason;
-    const auto screen = ScreenFromText("KRT2910\r\n\n  Temp: 21\xC2\xB0"
-                                       "C\n",
-                                       VideoStandard::NTSC, reason);
-    ASSERT_TRUE(screen) << reason.toStdString();
-    EXPECT_EQ(screen->standard, VideoStandard::NTSC);
-    EXPECT_EQ(Row(*screen, 0), Padded("KRT2910"));
-    EXPECT_EQ(Row(*screen, 1), Padded(""));
-    EXPECT_EQ(Row(*screen, 2), Padded("  Temp: 21\xB0"
-                                      "C"));
+    DisplayMemoryImage screen;
+    const FileResult made = ScreenFromText(screen,
+                                           "KRT2910\r\n\n  Temp: 21\xC2\xB0"
+                                           "C\n",
+                                           VideoStandard::NTSC, "screen.txt");
+    ASSERT_TRUE(made) << ReasonOf(made);
+    EXPECT_EQ(screen.standard, VideoStandard::NTSC);
+    EXPECT_EQ(Row(screen, 0), Padded("KRT2910"));
+    EXPECT_EQ(Row(screen, 1), Padded(""));
+    EXPECT_EQ(Row(screen, 2), Padded("  Temp: 21\xB0"
+                                     "C"));
     for (int cell = 3 * ScreenColumns; cell < PalCellCount; ++cell)
-        ASSERT_EQ(screen->codes[cell], ' ') << cell;
-    for (const CellAttributes& flags : screen->attributes)
+        ASSERT_EQ(screen.codes[cell], ' ') << cell;
+    for (const CellAttributes& flags : screen.attributes)
         ASSERT_TRUE(flags.background == 0 && flags.blink == 0 && flags.invert == 0);
 }
 
 TEST(DisplayScreenText, LinesEndWithLfCrLfOrCrAlone)
 {
-    QString reason;
-    const auto screen = ScreenFromText("one\rtwo\r\nthree\n\rfive\r\r", VideoStandard::PAL, reason);
-    ASSERT_TRUE(screen) << reason.toStdString();
+    DisplayMemoryImage screen;
+    const FileResult made = ScreenFromText(screen, "one\rtwo\r\nthree\n\rfive\r\r", VideoStandard::PAL, "screen.txt");
+    ASSERT_TRUE(made) << ReasonOf(made);
     const QByteArray rows[] = {"one", "two", "three", "", "five", ""};
     for (int row = 0; row < 6; ++row)
-        EXPECT_EQ(Row(*screen, row), Padded(rows[row])) << row;
-    EXPECT_FALSE(ScreenFromText(QByteArray("row\r").repeated(13) + "x", VideoStandard::NTSC, reason));
-    EXPECT_EQ(reason, "line 14: an NTSC screen has 13 rows");
+        EXPECT_EQ(Row(screen, row), Padded(rows[row])) << row;
+    const FileResult tall =
+        ScreenFromText(screen, QByteArray("row\r").repeated(13) + "x", VideoStandard::NTSC, "screen.txt");
+    ASSERT_FALSE(tall);
+    EXPECT_EQ(tall.failure(), LineFailure(FileFault::TooManyRows, 14, 13));
 }
 
 TEST(DisplayScreenText, TextIsUtf8WhenValidElseLatin1)
@@ -73,10 +96,10 @@ TEST(DisplayScreenText, TextIsUtf8WhenValidElseLatin1)
         {QByteArray(30, '\xE9'), QByteArray(30, '\xE9')},          // a full row of two-byte characters
     };
     for (const auto& c : cases) {
-        QString reason;
-        const auto screen = ScreenFromText(c.text, VideoStandard::PAL, reason);
-        ASSERT_TRUE(screen) << c.text.toStdString() << reason.toStdString();
-        EXPECT_EQ(Row(*screen, 0), Padded(c.row)) << c.text.toStdString();
+        DisplayMemoryImage screen;
+        const FileResult made = ScreenFromText(screen, c.text, VideoStandard::PAL, "screen.txt");
+        ASSERT_TRUE(made) << c.text.toStdString() << ReasonOf(made);
+        EXPECT_EQ(Row(screen, 0), Padded(c.row)) << c.text.toStdString();
     }
 }
 
@@ -87,35 +110,35 @@ TEST(DisplayScreenText, ErrorsNameTheLine)
     struct Case {
         QByteArray text;
         VideoStandard standard;
-        QString reason;
+        FileFailure failure;
     };
     const Case cases[] = {
-        {thirteen + "x", VideoStandard::NTSC, "line 14: an NTSC screen has 13 rows"},
-        {thirteen + "\n", VideoStandard::NTSC, "line 14: an NTSC screen has 13 rows"},
-        {sixteen + "x\r\n", VideoStandard::PAL, "line 17: a PAL screen has 16 rows"},
-        {"ok\n" + QByteArray(31, 'x') + "\n", VideoStandard::PAL, "line 2: more than 30 characters"},
-        {"ok\nok\nan arrow \xE2\x86\x90\n", VideoStandard::PAL, "line 3: character 10 (U+2190) is not in Latin-1"},
-        {"\xF0\x9F\x98\x80", VideoStandard::PAL, "line 1: character 1 (U+1F600) is not in Latin-1"},
-        {"\xEF\xBB\xBFok\ncaf\xE9\n", VideoStandard::PAL,
-         "line 2: not UTF-8, though the text begins with a UTF-8 byte order mark"},
-        {"\xEF\xBB\xBF\xED\xA0\x80", VideoStandard::PAL,  // a surrogate
-         "line 1: not UTF-8, though the text begins with a UTF-8 byte order mark"},
-        {"\xEF\xBB\xBF\xC0\xA0", VideoStandard::PAL,  // an overlong space
-         "line 1: not UTF-8, though the text begins with a UTF-8 byte order mark"},
+        {thirteen + "x", VideoStandard::NTSC, LineFailure(FileFault::TooManyRows, 14, 13)},
+        {thirteen + "\n", VideoStandard::NTSC, LineFailure(FileFault::TooManyRows, 14, 13)},
+        {sixteen + "x\r\n", VideoStandard::PAL, LineFailure(FileFault::TooManyRows, 17, 16)},
+        {"ok\n" + QByteArray(31, 'x') + "\n", VideoStandard::PAL, LineFailure(FileFault::TooManyCharacters, 2, 30)},
+        {"ok\nok\nan arrow \xE2\x86\x90\n", VideoStandard::PAL, LineFailure(FileFault::NotLatin1, 3, 0, 10, 0x2190)},
+        {"\xF0\x9F\x98\x80", VideoStandard::PAL, LineFailure(FileFault::NotLatin1, 1, 0, 1, 0x1F600)},
+        {"\xEF\xBB\xBFok\ncaf\xE9\n", VideoStandard::PAL, LineFailure(FileFault::NotUtf8, 2)},
+        {"\xEF\xBB\xBF\xED\xA0\x80", VideoStandard::PAL, LineFailure(FileFault::NotUtf8, 1)},  // a surrogate
+        {"\xEF\xBB\xBF\xC0\xA0", VideoStandard::PAL, LineFailure(FileFault::NotUtf8, 1)},      // an overlong space
         {"\xEF\xBB\xBF\xEF\xBB\xBF"
          "a",
          VideoStandard::PAL,  // a second byte order mark is a character
-         "line 1: character 1 (U+FEFF) is not in Latin-1"},
+         LineFailure(FileFault::NotLatin1, 1, 0, 1, 0xFEFF)},
     };
     for (const auto& c : cases) {
-        QString reason;
-        EXPECT_FALSE(ScreenFromText(c.text, c.standard, reason)) << c.text.toStdString();
-        EXPECT_EQ(reason, c.reason);
+        DisplayMemoryImage screen;
+        screen.codes.fill('k');
+        const FileResult made = ScreenFromText(screen, c.text, c.standard, "screen.txt");
+        ASSERT_FALSE(made) << c.text.toStdString();
+        EXPECT_EQ(made.failure(), c.failure) << ReasonOf(made);
+        EXPECT_EQ(screen.codes[0], 'k') << "the screen is left as it was";
     }
-    QString reason;
-    EXPECT_TRUE(ScreenFromText(thirteen, VideoStandard::NTSC, reason));
-    EXPECT_TRUE(ScreenFromText(sixteen, VideoStandard::PAL, reason));
-    EXPECT_TRUE(ScreenFromText("", VideoStandard::PAL, reason));
+    DisplayMemoryImage screen;
+    EXPECT_TRUE(ScreenFromText(screen, thirteen, VideoStandard::NTSC, "screen.txt"));
+    EXPECT_TRUE(ScreenFromText(screen, sixteen, VideoStandard::PAL, "screen.txt"));
+    EXPECT_TRUE(ScreenFromText(screen, "", VideoStandard::PAL, "screen.txt"));
 }
 
 TEST(DisplayScreenText, FilesAreReadWhenRegularAndOnlyTheirStart)
@@ -123,24 +146,30 @@ TEST(DisplayScreenText, FilesAreReadWhenRegularAndOnlyTheirStart)
     QTemporaryDir dir;
     const QString fifo = dir.filePath("fifo.txt");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    QString reason;
-    EXPECT_FALSE(ReadScreenTextFile(fifo, reason));
-    EXPECT_EQ(reason, "not a regular file");
-    EXPECT_FALSE(ReadScreenTextFile(dir.path(), reason));
-    EXPECT_EQ(reason, "not a regular file");
-    EXPECT_FALSE(ReadScreenTextFile(dir.filePath("missing.txt"), reason));
-    EXPECT_EQ(reason, "No such file or directory");
+    const FileFailure unread[] = {
+        {FileFault::NotRegular, FileKind::ScreenText, fifo},
+        {FileFault::NotRegular, FileKind::ScreenText, dir.path()},
+        UnopenedFile(FileKind::ScreenText, dir.filePath("missing.txt"), ui::FileOpening::Failed, ENOENT),
+    };
+    for (const auto& expected : unread) {
+        QByteArray text;
+        const FileResult read = ReadScreenTextFile(text, expected.fileName);
+        ASSERT_FALSE(read) << expected.fileName.toStdString();
+        EXPECT_EQ(read.failure(), expected) << ReasonOf(read);
+    }
 
     const QString large = dir.filePath("large.txt");
     QFile file(large);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(1 << 20, 'x'));
     file.close();
-    const auto text = ReadScreenTextFile(large, reason);
-    ASSERT_TRUE(text);
-    EXPECT_EQ(text->size(), MaximumScreenTextBytes);
-    EXPECT_FALSE(ScreenFromText(*text, VideoStandard::PAL, reason));
-    EXPECT_EQ(reason, "line 1: more than 30 characters");
+    QByteArray text;
+    ASSERT_TRUE(ReadScreenTextFile(text, large));
+    EXPECT_EQ(text.size(), MaximumScreenTextBytes);
+    DisplayMemoryImage screen;
+    const FileResult made = ScreenFromText(screen, text, VideoStandard::PAL, "screen.txt");
+    ASSERT_FALSE(made);
+    EXPECT_EQ(made.failure(), LineFailure(FileFault::TooManyCharacters, 1, 30));
 }
 
 TEST(DisplayScreenText, FontNamesMustFitOneLine)

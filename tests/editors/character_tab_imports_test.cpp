@@ -245,9 +245,8 @@ TEST_F(EditorsCharacterImports, ExportWritesTheFontAsASheet)
     menus.character.menuKCMExportSheet->trigger();
     EXPECT_EQ(dialogs.prompts(), QStringList({"Export Font Sheet"}));
     EXPECT_TRUE(dialogs.texts().isEmpty());
-    QString reason;
-    const auto written = ReadFontSheetFile(path("font sheet.png"), reason);
-    ASSERT_TRUE(written) << reason.toStdString();
+    const auto written = std::make_unique<CharacterPixelImage>();
+    ASSERT_TRUE(ReadFontSheetFile(*written, path("font sheet.png")));
     EXPECT_TRUE(*written == state().font);
     EXPECT_EQ(QImage(path("font sheet.png")).size(), QSize(192, 288));
     EXPECT_TRUE(state().FontModified) << "an export is no save of the font";

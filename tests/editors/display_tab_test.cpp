@@ -691,12 +691,12 @@ TEST_F(EditorsDisplayKeys, TypingWritesWhatTheScreenTextCommandWouldAndIsOneUndo
     EXPECT_EQ(state().SelectedCell, 0);
     EXPECT_TRUE(tab->cbCmbCharBg->isEnabled()) << "the first cell is shown";
     type(QString::fromUtf8("HELLO 21\u00B0C\u20AC"));
-    QString reason;
-    const auto text = ScreenFromText("HELLO 21\xC2\xB0"
-                                     "C",
-                                     VideoStandard::PAL, reason);
-    ASSERT_TRUE(text);
-    EXPECT_EQ(row(0, 10), QByteArray(reinterpret_cast<const char*>(text->codes.data()), 10));
+    DisplayMemoryImage text;
+    ASSERT_TRUE(ScreenFromText(text,
+                               "HELLO 21\xC2\xB0"
+                               "C",
+                               VideoStandard::PAL, "screen.txt"));
+    EXPECT_EQ(row(0, 10), QByteArray(reinterpret_cast<const char*>(text.codes.data()), 10));
     EXPECT_EQ(state().screen.codes[10], 10) << "a character outside Latin-1 is not typed";
     EXPECT_EQ(state().SelectedCell, 10) << "the cursor is the selected cell";
     EXPECT_EQ(tab->lbCmbFontNumber->text(), "0x0A");

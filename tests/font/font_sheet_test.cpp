@@ -1,17 +1,29 @@
 #include "font/font_sheet.h"
 #include "kcm_text.h"
+#include "messages/file_reasons.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
 namespace kit::test {
 namespace {
 
-const QString WrongSize = "the picture is %1 pixels; a font sheet is 192 x 288 pixels, or 192N x 288N with every "
-                          "pixel enlarged N x N (N = 2 to 8)";
+FileFailure SheetFailure(FileFault fault, const QString& file)
+{
+    return {fault, FileKind::FontSheet, file};
+}
+
+FileFailure WrongSizeOf(const QString& file, QSize size)
+{
+    FileFailure failure = SheetFailure(FileFault::WrongSize, file);
+    failure.size = size;
+    return failure;
+}
 
 // The sheet position of glyph pixel (column, row) of a glyph, at a scale.
 QPoint SheetPoint(int glyph, int column, int row, int scale)
@@ -110,15 +122,15 @@ TEST_F(FontSheetFile, ReadsASheetDrawnPixelByPixel)
     PaintPixel(sheet, 0x41, 11, 17, 2, qRgb(0, 0, 0));
     PaintPixel(sheet, 0xFF, 5, 9, 2, qRgb(60, 50, 70));
     PaintPixel(sheet, 0x00, 3, 3, 2, qRgb(150, 150, 150));
-    QString reason;
-    const auto font = ReadFontSheetFile(save(sheet), reason);
-    ASSERT_TRUE(font) << reason.toStdString();
+    CharacterPixelImage font;
+    const FileResult read = ReadFontSheetFile(font, save(sheet));
+    ASSERT_TRUE(read) << FileFailureReason(read.failure()).toStdString();
     CharacterPixelImage expected = FilledImage(PixelCode::Transparent);
     expected[FontPixelIndex(0x41, 0, 0)] = PixelCode::White;
     expected[FontPixelIndex(0x41, 1, 0)] = PixelCode::White;
     expected[FontPixelIndex(0x41, 11, 17)] = PixelCode::Black;
     expected[FontPixelIndex(0xFF, 5, 9)] = PixelCode::Black;
-    EXPECT_EQ(*font, expected);
+    EXPECT_EQ(font, expected);
 }
 
 TEST_F(FontSheetFile, ReadsTransparencyFromAlpha)
@@ -128,14 +140,14 @@ TEST_F(FontSheetFile, ReadsTransparencyFromAlpha)
     PaintPixel(sheet, 0x20, 4, 4, 1, qRgba(255, 255, 255, 100));
     PaintPixel(sheet, 0x20, 5, 4, 1, qRgba(0, 0, 0, 0));
     PaintPixel(sheet, 0x20, 6, 4, 1, qRgba(0, 0, 0, 200));
-    QString reason;
-    const auto font = ReadFontSheetFile(save(sheet), reason);
-    ASSERT_TRUE(font) << reason.toStdString();
+    CharacterPixelImage font;
+    const FileResult read = ReadFontSheetFile(font, save(sheet));
+    ASSERT_TRUE(read) << FileFailureReason(read.failure()).toStdString();
     CharacterPixelImage expected = FilledImage(PixelCode::White);
     expected[FontPixelIndex(0x20, 4, 4)] = PixelCode::Transparent;
     expected[FontPixelIndex(0x20, 5, 4)] = PixelCode::Transparent;
     expected[FontPixelIndex(0x20, 6, 4)] = PixelCode::Black;
-    EXPECT_EQ(*font, expected);
+    EXPECT_EQ(font, expected);
 }
 
 TEST_F(FontSheetFile, WrittenSheetsReadBackAtEveryScale)
@@ -144,10 +156,10 @@ TEST_F(FontSheetFile, WrittenSheetsReadBackAtEveryScale)
     for (int scale : {1, 4, 8}) {
         const QString file = dir.filePath(QString("sheet%1.png").arg(scale));
         WriteBytes(file, FontSheetPng(font, scale));
-        QString reason;
-        const auto read = ReadFontSheetFile(file, reason);
-        ASSERT_TRUE(read) << scale << reason.toStdString();
-        EXPECT_EQ(*read, font) << scale;
+        CharacterPixelImage read;
+        const FileResult result = ReadFontSheetFile(read, file);
+        ASSERT_TRUE(result) << scale << FileFailureReason(result.failure()).toStdString();
+        EXPECT_EQ(read, font) << scale;
     }
 }
 
@@ -158,24 +170,21 @@ TEST_F(FontSheetFile, RefusesWhatIsNoSheetWithTheReason)
     const QString fifo = dir.filePath("fifo.png");
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     WriteBytes(dir.filePath("font.kcm"), KcmLinesOf(PatternImage()).join("\r\n"));
-    struct Case {
-        QString file;
-        QString reason;
+    const FileFailure cases[] = {
+        WrongSizeOf(save(QImage(200, 300, QImage::Format_RGB32)), {200, 300}),
+        WrongSizeOf(save(QImage(192 * 9, 288 * 9, QImage::Format_RGB32), "PNG", "nine.png"), {1728, 2592}),
+        WrongSizeOf(save(QImage(384, 288, QImage::Format_RGB32), "PNG", "wide.png"), {384, 288}),
+        SheetFailure(FileFault::Format, save(QImage(192, 288, QImage::Format_RGB32), "BMP", "sheet.bmp")),
+        SheetFailure(FileFault::Format, dir.filePath("font.kcm")),
+        UnopenedFile(FileKind::FontSheet, dir.filePath("missing.png"), ui::FileOpening::Failed, ENOENT),
+        SheetFailure(FileFault::NotRegular, folder),
+        SheetFailure(FileFault::NotRegular, fifo),
     };
-    const Case cases[] = {
-        {save(QImage(200, 300, QImage::Format_RGB32)), WrongSize.arg("200 x 300")},
-        {save(QImage(192 * 9, 288 * 9, QImage::Format_RGB32), "PNG", "nine.png"), WrongSize.arg("1728 x 2592")},
-        {save(QImage(384, 288, QImage::Format_RGB32), "PNG", "wide.png"), WrongSize.arg("384 x 288")},
-        {save(QImage(192, 288, QImage::Format_RGB32), "BMP", "sheet.bmp"), "not a PNG picture"},
-        {dir.filePath("font.kcm"), "not a PNG picture"},
-        {dir.filePath("missing.png"), "No such file or directory"},
-        {folder, "not a regular file"},
-        {fifo, "not a regular file"},
-    };
-    for (const auto& c : cases) {
-        QString reason;
-        EXPECT_FALSE(ReadFontSheetFile(c.file, reason)) << c.file.toStdString();
-        EXPECT_EQ(reason, c.reason);
+    for (const auto& expected : cases) {
+        CharacterPixelImage font;
+        const FileResult read = ReadFontSheetFile(font, expected.fileName);
+        ASSERT_FALSE(read) << expected.fileName.toStdString();
+        EXPECT_EQ(read.failure(), expected) << FileFailureReason(read.failure()).toStdString();
     }
 }
 
@@ -186,10 +195,10 @@ TEST_F(FontSheetFile, ReadsASheetWhoseNoteFailsItsCheckSum)
     const QByteArray note = QByteArray("\0\0\0\x03tEXta\0b\0\0\0\0", 15);
     const QString file = dir.filePath("noted.png");
     WriteBytes(file, png.left(33) + note + png.mid(33));
-    QString reason;
-    const auto font = ReadFontSheetFile(file, reason);
-    ASSERT_TRUE(font) << reason.toStdString();
-    EXPECT_EQ(*font, PatternImage(4));
+    CharacterPixelImage font;
+    const FileResult read = ReadFontSheetFile(font, file);
+    ASSERT_TRUE(read) << FileFailureReason(read.failure()).toStdString();
+    EXPECT_EQ(font, PatternImage(4));
 }
 
 TEST_F(FontSheetFile, RefusesACutPicture)
@@ -197,9 +206,11 @@ TEST_F(FontSheetFile, RefusesACutPicture)
     const QByteArray png = FontSheetPng(PatternImage(), 2);
     const QString file = dir.filePath("cut.png");
     WriteBytes(file, png.left(png.size() / 2));
-    QString reason;
-    EXPECT_FALSE(ReadFontSheetFile(file, reason));
-    EXPECT_TRUE(reason.startsWith("the picture cannot be read: ")) << reason.toStdString();
+    CharacterPixelImage font;
+    const FileResult read = ReadFontSheetFile(font, file);
+    ASSERT_FALSE(read);
+    EXPECT_TRUE(read.failure().fault == FileFault::CutShort || read.failure().fault == FileFault::Undecodable)
+        << FileFailureReason(read.failure()).toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "font/kcm_file.h"
 #include "font/truetype_font.h"
 #include "kcm_text.h"
+#include "messages/file_reasons.h"
 #include "scripted_dialogs.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace kit::test {
@@ -26,9 +28,9 @@ PixelCode PixelOf(const CharacterPixelImage& font, int glyph, int x, int y)
 TEST(FontFromTrueType, DrawsThePrintableCodesOutlinedAndKeepsTheOthers)
 {
     const auto base = std::make_unique<CharacterPixelImage>(PatternImage(3));
-    QString reason;
-    const auto made = FontFromTrueTypeFile(DejaVu + "DejaVuSerif.ttf", *base, reason);
-    ASSERT_TRUE(made) << reason.toStdString();
+    const auto made = std::make_unique<FontFromFontFile>();
+    const FileResult read = FontFromTrueTypeFile(*made, DejaVu + "DejaVuSerif.ttf", *base);
+    ASSERT_TRUE(read) << FileFailureReason(read.failure()).toStdString();
     EXPECT_TRUE(made->keptCodes.empty());
     for (int g = 0; g < GlyphCount; ++g) {
         const bool drawn = (g >= 0x20 && g <= 0x7E) || g >= 0xA0;
@@ -102,9 +104,9 @@ TEST(FontFromTrueType, ProportionalFontsKeepOneCapHeightAndNarrowWhatIsTooWide)
     for (const QString& file : {DejaVu + "DejaVuSans.ttf", DejaVu + "DejaVuSerif.ttf", DejaVu + "DejaVuSans-Bold.ttf",
                                 Liberation + "LiberationSans-Regular.ttf"}) {
         SCOPED_TRACE(file.toStdString());
-        QString reason;
-        const auto made = FontFromTrueTypeFile(file, *base, reason);
-        ASSERT_TRUE(made) << reason.toStdString();
+        const auto made = std::make_unique<FontFromFontFile>();
+        const FileResult read = FontFromTrueTypeFile(*made, file, *base);
+        ASSERT_TRUE(read) << FileFailureReason(read.failure()).toStdString();
         const WhiteRange h = WhiteOf(made->font, 'H');
         for (int capital : {'W', 'M', 'E', 'A', 'O'}) {
             const WhiteRange range = WhiteOf(made->font, capital);
@@ -149,9 +151,9 @@ QStringList GlyphRows(const CharacterPixelImage& font, int glyph)
 TEST(FontFromTrueType, DrawsTheExpectedShapesAtTheHeightAsked)
 {
     const auto base = std::make_unique<CharacterPixelImage>(FilledImage(PixelCode::Transparent));
-    QString reason;
-    const auto made = FontFromTrueTypeFile(DejaVu + "DejaVuSans.ttf", *base, reason, 9);
-    ASSERT_TRUE(made) << reason.toStdString();
+    const auto made = std::make_unique<FontFromFontFile>();
+    const FileResult read = FontFromTrueTypeFile(*made, DejaVu + "DejaVuSans.ttf", *base, 9);
+    ASSERT_TRUE(read) << FileFailureReason(read.failure()).toStdString();
     const struct {
         int code;
         QStringList rows;
@@ -179,18 +181,18 @@ TEST(FontFromTrueType, FitsGlyphsAsTheDefaultFontWasMade)
     ui::ScriptedDialogs dialogs;
     auto defaultFont = std::make_unique<CharacterPixelImage>();
     ASSERT_TRUE(LoadCharacterPixels(*defaultFont, QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm"));
-    QString reason;
-    const auto made = FontFromTrueTypeFile(DejaVu + "DejaVuSansMono-Bold.ttf", *defaultFont, reason);
-    ASSERT_TRUE(made) << reason.toStdString();
+    const auto made = std::make_unique<FontFromFontFile>();
+    const FileResult read = FontFromTrueTypeFile(*made, DejaVu + "DejaVuSansMono-Bold.ttf", *defaultFont);
+    ASSERT_TRUE(read) << FileFailureReason(read.failure()).toStdString();
     EXPECT_TRUE(made->font == *defaultFont);
 }
 
 TEST(FontFromTrueType, KeepsTheBaseGlyphsOfCharactersTheFontLacks)
 {
     const auto base = std::make_unique<CharacterPixelImage>(PatternImage(4));
-    QString reason;
-    const auto made = FontFromTrueTypeFile(DejaVu + "DejaVuMathTeXGyre.ttf", *base, reason);
-    ASSERT_TRUE(made) << reason.toStdString();
+    const auto made = std::make_unique<FontFromFontFile>();
+    const FileResult read = FontFromTrueTypeFile(*made, DejaVu + "DejaVuMathTeXGyre.ttf", *base);
+    ASSERT_TRUE(read) << FileFailureReason(read.failure()).toStdString();
     ASSERT_FALSE(made->keptCodes.empty());
     for (int code : made->keptCodes) {
         EXPECT_TRUE(IsDrawnFromFontFile(code));
@@ -208,20 +210,17 @@ TEST(FontFromTrueType, RefusesWhatIsNoFontWithTheReason)
     WriteBytes(dir.filePath("font.kcm"), KcmLinesOf(PatternImage()).join("\r\n"));
     WriteBytes(dir.filePath("empty.ttf"), {});
     const auto base = std::make_unique<CharacterPixelImage>();
-    struct Case {
-        QString file;
-        QString reason;
+    const FileFailure cases[] = {
+        {FileFault::Format, FileKind::TrueTypeFont, dir.filePath("font.kcm")},
+        {FileFault::Format, FileKind::TrueTypeFont, dir.filePath("empty.ttf")},
+        UnopenedFile(FileKind::TrueTypeFont, dir.filePath("missing.ttf"), ui::FileOpening::Failed, ENOENT),
+        {FileFault::NotRegular, FileKind::TrueTypeFont, dir.path()},
     };
-    const Case cases[] = {
-        {dir.filePath("font.kcm"), "not a TrueType or OpenType font"},
-        {dir.filePath("empty.ttf"), "not a TrueType or OpenType font"},
-        {dir.filePath("missing.ttf"), "No such file or directory"},
-        {dir.path(), "not a regular file"},
-    };
-    for (const auto& c : cases) {
-        QString reason;
-        EXPECT_FALSE(FontFromTrueTypeFile(c.file, *base, reason)) << c.file.toStdString();
-        EXPECT_EQ(reason, c.reason);
+    const auto made = std::make_unique<FontFromFontFile>();
+    for (const auto& expected : cases) {
+        const FileResult read = FontFromTrueTypeFile(*made, expected.fileName, *base);
+        ASSERT_FALSE(read) << expected.fileName.toStdString();
+        EXPECT_EQ(read.failure(), expected) << FileFailureReason(read.failure()).toStdString();
     }
 }
 

@@ -17,6 +17,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using Frames = std::vector<kitsim::DecodedFrame>;
 using namespace std::chrono_literals;
+using Step = krt::UploadStep::Kind;
 
 Bytes registerWrite(std::uint8_t address, std::uint8_t value)
 {
@@ -174,24 +175,25 @@ TEST_F(LinkUpload, DisplayUploadFailsAtTheFirstFrameWithoutReply)
     struct Case {
         kitsim::FaultKind kind;
         int frame;
-        const char* step;
+        krt::UploadStep step;
     };
     const Case cases[] = {
-        {kitsim::FaultKind::Drop, 1, "The kit did not acknowledge the display memory block."},
-        {kitsim::FaultKind::Corrupt, 1, "The kit did not acknowledge the display memory block."},
-        {kitsim::FaultKind::Corrupt, 2, "The kit did not acknowledge the write of DMM."},
-        {kitsim::FaultKind::Drop, 5, "The kit did not acknowledge the write of DMDI for cell 5."},
-        {kitsim::FaultKind::Delay, 7, "The kit did not acknowledge the write of DMAL for cell 300."},
+        {kitsim::FaultKind::Drop, 1, {Step::BlockUnacknowledged}},
+        {kitsim::FaultKind::Corrupt, 1, {Step::BlockUnacknowledged}},
+        {kitsim::FaultKind::Corrupt, 2, {Step::WriteUnacknowledged, {}, krt::DMM}},
+        {kitsim::FaultKind::Drop, 5, {Step::WriteUnacknowledged, {}, krt::DMDI, 5}},
+        {kitsim::FaultKind::Delay, 7, {Step::WriteUnacknowledged, {}, krt::DMAL, 300}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(krt::UploadStepLine(c.step).toStdString());
         kitsim::SimulatorOptions options;
         options.faults = {{c.frame, c.kind, lateMs}};
         startKit(options);
-        QString failedStep;
-        EXPECT_FALSE(krt::UploadDisplayMemory(connection, screen(true, codes, attributes), &failedStep)) << c.step;
+        krt::UploadStep failedStep;
+        EXPECT_FALSE(krt::UploadDisplayMemory(connection, screen(true, codes, attributes), &failedStep));
         EXPECT_EQ(failedStep, c.step);
         EXPECT_FALSE(kit->waitForFrames(c.frame + 1, 300ms)) << "nothing is sent after the frame without reply";
-        EXPECT_EQ(recordedFrames().size(), static_cast<std::size_t>(c.frame)) << c.step;
+        EXPECT_EQ(recordedFrames().size(), static_cast<std::size_t>(c.frame));
         connection.ClosePort();
     }
 }
@@ -202,9 +204,9 @@ TEST_F(LinkUpload, DisplayUploadFailsWhenNothingAnswers)
     connection.setReplyDeadline(kitsLimit);
     ASSERT_TRUE(connection.OpenPort(silent.path()));
     std::vector<int> codes(480, 0x30), attributes(480, 0);
-    QString failedStep;
+    krt::UploadStep failedStep;
     EXPECT_FALSE(krt::UploadDisplayMemory(connection, screen(true, codes, attributes), &failedStep));
-    EXPECT_EQ(failedStep, "The kit did not acknowledge the display memory block.");
+    EXPECT_EQ(failedStep, krt::UploadStep{Step::BlockUnacknowledged});
     const Bytes heard = silent.heard();
     EXPECT_EQ(std::count(heard.begin(), heard.end(), 0xAA), 1) << "the block alone went out";
 }
@@ -239,9 +241,11 @@ TEST_F(LinkUpload, DisplayUploadFailures)
         if (c.open) {
             ASSERT_TRUE(port.OpenPort(kit->portPath()));
         }
-        QString failedStep;
+        krt::UploadStep failedStep;
         EXPECT_FALSE(krt::UploadDisplayMemory(port, c.file, &failedStep)) << c.what;
-        EXPECT_EQ(failedStep, c.unreadable ? QString("Reading %1 failed.").arg(c.file) : "No port is open.") << c.what;
+        EXPECT_EQ(failedStep,
+                  (c.unreadable ? krt::UploadStep{Step::FileUnread, c.file} : krt::UploadStep{Step::NoPort}))
+            << c.what;
         EXPECT_TRUE(dialogs.shown().empty()) << c.what;
     }
     EXPECT_TRUE(kit->received().empty());
@@ -276,13 +280,14 @@ TEST_F(LinkUpload, FontUploadStopsAtTheFirstGlyphWithoutReply)
     options.faults = {{10, kitsim::FaultKind::Drop, 0}};
     startKit(options);
     RecordedProgress progress;
-    QString failedStep;
+    krt::UploadStep failedStep;
     EXPECT_FALSE(krt::UploadCharacterMemory(connection, font(PatternFont()), progress, &failedStep));
     const auto frames = flatten(recordedFrames());
     ASSERT_EQ(frames.size(), 10u);
     EXPECT_EQ(frames.back()[1], 9);
     EXPECT_FALSE(progress.visible);
-    EXPECT_TRUE(failedStep.contains("glyph 9")) << failedStep.toStdString();
+    EXPECT_EQ(failedStep.kind, Step::GlyphUnacknowledged);
+    EXPECT_EQ(failedStep.glyph, 9);
     EXPECT_EQ(recordedChip().glyphs[9], PatternFont()[9]);
     EXPECT_EQ(recordedChip().glyphs[10], (std::array<std::uint8_t, 54>{}));
 }
@@ -291,9 +296,9 @@ TEST_F(LinkUpload, FontUploadFailures)
 {
     startKit();
     RecordedProgress progress;
-    QString failedStep;
+    krt::UploadStep failedStep;
     EXPECT_FALSE(krt::UploadCharacterMemory(connection, "", progress, &failedStep));
-    EXPECT_EQ(failedStep, "Reading  failed.");
+    EXPECT_EQ(failedStep, (krt::UploadStep{Step::FileUnread, ""}));
     EXPECT_TRUE(dialogs.shown().empty());
     krt::PortConnection closed;
     dialogs.clear();
@@ -324,9 +329,10 @@ TEST_F(LinkUpload, AFailedFontCommandGivesVideoMode0ItsValueBack)
     startKit(options);
     ASSERT_TRUE(krt::WriteRegister(connection, krt::VM0, 0x48));
     RecordedProgress progress;
-    QString failedStep;
+    krt::UploadStep failedStep;
     EXPECT_FALSE(krt::RunCharacterMemoryUpload(connection, font(PatternFont()), progress, &failedStep));
-    EXPECT_TRUE(failedStep.contains("glyph 0")) << failedStep.toStdString();
+    EXPECT_EQ(failedStep.kind, Step::GlyphUnacknowledged);
+    EXPECT_EQ(failedStep.glyph, 0);
     const auto frames = flatten(recordedFrames());
     ASSERT_EQ(frames.size(), 1u + 2 + 1 + 1);
     EXPECT_EQ(frames[2], registerWrite(krt::VM0, 0x40));
@@ -345,9 +351,9 @@ TEST_F(LinkUpload, AFontCommandWhoseVideoMode0GivenBackIsNotAcknowledgedFails)
         startKit(options, kitsLimit);
         ASSERT_TRUE(krt::WriteRegister(connection, krt::VM0, 0x0C));
         RecordedProgress progress;
-        QString failedStep;
+        krt::UploadStep failedStep;
         EXPECT_FALSE(krt::RunCharacterMemoryUpload(connection, font(PatternFont()), {65}, progress, &failedStep));
-        EXPECT_EQ(failedStep, "The kit did not acknowledge VM0 given back: the OSD may be off.");
+        EXPECT_EQ(failedStep, krt::UploadStep{Step::VideoMode0NotGivenBack});
         ASSERT_TRUE(kit->waitForFrames(5, 1s));
         EXPECT_EQ(flatten(kit->frames()).back(), registerWrite(krt::VM0, 0x0C));
         connection.ClosePort();
@@ -367,9 +373,9 @@ TEST_F(LinkUpload, AFontFileThatCannotBeReadLeavesTheChipUntouched)
     for (const QString& file : {folder.filePath("missing.kcm"), shortFont}) {
         dialogs.clear();
         RecordedProgress progress;
-        QString failedStep;
+        krt::UploadStep failedStep;
         EXPECT_FALSE(krt::RunCharacterMemoryUpload(connection, file, progress, &failedStep));
-        EXPECT_EQ(failedStep, QString("Reading %1 failed.").arg(file));
+        EXPECT_EQ(failedStep, (krt::UploadStep{Step::FileUnread, file}));
         EXPECT_TRUE(dialogs.texts().isEmpty()) << "the link shows nothing";
         EXPECT_TRUE(progress.captions.empty());
     }
@@ -385,33 +391,34 @@ TEST_F(LinkUpload, AFontCommandNeedsVideoMode0ReadAndSwitchedOff)
     struct Case {
         kitsim::FaultKind kind;
         int frame;
-        const char* step;
+        krt::UploadStep step;
         std::vector<Bytes> after;
     };
     // Frame 1 is the test's own write of VM0, 2 the command's read of it, 3 the OSD switched off.
     const Case cases[] = {
-        {kitsim::FaultKind::Drop, 2, "The kit did not answer the read of VM0.", {{kitsim::CMD_READ_REGISTER, 0x80}}},
-        {kitsim::FaultKind::Corrupt, 2, "The kit did not answer the read of VM0.", {{kitsim::CMD_READ_REGISTER, 0x80}}},
-        {kitsim::FaultKind::Delay, 2, "The kit did not answer the read of VM0.", {{kitsim::CMD_READ_REGISTER, 0x80}}},
+        {kitsim::FaultKind::Drop, 2, {Step::ReadUnanswered, {}, krt::VM0}, {{kitsim::CMD_READ_REGISTER, 0x80}}},
+        {kitsim::FaultKind::Corrupt, 2, {Step::ReadUnanswered, {}, krt::VM0}, {{kitsim::CMD_READ_REGISTER, 0x80}}},
+        {kitsim::FaultKind::Delay, 2, {Step::ReadUnanswered, {}, krt::VM0}, {{kitsim::CMD_READ_REGISTER, 0x80}}},
         {kitsim::FaultKind::Drop,
          3,
-         "The kit did not acknowledge the write of VM0.",
+         {Step::WriteUnacknowledged, {}, krt::VM0},
          {{kitsim::CMD_READ_REGISTER, 0x80}, registerWrite(krt::VM0, 0x40), registerWrite(krt::VM0, 0x48)}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(krt::UploadStepLine(c.step).toStdString());
         kitsim::SimulatorOptions options;
         options.faults = {{c.frame, c.kind, lateMs}};
         startKit(options);
         ASSERT_TRUE(krt::WriteRegister(connection, krt::VM0, 0x48));
         RecordedProgress progress;
-        QString failedStep;
+        krt::UploadStep failedStep;
         EXPECT_FALSE(krt::RunCharacterMemoryUpload(connection, font(PatternFont()), progress, &failedStep));
         EXPECT_EQ(failedStep, c.step);
-        EXPECT_FALSE(kit->waitForFrames(1 + c.after.size() + 1, 300ms)) << c.step;
+        EXPECT_FALSE(kit->waitForFrames(1 + c.after.size() + 1, 300ms));
         const auto frames = flatten(recordedFrames());
-        EXPECT_EQ(std::vector<Bytes>(frames.begin() + 1, frames.end()), c.after) << c.step;
-        EXPECT_EQ(recordedChip().registers[krt::VM0], 0x48) << c.step;
-        EXPECT_TRUE(progress.captions.empty()) << c.step;
+        EXPECT_EQ(std::vector<Bytes>(frames.begin() + 1, frames.end()), c.after);
+        EXPECT_EQ(recordedChip().registers[krt::VM0], 0x48);
+        EXPECT_TRUE(progress.captions.empty());
         connection.ClosePort();
     }
 }
@@ -421,13 +428,13 @@ TEST_F(LinkUpload, AStoppedFontCommandEndsAfterTheGlyphInFlightAndGivesVideoMode
     startKit();
     ASSERT_TRUE(krt::WriteRegister(connection, krt::VM0, 0x48));
     RecordedProgress progress;
-    QString failedStep;
+    krt::UploadStep failedStep;
     int asked = 0;
     // Asked before each glyph: the sixth time, glyphs 0 to 4 are in the chip.
     const auto stopAfterGlyph4 = [&] { return ++asked == 6; };
     EXPECT_FALSE(
         krt::RunCharacterMemoryUpload(connection, font(PatternFont()), progress, &failedStep, stopAfterGlyph4));
-    EXPECT_EQ(failedStep, "Stopped after glyph 4.");
+    EXPECT_EQ(failedStep, (krt::UploadStep{Step::StoppedAfterGlyph, {}, 0, {}, 4}));
     const auto frames = flatten(recordedFrames());
     ASSERT_EQ(frames.size(), 1u + 2 + 5 + 1);
     EXPECT_EQ(frames[3 + 4][1], 4);
@@ -461,6 +468,34 @@ TEST_F(LinkUpload, DisplayCommandUploadsTheScreen)
     ASSERT_TRUE(krt::RunDisplayMemoryUpload(connection, screen(true, codes, attributes)));
     EXPECT_EQ(recordedChip().codes[200], 0x55);
     EXPECT_EQ(recordedChip().attributes[200], 0x20);
+}
+
+// Each step of a failed upload as the user reads it.
+TEST(LinkUploadStep, EachStepIsOneSentence)
+{
+    const struct {
+        krt::UploadStep step;
+        QString line;
+    } cases[] = {
+        {{Step::FileUnread, "/fonts/a.kcm"}, "Reading /fonts/a.kcm failed."},
+        {{Step::NoPort}, "No port is open."},
+        {{Step::BlockNotSent}, "Sending the display memory block failed."},
+        {{Step::BlockUnacknowledged}, "The kit did not acknowledge the display memory block."},
+        {{Step::WriteUnacknowledged, {}, krt::DMM}, "The kit did not acknowledge the write of DMM."},
+        {{Step::WriteUnacknowledged, {}, krt::VM0}, "The kit did not acknowledge the write of VM0."},
+        {{Step::WriteUnacknowledged, {}, krt::DMAH, 300},
+         "The kit did not acknowledge the write of DMAH for cell 300."},
+        {{Step::WriteUnacknowledged, {}, krt::DMAL, 0}, "The kit did not acknowledge the write of DMAL for cell 0."},
+        {{Step::WriteUnacknowledged, {}, krt::DMDI, 5}, "The kit did not acknowledge the write of DMDI for cell 5."},
+        {{Step::ReadUnanswered, {}, krt::VM0}, "The kit did not answer the read of VM0."},
+        {{Step::StoppedBeforeGlyph, {}, 0, {}, 65}, "Stopped before glyph 65."},
+        {{Step::StoppedAfterGlyph, {}, 0, {}, 4}, "Stopped after glyph 4."},
+        {{Step::GlyphNotSent, {}, 0, {}, 9}, "Sending glyph 9 failed."},
+        {{Step::GlyphUnacknowledged, {}, 0, {}, 255}, "The kit did not acknowledge glyph 255."},
+        {{Step::VideoMode0NotGivenBack}, "The kit did not acknowledge VM0 given back: the OSD may be off."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(krt::UploadStepLine(c.step), c.line);
 }
 
 }  // namespace

@@ -229,10 +229,9 @@ TEST(PictureRenderCommand, BackgroundsUnderTheSimulatorsPictureAndRenders)
     const QImage expected = QImage(rendered, "PNG").convertToFormat(QImage::Format_RGB32);
     const auto screen = picture::ReadScreenFiles(defaultScreen, QString());
     ASSERT_TRUE(screen);
-    QString reason;
-    const auto background = picture::ReadBackgroundPicture(videoFile, reason);
-    ASSERT_TRUE(background);
-    EXPECT_EQ(expected, picture::RenderPicture(*screen, picture::BlinkPhase::Shown, *background));
+    picture::Background background;
+    ASSERT_TRUE(picture::ReadBackgroundPicture(background, videoFile));
+    EXPECT_EQ(expected, picture::RenderPicture(*screen, picture::BlinkPhase::Shown, background));
     EXPECT_EQ(PictureOnceEqual(simulated, expected, 10s), expected);
     kit.terminate();
     EXPECT_TRUE(kit.waitForFinished(5000));

@@ -5,11 +5,14 @@
 #include "test_screens.h"
 #include "video_background.h"
 #include "video_levels.h"
+#include "messages/file_reasons.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -120,11 +123,11 @@ TEST(PictureBackground, PicturesOfEitherFormatAreScaledToTheActiveArea)
         SCOPED_TRACE(format);
         const QString path = folder.filePath(QString("video.") + format);
         ASSERT_TRUE(writeFile(path, encoded(source, format)));
-        QString reason;
-        const auto background = picture::BackgroundOfArgument(path, reason);
-        ASSERT_TRUE(background) << reason.toStdString();
+        picture::Background background;
+        const kit::FileResult read = picture::BackgroundOfArgument(background, path);
+        ASSERT_TRUE(read) << kit::FileFailureReason(read.failure()).toStdString();
         for (const auto standard : {kit::VideoStandard::NTSC, kit::VideoStandard::PAL}) {
-            const QImage frame = picture::VideoFrame(*background, standard);
+            const QImage frame = picture::VideoFrame(background, standard);
             ASSERT_EQ(frame.size(), picture::PictureSize(standard));
             EXPECT_GT(qRed(frame.pixel(5, 5)), 200);
             EXPECT_LT(qGreen(frame.pixel(5, 5)), 60);
@@ -159,24 +162,26 @@ TEST(PictureBackground, WhatIsNotAPictureIsRefusedWithTheReason)
     ASSERT_TRUE(writeFile(third, jpeg.left(jpeg.size() / 3)));
     const QString noEnd = folder.filePath("no end.jpg");
     ASSERT_TRUE(writeFile(noEnd, jpeg.left(jpeg.size() - 2)));
-    const QString cutJpeg = "the picture cannot be read: the JPEG data is cut short or damaged";
-    struct Case {
-        QString file;
-        QString reason;
+    const auto failure = [](kit::FileFault fault, const QString& file) {
+        return kit::FileFailure{fault, kit::FileKind::BackgroundPicture, file};
     };
-    const Case cases[] = {
-        {text, "not a PNG or JPEG picture"},
-        {gif, "not a PNG or JPEG picture"},
-        {large, "the picture is larger than 8192 x 8192 pixels"},
-        {third, cutJpeg},
-        {noEnd, cutJpeg},
-        {folder.path(), "not a regular file"},
-        {folder.filePath("missing.png"), "No such file or directory"},
+    kit::FileFailure tooLarge = failure(kit::FileFault::TooLarge, large);
+    tooLarge.limit = picture::MaximumBackgroundSide;
+    const kit::FileFailure cases[] = {
+        failure(kit::FileFault::Format, text),
+        failure(kit::FileFault::Format, gif),
+        tooLarge,
+        failure(kit::FileFault::CutShort, third),
+        failure(kit::FileFault::CutShort, noEnd),
+        failure(kit::FileFault::NotRegular, folder.path()),
+        kit::UnopenedFile(kit::FileKind::BackgroundPicture, folder.filePath("missing.png"), ui::FileOpening::Failed,
+                          ENOENT),
     };
-    for (const auto& c : cases) {
-        QString reason;
-        EXPECT_FALSE(picture::ReadBackgroundPicture(c.file, reason)) << c.file.toStdString();
-        EXPECT_EQ(reason, c.reason) << c.file.toStdString();
+    for (const auto& expected : cases) {
+        picture::Background background;
+        const kit::FileResult read = picture::ReadBackgroundPicture(background, expected.fileName);
+        ASSERT_FALSE(read) << expected.fileName.toStdString();
+        EXPECT_EQ(read.failure(), expected) << kit::FileFailureReason(read.failure()).toStdString();
     }
 }
 
@@ -203,10 +208,10 @@ TEST(PictureBackground, PicturesWithinTheStatedLimitAreRead)
     } cases[] = {{largest, QSize(side, side)}, {trailed, QSize(64, 40)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        QString reason;
-        const auto background = picture::ReadBackgroundPicture(c.file, reason);
-        ASSERT_TRUE(background) << reason.toStdString();
-        EXPECT_EQ(background->picture.size(), c.size);
+        picture::Background background;
+        const kit::FileResult read = picture::ReadBackgroundPicture(background, c.file);
+        ASSERT_TRUE(read) << kit::FileFailureReason(read.failure()).toStdString();
+        EXPECT_EQ(background.picture.size(), c.size);
     }
 }
 

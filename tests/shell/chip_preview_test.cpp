@@ -269,10 +269,9 @@ TEST_F(StandaloneChipPreview, BackgroundMenuPutsTheOverlayOverBarsOrAPicture)
     ASSERT_TRUE(video.save(videoFile, "JPEG"));
     dialogs.enter(videoFile);
     preview.menuBackgroundPicture->trigger();
-    QString reason;
-    const auto background = picture::ReadBackgroundPicture(videoFile, reason);
-    ASSERT_TRUE(background);
-    EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase(), *background));
+    picture::Background background;
+    ASSERT_TRUE(picture::ReadBackgroundPicture(background, videoFile));
+    EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase(), background));
     EXPECT_TRUE(dialogs.shown().empty());
 
     const QString notPicture = this->files.filePath("notes.png");
@@ -284,7 +283,7 @@ TEST_F(StandaloneChipPreview, BackgroundMenuPutsTheOverlayOverBarsOrAPicture)
     preview.menuBackgroundPicture->trigger();
     EXPECT_EQ(dialogs.texts(),
               QStringList({"Error - Can't open background picture: " + notPicture + "\nnot a PNG or JPEG picture"}));
-    EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase(), *background));
+    EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase(), background));
 
     preview.menuBackgroundFlat->trigger();
     EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase()));

@@ -1,33 +1,37 @@
-// krt2910ctl's one-line reason for each way a file can fail.
+// krt2910ctl's failure for a file: its one line, and the kit program's message for --verbose
+// where the kit program has one.
 #include "ctl_file_failures.h"
+#include "messages/file_messages.h"
+#include "messages/file_reasons.h"
 
 #include <gtest/gtest.h>
-
-#include <cerrno>
 
 namespace {
 
 using kit::FileFault;
 using kit::FileKind;
 
-TEST(ToolsCtlFileFailures, EachFailureIsOneReason)
+TEST(ToolsCtlFileFailures, EachFailureIsOneLineAndTheKitProgramsMessage)
 {
     const struct {
         kit::FileFailure failure;
-        QString reason;
+        bool kitMessage;
     } cases[] = {
-        {{FileFault::CannotOpen, FileKind::CharacterMemory, "f.kcm", ENOENT, "No such file or directory"},
-         "No such file or directory"},
-        {{FileFault::NotRegular, FileKind::DisplayMemory, "fifo.kdm", 0, {}}, "not a regular file"},
-        {{FileFault::Format, FileKind::CharacterMemory, "f.kcm", 0, {}}, "Format problem in Character Memory file"},
-        {{FileFault::Format, FileKind::DisplayMemory, "s.kdm", 0, {}}, "Format problem in Display Memory file"},
-        {{FileFault::VideoFormat, FileKind::DisplayMemory, "s.kdm", 0, {}},
-         "Video Format problem in Display Memory file"},
-        {{FileFault::CannotSave, FileKind::DisplayMemory, "s.kdm", 0, "No space left on device"},
-         "cannot be written (No space left on device)"},
+        {{FileFault::Format, FileKind::CharacterMemory, "f.kcm"}, true},
+        {{FileFault::CannotSave, FileKind::DisplayMemory, "s.kdm", 0, "No space left on device"}, true},
+        {{FileFault::Format, FileKind::FontSheet, "sheet.png"}, false},
+        {{FileFault::Format, FileKind::TrueTypeFont, "font.ttf"}, false},
+        {{FileFault::NotUtf8, FileKind::ScreenText, "screen.txt"}, false},
+        {{FileFault::NotRegular, FileKind::BackgroundPicture, "fifo.png"}, false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ctl::FailureReason(c.failure), c.reason) << c.reason.toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure.fileName.toStdString());
+        const ctl::Failure failure = ctl::FileFailureOf(c.failure);
+        EXPECT_EQ(failure.status, ctl::CannotOpen);
+        EXPECT_EQ(failure.line(), c.failure.fileName + ": " + kit::FileFailureReason(c.failure));
+        EXPECT_EQ(failure.fullMessage, c.kitMessage ? kit::FileFailureMessage(c.failure) : QString());
+        EXPECT_TRUE(failure.earlierLines.isEmpty());
+    }
 }
 
 }  // namespace

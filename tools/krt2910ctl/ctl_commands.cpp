@@ -43,9 +43,10 @@ Failure portFailure(const QString& port, const krt::PortConnection& connection)
             {}};
 }
 
-// The reason an upload stopped, from the step it names ("The kit did not acknowledge glyph 9.").
-QString stepReason(QString step)
+// The reason an upload stopped, from its step's line ("The kit did not acknowledge glyph 9.").
+QString stepReason(const krt::UploadStep& failedStep)
 {
+    QString step = krt::UploadStepLine(failedStep);
     if (step.endsWith('.'))
         step.chop(1);
     if (!step.isEmpty())
@@ -133,13 +134,13 @@ std::optional<Failure> ReadFontFile(const QString& file, kit::CharacterMemoryIma
 std::optional<Failure> UploadDisplayCells(krt::PortConnection& connection, const QString& file,
                                           const DisplayCells& cells)
 {
-    QString failedStep;
+    krt::UploadStep failedStep;
     if (krt::RunDisplayCellsUpload(connection, cells.codes, cells.attributes, &failedStep))
         return std::nullopt;
     return Failure{LinkFailure,
                    "upload-display " + file,
                    stepReason(failedStep),
-                   krt::DisplayUploadFailureLine() + "\n" + failedStep + krt::KitChecklist(),
+                   krt::DisplayUploadFailureLine() + "\n" + krt::UploadStepLine(failedStep) + krt::KitChecklist(),
                    {}};
 }
 
@@ -147,14 +148,15 @@ std::optional<Failure> UploadFontImage(krt::PortConnection& connection, const QS
                                        const kit::CharacterMemoryImage& image, const krt::GlyphSelection& glyphs,
                                        krt::UploadProgress& progress, const krt::UploadStop& stop)
 {
-    QString failedStep;
+    krt::UploadStep failedStep;
     bool stopped = false;
     const auto watchedStop = [&] { return stopped = stop && stop(); };
     if (krt::RunGlyphUpload(connection, image, glyphs, progress, &failedStep, watchedStop))
         return std::nullopt;
     // A stopped upload is no fault of the kit: it has no check-list.
     const QString fullMessage =
-        stopped ? QString() : krt::CharacterUploadFailureLine() + "\n" + failedStep + krt::KitChecklist();
+        stopped ? QString()
+                : krt::CharacterUploadFailureLine() + "\n" + krt::UploadStepLine(failedStep) + krt::KitChecklist();
     return Failure{LinkFailure, "upload-font " + file, stepReason(failedStep), fullMessage, {}};
 }
 

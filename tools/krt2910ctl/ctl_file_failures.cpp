@@ -2,30 +2,19 @@
 
 #include "ctl_report.h"
 #include "messages/file_messages.h"
+#include "messages/file_reasons.h"
 
 namespace ctl {
 
-QString FailureReason(const kit::FileFailure& failure)
-{
-    const QString kind =
-        failure.kind == kit::FileKind::CharacterMemory ? QString("Character Memory") : QString("Display Memory");
-    switch (failure.fault) {
-    case kit::FileFault::CannotOpen:
-    case kit::FileFault::NotRegular:
-        return kit::SystemReason(failure);
-    case kit::FileFault::Format:
-        return "Format problem in " + kind + " file";
-    case kit::FileFault::VideoFormat:
-        return "Video Format problem in " + kind + " file";
-    case kit::FileFault::CannotSave:
-        break;
-    }
-    return "cannot be written (" + failure.reason + ")";
-}
-
 Failure FileFailureOf(const kit::FileFailure& failure)
 {
-    return {CannotOpen, failure.fileName, FailureReason(failure), kit::FileFailureMessage(failure), {}};
+    // The kit program has a message of its own for its .kcm and .kdm files only.
+    const bool kitFile = failure.kind == kit::FileKind::CharacterMemory || failure.kind == kit::FileKind::DisplayMemory;
+    return {CannotOpen,
+            failure.fileName,
+            kit::FileFailureReason(failure),
+            kitFile ? kit::FileFailureMessage(failure) : QString(),
+            {}};
 }
 
 int FileFailed(const Request& request, const kit::FileFailure& failure)

@@ -47,10 +47,9 @@ int RunFontExport(const Request& request)
 
 int RunFontImport(const Request& request)
 {
-    QString reason;
-    const auto font = kit::ReadFontSheetFile(request.file, reason);
-    if (!font)
-        return Fail(request, CannotOpen, request.file, reason);
+    const auto font = std::make_unique<kit::CharacterPixelImage>();
+    if (const kit::FileResult read = kit::ReadFontSheetFile(*font, request.file); !read)
+        return FileFailed(request, read.failure());
     if (const kit::FileResult saved = kit::SaveCharacterPixels(*font, request.out); !saved)
         return FileFailed(request, saved.failure());
     return Success;
@@ -62,10 +61,9 @@ int RunFontFromTtf(const Request& request)
     const auto base = std::make_unique<kit::CharacterPixelImage>();
     if (const kit::FileResult read = ReadFontFile(baseName, *base); !read)
         return FileFailed(request, read.failure());
-    QString reason;
-    const auto made = kit::FontFromTrueTypeFile(request.file, *base, reason, request.capHeight);
-    if (!made)
-        return Fail(request, CannotOpen, request.file, reason);
+    const auto made = std::make_unique<kit::FontFromFontFile>();
+    if (const kit::FileResult read = kit::FontFromTrueTypeFile(*made, request.file, *base, request.capHeight); !read)
+        return FileFailed(request, read.failure());
     if (!made->keptCodes.empty())
         Warn(request.file, kit::KeptCodesNote(made->keptCodes));
     if (const kit::FileResult saved = kit::SaveCharacterPixels(made->font, request.out); !saved)
@@ -76,16 +74,15 @@ int RunFontFromTtf(const Request& request)
 int RunScreenFromText(const Request& request)
 {
     const QString fontName = request.font.isEmpty() ? QString(kit::DefaultFontFileName) : request.font;
-    QString reason;
-    const auto text = kit::ReadScreenTextFile(request.file, reason);
-    if (!text)
-        return Fail(request, CannotOpen, request.file, reason);
-    const auto screen =
-        kit::ScreenFromText(*text, request.ntsc ? kit::VideoStandard::NTSC : kit::VideoStandard::PAL, reason);
-    if (!screen)
-        return Fail(request, CannotOpen, request.file, reason);
+    QByteArray text;
+    if (const kit::FileResult read = kit::ReadScreenTextFile(text, request.file); !read)
+        return FileFailed(request, read.failure());
+    kit::DisplayMemoryImage screen;
+    const kit::VideoStandard standard = request.ntsc ? kit::VideoStandard::NTSC : kit::VideoStandard::PAL;
+    if (const kit::FileResult made = kit::ScreenFromText(screen, text, standard, request.file); !made)
+        return FileFailed(request, made.failure());
     if (const kit::FileResult saved =
-            kit::SaveDisplayMemory(screen->standard, fontName, screen->codes, screen->attributes, request.out);
+            kit::SaveDisplayMemory(screen.standard, fontName, screen.codes, screen.attributes, request.out);
         !saved)
         return FileFailed(request, saved.failure());
     return Success;

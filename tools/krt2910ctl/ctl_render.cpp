@@ -17,11 +17,8 @@ std::optional<Failure> DrawScreen(const QString& screenFile, const QString& font
         return FileFailureOf(*screen.failure);
     picture::Background video;
     if (!background.isEmpty()) {
-        QString reason;
-        const auto read = picture::BackgroundOfArgument(background, reason);
-        if (!read)
-            return Failure{CannotOpen, background, reason, {}, {}};
-        video = *read;
+        if (const kit::FileResult read = picture::BackgroundOfArgument(video, background); !read)
+            return FileFailureOf(read.failure());
     }
     image = picture::ScaledPicture(picture::RenderPicture(*screen, picture::BlinkPhase::Shown, video), scale);
     return std::nullopt;

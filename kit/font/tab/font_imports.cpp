@@ -8,9 +8,12 @@
 #include "dialogs.h"
 #include "hourglass_cursor.h"
 #include "messages/error_box.h"
+#include "messages/file_messages.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
+
+#include <memory>
 
 namespace kit {
 
@@ -18,10 +21,9 @@ void CharacterBuilderTab::menuKCMImportSheetClick()
 {
     if (!importGoesOn(odSheetOpen))
         return;
-    QString reason;
-    const auto font = ReadFontSheetFile(odSheetOpen.FileName, reason);
-    if (!font) {
-        ShowErrorBox(QStringLiteral("Error - Can't import font sheet: %1\n%2").arg(odSheetOpen.FileName, reason));
+    const auto font = std::make_unique<CharacterPixelImage>();
+    if (const FileResult read = ReadFontSheetFile(*font, odSheetOpen.FileName); !read) {
+        ShowErrorBox(ImportFailureMessage(read.failure()));
         return;
     }
     replaceFont(*font);
@@ -41,14 +43,14 @@ void CharacterBuilderTab::menuKCMImportTrueTypeClick()
     if (!height)
         return;
     trueTypeCapHeight = *height == FitsTheCell ? std::nullopt : height;
-    QString reason;
-    std::optional<FontFromFontFile> made;
+    const auto made = std::make_unique<FontFromFontFile>();
+    FileResult read;
     {
         const ui::HourglassCursor hourglass;
-        made = FontFromTrueTypeFile(odTrueTypeOpen.FileName, state().font, reason, trueTypeCapHeight);
+        read = FontFromTrueTypeFile(*made, odTrueTypeOpen.FileName, state().font, trueTypeCapHeight);
     }
-    if (!made) {
-        ShowErrorBox(QStringLiteral("Error - Can't import TrueType font: %1\n%2").arg(odTrueTypeOpen.FileName, reason));
+    if (!read) {
+        ShowErrorBox(ImportFailureMessage(read.failure()));
         return;
     }
     replaceFont(made->font);

@@ -1,0 +1,65 @@
+#include "upload_step.h"
+
+#include "chip/chip_registers.h"
+
+namespace krt {
+
+namespace {
+
+// The names of the registers an upload writes or reads.
+QString RegisterName(std::uint8_t address)
+{
+    switch (address) {
+    case VM0:
+        return QStringLiteral("VM0");
+    case DMM:
+        return QStringLiteral("DMM");
+    case DMAH:
+        return QStringLiteral("DMAH");
+    case DMAL:
+        return QStringLiteral("DMAL");
+    case DMDI:
+        return QStringLiteral("DMDI");
+    default:
+        break;
+    }
+    return QStringLiteral("0x%1").arg(address, 2, 16, QChar('0'));
+}
+
+}  // namespace
+
+QString UploadStepLine(const UploadStep& step)
+{
+    using Kind = UploadStep::Kind;
+    switch (step.kind) {
+    case Kind::FileUnread:
+        return QStringLiteral("Reading %1 failed.").arg(step.fileName);
+    case Kind::NoPort:
+        return QStringLiteral("No port is open.");
+    case Kind::BlockNotSent:
+        return QStringLiteral("Sending the display memory block failed.");
+    case Kind::BlockUnacknowledged:
+        return QStringLiteral("The kit did not acknowledge the display memory block.");
+    case Kind::WriteUnacknowledged:
+        if (step.cell)
+            return QStringLiteral("The kit did not acknowledge the write of %1 for cell %2.")
+                .arg(RegisterName(step.address))
+                .arg(*step.cell);
+        return QStringLiteral("The kit did not acknowledge the write of %1.").arg(RegisterName(step.address));
+    case Kind::ReadUnanswered:
+        return QStringLiteral("The kit did not answer the read of %1.").arg(RegisterName(step.address));
+    case Kind::StoppedBeforeGlyph:
+        return QStringLiteral("Stopped before glyph %1.").arg(step.glyph);
+    case Kind::StoppedAfterGlyph:
+        return QStringLiteral("Stopped after glyph %1.").arg(step.glyph);
+    case Kind::GlyphNotSent:
+        return QStringLiteral("Sending glyph %1 failed.").arg(step.glyph);
+    case Kind::GlyphUnacknowledged:
+        return QStringLiteral("The kit did not acknowledge glyph %1.").arg(step.glyph);
+    case Kind::VideoMode0NotGivenBack:
+        break;
+    }
+    return QStringLiteral("The kit did not acknowledge VM0 given back: the OSD may be off.");
+}
+
+}  // namespace krt
