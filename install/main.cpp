@@ -9,6 +9,7 @@
 #include <program_command_line.h>
 #include <qt_dialogs.h>
 #include <qt_messages.h>
+#include <translations.h>
 #include <window_system_start.h>
 
 #include <QApplication>
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     // Answered without a display.
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0)) {
         QCoreApplication information(argc, argv);
+        ui::LoadTranslations("Install");
         return InstallCommandLine().parse(QCoreApplication::arguments()).value_or(0);
     }
     QList<QByteArray> arguments;
@@ -78,6 +80,7 @@ int main(int argc, char** argv)
         ui::WindowSystemStart start("Install");
         app.emplace(argc, argv);
     }
+    ui::LoadTranslations("Install");
     QApplication::setApplicationName(install::applicationTitle);
     QApplication::setApplicationVersion(install::fileVersion);
     ui::QtDialogs dialogs;

@@ -3,6 +3,7 @@
 #include "picture_scale.h"
 #include "program_command_line.h"
 #include "qt_messages.h"
+#include "translations.h"
 #include "files/file_names.h"
 #include "files/whole_file.h"
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     kit::FailWritesPastTheFileSizeLimit();
     ui::InstallQtMessageHandler();
     QCoreApplication app(argc, argv);
+    ui::LoadTranslations("krt2910-kitsim");
     QCoreApplication::setApplicationName("krt2910-kitsim");
     QCoreApplication::setApplicationVersion(KRT2910_VERSION);
     ui::ProgramCommandLine line("krt2910-kitsim", KRT2910_VERSION,

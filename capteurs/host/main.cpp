@@ -4,6 +4,7 @@
 #include "sensor_host.h"
 #include "sensor_roster.h"
 #include "stop_signals.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
 {
     ui::InstallQtMessageHandler();
     QCoreApplication app(argc, argv);
+    ui::LoadTranslations("capteurs-host");
     QTextStream out(stdout);
     QTextStream err(stderr);
 

@@ -3,6 +3,7 @@
 #include "busy_wait.h"
 #include "register_map.h"
 #include "register_transactions.h"
+#include <QCoreApplication>
 
 namespace krt {
 
@@ -50,14 +51,14 @@ bool RunGlyphUpload(PortConnection& connection, const kit::CharacterMemoryImage&
         return false;
     };
     if (!connection.isOpen())
-        return fail("No port is open.");
+        return fail(QCoreApplication::translate("krt::Link", "No port is open."));
     // Only a value read from the chip is ever written back to it: without one, nothing is sent.
     std::uint8_t videoMode = 0;
     if (!ReadRegister(connection, ReadAddress(VM0), videoMode))
-        return fail("The kit did not answer the read of VM0.");
+        return fail(QCoreApplication::translate("krt::Link", "The kit did not answer the read of VM0."));
     const bool uploaded = WriteRegister(connection, VM0, videoMode & ~VM0_ENABLE_OSD)
                               ? UploadGlyphs(connection, image, glyphs, progress, failedStep, stop)
-                              : fail("The kit did not acknowledge the write of VM0.");
+                              : fail(QCoreApplication::translate("krt::Link", "The kit did not acknowledge the write of VM0."));
     if (uploaded)
         BusyWait(settleMs);
     // An upload that already failed keeps its own reason; one that went up fails here instead of
@@ -69,17 +70,17 @@ bool RunGlyphUpload(PortConnection& connection, const kit::CharacterMemoryImage&
 
 QString DisplayUploadFailureLine()
 {
-    return "Error Writing to Display Memory.";
+    return QCoreApplication::translate("krt::Link", "Error Writing to Display Memory.");
 }
 
 QString CharacterUploadFailureLine()
 {
-    return "Error Writing to Character Memory.";
+    return QCoreApplication::translate("krt::Link", "Error Writing to Character Memory.");
 }
 
 QString VideoMode0RestoreFailureLine()
 {
-    return "The kit did not acknowledge VM0 given back: the OSD may be off.";
+    return QCoreApplication::translate("krt::Link", "The kit did not acknowledge VM0 given back: the OSD may be off.");
 }
 
 }  // namespace krt

@@ -5,6 +5,7 @@
 #include "files/whole_file.h"
 #include "qt_messages.h"
 #include "terminal_text.h"
+#include "translations.h"
 
 #include <QGuiApplication>
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    ui::LoadTranslations("krt2910ctl");
     if (!parsed.request) {
         std::fprintf(stderr, "krt2910ctl: %s\nTry 'krt2910ctl --help'.\n", ui::TerminalText(parsed.error).constData());
         return ctl::UsageError;

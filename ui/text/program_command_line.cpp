@@ -2,6 +2,8 @@
 
 #include "terminal_text.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace ui {
@@ -15,14 +17,15 @@ ProgramCommandLine::ProgramCommandLine(const QString& program, const QString& ve
 std::optional<int> ProgramCommandLine::parse(const QStringList& arguments)
 {
     parser.addOptions({
-        {{"h", "help"}, "Print this help and exit."},
-        {"version", "Print the version and exit."},
+        {{"h", "help"}, QCoreApplication::translate("ui::ProgramCommandLine", "Print this help and exit.")},
+        {"version", QCoreApplication::translate("ui::ProgramCommandLine", "Print the version and exit.")},
     });
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty())
             return fail(parser.errorText());
-        return fail((unknown.front().size() == 1 ? "-" : "--") + unknown.front() + ": unknown option");
+        return fail(QCoreApplication::translate("ui::ProgramCommandLine", "%1: unknown option")
+                        .arg((unknown.front().size() == 1 ? "-" : "--") + unknown.front()));
     }
     if (parser.isSet("help")) {
         std::printf("%s", qPrintable(helpText()));
@@ -37,15 +40,16 @@ std::optional<int> ProgramCommandLine::parse(const QStringList& arguments)
 
 int ProgramCommandLine::fail(const QString& what) const
 {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", qPrintable(program), TerminalText(what).constData(),
-                 qPrintable(program));
+    std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(program), TerminalText(what).constData(),
+                 qPrintable(QCoreApplication::translate("ui::ProgramCommandLine", "Try '%1 --help'.").arg(program)));
     return 2;
 }
 
 QString ProgramCommandLine::helpText() const
 {
     QString help = parser.helpText();
-    const QString usage = QStringLiteral("Usage: ");
+    // Qt's own words, translated with Qt.
+    const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1").arg(QString());
     if (help.startsWith(usage)) {
         const int end = help.indexOf(' ', usage.size());
         help.replace(usage.size(), end - usage.size(), program);

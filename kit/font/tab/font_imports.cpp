@@ -21,7 +21,7 @@ void CharacterBuilderTab::menuKCMImportSheetClick()
     QString reason;
     const auto font = ReadFontSheetFile(odSheetOpen.FileName, reason);
     if (!font) {
-        ShowErrorBox(QStringLiteral("Error - Can't import font sheet: %1\n%2").arg(odSheetOpen.FileName, reason));
+        ShowErrorBox(tr("Error - Can't import font sheet: %1\n%2").arg(odSheetOpen.FileName, reason));
         return;
     }
     replaceFont(*font);
@@ -34,10 +34,10 @@ void CharacterBuilderTab::menuKCMImportTrueTypeClick()
     // The spin box's lowest choice, one below the smallest cap height, stands for "as large as fits".
     constexpr int FitsTheCell = SmallestCapHeight - 1;
     const std::optional<int> height = ui::dialogs().number(
-        QStringLiteral("Import TrueType Font"),
-        QStringLiteral("Cap height in pixels, %1 to %2:").arg(SmallestCapHeight).arg(LargestCapHeight),
+        tr("Import TrueType Font"),
+        tr("Cap height in pixels, %1 to %2:").arg(SmallestCapHeight).arg(LargestCapHeight),
         trueTypeCapHeight.value_or(FitsTheCell), FitsTheCell, LargestCapHeight,
-        QStringLiteral("As large as fits the cell"));
+        tr("As large as fits the cell"));
     if (!height)
         return;
     trueTypeCapHeight = *height == FitsTheCell ? std::nullopt : height;
@@ -48,7 +48,7 @@ void CharacterBuilderTab::menuKCMImportTrueTypeClick()
         made = FontFromTrueTypeFile(odTrueTypeOpen.FileName, state().font, reason, trueTypeCapHeight);
     }
     if (!made) {
-        ShowErrorBox(QStringLiteral("Error - Can't import TrueType font: %1\n%2").arg(odTrueTypeOpen.FileName, reason));
+        ShowErrorBox(tr("Error - Can't import TrueType font: %1\n%2").arg(odTrueTypeOpen.FileName, reason));
         return;
     }
     replaceFont(made->font);
@@ -64,14 +64,14 @@ void CharacterBuilderTab::menuKCMExportSheetClick()
     const QString previousName = sdSheetSave.FileName;
     if (!sdSheetSave.Execute())
         return;
-    if (QFileInfo::exists(sdSheetSave.FileName) && !WarningGoesOn("Overwrite?")) {
+    if (QFileInfo::exists(sdSheetSave.FileName) && !WarningGoesOn(tr("Overwrite?"))) {
         sdSheetSave.FileName = previousName;
         return;
     }
     const SaveResult saved = SaveWholeFile(sdSheetSave.FileName, FontSheetPng(state().font, 1), Durability::Synced);
     if (!saved)
         ShowErrorBox(FailedSaveMessage(
-            QStringLiteral("Error - Can't save to font sheet file: %1").arg(sdSheetSave.FileName), saved));
+            tr("Error - Can't save to font sheet file: %1").arg(sdSheetSave.FileName), saved));
 }
 
 }  // namespace kit

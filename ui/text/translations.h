@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+// Installs the translation of the program's texts for the user's locale, PROGRAM_<locale>.qm,
+// taken from the program's own folder (a build folder) or else from the translations folder of
+// its installation; and Qt's own translation when the system has one. Without a translation the
+// texts stay as written. Called once the application object exists.
+void LoadTranslations(const QString& program);
+
+// The folders a program's translation is looked up in, in that order.
+QStringList TranslationFolders();
+
+}  // namespace ui
