@@ -25,14 +25,20 @@ class InstallCommandLine : public ui::ProgramCommandLine {
 public:
     InstallCommandLine()
         : ui::ProgramCommandLine("Install", install::fileVersion,
-                                 "Installs the Torva evaluation kit software from the installation folder that\n"
-                                 "holds this program and UNINST.INI. With the path of an installed manifest it\n"
-                                 "removes that installation again.\n"
-                                 "\n"
-                                 "Exit status: 0 done, 1 the disk check failed, 2 the manifest could not be used.")
+                                 QCoreApplication::translate(
+                                     "install::Main",
+                                     "Installs the Torva evaluation kit software from the installation folder that\n"
+                                     "holds this program and UNINST.INI. With the path of an installed manifest it\n"
+                                     "removes that installation again.\n"
+                                     "\n"
+                                     "Exit status: 0 done, 1 the disk check failed, 2 the manifest could not be used."))
     {
-        parser.addOption({"verify", "Check the folder's files against their sizes and checksums first."});
-        parser.addPositionalArgument("MANIFEST", "The manifest of an installation to remove.", "[MANIFEST]");
+        parser.addOption(
+            {"verify", QCoreApplication::translate(
+                           "install::Main", "Check the folder's files against their sizes and checksums first.")});
+        parser.addPositionalArgument(
+            "MANIFEST", QCoreApplication::translate("install::Main", "The manifest of an installation to remove."),
+            "[MANIFEST]");
     }
 };
 

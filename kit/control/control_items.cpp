@@ -1,6 +1,7 @@
 #include "control/control_items.h"
 
 #include "register_map.h"
+
 #include <QCoreApplication>
 
 namespace kit {
@@ -12,17 +13,21 @@ QStringList VideoStandardItems()
 
 QStringList SyncModeItems()
 {
-    return {QCoreApplication::translate("kit::Controls", "Auto"), QCoreApplication::translate("kit::Controls", "External"), QCoreApplication::translate("kit::Controls", "Internal")};
+    return {QCoreApplication::translate("kit::Controls", "Auto"),
+            QCoreApplication::translate("kit::Controls", "External"),
+            QCoreApplication::translate("kit::Controls", "Internal")};
 }
 
 QStringList DisplayNewOsdItems()
 {
-    return {QCoreApplication::translate("kit::Controls", "Immediately"), QCoreApplication::translate("kit::Controls", "at VSYNC")};
+    return {QCoreApplication::translate("kit::Controls", "Immediately"),
+            QCoreApplication::translate("kit::Controls", "at VSYNC")};
 }
 
 QStringList BackgroundModeItems()
 {
-    return {QCoreApplication::translate("kit::Controls", "Transparent"), QCoreApplication::translate("kit::Controls", "Gray Level")};
+    return {QCoreApplication::translate("kit::Controls", "Transparent"),
+            QCoreApplication::translate("kit::Controls", "Gray Level")};
 }
 
 QStringList BrightnessItems()
@@ -32,7 +37,10 @@ QStringList BrightnessItems()
 
 QStringList BlinkTimeItems()
 {
-    return {QCoreApplication::translate("kit::Controls", "2 Fields"), QCoreApplication::translate("kit::Controls", "4 Fields"), QCoreApplication::translate("kit::Controls", "6 Fields"), QCoreApplication::translate("kit::Controls", "8 Fields")};
+    return {QCoreApplication::translate("kit::Controls", "2 Fields"),
+            QCoreApplication::translate("kit::Controls", "4 Fields"),
+            QCoreApplication::translate("kit::Controls", "6 Fields"),
+            QCoreApplication::translate("kit::Controls", "8 Fields")};
 }
 
 QStringList BlinkDutyItems()

@@ -32,8 +32,10 @@ namespace kit {
 
 namespace {
 
-const char* const displayMemoryFilter = QT_TRANSLATE_NOOP("kit::ControlsTab", "Torva KRT2910 Display Memory File (*.kdm)");
-const char* const characterMemoryFilter = QT_TRANSLATE_NOOP("kit::ControlsTab", "Torva KRT2910 Character Memory File (*.kcm)");
+const char* const displayMemoryFilter =
+    QT_TRANSLATE_NOOP("kit::ControlsTab", "Torva KRT2910 Display Memory File (*.kdm)");
+const char* const characterMemoryFilter =
+    QT_TRANSLATE_NOOP("kit::ControlsTab", "Torva KRT2910 Character Memory File (*.kcm)");
 
 void replaceItems(QComboBox* box, const QStringList& items)
 {
@@ -241,7 +243,8 @@ std::uint8_t ControlsTab::selectedRow() const
 bool ControlsTab::ReadRowColor()
 {
     std::uint8_t value = 0;
-    if (!readRegister(krt::ReadAddress(krt::RB0 + selectedRow()), value, QT_TR_NOOP("Error Reading from Row Color Register.")))
+    if (!readRegister(krt::ReadAddress(krt::RB0 + selectedRow()), value,
+                      QT_TR_NOOP("Error Reading from Row Color Register.")))
         return false;
     const RowColorFields fields = DecodeRowColor(value);
     rowLevels[selectedRow()] = fields;
@@ -266,7 +269,8 @@ ControlSettings ControlsTab::Settings() const
 bool ControlsTab::ReadPixelDac()
 {
     std::uint8_t value = 0;
-    if (!readRegister(krt::ReadAddress(krt::OSDM), value, QT_TR_NOOP("Error Reading from Pixel DAC Response Register.")))
+    if (!readRegister(krt::ReadAddress(krt::OSDM), value,
+                      QT_TR_NOOP("Error Reading from Pixel DAC Response Register.")))
         return false;
     const PixelDacFields fields = DecodePixelDac(value);
     cbCtrlDACTime->setCurrentIndex(fields.riseFallTime);
@@ -276,7 +280,8 @@ bool ControlsTab::ReadPixelDac()
 
 bool ControlsTab::WriteVideo0(bool reset)
 {
-    return writeRegister(krt::VM0, ComposeVideo0(video0Fields(), reset), QT_TR_NOOP("Error Writing to Video 0 Register."));
+    return writeRegister(krt::VM0, ComposeVideo0(video0Fields(), reset),
+                         QT_TR_NOOP("Error Writing to Video 0 Register."));
 }
 
 bool ControlsTab::WriteVideo1()
@@ -299,7 +304,8 @@ bool ControlsTab::WriteVerticalOffset(std::uint8_t value)
 bool ControlsTab::WriteRowColor()
 {
     const RowColorFields fields{cbCtrlRowBlack->currentIndex(), cbCtrlRowWhite->currentIndex()};
-    return writeRegister(krt::RB0 + selectedRow(), ComposeRowColor(fields), QT_TR_NOOP("Error Writing to Row Color Register."));
+    return writeRegister(krt::RB0 + selectedRow(), ComposeRowColor(fields),
+                         QT_TR_NOOP("Error Writing to Row Color Register."));
 }
 
 bool ControlsTab::WritePixelDac()
@@ -392,7 +398,8 @@ void ControlsTab::btCtrlClrCharMemClick()
         std::uint8_t mode = 0;
         if (!readRegister(krt::ReadAddress(krt::DMM), mode, QT_TR_NOOP("Error Reading Display Memory Mode Register.")))
             return false;
-        if (!writeRegister(krt::DMM, mode | krt::DMM_CLEAR, QT_TR_NOOP("Error Writing to Display Memory Mode Register.")))
+        if (!writeRegister(krt::DMM, mode | krt::DMM_CLEAR,
+                           QT_TR_NOOP("Error Writing to Display Memory Mode Register.")))
             return false;
         krt::BusyWait(100);
         return true;

@@ -1,6 +1,7 @@
 #include "control/status_texts.h"
 
 #include "chip/chip_registers.h"
+
 #include <QCoreApplication>
 
 namespace kit {
@@ -26,9 +27,12 @@ QString inputFormat(std::uint8_t status)
 StatusTexts DecodeStatus(std::uint8_t status)
 {
     return {
-        status & krt::STAT_RESETTING ? QCoreApplication::translate("kit::Controls", "Resetting") : QCoreApplication::translate("kit::Controls", "Ready"),
-        status & krt::STAT_NV_BUSY ? QCoreApplication::translate("kit::Controls", "Busy") : QCoreApplication::translate("kit::Controls", "Ready"),
-        status & krt::STAT_LOSS_OF_SYNC ? QCoreApplication::translate("kit::Controls", "Yes") : QCoreApplication::translate("kit::Controls", "No"),
+        status & krt::STAT_RESETTING ? QCoreApplication::translate("kit::Controls", "Resetting")
+                                     : QCoreApplication::translate("kit::Controls", "Ready"),
+        status & krt::STAT_NV_BUSY ? QCoreApplication::translate("kit::Controls", "Busy")
+                                   : QCoreApplication::translate("kit::Controls", "Ready"),
+        status & krt::STAT_LOSS_OF_SYNC ? QCoreApplication::translate("kit::Controls", "Yes")
+                                        : QCoreApplication::translate("kit::Controls", "No"),
         inputFormat(status),
     };
 }

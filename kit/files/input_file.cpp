@@ -1,6 +1,7 @@
 #include "files/input_file.h"
 
 #include <cstring>
+#include <QCoreApplication>
 
 namespace kit {
 
@@ -20,7 +21,7 @@ bool OpenRegularFile(QFile& file, const QString& fileName, QString& reason)
     case FileOpening::Opened:
         return true;
     case FileOpening::NotRegular:
-        reason = QStringLiteral("not a regular file");
+        reason = QCoreApplication::translate("kit::Files", "not a regular file");
         return false;
     case FileOpening::Failed:
         break;
@@ -36,7 +37,9 @@ std::optional<QByteArray> ReadBoundedFile(const QString& fileName, qint64 maximu
     if (!OpenRegularFile(file, fileName, reason))
         return std::nullopt;
     const QString tooLarge =
-        QStringLiteral("the file is larger than %1 MiB, more than %2 takes").arg(maximumBytes >> 20).arg(kind);
+        QCoreApplication::translate("kit::Files", "the file is larger than %1 MiB, more than %2 takes")
+            .arg(maximumBytes >> 20)
+            .arg(kind);
     if (file.size() > maximumBytes) {
         reason = tooLarge;
         return std::nullopt;

@@ -1,12 +1,13 @@
 #include "link_messages.h"
+
 #include <QCoreApplication>
 
 namespace krt {
 
 namespace {
 const char* const makeCertain = QT_TRANSLATE_NOOP("krt::Link", "\n\nMake certain:\n"
-                                "     1. The EVKit is connected to Serial Port\n"
-                                "     2. The EVkit is powered (LED should be on)\n");
+                                                               "     1. The EVKit is connected to Serial Port\n"
+                                                               "     2. The EVkit is powered (LED should be on)\n");
 }  // namespace
 
 QString NoPortsMessage()
@@ -16,18 +17,22 @@ QString NoPortsMessage()
 
 QString KitNotFoundMessage()
 {
-    return QCoreApplication::translate("krt::Link", "The Torva KRT2910EVKit could not be found.") + QCoreApplication::translate("krt::Link", makeCertain) +
-           QCoreApplication::translate("krt::Link", "     3. Another application is not using the serial port\n"
-           "     4. The EVKit is not running in Demo Mode.\n\n\n"
-           "NOTE: If you are using a USB to Serial Adapter, you may need to enter the serial "
-           "port (see /dev/serial/by-id and dmesg) manually by typing it in the combo box.");
+    return QCoreApplication::translate("krt::Link", "The Torva KRT2910EVKit could not be found.") +
+           QCoreApplication::translate("krt::Link", makeCertain) +
+           QCoreApplication::translate(
+               "krt::Link", "     3. Another application is not using the serial port\n"
+                            "     4. The EVKit is not running in Demo Mode.\n\n\n"
+                            "NOTE: If you are using a USB to Serial Adapter, you may need to enter the serial "
+                            "port (see /dev/serial/by-id and dmesg) manually by typing it in the combo box.");
 }
 
 QString KitNotFoundOnPortMessage(const QString& portName)
 {
-    return QCoreApplication::translate("krt::Link", "The Torva KRT2910EVKit could not be found on port %1.").arg(portName) + QCoreApplication::translate("krt::Link", makeCertain) +
+    return QCoreApplication::translate("krt::Link", "The Torva KRT2910EVKit could not be found on port %1.")
+               .arg(portName) +
+           QCoreApplication::translate("krt::Link", makeCertain) +
            QCoreApplication::translate("krt::Link", "     3. Another application is not using the serial port\n"
-           "     4. The EVKit is not running in Demo Mode.");
+                                                    "     4. The EVKit is not running in Demo Mode.");
 }
 
 QString CannotOpenPortMessage(const QString& portName, const QString& reason, bool mayBeInUse)
@@ -36,7 +41,8 @@ QString CannotOpenPortMessage(const QString& portName, const QString& reason, bo
     if (!reason.isEmpty())
         message += "\n\n" + reason;
     if (mayBeInUse || reason.isEmpty())
-        message += QCoreApplication::translate("krt::Link", "\n\nMake certain:\n     1. Another application is not using the serial port");
+        message += QCoreApplication::translate(
+            "krt::Link", "\n\nMake certain:\n     1. Another application is not using the serial port");
     return message;
 }
 
@@ -48,7 +54,8 @@ QString KitChecklist()
 
 QString ChipAccessMessage(const QString& firstLine)
 {
-    return firstLine + KitChecklist() + QCoreApplication::translate("krt::Link", "\n\nPolling of status register has been canceled.");
+    return firstLine + KitChecklist() +
+           QCoreApplication::translate("krt::Link", "\n\nPolling of status register has been canceled.");
 }
 
 }  // namespace krt

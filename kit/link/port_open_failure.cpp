@@ -36,7 +36,8 @@ QString busyReason(const QString& devicePath)
     struct stat device {};
     if (stat(devicePath.toLocal8Bit().constData(), &device) == 0) {
         if (const auto holder = LockHolder(readSmallFile("/proc/locks"), device.st_dev, device.st_ino))
-            return QCoreApplication::translate("krt::Link", "The port is in use by another program: %1.").arg(processText(*holder));
+            return QCoreApplication::translate("krt::Link", "The port is in use by another program: %1.")
+                .arg(processText(*holder));
     }
     return QCoreApplication::translate("krt::Link", "The port is in use by another program.");
 }
@@ -58,8 +59,11 @@ QString PermissionAdvice(const QString& group)
     if (group.isEmpty())
         return QCoreApplication::translate("krt::Link", "Permission denied.");
     if (group == "root")
-        return QCoreApplication::translate("krt::Link", "Permission denied: the port belongs to the root group; ask the administrator for access.");
-    return QCoreApplication::translate("krt::Link", "Permission denied: add yourself to the %1 group (sudo usermod -aG %1 $USER), then log in again.")
+        return QCoreApplication::translate(
+            "krt::Link", "Permission denied: the port belongs to the root group; ask the administrator for access.");
+    return QCoreApplication::translate(
+               "krt::Link",
+               "Permission denied: add yourself to the %1 group (sudo usermod -aG %1 $USER), then log in again.")
         .arg(group);
 }
 
@@ -72,7 +76,8 @@ QString OpenFailureReason(int error, const QString& devicePath)
     case ENOENT:
     case ENODEV:
     case ENXIO:
-        return QCoreApplication::translate("krt::Link", "No such device: see /dev/serial/by-id and dmesg for the names of the ports present.");
+        return QCoreApplication::translate(
+            "krt::Link", "No such device: see /dev/serial/by-id and dmesg for the names of the ports present.");
     case EBUSY:
     case EWOULDBLOCK:
         return busyReason(devicePath);

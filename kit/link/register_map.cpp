@@ -43,7 +43,8 @@ RegisterNameTable buildTable()
     }
     for (int row = 0; row < ROW_COUNT; ++row) {
         const QString text =
-            QCoreApplication::translate("krt::Registers", "Row %1: x x x x blackLevel[2] whiteLevel[2]").arg(QString::number(row, 16).toUpper());
+            QCoreApplication::translate("krt::Registers", "Row %1: x x x x blackLevel[2] whiteLevel[2]")
+                .arg(QString::number(row, 16).toUpper());
         table.writeNames[RB0 + row] = text;
         table.readNames[ReadAddress(RB0 + row)] = text;
     }

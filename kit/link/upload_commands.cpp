@@ -3,6 +3,7 @@
 #include "busy_wait.h"
 #include "register_map.h"
 #include "register_transactions.h"
+
 #include <QCoreApplication>
 
 namespace krt {
@@ -56,9 +57,10 @@ bool RunGlyphUpload(PortConnection& connection, const kit::CharacterMemoryImage&
     std::uint8_t videoMode = 0;
     if (!ReadRegister(connection, ReadAddress(VM0), videoMode))
         return fail(QCoreApplication::translate("krt::Link", "The kit did not answer the read of VM0."));
-    const bool uploaded = WriteRegister(connection, VM0, videoMode & ~VM0_ENABLE_OSD)
-                              ? UploadGlyphs(connection, image, glyphs, progress, failedStep, stop)
-                              : fail(QCoreApplication::translate("krt::Link", "The kit did not acknowledge the write of VM0."));
+    const bool uploaded =
+        WriteRegister(connection, VM0, videoMode & ~VM0_ENABLE_OSD)
+            ? UploadGlyphs(connection, image, glyphs, progress, failedStep, stop)
+            : fail(QCoreApplication::translate("krt::Link", "The kit did not acknowledge the write of VM0."));
     if (uploaded)
         BusyWait(settleMs);
     // An upload that already failed keeps its own reason; one that went up fails here instead of

@@ -29,7 +29,8 @@ void Remember(const QString& section, const QString& fileName)
     const SaveResult saved =
         SaveRecentFiles(settings, section, WithRecentFile(LoadRecentFiles(settings, section), file));
     if (!saved)
-        ShowWarningBox(FailedSaveMessage(QCoreApplication::translate("kit::TForm1", "The recent files cannot be kept in %1").arg(settings), saved));
+        ShowWarningBox(FailedSaveMessage(
+            QCoreApplication::translate("kit::TForm1", "The recent files cannot be kept in %1").arg(settings), saved));
 }
 
 }  // namespace

@@ -23,18 +23,20 @@ QString AboutText(const ShellSettings& settings)
 QString HelpText(const ShellSettings& settings)
 {
     return QCoreApplication::translate("kit::Shell", "Please visit the Torva web page at %1\n"
-                   "for the most recent revision of the evaluation kit datasheet.")
+                                                     "for the most recent revision of the evaluation kit datasheet.")
         .arg(settings.helpAddress);
 }
 
 QString FontNotSavedQuestion()
 {
-    return QCoreApplication::translate("kit::Shell", "The Character Memory Builder data has not been saved\nExit Anyway?");
+    return QCoreApplication::translate("kit::Shell",
+                                       "The Character Memory Builder data has not been saved\nExit Anyway?");
 }
 
 QString DisplayNotSavedQuestion()
 {
-    return QCoreApplication::translate("kit::Shell", "The Display Memory Builder data have not been saved\nExit Anyway?");
+    return QCoreApplication::translate("kit::Shell",
+                                       "The Display Memory Builder data have not been saved\nExit Anyway?");
 }
 
 }  // namespace kit

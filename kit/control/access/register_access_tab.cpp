@@ -30,7 +30,7 @@ const QColor passColour(0, 255, 0);
 const QColor failColour(255, 0, 0);
 const QColor unknownColour(Qt::yellow);
 
-QLabel* label(QWidget* parent, const char* text, const QRect& place, Qt::Alignment alignment)
+QLabel* label(QWidget* parent, const QString& text, const QRect& place, Qt::Alignment alignment)
 {
     auto* caption = new QLabel(text, parent);
     caption->setGeometry(place);

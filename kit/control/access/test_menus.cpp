@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "messages/error_box.h"
 #include "test_regs_form.h"
+
 #include <QCoreApplication>
 
 namespace kit {
@@ -19,14 +20,17 @@ void ShowWrongCode(const KeptAccessCode& kept)
 
 bool AccessCodeGranted(const QString& caption, const AccessCode& kept)
 {
-    const auto entry = ui::dialogs().input(caption, QCoreApplication::translate("kit::TestMenus", "Password:"), QString(), true);
+    const auto entry =
+        ui::dialogs().input(caption, QCoreApplication::translate("kit::TestMenus", "Password:"), QString(), true);
     return entry && AccessCodeMatches(kept, *entry);
 }
 
 void AutoTestingMenuChosen(const KeptAccessCode& kept)
 {
     if (AccessCodeGranted(QCoreApplication::translate("kit::TestMenus", "KRT2910 Automated Testing"), kept.code))
-        ShowErrorBox(QCoreApplication::translate("kit::TestMenus", "Password Correct but Automated Testing is not implemented in this version of the software."));
+        ShowErrorBox(QCoreApplication::translate(
+            "kit::TestMenus",
+            "Password Correct but Automated Testing is not implemented in this version of the software."));
     else
         ShowWrongCode(kept);
 }

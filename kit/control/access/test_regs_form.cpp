@@ -74,7 +74,8 @@ TTestRegsForm::TTestRegsForm(krt::PortConnection& connection, QTimer& pollTimer,
 void TTestRegsForm::createButtons()
 {
     for (int row = 0; row < krt::TEST_REGISTER_COUNT; ++row) {
-        auto* label = new QLabel(QCoreApplication::translate("krt::Registers", krt::TestRegisterTable[row].label), this);
+        auto* label =
+            new QLabel(QCoreApplication::translate("krt::Registers", krt::TestRegisterTable[row].label), this);
         label->setGeometry(LABEL_X, rowY(row), VALUE_X - LABEL_X, LINE_HEIGHT);
     }
     auto write = [this](int row) {

@@ -34,13 +34,19 @@ namespace kit {
 
 namespace {
 
-const char* const ScreenFilter = QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Torva KRT2910 Display Memory File (*.kdm)");
-const char* const FontFilter = QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Torva KRT2910 Character Memory File (*.kcm)");
+const char* const ScreenFilter =
+    QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Torva KRT2910 Display Memory File (*.kdm)");
+const char* const FontFilter =
+    QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Torva KRT2910 Character Memory File (*.kcm)");
 const char* const NoName = QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "<none>");
-const char* const UnsavedScreenQuestion = QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "The Display Memory data has not been saved\nContinue?");
-const char* const BackgroundQuestion = QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "This will change all the character Background attributes.\nContinue?");
-const char* const BlinkQuestion = QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "This will change all the character Blink attributes.\nContinue?");
-const char* const InvertQuestion = QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "This will change all the character Invert attributes.\nContinue?");
+const char* const UnsavedScreenQuestion =
+    QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "The Display Memory data has not been saved\nContinue?");
+const char* const BackgroundQuestion =
+    QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "This will change all the character Background attributes.\nContinue?");
+const char* const BlinkQuestion =
+    QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "This will change all the character Blink attributes.\nContinue?");
+const char* const InvertQuestion =
+    QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "This will change all the character Invert attributes.\nContinue?");
 
 constexpr int NtscScreenHeight = 248;
 // The screen's column and row numbers: as the screen keeps its pixel size at every DPI, so do
@@ -101,9 +107,9 @@ DisplayBuilderTab::DisplayBuilderTab(const DisplayBuilderMenu& menu, TcmbFontFor
                                      QWidget* parent)
     : QWidget(parent),
       menu(menu), odMapOpen{FileDialog::Kind::Open, tr(ScreenFilter), "kdm", {}}, sdMapSave{FileDialog::Kind::Save,
-                                                                                        tr(ScreenFilter),
-                                                                                        "kdm",
-                                                                                        {}},
+                                                                                            tr(ScreenFilter),
+                                                                                            "kdm",
+                                                                                            {}},
       odCmbFontsOpen{FileDialog::Kind::Open, tr(FontFilter), "kcm", {}}, picker(picker), timedDialog(timedDialog)
 {
     buildControls();
@@ -194,10 +200,10 @@ QWidget* DisplayBuilderTab::buildScreenCanvas()
     imCmbDispAll = new ZoomedImageControl(DisplayScreenSize.width(), DisplayScreenSize.height(), screenCanvas);
     imCmbDispAll->move(rowLabelWidth, columnLabelHeight);
     imCmbDispAll->setToolTip(tr("Single click to zoom in - Double click to change character\n"
-                             "Type to write characters; Shift+arrows or a drag select cells;\n"
-                             "Ctrl+C, Ctrl+X, Ctrl+V copy, cut and paste them; Delete clears them;\n"
-                             "Ctrl+B and Ctrl+I switch Blink and Invert; F2 picks a character;\n"
-                             "Ctrl+plus, Ctrl+minus or Ctrl+wheel zoom"));
+                                "Type to write characters; Shift+arrows or a drag select cells;\n"
+                                "Ctrl+C, Ctrl+X, Ctrl+V copy, cut and paste them; Delete clears them;\n"
+                                "Ctrl+B and Ctrl+I switch Blink and Invert; F2 picks a character;\n"
+                                "Ctrl+plus, Ctrl+minus or Ctrl+wheel zoom"));
     imCmbDispAll->setFocusPolicy(Qt::StrongFocus);
     imCmbDispAll->installEventFilter(this);
 

@@ -30,13 +30,17 @@ namespace kit {
 
 namespace {
 
-const char* const FontFilter = QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "Torva KRT2910 Character Memory File (*.kcm)");
+const char* const FontFilter =
+    QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "Torva KRT2910 Character Memory File (*.kcm)");
 const char* const FontSheetFilter = QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "Font Sheet (*.png)");
-const char* const TrueTypeFilter = QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "TrueType and OpenType Fonts (*.ttf *.otf)");
-const char* const EraseQuestion = QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "This will erase the current character.\nContinue?");
+const char* const TrueTypeFilter =
+    QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "TrueType and OpenType Fonts (*.ttf *.otf)");
+const char* const EraseQuestion =
+    QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "This will erase the current character.\nContinue?");
 const char* const NoFileText = QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "Character File:");
 const char* const NoGlyphCaption = QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "Edit Character:");
-const char* const UnsavedFontQuestion = QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "The fonts have not been saved\nContinue?");
+const char* const UnsavedFontQuestion =
+    QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "The fonts have not been saved\nContinue?");
 
 QString GlyphCaption(int row, int column)
 {
@@ -52,7 +56,8 @@ CharacterBuilderTab::CharacterBuilderTab(const CharacterBuilderMenu& menu, TfrmT
       sdFontSave{FileDialog::Kind::Save, tr(FontFilter), "kcm", {}},
       odSheetOpen{FileDialog::Kind::Open, tr(FontSheetFilter), "png", {}, tr("Import Font Sheet")},
       odTrueTypeOpen{FileDialog::Kind::Open, tr(TrueTypeFilter), "ttf", {}, tr("Import TrueType Font")},
-      sdSheetSave{FileDialog::Kind::Save, tr(FontSheetFilter), "png", {}, tr("Export Font Sheet")}, timedDialog(timedDialog)
+      sdSheetSave{FileDialog::Kind::Save, tr(FontSheetFilter), "png", {}, tr("Export Font Sheet")},
+      timedDialog(timedDialog)
 {
     buildControls();
     connectMenu();

@@ -16,7 +16,9 @@ void FillLegendBox(QGroupBox& box)
     const struct {
         PixelCode code;
         const char* name;
-    } entries[] = {{PixelCode::White, QT_TRANSLATE_NOOP("kit::LegendBox", "White")}, {PixelCode::Black, QT_TRANSLATE_NOOP("kit::LegendBox", "Black")}, {PixelCode::Transparent, QT_TRANSLATE_NOOP("kit::LegendBox", "Transparent")}};
+    } entries[] = {{PixelCode::White, QT_TRANSLATE_NOOP("kit::LegendBox", "White")},
+                   {PixelCode::Black, QT_TRANSLATE_NOOP("kit::LegendBox", "Black")},
+                   {PixelCode::Transparent, QT_TRANSLATE_NOOP("kit::LegendBox", "Transparent")}};
     int row = 0;
     for (const auto& entry : entries) {
         QPixmap square(12, 12);

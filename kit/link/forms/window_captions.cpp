@@ -1,4 +1,5 @@
 #include "window_captions.h"
+
 #include <QCoreApplication>
 
 namespace kit {
