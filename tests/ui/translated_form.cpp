@@ -1,8 +1,8 @@
 // translated-form FOLDER: loads KRT2910's translation as the program does, builds its main window
 // in FOLDER (which holds the default files) and prints the texts of its menus and tabs, one a line.
-#include "connection_dialog.h"
-#include "display/tab/character_picker.h"
 #include "builder/timed_dialog.h"
+#include "display/tab/character_picker.h"
+#include "page_control.h"
 #include "port_connection.h"
 #include "progress_form.h"
 #include "scripted_dialogs.h"
@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenuBar>
-#include <QTabWidget>
 #include <QTextStream>
 
 #include <cstdio>

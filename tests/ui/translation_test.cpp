@@ -46,8 +46,7 @@ QString writeTranslation(const QString& folder, const QString& program, const Te
                  .arg(escaped(text.context), escaped(text.source), escaped(text.translation))
                  .toUtf8());
     ts.close();
-    const ProgramRun run =
-        RunProgram(LRELEASE, {"-silent", source, "-qm", QDir(folder).filePath(program + "_fr.qm")});
+    const ProgramRun run = RunProgram(LRELEASE, {"-silent", source, "-qm", QDir(folder).filePath(program + "_fr.qm")});
     return run.exitCode == 0 ? QString() : "lrelease failed: " + run.err;
 }
 
@@ -60,6 +59,11 @@ struct Case {
     const char* locale;
     bool translated;
 };
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class TranslationTest : public ::testing::TestWithParam<Case> {};
 
@@ -76,7 +80,8 @@ TEST_P(TranslationTest, ShowsTheTranslationOnlyWhereAndWhenItApplies)
     const QString program = QDir(bin).filePath(QFileInfo(c.program).fileName());
     ASSERT_TRUE(QFile::copy(c.program, program));
     // The installation's data folder lies where it lies from the test's own folder.
-    const QString fromProgram = QDir(QCoreApplication::applicationDirPath()).relativeFilePath(ui::InstalledDataFolder());
+    const QString fromProgram =
+        QDir(QCoreApplication::applicationDirPath()).relativeFilePath(ui::InstalledDataFolder());
     const QString translations = QDir::cleanPath(bin + "/" + fromProgram + "/translations");
     if (c.place != Place::Nowhere) {
         const QString folder = c.place == Place::BesideProgram ? bin : translations;
@@ -95,32 +100,51 @@ TEST_P(TranslationTest, ShowsTheTranslationOnlyWhereAndWhenItApplies)
     input.environment.insert("KRT2910_SYSFS_ROOT", noPorts.path());
     input.environment.insert("KRT2910_DEVICE_FOLDER", noPorts.path());
     const ProgramRun run = RunProgram(program, c.arguments, input);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
 
     const QStringList lines = run.out.split('\n');
     const auto shown = [&lines](const char* text) {
         return std::any_of(lines.begin(), lines.end(),
                            [text](const QString& line) { return line.trimmed().endsWith(QString::fromUtf8(text)); });
     };
-    EXPECT_EQ(shown(c.text.translation), c.translated) << run.out;
-    EXPECT_EQ(shown(c.text.source), !c.translated) << run.out;
+    EXPECT_EQ(shown(c.text.translation), c.translated) << run.out.toStdString();
+    EXPECT_EQ(shown(c.text.source), !c.translated) << run.out.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, TranslationTest,
     ::testing::Values(
-        Case{"MainWindowBesideTheProgram", TRANSLATED_FORM, {KIT_DATA_DIR}, FileMenu, Place::BesideProgram,
-             "fr_FR.UTF-8", true},
-        Case{"MainWindowInTheInstallation", TRANSLATED_FORM, {KIT_DATA_DIR}, FileMenu, Place::Installation,
-             "fr_FR.UTF-8", true},
-        Case{"MainWindowWithoutTranslation", TRANSLATED_FORM, {KIT_DATA_DIR}, FileMenu, Place::Nowhere, "fr_FR.UTF-8",
-             false},
-        Case{"MainWindowInAnotherLocale", TRANSLATED_FORM, {KIT_DATA_DIR}, FileMenu, Place::BesideProgram,
-             "de_DE.UTF-8", false},
-        Case{"HelpInTheInstallation", KRT2910_PROGRAM, {"--help"}, HelpOption, Place::Installation, "fr_FR.UTF-8",
+        Case{"MainWindowBesideTheProgram",
+             TRANSLATED_FORM,
+             {KIT_DATA_DIR},
+             FileMenu,
+             Place::BesideProgram,
+             "fr_FR.UTF-8",
              true},
-        Case{"HelpWithoutTranslation", KRT2910_PROGRAM, {"--help"}, HelpOption, Place::Nowhere, "fr_FR.UTF-8",
-             false}),
+        Case{"MainWindowInTheInstallation",
+             TRANSLATED_FORM,
+             {KIT_DATA_DIR},
+             FileMenu,
+             Place::Installation,
+             "fr_FR.UTF-8",
+             true},
+        Case{"MainWindowWithoutTranslation",
+             TRANSLATED_FORM,
+             {KIT_DATA_DIR},
+             FileMenu,
+             Place::Nowhere,
+             "fr_FR.UTF-8",
+             false},
+        Case{"MainWindowInAnotherLocale",
+             TRANSLATED_FORM,
+             {KIT_DATA_DIR},
+             FileMenu,
+             Place::BesideProgram,
+             "de_DE.UTF-8",
+             false},
+        Case{
+            "HelpInTheInstallation", KRT2910_PROGRAM, {"--help"}, HelpOption, Place::Installation, "fr_FR.UTF-8", true},
+        Case{"HelpWithoutTranslation", KRT2910_PROGRAM, {"--help"}, HelpOption, Place::Nowhere, "fr_FR.UTF-8", false}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
