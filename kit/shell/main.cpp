@@ -67,7 +67,9 @@ int main(int argc, char** argv)
     ui::LoadTranslations("KRT2910");
     const kit::ProgramArguments arguments = kit::ParseProgramArguments(kit::ArgumentNames(argc, argv).mid(1));
     if (!arguments.error.isEmpty()) {
-        std::fprintf(stderr, "KRT2910: %s\nTry 'KRT2910 --help'.\n", ui::TerminalText(arguments.error).constData());
+        std::fprintf(
+            stderr, "KRT2910: %s\n%s\n", ui::TerminalText(arguments.error).constData(),
+            qPrintable(QCoreApplication::translate("ui::ProgramCommandLine", "Try '%1 --help'.").arg("KRT2910")));
         return 2;
     }
     QApplication::setApplicationName(kit::ApplicationTitle);

@@ -33,7 +33,9 @@ int main(int argc, char** argv)
     }
     ui::LoadTranslations("krt2910ctl");
     if (!parsed.request) {
-        std::fprintf(stderr, "krt2910ctl: %s\nTry 'krt2910ctl --help'.\n", ui::TerminalText(parsed.error).constData());
+        std::fprintf(
+            stderr, "krt2910ctl: %s\n%s\n", ui::TerminalText(parsed.error).constData(),
+            qPrintable(QCoreApplication::translate("ui::ProgramCommandLine", "Try '%1 --help'.").arg("krt2910ctl")));
         return ctl::UsageError;
     }
     const ctl::Request& request = *parsed.request;
