@@ -36,15 +36,10 @@ void installFirstFound(const QString& name, const QStringList& folders)
 
 }  // namespace
 
-QStringList TranslationFolders()
-{
-    return {QCoreApplication::applicationDirPath(), InstalledDataFolder() + "/translations"};
-}
-
 void LoadTranslations(const QString& program)
 {
     installFirstFound("qtbase", {qtTranslationsFolder()});
-    installFirstFound(program, TranslationFolders());
+    installFirstFound(program, {QCoreApplication::applicationDirPath(), InstalledDataFolder() + "/translations"});
 }
 
 }  // namespace ui

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace ui {
 
@@ -10,8 +9,5 @@ namespace ui {
 // its installation; and Qt's own translation when the system has one. Without a translation the
 // texts stay as written. Called once the application object exists.
 void LoadTranslations(const QString& program);
-
-// The folders a program's translation is looked up in, in that order.
-QStringList TranslationFolders();
 
 }  // namespace ui
