@@ -9,6 +9,7 @@
 #include <program_command_line.h>
 #include <qt_dialogs.h>
 #include <qt_messages.h>
+#include <translations.h>
 #include <window_system_start.h>
 
 #include <QApplication>
@@ -24,14 +25,20 @@ class InstallCommandLine : public ui::ProgramCommandLine {
 public:
     InstallCommandLine()
         : ui::ProgramCommandLine("Install", install::fileVersion,
-                                 "Installs the Torva evaluation kit software from the installation folder that\n"
-                                 "holds this program and UNINST.INI. With the path of an installed manifest it\n"
-                                 "removes that installation again.\n"
-                                 "\n"
-                                 "Exit status: 0 done, 1 the disk check failed, 2 the manifest could not be used.")
+                                 QCoreApplication::translate(
+                                     "install::Main",
+                                     "Installs the Torva evaluation kit software from the installation folder that\n"
+                                     "holds this program and UNINST.INI. With the path of an installed manifest it\n"
+                                     "removes that installation again.\n"
+                                     "\n"
+                                     "Exit status: 0 done, 1 the disk check failed, 2 the manifest could not be used."))
     {
-        parser.addOption({"verify", "Check the folder's files against their sizes and checksums first."});
-        parser.addPositionalArgument("MANIFEST", "The manifest of an installation to remove.", "[MANIFEST]");
+        parser.addOption(
+            {"verify", QCoreApplication::translate(
+                           "install::Main", "Check the folder's files against their sizes and checksums first.")});
+        parser.addPositionalArgument(
+            "MANIFEST", QCoreApplication::translate("install::Main", "The manifest of an installation to remove."),
+            "[MANIFEST]");
     }
 };
 
@@ -54,6 +61,7 @@ int main(int argc, char** argv)
     // Answered without a display.
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0)) {
         QCoreApplication information(argc, argv);
+        ui::LoadTranslations("Install");
         return InstallCommandLine().parse(QCoreApplication::arguments()).value_or(0);
     }
     QList<QByteArray> arguments;
@@ -78,6 +86,7 @@ int main(int argc, char** argv)
         ui::WindowSystemStart start("Install");
         app.emplace(argc, argv);
     }
+    ui::LoadTranslations("Install");
     QApplication::setApplicationName(install::applicationTitle);
     QApplication::setApplicationVersion(install::fileVersion);
     ui::QtDialogs dialogs;

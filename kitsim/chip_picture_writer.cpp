@@ -5,6 +5,8 @@
 
 #include "files/file_names.h"
 
+#include <QCoreApplication>
+
 namespace kitsim {
 
 namespace {
@@ -34,7 +36,8 @@ std::optional<QString> WriteFirstChipPicture(const QString& path, const ChipStat
 
 ChipPictureWriter::ChipPictureWriter(QString pictureFile, int pictureScale, picture::Background pictureBackground)
     : fileName(std::move(pictureFile)), scale(pictureScale), background(std::move(pictureBackground)),
-      report(QStringLiteral("the picture"), fileName), worker(&ChipPictureWriter::run, this)
+      report(QCoreApplication::translate("kitsim::Main", "the picture"), fileName),
+      worker(&ChipPictureWriter::run, this)
 {
 }
 

@@ -5,6 +5,8 @@
 
 #include "files/file_names.h"
 
+#include <QCoreApplication>
+
 namespace kitsim {
 
 std::optional<QString> WriteFirstChipState(const QString& path, const ChipState& state)
@@ -16,7 +18,8 @@ std::optional<QString> WriteFirstChipState(const QString& path, const ChipState&
     return saved ? std::nullopt : std::optional(saved.reason);
 }
 
-ChipStateFile::ChipStateFile(QString statePath) : path(std::move(statePath)), report(QStringLiteral("the state"), path)
+ChipStateFile::ChipStateFile(QString statePath)
+    : path(std::move(statePath)), report(QCoreApplication::translate("kitsim::Main", "the state"), path)
 {
     worker = std::thread(&ChipStateFile::run, this);
 }

@@ -2,6 +2,8 @@
 
 #include "terminal_text.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace kitsim {
@@ -14,7 +16,8 @@ void FailedWriteReport::take(const std::optional<QString>& problem)
 {
     std::lock_guard lock(mutex);
     if (problem && problem != told) {
-        const QString text = what + " cannot be written to " + path + ": " + *problem;
+        const QString text =
+            QCoreApplication::translate("kitsim::Main", "%1 cannot be written to %2: %3").arg(what, path, *problem);
         std::fprintf(stderr, "krt2910-kitsim: %s\n", ui::TerminalText(text).constData());
         std::fflush(stderr);
     }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <QCoreApplication>
 
 namespace kitsim {
 
@@ -97,9 +98,9 @@ QString InPlaceErrorText(int error)
 {
     switch (error) {
     case ENXIO:
-        return QStringLiteral("nobody reads it");
+        return QCoreApplication::translate("kitsim::Main", "nobody reads it");
     case WaitedInVain:
-        return QStringLiteral("its reader takes nothing");
+        return QCoreApplication::translate("kitsim::Main", "its reader takes nothing");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }

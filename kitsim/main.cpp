@@ -3,6 +3,7 @@
 #include "picture_scale.h"
 #include "program_command_line.h"
 #include "qt_messages.h"
+#include "translations.h"
 #include "files/file_names.h"
 #include "files/whole_file.h"
 #include "messages/file_reasons.h"
@@ -45,35 +46,52 @@ int main(int argc, char** argv)
     kit::FailWritesPastTheFileSizeLimit();
     ui::InstallQtMessageHandler();
     QCoreApplication app(argc, argv);
+    ui::LoadTranslations("krt2910-kitsim");
     QCoreApplication::setApplicationName("krt2910-kitsim");
     QCoreApplication::setApplicationVersion(KRT2910_VERSION);
-    ui::ProgramCommandLine line("krt2910-kitsim", KRT2910_VERSION,
-                                "Simulates the KRT2910 evaluation kit on a pseudo-terminal: prints the port's\n"
-                                "path, then answers every frame until interrupted. Frames are counted from 1.\n"
-                                "\n"
-                                "Exit status: 0 when ended by a signal; 2 on a wrong option or value, a picture\n"
-                                "that cannot be written, or no pseudo-terminal.");
+    ui::ProgramCommandLine line(
+        "krt2910-kitsim", KRT2910_VERSION,
+        QCoreApplication::translate("kitsim::Main",
+                                    "Simulates the KRT2910 evaluation kit on a pseudo-terminal: prints the port's\n"
+                                    "path, then answers every frame until interrupted. Frames are counted from 1.\n"
+                                    "\n"
+                                    "Exit status: 0 when ended by a signal; 2 on a wrong option or value, a picture\n"
+                                    "that cannot be written, or no pseudo-terminal."));
     QCommandLineParser& parser = line.parser;
     parser.addOptions({
-        {"pace", "Carry bytes no faster than a 19200-baud line."},
-        {"status", "The value of the status register, 0 to 255 (default 0x02).", "VALUE"},
-        {"drop", "Send no reply to frame N (repeatable).", "N"},
-        {"corrupt", "Reply to frame N with a wrong check byte (repeatable).", "N"},
-        {"delay", "Send the reply to frame N late (repeatable).", "N"},
-        {"delay-ms", "How late a delayed reply comes, 0 to 60000 (default 200).", "MS"},
-        {"state", "Write the chip's state as JSON to FILE whenever it changes.", "FILE"},
-        {"png", "Keep the chip's picture in FILE, redrawn on every change.", "FILE"},
-        {"scale", QString("Draw the picture N times its size, 1 to %1 (default 1).").arg(picture::MaximumScale), "N"},
+        {"pace", QCoreApplication::translate("kitsim::Main", "Carry bytes no faster than a 19200-baud line.")},
+        {"status",
+         QCoreApplication::translate("kitsim::Main", "The value of the status register, 0 to 255 (default 0x02)."),
+         "VALUE"},
+        {"drop", QCoreApplication::translate("kitsim::Main", "Send no reply to frame N (repeatable)."), "N"},
+        {"corrupt",
+         QCoreApplication::translate("kitsim::Main", "Reply to frame N with a wrong check byte (repeatable)."), "N"},
+        {"delay", QCoreApplication::translate("kitsim::Main", "Send the reply to frame N late (repeatable)."), "N"},
+        {"delay-ms",
+         QCoreApplication::translate("kitsim::Main", "How late a delayed reply comes, 0 to 60000 (default 200)."),
+         "MS"},
+        {"state",
+         QCoreApplication::translate("kitsim::Main", "Write the chip's state as JSON to FILE whenever it changes."),
+         "FILE"},
+        {"png",
+         QCoreApplication::translate("kitsim::Main", "Keep the chip's picture in FILE, redrawn on every change."),
+         "FILE"},
+        {"scale",
+         QCoreApplication::translate("kitsim::Main", "Draw the picture N times its size, 1 to %1 (default 1).")
+             .arg(picture::MaximumScale),
+         "N"},
         {"background",
-         "Draw the picture over a PNG or JPEG picture scaled to the active video area, or "
-         "over colour bars with 'bars'; needs --png.",
+         QCoreApplication::translate("kitsim::Main",
+                                     "Draw the picture over a PNG or JPEG picture scaled to the active video area, or "
+                                     "over colour bars with 'bars'; needs --png."),
          "FILE|bars"},
     });
     if (const auto ended = line.parse(kit::ArgumentNames(argc, argv)))
         return *ended;
     const auto fail = [&line](const QString& what) { return line.fail(what); };
     if (!parser.positionalArguments().isEmpty())
-        return fail("unexpected argument: " + parser.positionalArguments().front());
+        return fail(QCoreApplication::translate("kitsim::Main", "unexpected argument: %1")
+                        .arg(parser.positionalArguments().front()));
 
     kitsim::SimulatorOptions options;
     options.paced = parser.isSet("pace");
@@ -81,28 +99,30 @@ int main(int argc, char** argv)
     if (parser.isSet("status")) {
         const auto status = number(parser.value("status"), 0, 255);
         if (!status)
-            return fail("the status must be a number from 0 to 255");
+            return fail(QCoreApplication::translate("kitsim::Main", "the status must be a number from 0 to 255"));
         options.status = static_cast<std::uint8_t>(*status);
     }
     int delayMs = 200;
     if (parser.isSet("delay-ms")) {
         const auto ms = number(parser.value("delay-ms"), 0, 60000);
         if (!ms)
-            return fail("the delay must be a number of milliseconds from 0 to 60000");
+            return fail(QCoreApplication::translate("kitsim::Main",
+                                                    "the delay must be a number of milliseconds from 0 to 60000"));
         delayMs = *ms;
     }
     if (!addFaults(parser, "drop", kitsim::FaultKind::Drop, 0, options.faults) ||
         !addFaults(parser, "corrupt", kitsim::FaultKind::Corrupt, 0, options.faults) ||
         !addFaults(parser, "delay", kitsim::FaultKind::Delay, delayMs, options.faults))
-        return fail("a frame number must be a positive number");
+        return fail(QCoreApplication::translate("kitsim::Main", "a frame number must be a positive number"));
 
     options.picturePath = parser.value("png");
     if (parser.isSet("scale")) {
         const auto scale = picture::ParseScale(parser.value("scale"));
         if (!scale)
-            return fail(QString("the scale must be a whole number from 1 to %1").arg(picture::MaximumScale));
+            return fail(QCoreApplication::translate("kitsim::Main", "the scale must be a whole number from 1 to %1")
+                            .arg(picture::MaximumScale));
         if (options.picturePath.isEmpty())
-            return fail("--scale needs --png");
+            return fail(QCoreApplication::translate("kitsim::Main", "--scale needs --png"));
         options.pictureScale = *scale;
     }
     if (parser.isSet("background")) {
@@ -117,12 +137,14 @@ int main(int argc, char** argv)
     const kitsim::ChipState firstState = kitsim::ChipModel(options.status).state();
     if (!options.statePath.isEmpty()) {
         if (const auto problem = kitsim::WriteFirstChipState(options.statePath, firstState))
-            return fail("the state cannot be written to " + options.statePath + ": " + *problem);
+            return fail(QCoreApplication::translate("kitsim::Main", "the state cannot be written to %1: %2")
+                            .arg(options.statePath, *problem));
     }
     if (!options.picturePath.isEmpty()) {
         if (const auto problem = kitsim::WriteFirstChipPicture(options.picturePath, firstState, options.pictureScale,
                                                                options.pictureBackground))
-            return fail("the picture cannot be written to " + options.picturePath + ": " + *problem);
+            return fail(QCoreApplication::translate("kitsim::Main", "the picture cannot be written to %1: %2")
+                            .arg(options.picturePath, *problem));
     }
 
     // The signals that end the simulator are taken by this thread alone.
@@ -135,7 +157,7 @@ int main(int argc, char** argv)
 
     kitsim::KitSimulator simulator(options);
     if (!simulator.start())
-        return fail("no pseudo-terminal could be opened");
+        return fail(QCoreApplication::translate("kitsim::Main", "no pseudo-terminal could be opened"));
     std::printf("%s\n", kit::NameBytes(simulator.portPath()).constData());
     std::fflush(stdout);
 

@@ -3,8 +3,8 @@
 set -euo pipefail
 packages=(
   cmake g++ make ninja-build lld pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-wayland
-  qtbase5-dev qtbase5-dev-tools qtwayland5
+  qt6-base-dev qt6-base-dev-tools qt6-wayland qt6-l10n-tools qt6-tools-dev
+  qtbase5-dev qtbase5-dev-tools qtwayland5 qttools5-dev-tools qttools5-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libgpiod-dev libfreetype-dev
   libssl-dev

@@ -7,26 +7,27 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <QCoreApplication>
 
 namespace ui {
 
 namespace {
 
-const char* typeLabel(MessageType type)
+QString typeLabel(MessageType type)
 {
     switch (type) {
     case MessageType::Error:
-        return "Error";
+        return QCoreApplication::translate("ui::ConsoleDialogs", "Error");
     case MessageType::Warning:
-        return "Warning";
+        return QCoreApplication::translate("ui::ConsoleDialogs", "Warning");
     case MessageType::Information:
-        return "Information";
+        return QCoreApplication::translate("ui::ConsoleDialogs", "Information");
     case MessageType::Confirmation:
-        return "Confirm";
+        return QCoreApplication::translate("ui::ConsoleDialogs", "Confirm");
     case MessageType::Plain:
-        return "Message";
+        return QCoreApplication::translate("ui::ConsoleDialogs", "Message");
     }
-    return "";
+    return QString();
 }
 
 bool interactive()
@@ -47,7 +48,7 @@ std::optional<std::string> readLine()
 Answer ConsoleDialogs::message(MessageType type, const QString& caption, const QString& text, Buttons buttons)
 {
     std::fprintf(stderr, "%s%s%s: %s\n", TerminalText(caption).constData(), caption.isEmpty() ? "" : " ",
-                 typeLabel(type), TerminalText(text).constData());
+                 TerminalText(typeLabel(type)).constData(), TerminalText(text).constData());
     const Answer first = buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
     if (buttons == Buttons::Ok || !interactive())
         return first;
@@ -78,12 +79,12 @@ std::optional<QString> ConsoleDialogs::input(const QString& caption, const QStri
 
 std::optional<QString> ConsoleDialogs::openFileName(const QString& caption, const QString&, const QString& initialFile)
 {
-    return input(caption, "file to open:", initialFile, false);
+    return input(caption, QCoreApplication::translate("ui::ConsoleDialogs", "file to open:"), initialFile, false);
 }
 
 std::optional<QString> ConsoleDialogs::saveFileName(const QString& caption, const QString&, const QString& initialFile)
 {
-    return input(caption, "file to save:", initialFile, false);
+    return input(caption, QCoreApplication::translate("ui::ConsoleDialogs", "file to save:"), initialFile, false);
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include "measurement_area.h"
 
 #include <cstring>
+#include <QCoreApplication>
 
 HostSegment::HostSegment() : segment(QString::fromLatin1(MeasurementArea::segmentKey))
 {
@@ -19,7 +20,9 @@ bool HostSegment::create(int count)
     }
     if (!segment.isAttached()) {
         error = segment.error() == QSharedMemory::AlreadyExists
-                    ? QStringLiteral("the shared memory segment %1 is in use by another process").arg(segment.key())
+                    ? QCoreApplication::translate("capteurs::Host",
+                                                  "the shared memory segment %1 is in use by another process")
+                          .arg(segment.key())
                     : segment.errorString();
         return false;
     }

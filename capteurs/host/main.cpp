@@ -4,6 +4,7 @@
 #include "sensor_host.h"
 #include "sensor_roster.h"
 #include "stop_signals.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -38,16 +39,20 @@ int main(int argc, char** argv)
 {
     ui::InstallQtMessageHandler();
     QCoreApplication app(argc, argv);
+    ui::LoadTranslations("capteurs-host");
     QTextStream out(stdout);
     QTextStream err(stderr);
 
-    const QString runTimeError = QStringLiteral("the run time must be one whole number of seconds, 1 or more");
+    const QString runTimeError =
+        QCoreApplication::translate("capteurs::Host", "the run time must be one whole number of seconds, 1 or more");
     ui::ProgramCommandLine line(
         QStringLiteral("capteurs-host"), QStringLiteral(KRT2910_VERSION),
-        QStringLiteral("Creates the shared memory segment NUV, runs the five sensor threads and prints\n"
-                       "their readings once a second. Stops after SECONDS seconds, or on Ctrl+C when\n"
-                       "none are given."));
-    line.parser.addPositionalArgument(QStringLiteral("SECONDS"), QStringLiteral("How long to run."),
+        QCoreApplication::translate("capteurs::Host",
+                                    "Creates the shared memory segment NUV, runs the five sensor threads and prints\n"
+                                    "their readings once a second. Stops after SECONDS seconds, or on Ctrl+C when\n"
+                                    "none are given."));
+    line.parser.addPositionalArgument(QStringLiteral("SECONDS"),
+                                      QCoreApplication::translate("capteurs::Host", "How long to run."),
                                       QStringLiteral("[SECONDS]"));
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1 && negativeNumber(arguments.back()))
@@ -65,7 +70,10 @@ int main(int argc, char** argv)
     }
     StopSignals stopSignals;
     if (!stopSignals.install()) {
-        err << "capteurs-host: cannot catch Ctrl+C: " << std::strerror(errno) << Qt::endl;
+        err << "capteurs-host: "
+            << QCoreApplication::translate("capteurs::Host", "cannot catch Ctrl+C: %1")
+                   .arg(QString::fromLocal8Bit(std::strerror(errno)))
+            << Qt::endl;
         return 1;
     }
 
@@ -83,6 +91,6 @@ int main(int argc, char** argv)
     ticker.start(1000);
     app.exec();
     host.stop();
-    out << "stopped" << Qt::endl;
+    out << QCoreApplication::translate("capteurs::Host", "stopped") << Qt::endl;
     return 0;
 }

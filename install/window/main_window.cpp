@@ -125,14 +125,14 @@ void TMainForm::createControls()
     ActionButton = buttonAt(PanelButtons, {8, 8, 193, 25}, QString());
     ActionButton->setFont(formFont(true, 13));
     ActionButton->setDefault(true);
-    btnVerifyFiles = buttonAt(PanelButtons, {8, 40, 65, 25}, QStringLiteral("Verify Files"),
-                              QStringLiteral("Checks the files on the installation disk"));
-    ExitButton = buttonAt(PanelButtons, {80, 40, 121, 25}, QStringLiteral("Exit Without Installing"),
-                          QStringLiteral("Exits without changing anything"));
-    btnViewDiagnostic = buttonAt(PanelButtons, {8, 72, 193, 25}, QStringLiteral("View Diagnostic Information..."));
+    btnVerifyFiles =
+        buttonAt(PanelButtons, {8, 40, 65, 25}, tr("Verify Files"), tr("Checks the files on the installation disk"));
+    ExitButton =
+        buttonAt(PanelButtons, {80, 40, 121, 25}, tr("Exit Without Installing"), tr("Exits without changing anything"));
+    btnViewDiagnostic = buttonAt(PanelButtons, {8, 72, 193, 25}, tr("View Diagnostic Information..."));
 
-    GroupBoxTested = new QGroupBox(QStringLiteral("Supported platforms:"), this);
-    GroupBoxTested->setToolTip(QStringLiteral("List of factory-tested systems"));
+    GroupBoxTested = new QGroupBox(tr("Supported platforms:"), this);
+    GroupBoxTested->setToolTip(tr("List of factory-tested systems"));
     GroupBoxTested->hide();
     GroupBoxTested->setGeometry(209, 105, 291, 224);
     ListBoxTested = new QListWidget(GroupBoxTested);
@@ -140,21 +140,21 @@ void TMainForm::createControls()
     auto* testedLayout = new QVBoxLayout(GroupBoxTested);
     testedLayout->addWidget(ListBoxTested);
 
-    GroupBoxDestination = new QGroupBox(QStringLiteral("Destination"), this);
+    GroupBoxDestination = new QGroupBox(tr("Destination"), this);
     GroupBoxDestination->setGeometry(0, 329, 500, 101);
     FolderNameLabel = labelAt(GroupBoxDestination, 8, 16);
     // As wide as the label below: the removal's text needs more than the designed 241. Both
     // labels are as high as a line of the form's font, which is taller than the designed 13.
     FolderNameLabel->setFixedSize(369, 15);
     FolderNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    FolderNameEdit = editAt(GroupBoxDestination, {8, 32, 393, 21}, QStringLiteral("folder name, such as C:\\EVKIT"));
+    FolderNameEdit = editAt(GroupBoxDestination, {8, 32, 393, 21}, tr("folder name, such as C:\\EVKIT"));
     GroupNameLabel = labelAt(GroupBoxDestination, 8, 56);
     GroupNameLabel->setFixedSize(369, 15);
     GroupNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    GroupNameEdit = editAt(GroupBoxDestination, {8, 72, 393, 21},
-                           QStringLiteral("Start Menu sub-folder name, such as Torva EVKIT"));
+    GroupNameEdit =
+        editAt(GroupBoxDestination, {8, 72, 393, 21}, tr("Start Menu sub-folder name, such as Torva EVKIT"));
 
-    GroupBoxDiagnostic = new QGroupBox(QStringLiteral("Diagnostic information"), this);
+    GroupBoxDiagnostic = new QGroupBox(tr("Diagnostic information"), this);
     GroupBoxDiagnostic->setGeometry(0, 346, 500, 84);
     GroupBoxDiagnostic->hide();
     InstallerVersionLabel = labelAt(GroupBoxDiagnostic, 8, 16);
@@ -173,17 +173,16 @@ void TMainForm::createControls()
         const int left = FolderNameLabel->x() - box->fontMetrics().horizontalAdvance(' ') / 2;
         box->setStyleSheet(QStringLiteral("QGroupBox::title { left: %1px; }").arg(left));
     }
-    setLabel(LabelVerifyStatus, QStringLiteral("Click \"Verify Files\" to check the installation disk."));
+    setLabel(LabelVerifyStatus, tr("Click \"Verify Files\" to check the installation disk."));
     layOutPanels();
 }
 
 void TMainForm::applyModeTexts()
 {
-    setWindowTitle(RemoveMode ? QStringLiteral("Remove Torva Evaluation Kit Software")
-                              : QStringLiteral("Install Torva Evaluation Kit Software"));
-    ActionButton->setText(RemoveMode ? QStringLiteral("Remove") : QStringLiteral("Install"));
-    ExitButton->setText(RemoveMode ? QStringLiteral("Exit Without Removing")
-                                   : QStringLiteral("Exit Without Installing"));
+    setWindowTitle(RemoveMode ? tr("Remove Torva Evaluation Kit Software")
+                              : tr("Install Torva Evaluation Kit Software"));
+    ActionButton->setText(RemoveMode ? tr("Remove") : tr("Install"));
+    ExitButton->setText(RemoveMode ? tr("Exit Without Removing") : tr("Exit Without Installing"));
     btnVerifyFiles->setVisible(!RemoveMode);
     LabelVerifyStatus->setVisible(!RemoveMode);
     // A removal deletes files only in the folder its manifest was installed to.
@@ -192,18 +191,15 @@ void TMainForm::applyModeTexts()
     if (RemoveMode)
         ExitButton->setGeometry(
             QRect(QPoint(btnVerifyFiles->x(), ExitButton->y()), ExitButton->geometry().bottomRight()));
-    setLabel(LabelPurpose,
-             RemoveMode
-                 ? QStringLiteral("This un-install program deletes files and Start Menu shortcut icons.")
-                 : QStringLiteral("This install program copies files and creates shortcut icons on the Start Menu."));
-    FolderNameLabel->setText(RemoveMode ? QStringLiteral("The files themselves are stored in a folder called:")
-                                        : QStringLiteral("Files will be copied to a new folder called:"));
-    GroupNameLabel->setText(RemoveMode
-                                ? QStringLiteral("The Start Menu group for this program is called:")
-                                : QStringLiteral("Icons will be created under the Start Menu, in a group called:"));
-    setLabel(StatusLabel, RemoveMode
-                              ? QStringLiteral("Click the Remove button to remove this software from your computer.")
-                              : QStringLiteral("Click the Install button to begin copying files."));
+    setLabel(LabelPurpose, RemoveMode
+                               ? tr("This un-install program deletes files and Start Menu shortcut icons.")
+                               : tr("This install program copies files and creates shortcut icons on the Start Menu."));
+    FolderNameLabel->setText(RemoveMode ? tr("The files themselves are stored in a folder called:")
+                                        : tr("Files will be copied to a new folder called:"));
+    GroupNameLabel->setText(RemoveMode ? tr("The Start Menu group for this program is called:")
+                                       : tr("Icons will be created under the Start Menu, in a group called:"));
+    setLabel(StatusLabel, RemoveMode ? tr("Click the Remove button to remove this software from your computer.")
+                                     : tr("Click the Install button to begin copying files."));
     setWindowIcon(RemoveMode ? install::uninstallerIcon() : install::installerIcon());
 }
 
@@ -215,8 +211,8 @@ void TMainForm::openManifest()
     GroupNameEdit->setText(install::userTextFromManifest(
         manifest.readString(manifest_names::mainSection, manifest_names::groupKey, QString())));
     const QString version = manifest.readString(manifest_names::mainSection, manifest_names::versionKey, QString());
-    setLabel(LabelDiskVersion, version.isEmpty() ? GroupNameEdit->text()
-                                                 : QStringLiteral("%1 version %2").arg(GroupNameEdit->text(), version));
+    setLabel(LabelDiskVersion,
+             version.isEmpty() ? GroupNameEdit->text() : tr("%1 version %2").arg(GroupNameEdit->text(), version));
 }
 
 void TMainForm::FormCreate()
@@ -389,7 +385,7 @@ void TMainForm::setProgressPosition(int position)
 // The run's work stands: nothing is left to do without it, or to press again.
 void TMainForm::showRunEnded()
 {
-    ExitButton->setText(QStringLiteral("Exit"));
+    ExitButton->setText(tr("Exit"));
     ExitButton->repaint();
     for (QPushButton* button : {ActionButton, btnVerifyFiles}) {
         button->setEnabled(false);

@@ -3,13 +3,17 @@
 #include "font/default_files.h"
 #include "messages/error_box.h"
 
+#include <QCoreApplication>
+
 namespace kit {
 
 void ShowBuilderInitializingError(const char* builderName)
 {
-    ShowErrorBox(QStringLiteral("Error initializing %1 Builder.\n"
-                                "Make certain %2 and %3 appear in the same directory as the executable.")
-                     .arg(builderName, DefaultScreenFileName, DefaultFontFileName));
+    ShowErrorBox(
+        QCoreApplication::translate("kit::Builder",
+                                    "Error initializing %1 Builder.\n"
+                                    "Make certain %2 and %3 appear in the same directory as the executable.")
+            .arg(QCoreApplication::translate("kit::Builder", builderName), DefaultScreenFileName, DefaultFontFileName));
 }
 
 }  // namespace kit

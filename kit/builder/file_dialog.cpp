@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QCoreApplication>
 
 namespace kit {
 
@@ -23,9 +24,13 @@ bool FileDialog::Execute()
 {
     const QString folder = KindFolders().value(defaultExtension);
     const QString initial = FileName.isEmpty() && !folder.isEmpty() ? folder + '/' : FileName;
-    const auto chosen = kind == Kind::Open
-                            ? ui::dialogs().openFileName(caption.isEmpty() ? "Open" : caption, filter, initial)
-                            : ui::dialogs().saveFileName(caption.isEmpty() ? "Save As" : caption, filter, initial);
+    const auto chosen =
+        kind == Kind::Open
+            ? ui::dialogs().openFileName(
+                  caption.isEmpty() ? QCoreApplication::translate("kit::FileDialog", "Open") : caption, filter, initial)
+            : ui::dialogs().saveFileName(caption.isEmpty() ? QCoreApplication::translate("kit::FileDialog", "Save As")
+                                                           : caption,
+                                         filter, initial);
     if (!chosen)
         return false;
     FileName = ui::WithDefaultExtension(*chosen, defaultExtension);

@@ -15,7 +15,7 @@
 namespace kit {
 
 TfrmTimedDialog::TfrmTimedDialog(QWidget* parent)
-    : QDialog(parent), PanelSaving(new QFrame(this)), lbSaving(new QLabel("Saving...", PanelSaving)),
+    : QDialog(parent), PanelSaving(new QFrame(this)), lbSaving(new QLabel(tr("Saving..."), PanelSaving)),
       tiClose(new QTimer(this))
 {
     setObjectName("frmTimedDialog");

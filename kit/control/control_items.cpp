@@ -2,6 +2,8 @@
 
 #include "register_map.h"
 
+#include <QCoreApplication>
+
 namespace kit {
 
 QStringList VideoStandardItems()
@@ -11,17 +13,21 @@ QStringList VideoStandardItems()
 
 QStringList SyncModeItems()
 {
-    return {"Auto", "External", "Internal"};
+    return {QCoreApplication::translate("kit::Controls", "Auto"),
+            QCoreApplication::translate("kit::Controls", "External"),
+            QCoreApplication::translate("kit::Controls", "Internal")};
 }
 
 QStringList DisplayNewOsdItems()
 {
-    return {"Immediately", "at VSYNC"};
+    return {QCoreApplication::translate("kit::Controls", "Immediately"),
+            QCoreApplication::translate("kit::Controls", "at VSYNC")};
 }
 
 QStringList BackgroundModeItems()
 {
-    return {"Transparent", "Gray Level"};
+    return {QCoreApplication::translate("kit::Controls", "Transparent"),
+            QCoreApplication::translate("kit::Controls", "Gray Level")};
 }
 
 QStringList BrightnessItems()
@@ -31,7 +37,10 @@ QStringList BrightnessItems()
 
 QStringList BlinkTimeItems()
 {
-    return {"2 Fields", "4 Fields", "6 Fields", "8 Fields"};
+    return {QCoreApplication::translate("kit::Controls", "2 Fields"),
+            QCoreApplication::translate("kit::Controls", "4 Fields"),
+            QCoreApplication::translate("kit::Controls", "6 Fields"),
+            QCoreApplication::translate("kit::Controls", "8 Fields")};
 }
 
 QStringList BlinkDutyItems()

@@ -32,8 +32,10 @@ namespace kit {
 
 namespace {
 
-const char* const displayMemoryFilter = "Torva KRT2910 Display Memory File (*.kdm)";
-const char* const characterMemoryFilter = "Torva KRT2910 Character Memory File (*.kcm)";
+const char* const displayMemoryFilter =
+    QT_TRANSLATE_NOOP("kit::ControlsTab", "Torva KRT2910 Display Memory File (*.kdm)");
+const char* const characterMemoryFilter =
+    QT_TRANSLATE_NOOP("kit::ControlsTab", "Torva KRT2910 Character Memory File (*.kcm)");
 
 void replaceItems(QComboBox* box, const QStringList& items)
 {
@@ -99,7 +101,7 @@ void ControlsTab::liveSendingFinished(bool sent)
 {
     if (!sent)
         cancelPolling(krt::DisplayUploadFailureLine() +
-                      QStringLiteral("\nSending to the kit as you edit has stopped: %1.").arg(liveScreen->failure()));
+                      tr("\nSending to the kit as you edit has stopped: %1.").arg(liveScreen->failure()));
     else if (pollingBeforeLiveSending)
         tiPollStatusReg->start();
 }
@@ -123,7 +125,7 @@ bool ControlsTab::readRegister(std::uint8_t readAddress, std::uint8_t& value, co
 {
     if (krt::ReadRegister(connection, readAddress, value))
         return true;
-    cancelPolling(failure);
+    cancelPolling(tr(failure));
     return false;
 }
 
@@ -131,7 +133,7 @@ bool ControlsTab::writeRegister(std::uint8_t writeAddress, std::uint8_t value, c
 {
     if (krt::WriteRegister(connection, writeAddress, value))
         return true;
-    cancelPolling(failure);
+    cancelPolling(tr(failure));
     return false;
 }
 
@@ -187,7 +189,7 @@ Video0Fields ControlsTab::video0Fields() const
 bool ControlsTab::ReadVideo0()
 {
     std::uint8_t value = 0;
-    if (!readRegister(krt::ReadAddress(krt::VM0), value, "Error Reading from Video 0 Register."))
+    if (!readRegister(krt::ReadAddress(krt::VM0), value, QT_TR_NOOP("Error Reading from Video 0 Register.")))
         return false;
     const Video0Fields fields = DecodeVideo0(value);
     cbCtrlVideoStd->setCurrentIndex(fields.videoStandard);
@@ -201,7 +203,7 @@ bool ControlsTab::ReadVideo0()
 bool ControlsTab::ReadVideo1()
 {
     std::uint8_t value = 0;
-    if (!readRegister(krt::ReadAddress(krt::VM1), value, "Error Reading from Video 1 Register."))
+    if (!readRegister(krt::ReadAddress(krt::VM1), value, QT_TR_NOOP("Error Reading from Video 1 Register.")))
         return false;
     const Video1Fields fields = DecodeVideo1(value);
     cbCtrlBgMode->setCurrentIndex(fields.backgroundMode);
@@ -214,7 +216,7 @@ bool ControlsTab::ReadVideo1()
 bool ControlsTab::ReadHorizontalOffset()
 {
     std::uint8_t value = 0;
-    if (!readRegister(krt::ReadAddress(krt::HOS), value, "Error Reading from Horizontal Offset Register."))
+    if (!readRegister(krt::ReadAddress(krt::HOS), value, QT_TR_NOOP("Error Reading from Horizontal Offset Register.")))
         return false;
     HorizontalOffset = kit::HorizontalOffset(value);
     lbCtrlPiHorzOff->setText(OffsetText(HorizontalOffset));
@@ -225,7 +227,7 @@ bool ControlsTab::ReadHorizontalOffset()
 bool ControlsTab::ReadVerticalOffset()
 {
     std::uint8_t value = 0;
-    if (!readRegister(krt::ReadAddress(krt::VOS), value, "Error Reading from Vertical Offset Register."))
+    if (!readRegister(krt::ReadAddress(krt::VOS), value, QT_TR_NOOP("Error Reading from Vertical Offset Register.")))
         return false;
     VerticalOffset = kit::VerticalOffset(value);
     lbCtrlPiVertOff->setText(OffsetText(VerticalOffset));
@@ -241,7 +243,8 @@ std::uint8_t ControlsTab::selectedRow() const
 bool ControlsTab::ReadRowColor()
 {
     std::uint8_t value = 0;
-    if (!readRegister(krt::ReadAddress(krt::RB0 + selectedRow()), value, "Error Reading from Row Color Register."))
+    if (!readRegister(krt::ReadAddress(krt::RB0 + selectedRow()), value,
+                      QT_TR_NOOP("Error Reading from Row Color Register.")))
         return false;
     const RowColorFields fields = DecodeRowColor(value);
     rowLevels[selectedRow()] = fields;
@@ -266,7 +269,8 @@ ControlSettings ControlsTab::Settings() const
 bool ControlsTab::ReadPixelDac()
 {
     std::uint8_t value = 0;
-    if (!readRegister(krt::ReadAddress(krt::OSDM), value, "Error Reading from Pixel DAC Response Register."))
+    if (!readRegister(krt::ReadAddress(krt::OSDM), value,
+                      QT_TR_NOOP("Error Reading from Pixel DAC Response Register.")))
         return false;
     const PixelDacFields fields = DecodePixelDac(value);
     cbCtrlDACTime->setCurrentIndex(fields.riseFallTime);
@@ -276,36 +280,38 @@ bool ControlsTab::ReadPixelDac()
 
 bool ControlsTab::WriteVideo0(bool reset)
 {
-    return writeRegister(krt::VM0, ComposeVideo0(video0Fields(), reset), "Error Writing to Video 0 Register.");
+    return writeRegister(krt::VM0, ComposeVideo0(video0Fields(), reset),
+                         QT_TR_NOOP("Error Writing to Video 0 Register."));
 }
 
 bool ControlsTab::WriteVideo1()
 {
     const Video1Fields fields{cbCtrlBgMode->currentIndex(), cbCtrlGrayLvl->currentIndex(),
                               cbCtrlBlinkRate->currentIndex(), cbCtrlBlinkDuty->currentIndex()};
-    return writeRegister(krt::VM1, ComposeVideo1(fields), "Error Writing to Video 1 Register.");
+    return writeRegister(krt::VM1, ComposeVideo1(fields), QT_TR_NOOP("Error Writing to Video 1 Register."));
 }
 
 bool ControlsTab::WriteHorizontalOffset(std::uint8_t value)
 {
-    return writeRegister(krt::HOS, value, "Error Writing to Horizontal Offset Register.");
+    return writeRegister(krt::HOS, value, QT_TR_NOOP("Error Writing to Horizontal Offset Register."));
 }
 
 bool ControlsTab::WriteVerticalOffset(std::uint8_t value)
 {
-    return writeRegister(krt::VOS, value, "Error Writing to Vertical Offset Register.");
+    return writeRegister(krt::VOS, value, QT_TR_NOOP("Error Writing to Vertical Offset Register."));
 }
 
 bool ControlsTab::WriteRowColor()
 {
     const RowColorFields fields{cbCtrlRowBlack->currentIndex(), cbCtrlRowWhite->currentIndex()};
-    return writeRegister(krt::RB0 + selectedRow(), ComposeRowColor(fields), "Error Writing to Row Color Register.");
+    return writeRegister(krt::RB0 + selectedRow(), ComposeRowColor(fields),
+                         QT_TR_NOOP("Error Writing to Row Color Register."));
 }
 
 bool ControlsTab::WritePixelDac()
 {
     const PixelDacFields fields{cbCtrlDACTime->currentIndex(), cbCtrlPiTime->currentIndex()};
-    return writeRegister(krt::OSDM, ComposePixelDac(fields), "Error Writing to Pixel DAC Register.");
+    return writeRegister(krt::OSDM, ComposePixelDac(fields), QT_TR_NOOP("Error Writing to Pixel DAC Register."));
 }
 
 void ControlsTab::cbVideo0Change()
@@ -359,7 +365,7 @@ void ControlsTab::btCtrlHorzOffUpClick()
     if (const auto value = HorizontalOffsetUp(HorizontalOffset))
         runCommand([this, value] { return WriteHorizontalOffset(*value); });
     else
-        ShowErrorBox("Maximum Horizontal Offset has been reached");
+        ShowErrorBox(tr("Maximum Horizontal Offset has been reached"));
 }
 
 void ControlsTab::btCtrlHorzOffDownClick()
@@ -367,7 +373,7 @@ void ControlsTab::btCtrlHorzOffDownClick()
     if (const auto value = HorizontalOffsetDown(HorizontalOffset))
         runCommand([this, value] { return WriteHorizontalOffset(*value); });
     else
-        ShowErrorBox("Minimum Horizontal Offset has been reached");
+        ShowErrorBox(tr("Minimum Horizontal Offset has been reached"));
 }
 
 void ControlsTab::btCtrlVertOffUpClick()
@@ -375,7 +381,7 @@ void ControlsTab::btCtrlVertOffUpClick()
     if (const auto value = VerticalOffsetUp(VerticalOffset))
         runCommand([this, value] { return WriteVerticalOffset(*value); });
     else
-        ShowErrorBox("Maximum Vertical Offset has been reached");
+        ShowErrorBox(tr("Maximum Vertical Offset has been reached"));
 }
 
 void ControlsTab::btCtrlVertOffDownClick()
@@ -383,16 +389,17 @@ void ControlsTab::btCtrlVertOffDownClick()
     if (const auto value = VerticalOffsetDown(VerticalOffset))
         runCommand([this, value] { return WriteVerticalOffset(*value); });
     else
-        ShowErrorBox("Minimum Vertical Offset has been reached");
+        ShowErrorBox(tr("Minimum Vertical Offset has been reached"));
 }
 
 void ControlsTab::btCtrlClrCharMemClick()
 {
     runCommand([this] {
         std::uint8_t mode = 0;
-        if (!readRegister(krt::ReadAddress(krt::DMM), mode, "Error Reading Display Memory Mode Register."))
+        if (!readRegister(krt::ReadAddress(krt::DMM), mode, QT_TR_NOOP("Error Reading Display Memory Mode Register.")))
             return false;
-        if (!writeRegister(krt::DMM, mode | krt::DMM_CLEAR, "Error Writing to Display Memory Mode Register."))
+        if (!writeRegister(krt::DMM, mode | krt::DMM_CLEAR,
+                           QT_TR_NOOP("Error Writing to Display Memory Mode Register.")))
             return false;
         krt::BusyWait(100);
         return true;
@@ -451,13 +458,13 @@ void ControlsTab::UploadGlyphs(const kit::CharacterMemoryImage& image, const std
 
 void ControlsTab::btCtrlOpenCmFileClick()
 {
-    if (const auto chosen = ui::dialogs().openFileName("Open", displayMemoryFilter, edCtrlCmFile->text()))
+    if (const auto chosen = ui::dialogs().openFileName(tr("Open"), tr(displayMemoryFilter), edCtrlCmFile->text()))
         edCtrlCmFile->setText(ui::WithDefaultExtension(*chosen, "kdm"));
 }
 
 void ControlsTab::btCtrlOpenFmFileClick()
 {
-    if (const auto chosen = ui::dialogs().openFileName("Open", characterMemoryFilter, edCtrlFmFile->text()))
+    if (const auto chosen = ui::dialogs().openFileName(tr("Open"), tr(characterMemoryFilter), edCtrlFmFile->text()))
         edCtrlFmFile->setText(ui::WithDefaultExtension(*chosen, "kcm"));
 }
 
@@ -479,7 +486,7 @@ void ControlsTab::tiPollStatusRegTimer()
     liveScreen->finishSending();
     tiPollStatusReg->stop();
     std::uint8_t status = 0;
-    if (!readRegister(krt::STAT, status, "Error Reading from Status Register."))
+    if (!readRegister(krt::STAT, status, QT_TR_NOOP("Error Reading from Status Register.")))
         return;
     showStatus(status);
     tiPollStatusReg->start();

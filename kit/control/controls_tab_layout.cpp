@@ -2,6 +2,7 @@
 #include "control/controls_tab.h"
 
 #include "control/control_items.h"
+#include "control/position_offsets.h"
 #include "image_control.h"
 #include "maker_logo.h"
 #include "mouse_up_check_box.h"
@@ -22,14 +23,14 @@ constexpr int ROW_HEIGHT = 26;
 constexpr int COMBO_HEIGHT = 21;
 constexpr int BUTTON_HEIGHT = 25;
 
-QGroupBox* group(QWidget* parent, const char* caption, int x, int y, int width, int height)
+QGroupBox* group(QWidget* parent, const QString& caption, int x, int y, int width, int height)
 {
     auto* box = new QGroupBox(caption, parent);
     box->setGeometry(x, y, width, height);
     return box;
 }
 
-QLabel* label(QWidget* parent, const char* text, int x, int y, int width)
+QLabel* label(QWidget* parent, const QString& text, int x, int y, int width)
 {
     auto* caption = new QLabel(text, parent);
     caption->setGeometry(x, y, width, COMBO_HEIGHT);
@@ -45,14 +46,14 @@ QComboBox* comboBox(QWidget* parent, const QStringList& items, int x, int y, int
     return box;
 }
 
-QPushButton* button(QWidget* parent, const char* caption, int x, int y, int width)
+QPushButton* button(QWidget* parent, const QString& caption, int x, int y, int width)
 {
     auto* pushButton = new QPushButton(caption, parent);
     pushButton->setGeometry(x, y, width, BUTTON_HEIGHT);
     return pushButton;
 }
 
-QLabel* statusLabel(QWidget* parent, const char* caption, const char* initial, int y)
+QLabel* statusLabel(QWidget* parent, const QString& caption, const QString& initial, int y)
 {
     label(parent, caption, 12, y, 110);
     QLabel* value = label(parent, initial, 124, y, 64);
@@ -66,72 +67,72 @@ QLabel* statusLabel(QWidget* parent, const char* caption, const char* initial, i
 
 void ControlsTab::createControls()
 {
-    gbGlobalVideoOptions = group(this, " Global Video Options ", 16, 8, 313, 265);
+    gbGlobalVideoOptions = group(this, tr(" Global Video Options "), 16, 8, 313, 265);
     const int comboX = 176;
     const int comboWidth = 125;
-    label(gbGlobalVideoOptions, "Video Standard:", 12, 20, 160);
+    label(gbGlobalVideoOptions, tr("Video Standard:"), 12, 20, 160);
     cbCtrlVideoStd = comboBox(gbGlobalVideoOptions, VideoStandardItems(), comboX, 20, comboWidth);
-    label(gbGlobalVideoOptions, "Sync Select Mode:", 12, 20 + ROW_HEIGHT, 160);
+    label(gbGlobalVideoOptions, tr("Sync Select Mode:"), 12, 20 + ROW_HEIGHT, 160);
     cbCtrlSyncMode = comboBox(gbGlobalVideoOptions, SyncModeItems(), comboX, 20 + ROW_HEIGHT, comboWidth);
-    label(gbGlobalVideoOptions, "Display New OSD", 12, 20 + 2 * ROW_HEIGHT, 160);
+    label(gbGlobalVideoOptions, tr("Display New OSD"), 12, 20 + 2 * ROW_HEIGHT, 160);
     cbCtrlDispOSD = comboBox(gbGlobalVideoOptions, DisplayNewOsdItems(), comboX, 20 + 2 * ROW_HEIGHT, comboWidth);
-    label(gbGlobalVideoOptions, "Background Mode: ", 12, 20 + 3 * ROW_HEIGHT, 160);
+    label(gbGlobalVideoOptions, tr("Background Mode: "), 12, 20 + 3 * ROW_HEIGHT, 160);
     cbCtrlBgMode = comboBox(gbGlobalVideoOptions, BackgroundModeItems(), comboX, 20 + 3 * ROW_HEIGHT, comboWidth);
-    label(gbGlobalVideoOptions, "Background Mode Brightness:", 12, 20 + 4 * ROW_HEIGHT, 160);
+    label(gbGlobalVideoOptions, tr("Background Mode Brightness:"), 12, 20 + 4 * ROW_HEIGHT, 160);
     cbCtrlGrayLvl = comboBox(gbGlobalVideoOptions, BrightnessItems(), comboX, 20 + 4 * ROW_HEIGHT, comboWidth);
-    label(gbGlobalVideoOptions, "Blink Time:", 12, 20 + 5 * ROW_HEIGHT, 160);
+    label(gbGlobalVideoOptions, tr("Blink Time:"), 12, 20 + 5 * ROW_HEIGHT, 160);
     cbCtrlBlinkRate = comboBox(gbGlobalVideoOptions, {}, comboX, 20 + 5 * ROW_HEIGHT, comboWidth);
-    label(gbGlobalVideoOptions, "Blink Duty Cycle:", 12, 20 + 6 * ROW_HEIGHT, 160);
+    label(gbGlobalVideoOptions, tr("Blink Duty Cycle:"), 12, 20 + 6 * ROW_HEIGHT, 160);
     cbCtrlBlinkDuty = comboBox(gbGlobalVideoOptions, BlinkDutyItems(), comboX, 20 + 6 * ROW_HEIGHT, comboWidth);
-    cbCtrlEnOSD = new ui::MouseUpCheckBox("Enable OSD Display", gbGlobalVideoOptions);
+    cbCtrlEnOSD = new ui::MouseUpCheckBox(tr("Enable OSD Display"), gbGlobalVideoOptions);
     cbCtrlEnOSD->setGeometry(12, 20 + 7 * ROW_HEIGHT + 4, 145, COMBO_HEIGHT);
-    cbCtrlEnVideoBuf = new ui::MouseUpCheckBox("Video Buffer Enable", gbGlobalVideoOptions);
+    cbCtrlEnVideoBuf = new ui::MouseUpCheckBox(tr("Video Buffer Enable"), gbGlobalVideoOptions);
     cbCtrlEnVideoBuf->setGeometry(160, 20 + 7 * ROW_HEIGHT + 4, 145, COMBO_HEIGHT);
-    btCtrlClrCharMem = button(gbGlobalVideoOptions, "Clear Display Memory", 12, 228, 140);
-    btCtrlSwRst = button(gbGlobalVideoOptions, "Software Reset", 161, 228, 140);
+    btCtrlClrCharMem = button(gbGlobalVideoOptions, tr("Clear Display Memory"), 12, 228, 140);
+    btCtrlSwRst = button(gbGlobalVideoOptions, tr("Software Reset"), 161, 228, 140);
 
-    gbRowBrightness = group(this, " Row Brightness ", 344, 8, 217, 105);
-    label(gbRowBrightness, "Row Number:", 12, 20, 100);
+    gbRowBrightness = group(this, tr(" Row Brightness "), 344, 8, 217, 105);
+    label(gbRowBrightness, tr("Row Number:"), 12, 20, 100);
     cbCtrlRow = comboBox(gbRowBrightness, RowItems(), 112, 20, 93);
     cbCtrlRow->setCurrentIndex(0);
-    label(gbRowBrightness, "Black Level:", 12, 20 + ROW_HEIGHT, 100);
+    label(gbRowBrightness, tr("Black Level:"), 12, 20 + ROW_HEIGHT, 100);
     cbCtrlRowBlack = comboBox(gbRowBrightness, BlackLevelItems(), 112, 20 + ROW_HEIGHT, 93);
-    label(gbRowBrightness, "White Level:", 12, 20 + 2 * ROW_HEIGHT, 100);
+    label(gbRowBrightness, tr("White Level:"), 12, 20 + 2 * ROW_HEIGHT, 100);
     cbCtrlRowWhite = comboBox(gbRowBrightness, WhiteLevelItems(), 112, 20 + 2 * ROW_HEIGHT, 93);
 
-    gbOsdPositionOffset = group(this, " OSD Position Offset ", 344, 120, 217, 73);
-    label(gbOsdPositionOffset, "Horizontal", 12, 18, 70);
-    lbCtrlPiHorzOff = label(gbOsdPositionOffset, "0 pixels", 84, 18, 70);
+    gbOsdPositionOffset = group(this, tr(" OSD Position Offset "), 344, 120, 217, 73);
+    label(gbOsdPositionOffset, tr("Horizontal"), 12, 18, 70);
+    lbCtrlPiHorzOff = label(gbOsdPositionOffset, OffsetText(0), 84, 18, 70);
     btCtrlHorzOffUp = button(gbOsdPositionOffset, "+", 154, 16, 24);
     btCtrlHorzOffDown = button(gbOsdPositionOffset, "-", 181, 16, 24);
-    label(gbOsdPositionOffset, "Vertical", 12, 44, 70);
-    lbCtrlPiVertOff = label(gbOsdPositionOffset, "0 pixels", 84, 44, 70);
+    label(gbOsdPositionOffset, tr("Vertical"), 12, 44, 70);
+    lbCtrlPiVertOff = label(gbOsdPositionOffset, OffsetText(0), 84, 44, 70);
     btCtrlVertOffUp = button(gbOsdPositionOffset, "+", 154, 42, 24);
     btCtrlVertOffDown = button(gbOsdPositionOffset, "-", 181, 42, 24);
 
-    gbOsdSharpness = group(this, " OSD Sharpness ", 344, 200, 217, 73);
-    label(gbOsdSharpness, "Rise and Fall Time:", 12, 18, 112);
+    gbOsdSharpness = group(this, tr(" OSD Sharpness "), 344, 200, 217, 73);
+    label(gbOsdSharpness, tr("Rise and Fall Time:"), 12, 18, 112);
     cbCtrlDACTime = comboBox(gbOsdSharpness, {}, 126, 18, 79);
-    label(gbOsdSharpness, "Mux Switch Time:", 12, 18 + ROW_HEIGHT, 112);
+    label(gbOsdSharpness, tr("Mux Switch Time:"), 12, 18 + ROW_HEIGHT, 112);
     cbCtrlPiTime = comboBox(gbOsdSharpness, {}, 126, 18 + ROW_HEIGHT, 79);
 
-    gbStatus = group(this, " KRT2910 Status ", 16, 280, 193, 137);
-    lbCtrlRstHold = statusLabel(gbStatus, "Device Status: ", "Ready", 22);
-    lbCtrlNvStatus = statusLabel(gbStatus, "NV Memory Status:", "Ready", 22 + ROW_HEIGHT + 2);
-    lbCtrlLos = statusLabel(gbStatus, "Loss of Sync:", "No", 22 + 2 * (ROW_HEIGHT + 2));
-    lbCtrlVideoFormat = statusLabel(gbStatus, "Input Format:", "None", 22 + 3 * (ROW_HEIGHT + 2));
+    gbStatus = group(this, tr(" KRT2910 Status "), 16, 280, 193, 137);
+    lbCtrlRstHold = statusLabel(gbStatus, tr("Device Status: "), tr("Ready"), 22);
+    lbCtrlNvStatus = statusLabel(gbStatus, tr("NV Memory Status:"), tr("Ready"), 22 + ROW_HEIGHT + 2);
+    lbCtrlLos = statusLabel(gbStatus, tr("Loss of Sync:"), tr("No"), 22 + 2 * (ROW_HEIGHT + 2));
+    lbCtrlVideoFormat = statusLabel(gbStatus, tr("Input Format:"), tr("None"), 22 + 3 * (ROW_HEIGHT + 2));
 
-    gbDisplayMemoryUpload = group(this, " Upload Display Memory to the KRT2910 ", 224, 280, 337, 65);
+    gbDisplayMemoryUpload = group(this, tr(" Upload Display Memory to the KRT2910 "), 224, 280, 337, 65);
     edCtrlCmFile = new QLineEdit("defaultDM.kdm", gbDisplayMemoryUpload);
     edCtrlCmFile->setGeometry(12, 26, 198, COMBO_HEIGHT);
     btCtrlOpenCmFile = button(gbDisplayMemoryUpload, "...", 214, 24, 28);
-    btCtrlCmUpload = button(gbDisplayMemoryUpload, "Upload ", 250, 24, 75);
+    btCtrlCmUpload = button(gbDisplayMemoryUpload, tr("Upload "), 250, 24, 75);
 
-    gbCharacterMemoryUpload = group(this, " Upload Character Memory to the KRT2910 ", 224, 352, 336, 65);
+    gbCharacterMemoryUpload = group(this, tr(" Upload Character Memory to the KRT2910 "), 224, 352, 336, 65);
     edCtrlFmFile = new QLineEdit("defaultCM.kcm", gbCharacterMemoryUpload);
     edCtrlFmFile->setGeometry(12, 26, 198, COMBO_HEIGHT);
     btCtrlOpenFmFile = button(gbCharacterMemoryUpload, "...", 214, 24, 28);
-    btCtrlFmUpload = button(gbCharacterMemoryUpload, "Upload ", 250, 24, 75);
+    btCtrlFmUpload = button(gbCharacterMemoryUpload, tr("Upload "), 250, 24, 75);
 
     imMakerLogo = new ui::ImageControl(MAKER_LOGO_WIDTH, MAKER_LOGO_HEIGHT, this);
     imMakerLogo->move(348, 424);
@@ -141,7 +142,7 @@ void ControlsTab::createControls()
     tiPollStatusReg = new QTimer(this);
     tiPollStatusReg->setInterval(1000);
     liveScreen = new LiveScreenSender(connection, this);
-    menuOptionsPollStatusReg = new QAction("&Poll Status Register", this);
+    menuOptionsPollStatusReg = new QAction(tr("&Poll Status Register"), this);
     menuOptionsPollStatusReg->setCheckable(true);
     menuOptionsPollStatusReg->setChecked(true);
 

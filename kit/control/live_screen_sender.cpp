@@ -112,7 +112,7 @@ void LiveScreenSender::step()
     case Phase::Block: {
         const std::size_t count = std::min(pieceBytes, block.bytes.size() - written);
         if (connection.writeBytes(block.bytes.data() + written, count) != static_cast<long>(count)) {
-            failureReason = QStringLiteral("the screen could not be written to the port");
+            failureReason = tr("the screen could not be written to the port");
             finish(false);
             return;
         }
@@ -124,7 +124,7 @@ void LiveScreenSender::step()
     }
     case Phase::Reply:
         if (!krt::ReadReply(connection)) {
-            failureReason = QStringLiteral("the kit did not acknowledge the screen");
+            failureReason = tr("the kit did not acknowledge the screen");
             finish(false);
             return;
         }
@@ -138,7 +138,7 @@ void LiveScreenSender::step()
         }
         if (!krt::WriteRegister(connection, registerWrites[registersWritten].first,
                                 registerWrites[registersWritten].second)) {
-            failureReason = QStringLiteral("the kit did not acknowledge a display memory register");
+            failureReason = tr("the kit did not acknowledge a display memory register");
             finish(false);
             return;
         }

@@ -1,5 +1,7 @@
 #include "control/position_offsets.h"
 
+#include <QCoreApplication>
+
 namespace kit {
 
 namespace {
@@ -33,7 +35,7 @@ int VerticalOffset(std::uint8_t registerValue)
 
 QString OffsetText(int offset)
 {
-    return QString("%1 pixels").arg(offset);
+    return QCoreApplication::translate("kit::Controls", "%1 pixels").arg(offset);
 }
 
 std::optional<std::uint8_t> HorizontalOffsetUp(int storedOffset)

@@ -2,6 +2,8 @@
 
 #include "chip/chip_registers.h"
 
+#include <QCoreApplication>
+
 namespace kit {
 
 namespace {
@@ -14,9 +16,9 @@ QString inputFormat(std::uint8_t status)
     case krt::STAT_INPUT_PAL:
         return "PAL";
     case 0:
-        return "None";
+        return QCoreApplication::translate("kit::Controls", "None");
     default:
-        return "ERROR";
+        return QCoreApplication::translate("kit::Controls", "ERROR");
     }
 }
 
@@ -25,16 +27,19 @@ QString inputFormat(std::uint8_t status)
 StatusTexts DecodeStatus(std::uint8_t status)
 {
     return {
-        status & krt::STAT_RESETTING ? "Resetting" : "Ready",
-        status & krt::STAT_NV_BUSY ? "Busy" : "Ready",
-        status & krt::STAT_LOSS_OF_SYNC ? "Yes" : "No",
+        status & krt::STAT_RESETTING ? QCoreApplication::translate("kit::Controls", "Resetting")
+                                     : QCoreApplication::translate("kit::Controls", "Ready"),
+        status & krt::STAT_NV_BUSY ? QCoreApplication::translate("kit::Controls", "Busy")
+                                   : QCoreApplication::translate("kit::Controls", "Ready"),
+        status & krt::STAT_LOSS_OF_SYNC ? QCoreApplication::translate("kit::Controls", "Yes")
+                                        : QCoreApplication::translate("kit::Controls", "No"),
         inputFormat(status),
     };
 }
 
 StatusTexts UnknownStatus()
 {
-    const QString unknown = QStringLiteral("Unknown");
+    const QString unknown = QCoreApplication::translate("kit::Controls", "Unknown");
     return {unknown, unknown, unknown, unknown};
 }
 

@@ -3,6 +3,7 @@
 #include "files/whole_file.h"
 
 #include <cstring>
+#include <QCoreApplication>
 
 namespace kit {
 
@@ -22,7 +23,7 @@ QString SystemReason(const FileFailure& failure)
 {
     switch (failure.fault) {
     case FileFault::NotRegular:
-        return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("kit::Files", "not a regular file");
     case FileFault::CannotOpen:
     case FileFault::CannotRead:
     case FileFault::CannotSave:

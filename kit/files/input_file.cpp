@@ -1,6 +1,7 @@
 #include "files/input_file.h"
 
 #include <cstring>
+#include <QCoreApplication>
 
 namespace kit {
 
@@ -20,7 +21,7 @@ bool OpenRegularFile(QFile& file, const QString& fileName, QString& reason)
     case FileOpening::Opened:
         return true;
     case FileOpening::NotRegular:
-        reason = QStringLiteral("not a regular file");
+        reason = QCoreApplication::translate("kit::Files", "not a regular file");
         return false;
     case FileOpening::Failed:
         break;

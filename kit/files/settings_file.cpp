@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <QCoreApplication>
 
 namespace kit {
 
@@ -40,7 +41,7 @@ bool SettingsFile::read(const QString& fileName, QString& reason)
         return false;
     }
     if (bytes.size() > MaxSettingsFileSize) {
-        reason = QStringLiteral("larger than a settings file can be");
+        reason = QCoreApplication::translate("kit::Files", "larger than a settings file can be");
         return false;
     }
     lines = IniLines(settingsRules, bytes);
@@ -66,7 +67,7 @@ bool SettingsFile::readForChange(const QString& fileName, QString& reason)
 {
     const QString folder = QFileInfo(fileName).absolutePath();
     if (!QDir().mkpath(folder)) {
-        reason = QStringLiteral("The folder %1 cannot be made").arg(folder);
+        reason = QCoreApplication::translate("kit::Files", "The folder %1 cannot be made").arg(folder);
         return false;
     }
     return read(fileName, reason);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <QCoreApplication>
 
 namespace kit {
 
@@ -39,7 +40,8 @@ SaveResult Failed(int error)
 
 SaveResult NotRegular(const struct stat& status)
 {
-    return S_ISDIR(status.st_mode) ? Failed(EISDIR) : SaveResult{false, QStringLiteral("Not a regular file")};
+    return S_ISDIR(status.st_mode) ? Failed(EISDIR)
+                                   : SaveResult{false, QCoreApplication::translate("kit::Files", "Not a regular file")};
 }
 
 // 0 when every byte is written, otherwise errno's value.

@@ -7,11 +7,6 @@
 
 namespace kit {
 
-QString InstalledDataFolder()
-{
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" + KRT2910_DATA_FROM_PROGRAM);
-}
-
 QString DefaultFilePath(const QString& name, const QStringList& folders)
 {
     if (NameExists(name))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "installed_data.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,9 +11,7 @@ namespace kit {
 inline const char* const DefaultFontFileName = "defaultCM.kcm";
 inline const char* const DefaultScreenFileName = "defaultDM.kdm";
 
-// The data folder of an installed program: share/krt2910 of the installation the running
-// program belongs to, found from the program's own folder so that a moved installation works.
-QString InstalledDataFolder();
+using ui::InstalledDataFolder;
 
 // Where a default file (defaultCM.kcm, defaultDM.kdm) is opened from: the bare name when the
 // working folder holds it, otherwise its path in the first of the folders that holds it,

@@ -1,52 +1,61 @@
 #include "link_messages.h"
 
+#include <QCoreApplication>
+
 namespace krt {
 
 namespace {
-const char* const makeCertain = "\n\nMake certain:\n"
-                                "     1. The EVKit is connected to Serial Port\n"
-                                "     2. The EVkit is powered (LED should be on)\n";
+const char* const makeCertain = QT_TRANSLATE_NOOP("krt::Link", "\n\nMake certain:\n"
+                                                               "     1. The EVKit is connected to Serial Port\n"
+                                                               "     2. The EVkit is powered (LED should be on)\n");
 }  // namespace
 
 QString NoPortsMessage()
 {
-    return "No serial ports found.";
+    return QCoreApplication::translate("krt::Link", "No serial ports found.");
 }
 
 QString KitNotFoundMessage()
 {
-    return QString("The Torva KRT2910EVKit could not be found.") + makeCertain +
-           "     3. Another application is not using the serial port\n"
-           "     4. The EVKit is not running in Demo Mode.\n\n\n"
-           "NOTE: If you are using a USB to Serial Adapter, you may need to enter the serial "
-           "port (see /dev/serial/by-id and dmesg) manually by typing it in the combo box.";
+    return QCoreApplication::translate("krt::Link", "The Torva KRT2910EVKit could not be found.") +
+           QCoreApplication::translate("krt::Link", makeCertain) +
+           QCoreApplication::translate(
+               "krt::Link", "     3. Another application is not using the serial port\n"
+                            "     4. The EVKit is not running in Demo Mode.\n\n\n"
+                            "NOTE: If you are using a USB to Serial Adapter, you may need to enter the serial "
+                            "port (see /dev/serial/by-id and dmesg) manually by typing it in the combo box.");
 }
 
 QString KitNotFoundOnPortMessage(const QString& portName)
 {
-    return QString("The Torva KRT2910EVKit could not be found on port %1.").arg(portName) + makeCertain +
-           "     3. Another application is not using the serial port\n"
-           "     4. The EVKit is not running in Demo Mode.";
+    return QCoreApplication::translate("krt::Link", "The Torva KRT2910EVKit could not be found on port %1.")
+               .arg(portName) +
+           QCoreApplication::translate("krt::Link", makeCertain) +
+           QCoreApplication::translate("krt::Link", "     3. Another application is not using the serial port\n"
+                                                    "     4. The EVKit is not running in Demo Mode.");
 }
 
 QString CannotOpenPortMessage(const QString& portName, const QString& reason, bool mayBeInUse)
 {
-    QString message = QString("Could not open port %1.").arg(portName);
+    QString message = QCoreApplication::translate("krt::Link", "Could not open port %1.").arg(portName);
     if (!reason.isEmpty())
         message += "\n\n" + reason;
     if (mayBeInUse || reason.isEmpty())
-        message += "\n\nMake certain:\n     1. Another application is not using the serial port";
+        message += QCoreApplication::translate(
+            "krt::Link", "\n\nMake certain:\n     1. Another application is not using the serial port");
     return message;
 }
 
 QString KitChecklist()
 {
-    return QString(makeCertain) + "     3. The EVKit is not running in Demo Mode.";
+    return QCoreApplication::translate("krt::Link", makeCertain) +
+           QCoreApplication::translate("krt::Link", "     3. The EVKit is not running in Demo Mode.");
 }
 
 QString ChipAccessMessage(const QString& firstLine)
 {
-    return firstLine + KitChecklist() + "\n\nPolling of status register has been canceled.";
+    return firstLine + KitChecklist() +
+           QCoreApplication::translate("krt::Link", "\n\nPolling of status register has been canceled.");
 }
 
 }  // namespace krt

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <QCoreApplication>
 
 namespace krt {
 
@@ -26,7 +27,7 @@ QString processText(long pid)
     const QByteArray program =
         readSmallFile(QByteArray("/proc/" + QByteArray::number(static_cast<qlonglong>(pid)) + "/comm").constData())
             .trimmed();
-    const QString process = QString("process %1").arg(pid);
+    const QString process = QCoreApplication::translate("krt::Link", "process %1").arg(pid);
     return program.isEmpty() ? process : QString("%1 (%2)").arg(QString::fromLocal8Bit(program), process);
 }
 
@@ -35,9 +36,10 @@ QString busyReason(const QString& devicePath)
     struct stat device {};
     if (stat(devicePath.toLocal8Bit().constData(), &device) == 0) {
         if (const auto holder = LockHolder(readSmallFile("/proc/locks"), device.st_dev, device.st_ino))
-            return QString("The port is in use by another program: %1.").arg(processText(*holder));
+            return QCoreApplication::translate("krt::Link", "The port is in use by another program: %1.")
+                .arg(processText(*holder));
     }
-    return "The port is in use by another program.";
+    return QCoreApplication::translate("krt::Link", "The port is in use by another program.");
 }
 
 // The name of the group the port belongs to; empty when it cannot be told.
@@ -55,10 +57,13 @@ QString portGroup(const QString& devicePath)
 QString PermissionAdvice(const QString& group)
 {
     if (group.isEmpty())
-        return "Permission denied.";
+        return QCoreApplication::translate("krt::Link", "Permission denied.");
     if (group == "root")
-        return "Permission denied: the port belongs to the root group; ask the administrator for access.";
-    return QString("Permission denied: add yourself to the %1 group (sudo usermod -aG %1 $USER), then log in again.")
+        return QCoreApplication::translate(
+            "krt::Link", "Permission denied: the port belongs to the root group; ask the administrator for access.");
+    return QCoreApplication::translate(
+               "krt::Link",
+               "Permission denied: add yourself to the %1 group (sudo usermod -aG %1 $USER), then log in again.")
         .arg(group);
 }
 
@@ -71,12 +76,13 @@ QString OpenFailureReason(int error, const QString& devicePath)
     case ENOENT:
     case ENODEV:
     case ENXIO:
-        return "No such device: see /dev/serial/by-id and dmesg for the names of the ports present.";
+        return QCoreApplication::translate(
+            "krt::Link", "No such device: see /dev/serial/by-id and dmesg for the names of the ports present.");
     case EBUSY:
     case EWOULDBLOCK:
         return busyReason(devicePath);
     case ENOTTY:
-        return "Not a terminal: this is not a serial port.";
+        return QCoreApplication::translate("krt::Link", "Not a terminal: this is not a serial port.");
     default:
         return QString::fromLocal8Bit(std::strerror(error)) + ".";
     }

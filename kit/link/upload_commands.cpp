@@ -4,6 +4,8 @@
 #include "register_map.h"
 #include "register_transactions.h"
 
+#include <QCoreApplication>
+
 namespace krt {
 
 namespace {
@@ -69,12 +71,12 @@ bool RunGlyphUpload(PortConnection& connection, const kit::CharacterMemoryImage&
 
 QString DisplayUploadFailureLine()
 {
-    return "Error Writing to Display Memory.";
+    return QCoreApplication::translate("krt::Link", "Error Writing to Display Memory.");
 }
 
 QString CharacterUploadFailureLine()
 {
-    return "Error Writing to Character Memory.";
+    return QCoreApplication::translate("krt::Link", "Error Writing to Character Memory.");
 }
 
 }  // namespace krt

@@ -4,6 +4,8 @@
 #include "messages/error_box.h"
 #include "messages/file_reasons.h"
 
+#include <QCoreApplication>
+
 namespace kit {
 
 namespace {
@@ -11,10 +13,13 @@ namespace {
 QString formatMessage(const FileFailure& failure)
 {
     const bool font = failure.kind == FileKind::CharacterMemory;
-    const QString problem = failure.fault == FileFault::VideoFormat ? QStringLiteral("Video Format problem")
-                                                                    : QStringLiteral("Format problem");
-    const QString kind = font ? QStringLiteral("Character Memory") : QStringLiteral("Display Memory");
-    return QStringLiteral("Error - %1 in %2 file.\nMake certain \"%3\" is a %2 file for the KRT2910.")
+    const QString problem = failure.fault == FileFault::VideoFormat
+                                ? QCoreApplication::translate("kit::Files", "Video Format problem")
+                                : QCoreApplication::translate("kit::Files", "Format problem");
+    const QString kind = font ? QCoreApplication::translate("kit::Files", "Character Memory")
+                              : QCoreApplication::translate("kit::Files", "Display Memory");
+    return QCoreApplication::translate("kit::Files",
+                                       "Error - %1 in %2 file.\nMake certain \"%3\" is a %2 file for the KRT2910.")
         .arg(problem, kind, failure.fileName);
 }
 
@@ -23,7 +28,7 @@ QString unopenedMessage(const QString& message, const FileFailure& failure)
 {
     if (failure.fault != FileFault::NotRegular)
         return message;
-    return message + QStringLiteral("\n%1 is not a regular file.").arg(failure.fileName);
+    return message + QCoreApplication::translate("kit::Files", "\n%1 is not a regular file.").arg(failure.fileName);
 }
 
 QString failureMessage(const FileFailure& failure, const QString& unopenedScreen)
@@ -34,7 +39,8 @@ QString failureMessage(const FileFailure& failure, const QString& unopenedScreen
     case FileFault::NotRegular:
     case FileFault::CannotRead:
         return unopenedMessage(
-            (font ? QStringLiteral("Error - Can't open font data file: %1") : unopenedScreen).arg(failure.fileName),
+            (font ? QCoreApplication::translate("kit::Files", "Error - Can't open font data file: %1") : unopenedScreen)
+                .arg(failure.fileName),
             failure);
     case FileFault::TooLarge:
     case FileFault::Format:
@@ -51,8 +57,9 @@ QString failureMessage(const FileFailure& failure, const QString& unopenedScreen
     case FileFault::CannotSave:
         break;
     }
-    const QString message = font ? QStringLiteral("Error - Can't save to font data file: %1")
-                                 : QStringLiteral("Error - Can't save to Display Memory data file: %1");
+    const QString message =
+        font ? QCoreApplication::translate("kit::Files", "Error - Can't save to font data file: %1")
+             : QCoreApplication::translate("kit::Files", "Error - Can't save to Display Memory data file: %1");
     return FailedSaveMessage(message.arg(failure.fileName), {false, failure.reason});
 }
 
@@ -60,25 +67,30 @@ QString failureMessage(const FileFailure& failure, const QString& unopenedScreen
 
 QString FileFailureMessage(const FileFailure& failure)
 {
-    return failureMessage(failure, QStringLiteral("Error - Can't open Display Memory file: %1"));
+    return failureMessage(failure,
+                          QCoreApplication::translate("kit::Files", "Error - Can't open Display Memory file: %1"));
 }
 
 QString UploadFileFailureMessage(const FileFailure& failure)
 {
-    return failureMessage(failure, QStringLiteral("Error - Can't open Display memory file: %1"));
+    return failureMessage(failure,
+                          QCoreApplication::translate("kit::Files", "Error - Can't open Display memory file: %1"));
 }
 
 QString ReplacedFontMessage(const QString& fileName, const FileFailure& failure, const QString& replacement)
 {
-    return unopenedMessage(QStringLiteral("Character Memory file at %1 could not be found.\n%2 will be used instead.")
-                               .arg(fileName, replacement),
-                           failure);
+    return unopenedMessage(
+        QCoreApplication::translate("kit::Files",
+                                    "Character Memory file at %1 could not be found.\n%2 will be used instead.")
+            .arg(fileName, replacement),
+        failure);
 }
 
 QString ReplacementFontFailureMessage(const FileFailure& failure)
 {
-    return unopenedMessage(QStringLiteral("Error - Can't open Character Memory file: %1").arg(failure.fileName),
-                           failure);
+    return unopenedMessage(
+        QCoreApplication::translate("kit::Files", "Error - Can't open Character Memory file: %1").arg(failure.fileName),
+        failure);
 }
 
 QString ImportFailureMessage(const FileFailure& failure)
@@ -93,8 +105,9 @@ QString ImportFailureMessage(const FileFailure& failure)
 
 QString ScreenFontFailureMessage()
 {
-    return QStringLiteral("Error initializing Display Memory Builder.\n"
-                          "Make certain %1 and %2 appear in the same directory as the EV Kit executable.")
+    return QCoreApplication::translate("kit::Files",
+                                       "Error initializing Display Memory Builder.\n"
+                                       "Make certain %1 and %2 appear in the same directory as the EV Kit executable.")
         .arg(DefaultScreenFileName, DefaultFontFileName);
 }
 

@@ -64,7 +64,7 @@ constexpr int InitialScale = 2;
 
 ChipPreviewWindow::ChipPreviewWindow() : QWidget(nullptr, Qt::Window)
 {
-    setWindowTitle("Chip Preview");
+    setWindowTitle(tr("Chip Preview"));
     // The main window ends the program; closing the preview only hides it.
     setAttribute(Qt::WA_QuitOnClose, false);
     cbScale = new QComboBox(this);
@@ -82,15 +82,15 @@ ChipPreviewWindow::ChipPreviewWindow() : QWidget(nullptr, Qt::Window)
     tiBlink->setSingleShot(true);
     tiBlink->setTimerType(Qt::PreciseTimer);
 
-    btBackground = new QPushButton("Background", this);
+    btBackground = new QPushButton(tr("Background"), this);
     auto* backgroundMenu = new QMenu(btBackground);
-    menuBackgroundFlat = backgroundMenu->addAction("Flat Colour");
-    menuBackgroundBars = backgroundMenu->addAction("Colour Bars");
-    menuBackgroundPicture = backgroundMenu->addAction("Picture...");
+    menuBackgroundFlat = backgroundMenu->addAction(tr("Flat Colour"));
+    menuBackgroundBars = backgroundMenu->addAction(tr("Colour Bars"));
+    menuBackgroundPicture = backgroundMenu->addAction(tr("Picture..."));
     btBackground->setMenu(backgroundMenu);
 
     auto* scaleRow = new QHBoxLayout;
-    auto* scaleLabel = new QLabel("&Scale:", this);
+    auto* scaleLabel = new QLabel(tr("&Scale:"), this);
     scaleLabel->setBuddy(cbScale);
     scaleRow->addWidget(scaleLabel);
     scaleRow->addWidget(cbScale);
@@ -223,7 +223,7 @@ void ChipPreviewWindow::startBlinkTimer()
 void ChipPreviewWindow::menuBackgroundPictureClick()
 {
     const auto chosen =
-        ui::dialogs().openFileName("Open", "Pictures (*.png *.jpg *.jpeg);;All Files (*)", backgroundFile);
+        ui::dialogs().openFileName(tr("Open"), tr("Pictures (*.png *.jpg *.jpeg);;All Files (*)"), backgroundFile);
     if (!chosen)
         return;
     picture::Background read;

@@ -3,6 +3,8 @@
 #include "chip_picture.h"
 #include "register_fields.h"
 
+#include <QCoreApplication>
+
 namespace kit {
 
 namespace {
@@ -10,9 +12,11 @@ namespace {
 QString Source(const ControlSettings& settings)
 {
     if (settings.video0.videoStandard != -1)
-        return "The settings of the Controls tab.";
-    return "No kit has been read: the screen in its own standard with the OSD on, the other settings as the "
-           "chip has them at power-on.";
+        return QCoreApplication::translate("kit::Preview", "The settings of the Controls tab.");
+    return QCoreApplication::translate(
+        "kit::Preview",
+        "No kit has been read: the screen in its own standard with the OSD on, the other settings as the "
+        "chip has them at power-on.");
 }
 
 QString StandardName(VideoStandard standard)
@@ -23,13 +27,17 @@ QString StandardName(VideoStandard standard)
 QString Shown(const picture::ChipRegisters& registers, VideoStandard screenStandard)
 {
     if (!picture::OsdEnabled(registers))
-        return "The OSD is off (Enable OSD Display is not checked): the picture is the video alone.";
+        return QCoreApplication::translate(
+            "kit::Preview", "The OSD is off (Enable OSD Display is not checked): the picture is the video alone.");
     const VideoStandard standard = picture::StandardOf(registers);
     const int rows = picture::ScreenRows(standard);
-    QString shown = QString("%1: %2 rows of the screen over the video").arg(StandardName(standard)).arg(rows);
+    QString shown = QCoreApplication::translate("kit::Preview", "%1: %2 rows of the screen over the video")
+                        .arg(StandardName(standard))
+                        .arg(rows);
     const int screenRows = picture::ScreenRows(screenStandard);
     if (screenRows > rows)
-        shown += QString("; rows %1 to %2 are not shown").arg(rows).arg(screenRows - 1);
+        shown +=
+            QCoreApplication::translate("kit::Preview", "; rows %1 to %2 are not shown").arg(rows).arg(screenRows - 1);
     return shown + ".";
 }
 

@@ -22,6 +22,7 @@
 #include "shell/settings.h"
 #include "shell/shell_texts.h"
 #include "terminal_text.h"
+#include "translations.h"
 #include "window_system_start.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
                       std::strcmp(argv[1], "--version") == 0)) {
         QCoreApplication information(argc, argv);
+        ui::LoadTranslations("KRT2910");
         return kit::ProgramCommandLine().parse(QCoreApplication::arguments()).value_or(0);
     }
     kit::FailWritesPastTheFileSizeLimit();
@@ -62,9 +64,12 @@ int main(int argc, char** argv)
         ui::WindowSystemStart start("KRT2910");
         application.emplace(argc, argv);
     }
+    ui::LoadTranslations("KRT2910");
     const kit::ProgramArguments arguments = kit::ParseProgramArguments(kit::ArgumentNames(argc, argv).mid(1));
     if (!arguments.error.isEmpty()) {
-        std::fprintf(stderr, "KRT2910: %s\nTry 'KRT2910 --help'.\n", ui::TerminalText(arguments.error).constData());
+        std::fprintf(
+            stderr, "KRT2910: %s\n%s\n", ui::TerminalText(arguments.error).constData(),
+            qPrintable(QCoreApplication::translate("ui::ProgramCommandLine", "Try '%1 --help'.").arg("KRT2910")));
         return 2;
     }
     QApplication::setApplicationName(kit::ApplicationTitle);

@@ -77,7 +77,7 @@ void TForm1::createControlsPage(krt::PortConnection& connection, krt::UploadProg
     layout->setContentsMargins(BORDER_WIDTH, BORDER_WIDTH, BORDER_WIDTH, BORDER_WIDTH);
     pgTabs = new ui::PageControl(frame);
     tbControls = new ControlsTab(connection, progress);
-    pgTabs->addTab(tbControls, "    Controls    ");
+    pgTabs->addTab(tbControls, tr("    Controls    "));
     layout->addWidget(pgTabs);
     setCentralWidget(frame);
     this->layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -96,14 +96,14 @@ void TForm1::createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmT
                                  menuKCMFlipHorizontal, menuKCMCopy, menuKCMPaste, menuKCMClearAllData,
                                  menuKCMImportSheet, menuKCMImportTrueType, menuKCMExportSheet, menuKCMUploadSelected},
                                 frmTimedDialog);
-    pgTabs->addTab(tbCharMem, "Display Memory File Builder");
-    pgTabs->addTab(tbFontMem, "Character Memory File Builder");
+    pgTabs->addTab(tbCharMem, tr("Display Memory File Builder"));
+    pgTabs->addTab(tbFontMem, tr("Character Memory File Builder"));
 }
 
 void TForm1::createDiagnostics(krt::PortConnection& connection)
 {
     tbRegisterAccess = new RegisterAccessTab(connection);
-    pgTabs->addTab(tbRegisterAccess, "Register Access");
+    pgTabs->addTab(tbRegisterAccess, tr("Register Access"));
     TestRegsForm =
         new TTestRegsForm(connection, *tbControls->tiPollStatusReg, *tbControls->menuOptionsPollStatusReg, *this);
 }

@@ -14,10 +14,10 @@ namespace kit {
 
 void TForm1::createEditMenu()
 {
-    menuEdit = menuBar()->addMenu("&Edit");
-    menuEditUndo = menuEdit->addAction("&Undo");
+    menuEdit = menuBar()->addMenu(tr("&Edit"));
+    menuEditUndo = menuEdit->addAction(tr("&Undo"));
     menuEditUndo->setShortcut(QKeySequence("Ctrl+Z"));
-    menuEditRedo = menuEdit->addAction("&Redo");
+    menuEditRedo = menuEdit->addAction(tr("&Redo"));
     menuEditRedo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
 }
 
@@ -40,11 +40,11 @@ void TForm1::updateEditMenu()
                              (page == FONT_BUILDER_PAGE && tbFontMem->CanRedo()));
     // The display builder names its steps of the keyboard: "Undo Typing".
     const bool display = page == DISPLAY_BUILDER_PAGE;
-    const auto named = [](const char* item, const QString& step) {
-        return step.isEmpty() ? item : item + (' ' + step);
+    const auto named = [](const QString& item, const QString& step) {
+        return step.isEmpty() ? item : item + ' ' + step;
     };
-    menuEditUndo->setText(named("&Undo", display ? tbCharMem->UndoName() : QString()));
-    menuEditRedo->setText(named("&Redo", display ? tbCharMem->RedoName() : QString()));
+    menuEditUndo->setText(named(tr("&Undo"), display ? tbCharMem->UndoName() : QString()));
+    menuEditRedo->setText(named(tr("&Redo"), display ? tbCharMem->RedoName() : QString()));
 }
 
 void TForm1::menuEditUndoClick()

@@ -29,14 +29,15 @@ void Remember(const QString& section, const QString& fileName)
     const SaveResult saved =
         SaveRecentFiles(settings, section, WithRecentFile(LoadRecentFiles(settings, section), file));
     if (!saved)
-        ShowWarningBox(FailedSaveMessage(QStringLiteral("The recent files cannot be kept in %1").arg(settings), saved));
+        ShowWarningBox(FailedSaveMessage(
+            QCoreApplication::translate("kit::TForm1", "The recent files cannot be kept in %1").arg(settings), saved));
 }
 
 }  // namespace
 
 void TForm1::createRecentFilesMenu()
 {
-    menuFileRecent = new QMenu("Recent &Files", this);
+    menuFileRecent = new QMenu(tr("Recent &Files"), this);
     menuFile->insertMenu(menuFileExit, menuFileRecent);
     menuFile->insertSeparator(menuFileExit);
     connect(menuFileRecent, &QMenu::aboutToShow, this, &TForm1::fillRecentFilesMenu);
@@ -64,7 +65,7 @@ void TForm1::fillRecentFilesMenu()
         menuFileRecent->addSeparator();
     addList(FontsSection, ProgramArguments::FileKind::Font);
     if (number == 0)
-        menuFileRecent->addAction("No files yet")->setEnabled(false);
+        menuFileRecent->addAction(tr("No files yet"))->setEnabled(false);
     menuFileRecent->setToolTipsVisible(true);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/shell_texts.h"
 
+#include <QCoreApplication>
+
 namespace kit {
 
 QString BuildDate()
@@ -14,25 +16,27 @@ QString BuildTime()
 
 QString AboutText(const ShellSettings& settings)
 {
-    return QString("KRT2910 Evaluation Kit\nVersion %1\n%2\n%3\n\nCompiled %4 %5")
+    return QCoreApplication::translate("kit::Shell", "KRT2910 Evaluation Kit\nVersion %1\n%2\n%3\n\nCompiled %4 %5")
         .arg(ProgramVersion, settings.makerLine1, settings.makerLine2, BuildDate(), BuildTime());
 }
 
 QString HelpText(const ShellSettings& settings)
 {
-    return QString("Please visit the Torva web page at %1\n"
-                   "for the most recent revision of the evaluation kit datasheet.")
+    return QCoreApplication::translate("kit::Shell", "Please visit the Torva web page at %1\n"
+                                                     "for the most recent revision of the evaluation kit datasheet.")
         .arg(settings.helpAddress);
 }
 
 QString FontNotSavedQuestion()
 {
-    return "The Character Memory Builder data has not been saved\nExit Anyway?";
+    return QCoreApplication::translate("kit::Shell",
+                                       "The Character Memory Builder data has not been saved\nExit Anyway?");
 }
 
 QString DisplayNotSavedQuestion()
 {
-    return "The Display Memory Builder data have not been saved\nExit Anyway?";
+    return QCoreApplication::translate("kit::Shell",
+                                       "The Display Memory Builder data have not been saved\nExit Anyway?");
 }
 
 }  // namespace kit

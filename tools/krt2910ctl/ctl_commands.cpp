@@ -13,12 +13,13 @@
 #include "upload_commands.h"
 
 #include <memory>
+#include <QCoreApplication>
 
 namespace ctl {
 
 namespace {
 
-const char* const NoAnswer = "the kit did not answer";
+const char* const NoAnswer = QT_TRANSLATE_NOOP("ctl::Report", "the kit did not answer");
 
 QString hexByte(std::uint8_t value)
 {
@@ -65,16 +66,21 @@ std::optional<Failure> FindKit(krt::PortConnection& connection, const QString& p
         case krt::Detection::CannotOpen:
             return portFailure(port, connection);
         case krt::Detection::NoKit:
-            return Failure{LinkFailure, port, NoAnswer, krt::KitNotFoundOnPortMessage(port), {}};
+            return Failure{LinkFailure,
+                           port,
+                           QCoreApplication::translate("ctl::Report", NoAnswer),
+                           krt::KitNotFoundOnPortMessage(port),
+                           {}};
         }
     }
     const QStringList ports = krt::ListPorts();
     if (ports.isEmpty())
-        return Failure{CannotOpen,
-                       "serial ports",
-                       "none found; name one with --port or in KRT2910_PORTS",
-                       krt::NoPortsMessage(),
-                       {}};
+        return Failure{
+            CannotOpen,
+            "serial ports",
+            QCoreApplication::translate("ctl::Report", "none found; name one with --port or in KRT2910_PORTS"),
+            krt::NoPortsMessage(),
+            {}};
     QStringList unopened;
     for (const QString& candidate : ports) {
         const krt::Detection detection = krt::DetectKit(connection, candidate);
@@ -84,12 +90,14 @@ std::optional<Failure> FindKit(krt::PortConnection& connection, const QString& p
             unopened << candidate + ": " + openFailureReason(connection);
     }
     if (unopened.size() < ports.size())
-        return Failure{LinkFailure,
-                       "serial ports",
-                       QString("the kit did not answer on any of %1").arg(ports.join(", ")),
-                       krt::KitNotFoundMessage(),
-                       {}};
-    return Failure{CannotOpen, "serial ports", "none could be opened", krt::KitNotFoundMessage(), unopened};
+        return Failure{
+            LinkFailure,
+            "serial ports",
+            QCoreApplication::translate("ctl::Report", "the kit did not answer on any of %1").arg(ports.join(", ")),
+            krt::KitNotFoundMessage(),
+            {}};
+    return Failure{CannotOpen, "serial ports", QCoreApplication::translate("ctl::Report", "none could be opened"),
+                   krt::KitNotFoundMessage(), unopened};
 }
 
 std::optional<Failure> ConnectKit(krt::PortConnection& connection, const QString& port)
@@ -105,16 +113,26 @@ std::optional<Failure> ReadKitRegister(krt::PortConnection& connection, std::uin
 {
     if (krt::ReadRegister(connection, address, value))
         return std::nullopt;
-    const QString firstLine = QString("Error Reading from Register %1.").arg(hexByte(address));
-    return Failure{LinkFailure, "read " + hexByte(address), NoAnswer, firstLine + krt::KitChecklist(), {}};
+    const QString firstLine =
+        QCoreApplication::translate("ctl::Report", "Error Reading from Register %1.").arg(hexByte(address));
+    return Failure{LinkFailure,
+                   "read " + hexByte(address),
+                   QCoreApplication::translate("ctl::Report", NoAnswer),
+                   firstLine + krt::KitChecklist(),
+                   {}};
 }
 
 std::optional<Failure> WriteKitRegister(krt::PortConnection& connection, std::uint8_t address, std::uint8_t value)
 {
     if (krt::WriteRegister(connection, address, value))
         return std::nullopt;
-    const QString firstLine = QString("Error Writing to Register %1.").arg(hexByte(address));
-    return Failure{LinkFailure, "write " + hexByte(address), NoAnswer, firstLine + krt::KitChecklist(), {}};
+    const QString firstLine =
+        QCoreApplication::translate("ctl::Report", "Error Writing to Register %1.").arg(hexByte(address));
+    return Failure{LinkFailure,
+                   "write " + hexByte(address),
+                   QCoreApplication::translate("ctl::Report", NoAnswer),
+                   firstLine + krt::KitChecklist(),
+                   {}};
 }
 
 std::optional<Failure> ReadDisplayFile(const QString& file, DisplayCells& cells)

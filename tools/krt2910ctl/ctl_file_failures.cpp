@@ -4,6 +4,8 @@
 #include "messages/file_messages.h"
 #include "messages/file_reasons.h"
 
+#include <QCoreApplication>
+
 namespace ctl {
 
 Failure FileFailureOf(const kit::FileFailure& failure)

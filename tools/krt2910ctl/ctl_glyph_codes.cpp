@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <bitset>
+#include <QCoreApplication>
 
 namespace ctl {
 
@@ -28,11 +29,13 @@ std::optional<krt::GlyphSelection> ParseGlyphCodes(const QString& text, QString&
         const auto low = codeOf(ends.front());
         const auto high = ends.size() == 2 ? codeOf(ends.back()) : low;
         if (ends.size() > 2 || !low || !high) {
-            problem = QString("'%1' is not a code from 0 to 255 or a range LOW-HIGH of them").arg(item);
+            problem = QCoreApplication::translate("ctl::Report",
+                                                  "'%1' is not a code from 0 to 255 or a range LOW-HIGH of them")
+                          .arg(item);
             return std::nullopt;
         }
         if (*low > *high) {
-            problem = QString("'%1' runs downwards; write it LOW-HIGH").arg(item);
+            problem = QCoreApplication::translate("ctl::Report", "'%1' runs downwards; write it LOW-HIGH").arg(item);
             return std::nullopt;
         }
         for (int code = *low; code <= *high; ++code)

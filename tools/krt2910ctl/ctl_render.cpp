@@ -7,6 +7,8 @@
 #include "picture_scale.h"
 #include "screen_files.h"
 
+#include <QCoreApplication>
+
 namespace ctl {
 
 std::optional<Failure> DrawScreen(const QString& screenFile, const QString& fontFile, const QString& background,
@@ -31,7 +33,8 @@ int RunRender(const Request& request)
         return Fail(request, *failed);
     const kit::SaveResult saved = picture::WritePicture(image, request.out);
     if (!saved)
-        return Fail(request, CannotOpen, request.out, "cannot be written (" + saved.reason + ")");
+        return Fail(request, CannotOpen, request.out,
+                    QCoreApplication::translate("ctl::Report", "cannot be written (%1)").arg(saved.reason));
     return Success;
 }
 

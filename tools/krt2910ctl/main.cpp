@@ -6,6 +6,7 @@
 #include "files/whole_file.h"
 #include "qt_messages.h"
 #include "terminal_text.h"
+#include "translations.h"
 
 #include <QGuiApplication>
 
@@ -32,8 +33,11 @@ int main(int argc, char** argv)
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    ui::LoadTranslations("krt2910ctl");
     if (!parsed.request) {
-        std::fprintf(stderr, "krt2910ctl: %s\nTry 'krt2910ctl --help'.\n", ui::TerminalText(parsed.error).constData());
+        std::fprintf(
+            stderr, "krt2910ctl: %s\n%s\n", ui::TerminalText(parsed.error).constData(),
+            qPrintable(QCoreApplication::translate("ui::ProgramCommandLine", "Try '%1 --help'.").arg("krt2910ctl")));
         return ctl::UsageError;
     }
     if (request->help) {

@@ -2,6 +2,8 @@
 
 #include "terminal_text.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace ui {
@@ -30,15 +32,16 @@ std::optional<int> ProgramCommandLine::parse(const QStringList& arguments)
 
 int ProgramCommandLine::fail(const QString& what) const
 {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", qPrintable(program), TerminalText(what).constData(),
-                 qPrintable(program));
+    std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(program), TerminalText(what).constData(),
+                 qPrintable(QCoreApplication::translate("ui::ProgramCommandLine", "Try '%1 --help'.").arg(program)));
     return 2;
 }
 
 QString ProgramCommandLine::helpText() const
 {
     QString help = parser.helpText();
-    const QString usage = QStringLiteral("Usage: ");
+    // Qt's own words, translated with Qt.
+    const QString usage = QCoreApplication::translate("QCommandLineParser", "Usage: %1").arg(QString());
     if (help.startsWith(usage)) {
         const int end = help.indexOf(' ', usage.size());
         help.replace(usage.size(), end - usage.size(), program);

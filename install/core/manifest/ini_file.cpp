@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <QCoreApplication>
 
 namespace install {
 
@@ -35,7 +36,7 @@ void IniFile::readFile()
     case ui::FileOpening::Opened:
         break;
     case ui::FileOpening::NotRegular:
-        problem = QStringLiteral("not a regular file");
+        problem = QCoreApplication::translate("install::Manifest", "not a regular file");
         return;
     case ui::FileOpening::Failed:
         if (error != ENOENT)
@@ -44,7 +45,7 @@ void IniFile::readFile()
     }
     const QByteArray bytes = file.read(maxFileSize + 1);
     if (bytes.size() > maxFileSize) {
-        problem = QStringLiteral("larger than %1 bytes").arg(maxFileSize);
+        problem = QCoreApplication::translate("install::Manifest", "larger than %1 bytes").arg(maxFileSize);
         return;
     }
     if (file.error() != QFileDevice::NoError) {

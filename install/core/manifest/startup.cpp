@@ -3,6 +3,8 @@
 #include "file_lookup.h"
 #include "manifest.h"
 
+#include <QCoreApplication>
+
 namespace install {
 
 QString commandLineText(const QStringList& arguments)
@@ -33,10 +35,15 @@ StartupMode startupMode(QString commandLine, const QString& sourceFolder)
 
 QString manifestNotFoundMessage(const QString& manifestPath, const QString& readProblem)
 {
-    const QString why = !readProblem.isEmpty() ? QStringLiteral("%1 cannot be read: %2.").arg(manifestPath, readProblem)
-                        : isFile(manifestPath) ? QStringLiteral("%1 has no [Main] Path or Group.").arg(manifestPath)
-                                               : QStringLiteral("%1 was not found.").arg(manifestPath);
-    return QStringLiteral("Error: Torva EV Kit installer can't find UNINST.INI file.\n") + why;
+    const QString why =
+        !readProblem.isEmpty()
+            ? QCoreApplication::translate("install::Manifest", "%1 cannot be read: %2.").arg(manifestPath, readProblem)
+        : isFile(manifestPath)
+            ? QCoreApplication::translate("install::Manifest", "%1 has no [Main] Path or Group.").arg(manifestPath)
+            : QCoreApplication::translate("install::Manifest", "%1 was not found.").arg(manifestPath);
+    return QCoreApplication::translate("install::Manifest",
+                                       "Error: Torva EV Kit installer can't find UNINST.INI file.\n") +
+           why;
 }
 
 }  // namespace install

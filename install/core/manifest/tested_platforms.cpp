@@ -2,6 +2,8 @@
 
 #include "manifest.h"
 
+#include <QCoreApplication>
+
 namespace install {
 
 TestedPlatforms testedPlatforms(const QStringList& entryTexts, const QString& detectedName)
@@ -28,9 +30,10 @@ QString verdictMessage(PlatformVerdict verdict, const QString& detectedName)
 {
     switch (verdict) {
     case PlatformVerdict::NotListed:
-        return QStringLiteral("This software has not been tested on %1.").arg(detectedName);
+        return QCoreApplication::translate("install::Manifest", "This software has not been tested on %1.")
+            .arg(detectedName);
     case PlatformVerdict::Unsupported:
-        return QStringLiteral("This software does not support %1.").arg(detectedName);
+        return QCoreApplication::translate("install::Manifest", "This software does not support %1.").arg(detectedName);
     case PlatformVerdict::Supported:
         return {};
     }

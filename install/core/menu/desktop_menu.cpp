@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <utility>
+#include <QCoreApplication>
 
 namespace install {
 
@@ -49,10 +50,10 @@ QString fileId(const QString& name)
 std::optional<QString> unwritable(const QString& what, const QString& text)
 {
     if (ui::NameFromBytes(text.toUtf8()) != text)
-        return QStringLiteral("its %1 is not UTF-8").arg(what);
+        return QCoreApplication::translate("install::Menu", "its %1 is not UTF-8").arg(what);
     for (const QChar c : text) {
         if ((c.unicode() < 0x20 && c != '\t' && c != '\n' && c != '\r') || c.unicode() == 0x7F)
-            return QStringLiteral("its %1 holds a control character").arg(what);
+            return QCoreApplication::translate("install::Menu", "its %1 holds a control character").arg(what);
     }
     return std::nullopt;
 }
@@ -111,7 +112,7 @@ std::optional<QString> writeText(const QString& path, const QString& text)
 {
     const QString folder = QFileInfo(path).path();
     if (!folderUsable(folder))
-        return QStringLiteral("%1 cannot be used").arg(folder);
+        return QCoreApplication::translate("install::Menu", "%1 cannot be used").arg(folder);
     const kit::SaveResult saved = kit::SaveWholeFile(path, text.toUtf8(), kit::Durability::Synced);
     if (saved)
         return std::nullopt;

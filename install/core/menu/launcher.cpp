@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <QCoreApplication>
 
 namespace install {
 
@@ -129,7 +130,7 @@ bool launchWithFallback(const QString& command, const QString& caption)
     }
     ui::showMessage(
         ui::MessageType::Plain, caption,
-        QStringLiteral("%1\nError %2: %3")
+        QCoreApplication::translate("install::Menu", "%1\nError %2: %3")
             .arg(lastCommand, QString::number(result.error), QString::fromLocal8Bit(std::strerror(result.error))));
     return false;
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <utility>
+#include <QCoreApplication>
 
 namespace install {
 
@@ -40,7 +41,8 @@ void ProgramManager::carryOut(const DdeCommand& command)
         const auto problem = desktop_menu::writeGroup(first);
         currentGroup = problem ? QString() : first;
         if (problem)
-            leftOut << QStringLiteral("The Start Menu group \"%1\" was not made: %2").arg(first, *problem);
+            leftOut << QCoreApplication::translate("install::Menu", "The Start Menu group \"%1\" was not made: %2")
+                           .arg(first, *problem);
     } else if (name == QLatin1String("showgroup") && !first.isEmpty()) {
         if (QFileInfo::exists(desktop_menu::groupFile(first)))
             currentGroup = first;
@@ -63,14 +65,17 @@ void ProgramManager::addItem(const QStringList& arguments)
     if (item.isEmpty())
         item = QFileInfo(command.program).completeBaseName();
     if (currentGroup.isEmpty()) {
-        leftOut << QStringLiteral("The shortcut \"%1\" was not made: it has no Start Menu group").arg(item);
+        leftOut << QCoreApplication::translate("install::Menu",
+                                               "The shortcut \"%1\" was not made: it has no Start Menu group")
+                       .arg(item);
         return;
     }
     QString workingFolder = arguments.value(6);
     if (workingFolder.isEmpty() && command.program.contains('/'))
         workingFolder = QFileInfo(command.program).path();
     if (const auto problem = desktop_menu::writeItem(currentGroup, item, command, workingFolder))
-        leftOut << QStringLiteral("The shortcut \"%1\" was not made: %2").arg(item, *problem);
+        leftOut
+            << QCoreApplication::translate("install::Menu", "The shortcut \"%1\" was not made: %2").arg(item, *problem);
 }
 
 }  // namespace install

@@ -5,6 +5,8 @@
 #include "file_names.h"
 #include "manifest.h"
 
+#include <QCoreApplication>
+
 namespace install {
 
 namespace {
@@ -15,12 +17,13 @@ void checkSize(const IniFile& manifest, const QString& name, const QString& path
     const QString expected = manifest.readString(manifest::sizeSection, name, QString());
     if (expected.isEmpty())
         return;
-    view.showVerifyStatus(QStringLiteral("Verifying size of file %1...").arg(name));
+    view.showVerifyStatus(QCoreApplication::translate("install::DiskCheck", "Verifying size of file %1...").arg(name));
     const qint64 size = fileSize(path);
     if (size < 0) {
         result.failed = true;
-        result.failureText = QStringLiteral("Error: can't get size of file %1").arg(name);
-        result.reason = QStringLiteral("can't get size of file");
+        result.failureText =
+            QCoreApplication::translate("install::DiskCheck", "Error: can't get size of file %1").arg(name);
+        result.reason = QCoreApplication::translate("install::DiskCheck", "can't get size of file");
         return;
     }
     bool isNumber = false;
@@ -28,12 +31,13 @@ void checkSize(const IniFile& manifest, const QString& name, const QString& path
     if (!isNumber)
         expectedSize = 0;
     if (size == expectedSize) {
-        view.showVerifyStatus(QStringLiteral("Verifying size of file %1... %2 bytes").arg(name, QString::number(size)));
+        view.showVerifyStatus(QCoreApplication::translate("install::DiskCheck", "Verifying size of file %1... %2 bytes")
+                                  .arg(name, QString::number(size)));
         return;
     }
     result.failed = true;
-    result.failureText = QStringLiteral("Error: wrong size file %1").arg(name);
-    result.reason = QStringLiteral("wrong size file");
+    result.failureText = QCoreApplication::translate("install::DiskCheck", "Error: wrong size file %1").arg(name);
+    result.reason = QCoreApplication::translate("install::DiskCheck", "wrong size file");
 }
 
 void checkContents(const IniFile& manifest, const QString& name, const QString& path, RunView& view,
@@ -42,18 +46,21 @@ void checkContents(const IniFile& manifest, const QString& name, const QString& 
     const QString expected = manifest.readString(manifest::checksumSection, name, QString());
     if (expected.isEmpty())
         return;
-    view.showVerifyStatus(QStringLiteral("Verifying contents of file %1...").arg(name));
+    view.showVerifyStatus(
+        QCoreApplication::translate("install::DiskCheck", "Verifying contents of file %1...").arg(name));
     const std::int32_t sum = fileChecksum(path);
     if (sum == 0) {
         result.failed = true;
-        result.failureText = QStringLiteral("Error: can't read file %1").arg(name);
-        result.reason = QStringLiteral("can't read file");
+        result.failureText = QCoreApplication::translate("install::DiskCheck", "Error: can't read file %1").arg(name);
+        result.reason = QCoreApplication::translate("install::DiskCheck", "can't read file");
     } else if (QString::number(sum) != expected) {
         result.failed = true;
-        result.failureText = QStringLiteral("Error: file %1 is corrupt; checksum %2").arg(name, QString::number(sum));
-        result.reason = QStringLiteral("corrupt file");
+        result.failureText = QCoreApplication::translate("install::DiskCheck", "Error: file %1 is corrupt; checksum %2")
+                                 .arg(name, QString::number(sum));
+        result.reason = QCoreApplication::translate("install::DiskCheck", "corrupt file");
     } else {
-        view.showVerifyStatus(QStringLiteral("Verifying contents of file %1... good").arg(name));
+        view.showVerifyStatus(
+            QCoreApplication::translate("install::DiskCheck", "Verifying contents of file %1... good").arg(name));
     }
 }
 
@@ -61,7 +68,8 @@ void checkContents(const IniFile& manifest, const QString& name, const QString& 
 
 DiskCheckResult checkDisk(const IniFile& manifest, const QString& sourceFolder, RunView& view)
 {
-    view.showVerifyStatus(QStringLiteral("Reading list of files from UNINST.INI file..."));
+    view.showVerifyStatus(
+        QCoreApplication::translate("install::DiskCheck", "Reading list of files from UNINST.INI file..."));
     DiskCheckResult result;
     const QStringList entries = manifest.readSectionValues(manifest::mainSection);
     view.setProgressRange(entries.size());
@@ -73,24 +81,26 @@ DiskCheckResult checkDisk(const IniFile& manifest, const QString& sourceFolder, 
         if (name == QLatin1String("INSTALL.EXE"))
             continue;
         const QString path = pathInFolder(sourceFolder, fileNameFromManifest(name));
-        view.showVerifyStatus(QStringLiteral("Verifying file %1...").arg(name));
+        view.showVerifyStatus(QCoreApplication::translate("install::DiskCheck", "Verifying file %1...").arg(name));
         const bool present = isFile(path);
         if (!present) {
             result.failed = true;
-            result.failureText = QStringLiteral("Error: missing file %1").arg(name);
-            result.reason = QStringLiteral("missing file");
+            result.failureText = QCoreApplication::translate("install::DiskCheck", "Error: missing file %1").arg(name);
+            result.reason = QCoreApplication::translate("install::DiskCheck", "missing file");
         } else {
             checkSize(manifest, name, path, view, result);
         }
         checkContents(manifest, name, path, view, result);
         if (result.failed) {
             result.fileName = name;
-            view.showVerifyStatus(QStringLiteral("Verification Failed! %1 %2").arg(result.reason, name));
+            view.showVerifyStatus(QCoreApplication::translate("install::DiskCheck", "Verification Failed! %1 %2")
+                                      .arg(result.reason, name));
         }
     }
     view.finishProgress();
     if (!result.failed)
-        view.showVerifyStatus(QStringLiteral("Successfully verified all installation files."));
+        view.showVerifyStatus(
+            QCoreApplication::translate("install::DiskCheck", "Successfully verified all installation files."));
     return result;
 }
 

@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <utility>
+#include <QCoreApplication>
 
 namespace install {
 
@@ -68,8 +69,8 @@ private:
 bool InstallRun::copy(const QString& shownName, const QString& source, const QString& target)
 {
     if (const int error = copyReplacing(source, target)) {
-        notCopied
-            << QStringLiteral("%1 was not copied: %2").arg(shownName, QString::fromLocal8Bit(std::strerror(error)));
+        notCopied << QCoreApplication::translate("install::Runs", "%1 was not copied: %2")
+                         .arg(shownName, QString::fromLocal8Bit(std::strerror(error)));
         return false;
     }
     clearReadOnly(target);
@@ -87,7 +88,8 @@ void InstallRun::showSteps(const QString& fileName, const QString& description, 
 // shortcut is added once the installation is known to stand.
 void InstallRun::processManifestFile(const QString& fileName, const QString& description, bool shortcutWanted)
 {
-    showSteps('[' + fileName + ']', '[' + description + ']', QStringLiteral("Copying file..."));
+    showSteps('[' + fileName + ']', '[' + description + ']',
+              QCoreApplication::translate("install::Runs", "Copying file..."));
     if (!isPlainFileName(fileName)) {
         if (!fileName.isEmpty())
             ui::showMessage(ui::MessageType::Warning, view.messageCaption(), refusedNameMessage(fileName));
@@ -116,7 +118,7 @@ void InstallRun::copyTemplates()
             continue;
         const QString name = entryValue(entry);
         showSteps('[' + name + ']', QStringLiteral("[Windows\\ShellNew\\") + name + ']',
-                  QStringLiteral("Copying file..."));
+                  QCoreApplication::translate("install::Runs", "Copying file..."));
         if (!isPlainFileName(name)) {
             ui::showMessage(ui::MessageType::Warning, view.messageCaption(), refusedNameMessage(name));
             continue;
@@ -128,8 +130,8 @@ void InstallRun::copyTemplates()
 
 void InstallRun::copyUninstaller()
 {
-    showSteps('[' + uninstallerPath + ']', QStringLiteral("[Torva UnInstall program]"),
-              QStringLiteral("Copying file..."));
+    showSteps('[' + uninstallerPath + ']', QCoreApplication::translate("install::Runs", "[Torva UnInstall program]"),
+              QCoreApplication::translate("install::Runs", "Copying file..."));
     clearReadOnly(uninstallerPath);
     copy(uninstallerPath, settings.programFile, uninstallerPath);
 }
@@ -138,7 +140,7 @@ void InstallRun::updateInstalledManifest()
 {
     IniFile installed(settings.destination + '/' + manifest::installedName);
     clearReadOnly(installed.fileName());
-    view.showStatus(QStringLiteral("Updating uninstall database..."));
+    view.showStatus(QCoreApplication::translate("install::Runs", "Updating uninstall database..."));
     installed.writeString(manifest::mainSection, manifest::pathKey, manifestTextOf(settings.destination));
     installed.writeString(manifest::mainSection, manifest::groupKey, manifestTextOf(settings.group));
 }
@@ -148,10 +150,10 @@ void InstallRun::postLaunch()
     for (const QString& entry : manifest.readSectionValues(manifest::postLaunchSection)) {
         if (keyBeginsWith(entry, QStringLiteral("RUN"))) {
             const QString command = settings.destination + '/' + entryValue(entry).toUpper();
-            view.showFileName(QStringLiteral("Post-Launch:"));
+            view.showFileName(QCoreApplication::translate("install::Runs", "Post-Launch:"));
             view.showDescription(command);
-            ui::showMessage(ui::MessageType::Plain, QStringLiteral("Installer"),
-                            QStringLiteral("Post-Launching ") + command);
+            ui::showMessage(ui::MessageType::Plain, QCoreApplication::translate("install::Runs", "Installer"),
+                            QCoreApplication::translate("install::Runs", "Post-Launching ") + command);
             launchWithFallback(command, view.messageCaption());
         } else if (keyBeginsWith(entry, QStringLiteral("WAIT"))) {
             runProgram(splitCommandLine(entryValue(entry).toUpper()));
@@ -167,8 +169,8 @@ void InstallRun::run()
     windowsFolder = locations::windowsFolder();
     uninstallerPath = windowsFolder + '/' + uninstallerName;
 
-    showSteps(settings.destination, QStringLiteral("Folder containing program files"),
-              QStringLiteral("Creating folder..."));
+    showSteps(settings.destination, QCoreApplication::translate("install::Runs", "Folder containing program files"),
+              QCoreApplication::translate("install::Runs", "Creating folder..."));
     folderMade = !exists(settings.destination) && makeFolder(settings.destination);
 
     const QStringList entries = manifest.readSectionValues(manifest::mainSection);
@@ -188,7 +190,7 @@ void InstallRun::run()
     else
         installTheRest();
     view.finishProgress();
-    view.showStatus(QStringLiteral("Finished."));
+    view.showStatus(QCoreApplication::translate("install::Runs", "Finished."));
     view.showRunEnded();
     showFinalMessage(manifestCopied);
 }
@@ -202,9 +204,9 @@ void InstallRun::installTheRest()
     copyUninstaller();
 
     const QString uninstallCommand = uninstallerPath + ' ' + settings.destination + '/' + manifest::installedName;
-    view.showStatus(QStringLiteral("Creating shortcut..."));
+    view.showStatus(QCoreApplication::translate("install::Runs", "Creating shortcut..."));
     addUninstallerShortcut(conversation, view, uninstallCommand, uninstallerPath, windowsFolder);
-    view.showStatus(QStringLiteral("Registering uninstall program..."));
+    view.showStatus(QCoreApplication::translate("install::Runs", "Registering uninstall program..."));
     registerUninstaller(settings.group, uninstallCommand, view.messageCaption());
     updateInstalledManifest();
     installRegistryEntries(manifest.readSectionValues(manifest::regKeysToInstallSection), settings.proposedFolder,
@@ -217,7 +219,8 @@ void InstallRun::takeBack()
 {
     for (const CopiedFile& file : std::as_const(copied)) {
         if (file.isNew) {
-            showSteps('[' + file.target + ']', '[' + file.description + ']', QStringLiteral("Deleting file..."));
+            showSteps('[' + file.target + ']', '[' + file.description + ']',
+                      QCoreApplication::translate("install::Runs", "Deleting file..."));
             removeFile(file.target);
         }
     }
@@ -233,12 +236,13 @@ void InstallRun::showFinalMessage(bool installed)
     if (!settings.failureText.isEmpty())
         failures.prepend(settings.failureText);
     if (!installed)
-        failures << QStringLiteral("Nothing was installed.");
+        failures << QCoreApplication::translate("install::Runs", "Nothing was installed.");
     if (failures.isEmpty())
-        ui::showMessage(ui::MessageType::Plain, view.messageCaption(), QStringLiteral("Installation is complete."));
+        ui::showMessage(ui::MessageType::Plain, view.messageCaption(),
+                        QCoreApplication::translate("install::Runs", "Installation is complete."));
     else
         ui::showMessage(ui::MessageType::Error, view.messageCaption(),
-                        QStringLiteral("Installation failed.\n") + failures.join('\n'));
+                        QCoreApplication::translate("install::Runs", "Installation failed.\n") + failures.join('\n'));
 }
 
 }  // namespace

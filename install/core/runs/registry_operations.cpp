@@ -5,12 +5,14 @@
 #include "registry_entry.h"
 
 #include <dialogs.h>
+#include <QCoreApplication>
 
 namespace install {
 
 namespace {
 
-const QString noRights = QStringLiteral("Without administrator privileges,\nthe registry will not accept new entries.");
+const QString noRights = QCoreApplication::translate(
+    "install::Runs", "Without administrator privileges,\nthe registry will not accept new entries.");
 
 void showPlain(const QString& caption, const QString& text)
 {
@@ -19,8 +21,10 @@ void showPlain(const QString& caption, const QString& text)
 
 void showDamaged(const Registry& registry, const QString& caption)
 {
-    ui::showMessage(ui::MessageType::Error, caption,
-                    QStringLiteral("The registry file %1 is damaged; it was left unchanged.").arg(registry.rootFile()));
+    ui::showMessage(
+        ui::MessageType::Error, caption,
+        QCoreApplication::translate("install::Runs", "The registry file %1 is damaged; it was left unchanged.")
+            .arg(registry.rootFile()));
 }
 
 // Sets the registry's root from the key's prefix and removes the root's name from the key.
@@ -91,7 +95,8 @@ void registerUninstaller(const QString& group, const QString& uninstallCommand, 
                          registry.writeString(QStringLiteral("UninstallString"), uninstallCommand);
     registry.closeKey();
     if (!written)
-        showPlain(caption, noRights + QStringLiteral(
+        showPlain(caption, noRights + QCoreApplication::translate(
+                                          "install::Runs",
                                           "\nAdd/Remove Programs cannot be informed about this newly added software."));
 }
 

@@ -8,6 +8,7 @@
 #include "registry_operations.h"
 
 #include <dialogs.h>
+#include <QCoreApplication>
 
 namespace install {
 
@@ -25,7 +26,8 @@ void showSteps(RunView& view, const QString& fileName, const QString& descriptio
 void processManifestFile(const RunSettings& settings, RunView& view, const QString& fileName,
                          const QString& description)
 {
-    showSteps(view, '[' + fileName + ']', '[' + description + ']', QStringLiteral("Deleting file..."));
+    showSteps(view, '[' + fileName + ']', '[' + description + ']',
+              QCoreApplication::translate("install::Runs", "Deleting file..."));
     if (!isPlainFileName(fileName)) {
         if (!fileName.isEmpty())
             ui::showMessage(ui::MessageType::Warning, view.messageCaption(), refusedNameMessage(fileName));
@@ -46,7 +48,7 @@ void deleteTemplates(const IniFile& manifest, const QString& windowsFolder, RunV
             continue;
         const QString name = entryValue(entry);
         showSteps(view, '[' + name + ']', QStringLiteral("[Windows\\ShellNew\\") + name + ']',
-                  QStringLiteral("Deleting file..."));
+                  QCoreApplication::translate("install::Runs", "Deleting file..."));
         if (!isPlainFileName(name)) {
             ui::showMessage(ui::MessageType::Warning, view.messageCaption(), refusedNameMessage(name));
             continue;
@@ -60,7 +62,7 @@ void deleteManifest(const IniFile& manifest, RunView& view)
 {
     const QString path = manifest.fileName();
     showSteps(view, '[' + path.mid(path.lastIndexOf('/') + 1) + ']', '[' + manifestDescription + ']',
-              QStringLiteral("Deleting file..."));
+              QCoreApplication::translate("install::Runs", "Deleting file..."));
     removeFile(path);
 }
 
@@ -79,13 +81,17 @@ std::optional<QString> removalRefusalOf(const IniFile& manifest, const QString& 
     const QString installedTo = locations::expandedHome(
         userTextFromManifest(manifest.readString(manifest::mainSection, manifest::pathKey, QString())));
     if (!isSameFolder(installedTo, manifestFolder)) {
-        return QStringLiteral("The installed manifest %1 says the files were installed to \"%2\", which is not the "
-                              "folder that holds it. Nothing was removed.")
+        return QCoreApplication::translate(
+                   "install::Runs",
+                   "The installed manifest %1 says the files were installed to \"%2\", which is not the "
+                   "folder that holds it. Nothing was removed.")
             .arg(path, installedTo);
     }
     if (!isSameFolder(destination, manifestFolder)) {
-        return QStringLiteral("The files of this installation are in \"%1\", the folder of its installed manifest, "
-                              "not in \"%2\". Nothing was removed.")
+        return QCoreApplication::translate(
+                   "install::Runs",
+                   "The files of this installation are in \"%1\", the folder of its installed manifest, "
+                   "not in \"%2\". Nothing was removed.")
             .arg(installedTo, destination);
     }
     return std::nullopt;
@@ -117,22 +123,24 @@ RunOutcome runRemoval(const IniFile& manifest, const RunSettings& typedSettings,
     deleteTemplates(manifest, windowsFolder, view);
     deleteManifest(manifest, view);
 
-    showSteps(view, settings.destination, QStringLiteral("Folder containing program files"),
-              QStringLiteral("Deleting folder..."));
+    showSteps(view, settings.destination,
+              QCoreApplication::translate("install::Runs", "Folder containing program files"),
+              QCoreApplication::translate("install::Runs", "Deleting folder..."));
     removeFolder(settings.destination);
     progmanCommand(conversation, view, deleteGroupCommand(settings.group));
-    view.showStatus(QStringLiteral("Unregistering uninstall program..."));
+    view.showStatus(QCoreApplication::translate("install::Runs", "Unregistering uninstall program..."));
     unregisterUninstaller(settings.group, view.messageCaption());
     removeRegistryKeys(keysToRemove, view.messageCaption());
 
     view.finishProgress();
-    view.showStatus(QStringLiteral("Finished."));
+    view.showStatus(QCoreApplication::translate("install::Runs", "Finished."));
     view.showRunEnded();
     if (settings.failureText.isEmpty())
-        ui::showMessage(ui::MessageType::Plain, view.messageCaption(), QStringLiteral("Removal is complete."));
+        ui::showMessage(ui::MessageType::Plain, view.messageCaption(),
+                        QCoreApplication::translate("install::Runs", "Removal is complete."));
     else
         ui::showMessage(ui::MessageType::Error, view.messageCaption(),
-                        QStringLiteral("Removal failed.\n") + settings.failureText);
+                        QCoreApplication::translate("install::Runs", "Removal failed.\n") + settings.failureText);
     return RunOutcome::Finished;
 }
 

@@ -1,5 +1,7 @@
 #include "display_check.h"
 
+#include <QCoreApplication>
+
 namespace install {
 
 std::optional<QString> missingDisplayMessage(const QList<QByteArray>& arguments, const QByteArray& platform,
@@ -14,8 +16,8 @@ std::optional<QString> missingDisplayMessage(const QList<QByteArray>& arguments,
     const bool x11 = platform.startsWith("xcb") || (platform.isEmpty() && waylandDisplay.isEmpty());
     if (!x11 || !display.isEmpty())
         return std::nullopt;
-    return QStringLiteral("Install needs a graphical display, and DISPLAY is not set.\n"
-                          "Start it from a desktop session (or set DISPLAY).");
+    return QCoreApplication::translate("install::System", "Install needs a graphical display, and DISPLAY is not set.\n"
+                                                          "Start it from a desktop session (or set DISPLAY).");
 }
 
 }  // namespace install

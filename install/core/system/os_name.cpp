@@ -1,5 +1,7 @@
 #include "os_name.h"
 
+#include <QCoreApplication>
+
 namespace install {
 
 namespace {
@@ -44,15 +46,15 @@ QString detectedOsName(const OsFacts& facts)
     case platform::linuxSystem:
         return facts.systemName.isEmpty() ? QStringLiteral("Linux") : facts.systemName;
     default:
-        return QStringLiteral("unknown");
+        return QCoreApplication::translate("install::System", "unknown");
     }
 }
 
 QString operatingSystemLine(const OsFacts& facts, const QString& osName)
 {
     if (!facts.versionRead)
-        return QStringLiteral("Operating System: unknown. GetVersionEx failed.");
-    return QStringLiteral("Operating System: %1.%2 build %3 %4 %5")
+        return QCoreApplication::translate("install::System", "Operating System: unknown. GetVersionEx failed.");
+    return QCoreApplication::translate("install::System", "Operating System: %1.%2 build %3 %4 %5")
         .arg(QString::number(facts.major), QString::number(facts.minor), QString::number(facts.build & 0xFFFF), osName,
              facts.servicePack);
 }

@@ -3,6 +3,7 @@
 #include "files/settings_file.h"
 
 #include <optional>
+#include <QCoreApplication>
 
 namespace kit {
 
@@ -44,7 +45,9 @@ KeptAccessCode LoadAccessCode(const QString& settingsFile)
     SettingsFile settings;
     QString reason;
     if (!settings.read(settingsFile, reason))
-        return {{}, QStringLiteral("The access code cannot be read from %1: %2.").arg(settingsFile, reason)};
+        return {{},
+                QCoreApplication::translate("kit::AccessCode", "The access code cannot be read from %1: %2.")
+                    .arg(settingsFile, reason)};
     const auto salt = settings.value(AccessCodeSection, AccessCodeSaltKey);
     const auto digest = settings.value(AccessCodeSection, AccessCodeDigestKey);
     const auto iterationsText = settings.value(AccessCodeSection, AccessCodeIterationsKey);
@@ -59,8 +62,10 @@ KeptAccessCode LoadAccessCode(const QString& settingsFile)
                                                                                             : nullptr;
     if (unusable) {
         return {{},
-                QStringLiteral("The access code kept in %1 cannot be used: its %2 is damaged. No code opens the test "
-                               "menus until the code is set again.")
+                QCoreApplication::translate(
+                    "kit::AccessCode",
+                    "The access code kept in %1 cannot be used: its %2 is damaged. No code opens the test "
+                    "menus until the code is set again.")
                     .arg(settingsFile, QLatin1String(unusable))};
     }
     return {{*saltBytes, *digestBytes, *iterations}, {}};
@@ -69,7 +74,7 @@ KeptAccessCode LoadAccessCode(const QString& settingsFile)
 SaveResult SaveAccessCode(const QString& settingsFile, const AccessCode& code)
 {
     if (code.digest.size() != ACCESS_CODE_DIGEST_SIZE || code.iterations < 1)
-        return {false, QStringLiteral("The code could not be derived")};
+        return {false, QCoreApplication::translate("kit::AccessCode", "The code could not be derived")};
     SettingsFile settings;
     QString reason;
     if (!settings.readForChange(settingsFile, reason))

@@ -7,6 +7,7 @@
 #include "program_command_line.h"
 #include "qt_messages.h"
 #include "settings/settings_path.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 
@@ -22,25 +23,33 @@ void say(const QString& text)
 
 std::optional<QString> newCode()
 {
-    const kit::CodeLine code = kit::ReadCodeLine("New access code: ");
+    const kit::CodeLine code =
+        kit::ReadCodeLine(qPrintable(QCoreApplication::translate("kit::AccessCodeTool", "New access code: ")));
     if (code.outcome == kit::CodeLine::Outcome::TooLong) {
-        say(QString("The access code must not be longer than %1 bytes; it is unchanged.").arg(kit::MaxCodeBytes));
+        say(QCoreApplication::translate("kit::AccessCodeTool",
+                                        "The access code must not be longer than %1 bytes; it is unchanged.")
+                .arg(kit::MaxCodeBytes));
         return std::nullopt;
     }
     if (code.outcome == kit::CodeLine::Outcome::NotUtf8) {
-        say("The access code must be text in UTF-8; it is unchanged.");
+        say(QCoreApplication::translate("kit::AccessCodeTool",
+                                        "The access code must be text in UTF-8; it is unchanged."));
         return std::nullopt;
     }
     if (code.outcome == kit::CodeLine::Outcome::ControlCharacter) {
-        say("The access code must not hold control characters (a NUL, a tab, ...); it is unchanged.");
+        say(QCoreApplication::translate(
+            "kit::AccessCodeTool",
+            "The access code must not hold control characters (a NUL, a tab, ...); it is unchanged."));
         return std::nullopt;
     }
     if (code.outcome == kit::CodeLine::Outcome::Ended || code.text.isEmpty()) {
-        say("The access code must not be empty; it is unchanged.");
+        say(QCoreApplication::translate("kit::AccessCodeTool", "The access code must not be empty; it is unchanged."));
         return std::nullopt;
     }
-    if (kit::CodeTypedOnTerminal() && kit::ReadCodeLine("The same again: ") != code) {
-        say("The two entries differ; the access code is unchanged.");
+    if (kit::CodeTypedOnTerminal() &&
+        kit::ReadCodeLine(qPrintable(QCoreApplication::translate("kit::AccessCodeTool", "The same again: "))) != code) {
+        say(QCoreApplication::translate("kit::AccessCodeTool",
+                                        "The two entries differ; the access code is unchanged."));
         return std::nullopt;
     }
     return code.text;
@@ -53,24 +62,32 @@ int main(int argc, char** argv)
     ui::InstallQtMessageHandler();
     kit::FailWritesPastTheFileSizeLimit();
     QCoreApplication app(argc, argv);
-    ui::ProgramCommandLine line("krt2910-access-code", KRT2910_VERSION,
-                                "Sets the access code of KRT2910's test menus, asked for on a terminal or\n"
-                                "read from standard input, in\n"
-                                "  " +
-                                    kit::SettingsFilePath());
+    ui::LoadTranslations("krt2910-access-code");
+    ui::ProgramCommandLine line(
+        "krt2910-access-code", KRT2910_VERSION,
+        QCoreApplication::translate("kit::AccessCodeTool",
+                                    "Sets the access code of KRT2910's test menus, asked for on a terminal or\n"
+                                    "read from standard input, in\n"
+                                    "  %1")
+            .arg(kit::SettingsFilePath()));
     if (const auto ended = line.parse(QCoreApplication::arguments()))
         return *ended;
     if (!line.parser.positionalArguments().isEmpty())
-        return line.fail("unexpected argument: " + line.parser.positionalArguments().front());
+        return line.fail(QCoreApplication::translate("kit::AccessCodeTool", "unexpected argument: %1")
+                             .arg(line.parser.positionalArguments().front()));
     const auto code = newCode();
     if (!code)
         return 1;
     const QString file = kit::SettingsFilePath();
     const kit::SaveResult saved = kit::SaveAccessCode(file, kit::NewAccessCode(*code));
     if (!saved) {
-        say(kit::FailedSaveMessage("Cannot write " + file + "; the access code is unchanged.", saved));
+        say(kit::FailedSaveMessage(
+            QCoreApplication::translate("kit::AccessCodeTool", "Cannot write %1; the access code is unchanged.")
+                .arg(file),
+            saved));
         return 1;
     }
-    std::printf("Access code changed in %s.\n", qPrintable(file));
+    std::printf("%s\n",
+                qPrintable(QCoreApplication::translate("kit::AccessCodeTool", "Access code changed in %1.").arg(file)));
     return 0;
 }

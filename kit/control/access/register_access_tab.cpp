@@ -30,7 +30,7 @@ const QColor passColour(0, 255, 0);
 const QColor failColour(255, 0, 0);
 const QColor unknownColour(Qt::yellow);
 
-QLabel* label(QWidget* parent, const char* text, const QRect& place, Qt::Alignment alignment)
+QLabel* label(QWidget* parent, const QString& text, const QRect& place, Qt::Alignment alignment)
 {
     auto* caption = new QLabel(text, parent);
     caption->setGeometry(place);
@@ -67,12 +67,12 @@ void RegisterAccessTab::createControls()
 {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 4, 0, 0);
-    LabeltbRegisterAccess = new QLabel("Diagnostic: Arbitrary Register Access (not yet implemented)");
+    LabeltbRegisterAccess = new QLabel(tr("Diagnostic: Arbitrary Register Access (not yet implemented)"));
     LabeltbRegisterAccess->setAlignment(Qt::AlignCenter);
     QFont bold = LabeltbRegisterAccess->font();
     bold.setBold(true);
     LabeltbRegisterAccess->setFont(bold);
-    gbRegisterAccess = new QGroupBox("Arbitrary Register Access");
+    gbRegisterAccess = new QGroupBox(tr("Arbitrary Register Access"));
     page->addWidget(LabeltbRegisterAccess);
     page->addWidget(gbRegisterAccess, 1);
 
@@ -89,27 +89,27 @@ void RegisterAccessTab::createControls()
     QWidget* panel = PanelRegisterAccess;
     const int listX = 8 + BUTTON_WIDTH + 8;
     const int valueX = listX + CAPTION_WIDTH + 8;
-    btnBusWriteByte = new QPushButton("Wr 8, Wr 8", panel);
+    btnBusWriteByte = new QPushButton(tr("Wr 8, Wr 8"), panel);
     btnBusWriteByte->setGeometry(8, 8, BUTTON_WIDTH, BUTTON_HEIGHT);
     cbxBusWrCmd = addressList(panel, listX, 10);
-    LabelBusDataWr = label(panel, "Data to write:", {listX, 38, CAPTION_WIDTH, LINE_HEIGHT}, Qt::AlignRight);
+    LabelBusDataWr = label(panel, tr("Data to write:"), {listX, 38, CAPTION_WIDTH, LINE_HEIGHT}, Qt::AlignRight);
     EditBusData = new QLineEdit("0x12", panel);
     EditBusData->setGeometry(valueX, 38, 73, LINE_HEIGHT);
     LabelLowPassFail = label(panel, "?????", {valueX + 81, 36, 41, 25}, Qt::AlignHCenter);
     LabelLowPassFail->setAutoFillBackground(true);
     paintBackground(LabelLowPassFail, unknownColour);
-    btnBusWr8Rd8 = new QPushButton("Wr 8, Rd 8", panel);
+    btnBusWr8Rd8 = new QPushButton(tr("Wr 8, Rd 8"), panel);
     btnBusWr8Rd8->setGeometry(8, 64, BUTTON_WIDTH, BUTTON_HEIGHT);
     cbxBusRdCmd = addressList(panel, listX, 66);
-    LabelBusDataRd = label(panel, "Data received:", {listX, 94, CAPTION_WIDTH, LINE_HEIGHT}, Qt::AlignRight);
+    LabelBusDataRd = label(panel, tr("Data received:"), {listX, 94, CAPTION_WIDTH, LINE_HEIGHT}, Qt::AlignRight);
     LabelBusData = label(panel, "0x8001 = 32769 = 1000000000000001", {valueX, 94, 209, LINE_HEIGHT}, Qt::AlignLeft);
 }
 
 void RegisterAccessTab::fillAddressLists()
 {
     const krt::RegisterNameTable& table = krt::registerNameTable();
-    FillRegisterCombo(cbxBusWrCmd, 0x00, 0x7F, table.writeNames, "Reserved", 0x00, 1);
-    FillRegisterCombo(cbxBusRdCmd, 0x80, 0xFF, table.readNames, "Reserved", 0x80, 1);
+    FillRegisterCombo(cbxBusWrCmd, 0x00, 0x7F, table.writeNames, tr("Reserved"), 0x00, 1);
+    FillRegisterCombo(cbxBusRdCmd, 0x80, 0xFF, table.readNames, tr("Reserved"), 0x80, 1);
 }
 
 void RegisterAccessTab::btnBusWriteByteClick()
@@ -137,7 +137,7 @@ void RegisterAccessTab::btnBusWr8Rd8Click()
 
 void RegisterAccessTab::showResult(bool ok)
 {
-    LabelLowPassFail->setText(ok ? "PASS" : "FAIL");
+    LabelLowPassFail->setText(ok ? tr("PASS") : tr("FAIL"));
     paintBackground(LabelLowPassFail, ok ? passColour : failColour);
 }
 

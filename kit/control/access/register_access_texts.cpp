@@ -2,13 +2,25 @@
 
 #include "number_text.h"
 
+#include <QCoreApplication>
+
 namespace kit {
 
 namespace {
 
 // The log names no register: its name slot always holds this text.
-const char* const unnamedRegister = "unknown register";
+const char* const unnamedRegister = QT_TRANSLATE_NOOP("kit::RegisterAccess", "unknown register");
 const char* const deviceName = "KRT2910";
+
+QString translatedUnnamedRegister()
+{
+    return QCoreApplication::translate("kit::RegisterAccess", unnamedRegister);
+}
+
+QString hexByte(std::uint8_t value)
+{
+    return QString::asprintf("0x%2.2X", value);
+}
 
 std::uint8_t lowByte(int value)
 {
@@ -50,18 +62,22 @@ QString ReceivedDataText(std::uint8_t value)
 
 QString WriteLogLine(std::uint8_t address, std::uint8_t data, bool ok)
 {
-    return QString::asprintf("%s Write Reg 0x%2.2X %s <-- 0x%2.2X %s", deviceName, address, unnamedRegister, data,
-                             ok ? "ok" : "FAILED");
+    return QCoreApplication::translate("kit::RegisterAccess", "%1 Write Reg %2 %3 <-- %4 %5")
+        .arg(deviceName, hexByte(address), translatedUnnamedRegister(), hexByte(data),
+             ok ? QCoreApplication::translate("kit::RegisterAccess", "ok")
+                : QCoreApplication::translate("kit::RegisterAccess", "FAILED"));
 }
 
 QString ReadLogLine(std::uint8_t address, std::uint8_t value)
 {
-    return QString::asprintf("%s Read Reg 0x%2.2X %s --> 0x%2.2X", deviceName, address, unnamedRegister, value);
+    return QCoreApplication::translate("kit::RegisterAccess", "%1 Read Reg %2 %3 --> %4")
+        .arg(deviceName, hexByte(address), translatedUnnamedRegister(), hexByte(value));
 }
 
 QString ReadFailedLogLine(std::uint8_t address)
 {
-    return QString::asprintf("%s Read Reg 0x%2.2X %s --> FAILED", deviceName, address, unnamedRegister);
+    return QCoreApplication::translate("kit::RegisterAccess", "%1 Read Reg %2 %3 --> FAILED")
+        .arg(deviceName, hexByte(address), translatedUnnamedRegister());
 }
 
 }  // namespace kit

@@ -9,6 +9,7 @@
 #include "test_register_values.h"
 #include "window_buttons.h"
 
+#include <QCoreApplication>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +44,7 @@ int rowY(int row)
     return FIRST_ROW_Y + ROW_SPACING * row;
 }
 
-QPushButton* rowButton(QWidget* form, const char* caption, int x, int row)
+QPushButton* rowButton(QWidget* form, const QString& caption, int x, int row)
 {
     auto* button = new QPushButton(caption, form);
     button->setGeometry(x, rowY(row), BUTTON_WIDTH, BUTTON_HEIGHT);
@@ -62,7 +63,7 @@ TTestRegsForm::TTestRegsForm(krt::PortConnection& connection, QTimer& pollTimer,
                              QWidget& mainWindow)
     : QWidget(&mainWindow, Qt::Window), connection(connection), poll(pollTimer, pollMenuItem), mainWindow(mainWindow)
 {
-    setWindowTitle("KRT2910 Test Registers");
+    setWindowTitle(tr("KRT2910 Test Registers"));
     setFixedSize(FORM_WIDTH, FORM_HEIGHT);
     ui::showCloseButtonOnly(*this);
     createButtons();
@@ -73,16 +74,17 @@ TTestRegsForm::TTestRegsForm(krt::PortConnection& connection, QTimer& pollTimer,
 void TTestRegsForm::createButtons()
 {
     for (int row = 0; row < krt::TEST_REGISTER_COUNT; ++row) {
-        auto* label = new QLabel(krt::TestRegisterTable[row].label, this);
+        auto* label =
+            new QLabel(QCoreApplication::translate("krt::Registers", krt::TestRegisterTable[row].label), this);
         label->setGeometry(LABEL_X, rowY(row), VALUE_X - LABEL_X, LINE_HEIGHT);
     }
     auto write = [this](int row) {
-        QPushButton* button = rowButton(this, "Write ", WRITE_X, row);
+        QPushButton* button = rowButton(this, tr("Write "), WRITE_X, row);
         connect(button, &QPushButton::clicked, this, [this, button] { btTestWriteClick(*button); });
         return button;
     };
     auto read = [this](int row) {
-        QPushButton* button = rowButton(this, "Read ", READ_X, row);
+        QPushButton* button = rowButton(this, tr("Read "), READ_X, row);
         connect(button, &QPushButton::clicked, this, &TTestRegsForm::btTestReadClick);
         return button;
     };
@@ -185,11 +187,11 @@ void TTestRegsForm::btTestWriteClick(const QPushButton& sender)
     setBusy(true);
     const auto value = TestRegisterValue(row < ValueBoxes.size() ? ValueBoxes[row]->text() : QString());
     if (!value) {
-        ShowErrorBox("Number format incorrect.");
+        ShowErrorBox(tr("Number format incorrect."));
         poll.resume(polling);
     } else if (!krt::WriteRegister(connection, krt::TestRegisterTable[row].writeAddress, *value)) {
         poll.cancel();
-        ShowErrorBox(krt::ChipAccessMessage("Error Writing to Test Register."));
+        ShowErrorBox(krt::ChipAccessMessage(tr("Error Writing to Test Register.")));
     } else if (ReadAllTestRegisters()) {
         poll.resume(polling);
     }
@@ -208,7 +210,7 @@ bool TTestRegsForm::ReadAllTestRegisters()
     for (std::size_t row = 0; row < krt::TestRegisterTable.size(); ++row) {
         std::uint8_t value = 0;
         if (!krt::ReadRegister(connection, krt::TestRegisterTable[row].readAddress, value)) {
-            ShowErrorBox(krt::ChipAccessMessage("Error Reading from Test Register."));
+            ShowErrorBox(krt::ChipAccessMessage(tr("Error Reading from Test Register.")));
             poll.cancel();
             setBusy(false);
             return false;

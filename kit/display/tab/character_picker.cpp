@@ -22,14 +22,14 @@
 namespace kit {
 
 TcmbFontForm::TcmbFontForm(QWidget* parent)
-    : QDialog(parent), gbCharacterList(new QGroupBox(" Character List ", this)),
-      imFontAll(FillCharacterListBox(*gbCharacterList)), btOk(new QPushButton("OK", this)),
-      btCancel(new QPushButton("Cancel", this))
+    : QDialog(parent), gbCharacterList(new QGroupBox(tr(" Character List "), this)),
+      imFontAll(FillCharacterListBox(*gbCharacterList)), btOk(new QPushButton(tr("OK"), this)),
+      btCancel(new QPushButton(tr("Cancel"), this))
 {
     setObjectName("cmbFontForm");
-    setWindowTitle("Select Character");
+    setWindowTitle(tr("Select Character"));
     setModal(true);
-    imFontAll->setToolTip("Click on font character to edit.");
+    imFontAll->setToolTip(tr("Click on font character to edit."));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

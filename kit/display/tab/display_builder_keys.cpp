@@ -18,7 +18,7 @@ namespace kit {
 
 namespace {
 
-const char* const TypingStep = "Typing";
+const char* const TypingStep = QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Typing");
 
 // The keys the screen takes before any shortcut of the window would.
 bool IsScreenShortcut(const QKeyEvent& key)
@@ -74,7 +74,7 @@ bool DisplayBuilderTab::screenKey(const QKeyEvent& key)
     } else if (key.matches(QKeySequence::Cut)) {
         copySelection();
         ClearCells(s.screen, selected);
-        finishCellEdit("Cut");
+        finishCellEdit(QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Cut"));
     } else if (key.matches(QKeySequence::Paste)) {
         pasteClipboard();
     } else if (key.matches(QKeySequence::SelectAll)) {
@@ -83,15 +83,15 @@ bool DisplayBuilderTab::screenKey(const QKeyEvent& key)
         showCursorCell();
     } else if (key.key() == Qt::Key_Delete) {
         ClearCells(s.screen, selected);
-        finishCellEdit("Delete");
+        finishCellEdit(QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Delete"));
     } else if (key.key() == Qt::Key_Backspace) {
         eraseBackwards();
     } else if (key.key() == Qt::Key_B && key.modifiers() == Qt::ControlModifier) {
         ToggleAttribute(s.screen, selected, &CellAttributes::blink);
-        finishCellEdit("Blink");
+        finishCellEdit(QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Blink"));
     } else if (key.key() == Qt::Key_I && key.modifiers() == Qt::ControlModifier) {
         ToggleAttribute(s.screen, selected, &CellAttributes::invert);
-        finishCellEdit("Invert");
+        finishCellEdit(QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Invert"));
     } else if (key.key() == Qt::Key_F2 && key.modifiers() == Qt::NoModifier) {
         showCursorCell();
         runPicker(true);
@@ -167,7 +167,7 @@ void DisplayBuilderTab::eraseBackwards()
 {
     if (cursor.hasSelection()) {
         ClearCells(s.screen, cursor.selection());
-        finishCellEdit("Delete");
+        finishCellEdit(QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Delete"));
         return;
     }
     if (!cursor.move(CursorMove::Previous, false))
@@ -207,7 +207,7 @@ void DisplayBuilderTab::pasteClipboard()
         QString reason;
         block = CellBlockFromText(data->text(), reason);
         if (!block) {
-            ShowErrorBox(QStringLiteral("Error - Can't paste the text: %1").arg(reason));
+            ShowErrorBox(tr("Error - Can't paste the text: %1").arg(reason));
             return;
         }
     }
@@ -216,7 +216,7 @@ void DisplayBuilderTab::pasteClipboard()
     const QRect pasted = PasteCells(s.screen, *block, FirstCell(cursor.selection()));
     cursor.place(FirstCell(pasted), false);
     cursor.place(FirstCell(pasted) + (pasted.height() - 1) * ScreenColumns + pasted.width() - 1, true);
-    finishCellEdit("Paste");
+    finishCellEdit(QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Paste"));
 }
 
 void DisplayBuilderTab::pointerPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y)

@@ -34,13 +34,19 @@ namespace kit {
 
 namespace {
 
-const char* const ScreenFilter = "Torva KRT2910 Display Memory File (*.kdm)";
-const char* const FontFilter = "Torva KRT2910 Character Memory File (*.kcm)";
-const char* const NoName = "<none>";
-const char* const UnsavedScreenQuestion = "The Display Memory data has not been saved\nContinue?";
-const char* const BackgroundQuestion = "This will change all the character Background attributes.\nContinue?";
-const char* const BlinkQuestion = "This will change all the character Blink attributes.\nContinue?";
-const char* const InvertQuestion = "This will change all the character Invert attributes.\nContinue?";
+const char* const ScreenFilter =
+    QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Torva KRT2910 Display Memory File (*.kdm)");
+const char* const FontFilter =
+    QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Torva KRT2910 Character Memory File (*.kcm)");
+const char* const NoName = QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "<none>");
+const char* const UnsavedScreenQuestion =
+    QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "The Display Memory data has not been saved\nContinue?");
+const char* const BackgroundQuestion =
+    QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "This will change all the character Background attributes.\nContinue?");
+const char* const BlinkQuestion =
+    QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "This will change all the character Blink attributes.\nContinue?");
+const char* const InvertQuestion =
+    QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "This will change all the character Invert attributes.\nContinue?");
 
 constexpr int NtscScreenHeight = 248;
 // The screen's column and row numbers: as the screen keeps its pixel size at every DPI, so do
@@ -100,11 +106,11 @@ QPoint DisplayCellCentre(int cell)
 DisplayBuilderTab::DisplayBuilderTab(const DisplayBuilderMenu& menu, TcmbFontForm& picker, TfrmTimedDialog& timedDialog,
                                      QWidget* parent)
     : QWidget(parent),
-      menu(menu), odMapOpen{FileDialog::Kind::Open, ScreenFilter, "kdm", {}}, sdMapSave{FileDialog::Kind::Save,
-                                                                                        ScreenFilter,
-                                                                                        "kdm",
-                                                                                        {}},
-      odCmbFontsOpen{FileDialog::Kind::Open, FontFilter, "kcm", {}}, picker(picker), timedDialog(timedDialog)
+      menu(menu), odMapOpen{FileDialog::Kind::Open, tr(ScreenFilter), "kdm", {}}, sdMapSave{FileDialog::Kind::Save,
+                                                                                            tr(ScreenFilter),
+                                                                                            "kdm",
+                                                                                            {}},
+      odCmbFontsOpen{FileDialog::Kind::Open, tr(FontFilter), "kcm", {}}, picker(picker), timedDialog(timedDialog)
 {
     buildControls();
     connectMenu();
@@ -113,38 +119,38 @@ DisplayBuilderTab::DisplayBuilderTab(const DisplayBuilderMenu& menu, TcmbFontFor
 
 void DisplayBuilderTab::buildControls()
 {
-    lbDisplayFileTitle = new QLabel("Display Memory File:", this);
+    lbDisplayFileTitle = new QLabel(tr("Display Memory File:"), this);
     QFont bold = lbDisplayFileTitle->font();
     bold.setBold(true);
     lbDisplayFileTitle->setFont(bold);
-    edCharFile = new QLineEdit(NoName, this);
+    edCharFile = new QLineEdit(tr(NoName), this);
     edCharFile->setReadOnly(true);
 
     gbCmbDisp = new QGroupBox(this);
     auto* screenLayout = new QVBoxLayout(gbCmbDisp);
     screenLayout->addWidget(buildScreenCanvas());
 
-    gbZoom = new QGroupBox(" Zoom In ", this);
+    gbZoom = new QGroupBox(tr(" Zoom In "), this);
     imCmbDispZoom = new ui::ImageControl(DisplayZoomSize.width(), DisplayZoomSize.height(), gbZoom);
     auto* zoomLayout = new QVBoxLayout(gbZoom);
     zoomLayout->addWidget(imCmbDispZoom, 0, Qt::AlignHCenter);
 
-    gbCmbCharAddr = new QGroupBox(" Display Address ", this);
-    lbCmbFontNumber = new QLabel(NoName, gbCmbCharAddr);
+    gbCmbCharAddr = new QGroupBox(tr(" Display Address "), this);
+    lbCmbFontNumber = new QLabel(tr(NoName), gbCmbCharAddr);
     auto* addressLayout = new QFormLayout(gbCmbCharAddr);
-    addressLayout->addRow("Address:", lbCmbFontNumber);
+    addressLayout->addRow(tr("Address:"), lbCmbFontNumber);
 
-    gbCmbCharAttr = new QGroupBox(" Display Attributes ", this);
-    cbCmbCharBg = NewAttributeBox({"Transparent", "Gray Level"}, gbCmbCharAttr);
-    cbCmbCharBlink = NewAttributeBox({"No", "Yes"}, gbCmbCharAttr);
-    cbCmbCharInvert = NewAttributeBox({"No", "Yes"}, gbCmbCharAttr);
+    gbCmbCharAttr = new QGroupBox(tr(" Display Attributes "), this);
+    cbCmbCharBg = NewAttributeBox({tr("Transparent"), tr("Gray Level")}, gbCmbCharAttr);
+    cbCmbCharBlink = NewAttributeBox({tr("No"), tr("Yes")}, gbCmbCharAttr);
+    cbCmbCharInvert = NewAttributeBox({tr("No"), tr("Yes")}, gbCmbCharAttr);
     auto* attributeLayout = new QFormLayout(gbCmbCharAttr);
-    attributeLayout->addRow("Background:", cbCmbCharBg);
-    attributeLayout->addRow("Blink:", cbCmbCharBlink);
-    attributeLayout->addRow("Invert:", cbCmbCharInvert);
+    attributeLayout->addRow(tr("Background:"), cbCmbCharBg);
+    attributeLayout->addRow(tr("Blink:"), cbCmbCharBlink);
+    attributeLayout->addRow(tr("Invert:"), cbCmbCharInvert);
 
-    gbDisplayFont = new QGroupBox(" Use Fonts from the following Character Memory file: ", this);
-    edCharFonts = new QLineEdit(NoName, gbDisplayFont);
+    gbDisplayFont = new QGroupBox(tr(" Use Fonts from the following Character Memory file: "), this);
+    edCharFonts = new QLineEdit(tr(NoName), gbDisplayFont);
     edCharFonts->setReadOnly(true);
     btCmbLoadFonts = new QPushButton("...", gbDisplayFont);
     btCmbLoadFonts->setFixedWidth(28);
@@ -193,11 +199,11 @@ QWidget* DisplayBuilderTab::buildScreenCanvas()
     const int columnLabelHeight = ColumnLabelHeight();
     imCmbDispAll = new ZoomedImageControl(DisplayScreenSize.width(), DisplayScreenSize.height(), screenCanvas);
     imCmbDispAll->move(rowLabelWidth, columnLabelHeight);
-    imCmbDispAll->setToolTip("Single click to zoom in - Double click to change character\n"
-                             "Type to write characters; Shift+arrows or a drag select cells;\n"
-                             "Ctrl+C, Ctrl+X, Ctrl+V copy, cut and paste them; Delete clears them;\n"
-                             "Ctrl+B and Ctrl+I switch Blink and Invert; F2 picks a character;\n"
-                             "Ctrl+plus, Ctrl+minus or Ctrl+wheel zoom");
+    imCmbDispAll->setToolTip(tr("Single click to zoom in - Double click to change character\n"
+                                "Type to write characters; Shift+arrows or a drag select cells;\n"
+                                "Ctrl+C, Ctrl+X, Ctrl+V copy, cut and paste them; Delete clears them;\n"
+                                "Ctrl+B and Ctrl+I switch Blink and Invert; F2 picks a character;\n"
+                                "Ctrl+plus, Ctrl+minus or Ctrl+wheel zoom"));
     imCmbDispAll->setFocusPolicy(Qt::StrongFocus);
     imCmbDispAll->installEventFilter(this);
 
@@ -252,7 +258,7 @@ void DisplayBuilderTab::LoadDefaultScreen()
     const QString fileName = DefaultFilePath(DefaultScreenFileName);
     const DisplayMemoryLoad load = LoadDisplayMemory(loaded.screen, loaded.font, fileName);
     if (!ShowFailure(load)) {
-        ShowBuilderInitializingError("Display Memory");
+        ShowBuilderInitializingError(QT_TRANSLATE_NOOP("kit::Builder", "Display Memory"));
         return;
     }
     const QString fontName = load.font->usedFileName;
@@ -292,16 +298,16 @@ void DisplayBuilderTab::RefreshDisplayBuilder()
     menu.menuKDMNTSC->setChecked(ntsc);
     menu.menuKDMPAL->setChecked(!ntsc);
     gbCmbDisp->setTitle(
-        QStringLiteral(" Display Memory: %1 -> (Double-Click to change character) ").arg(ntsc ? "NTSC" : "PAL"));
+        tr(" Display Memory: %1 -> (Double-Click to change character) ").arg(ntsc ? tr("NTSC") : tr("PAL")));
     for (QLabel* label : {lbCmbDispRow13, lbCmbDispRow14, lbCmbDispRow15})
         label->setVisible(!ntsc);
     fitScreenCanvas();
     drawScreen();
     for (QComboBox* box : {cbCmbCharBg, cbCmbCharBlink, cbCmbCharInvert})
         box->setEnabled(false);
-    gbCmbCharAddr->setTitle("Display Address");
-    gbCmbCharAttr->setTitle("Display Attributes");
-    lbCmbFontNumber->setText(NoName);
+    gbCmbCharAddr->setTitle(tr("Display Address"));
+    gbCmbCharAttr->setTitle(tr("Display Attributes"));
+    lbCmbFontNumber->setText(tr(NoName));
     BlankDisplayZoom(imCmbDispZoom->picture(), palette().color(QPalette::Button));
     imCmbDispZoom->update();
 }
@@ -334,8 +340,8 @@ void DisplayBuilderTab::showCell(QPoint click)
         box->setEnabled(true);
     DrawDisplayZoom(imCmbDispZoom->picture(), s.SelectedCell, s.screen.codes, s.font);
     imCmbDispZoom->update();
-    gbCmbCharAddr->setTitle(QStringLiteral("Display %1 Address").arg(s.SelectedCell));
-    gbCmbCharAttr->setTitle(QStringLiteral("Display %1 Attributes").arg(s.SelectedCell));
+    gbCmbCharAddr->setTitle(tr("Display %1 Address").arg(s.SelectedCell));
+    gbCmbCharAttr->setTitle(tr("Display %1 Attributes").arg(s.SelectedCell));
     lbCmbFontNumber->setText(CodeText(s.screen.codes[s.SelectedCell]));
     const CellAttributes& flags = s.screen.attributes[s.SelectedCell];
     cbCmbCharBg->setCurrentIndex(flags.background ? 1 : 0);
@@ -373,7 +379,7 @@ void DisplayBuilderTab::runPicker(bool onCellCode)
 
 void DisplayBuilderTab::imCmbDispZoomClick()
 {
-    ShowErrorBox("To change a character, double-click in the Display Memory.");
+    ShowErrorBox(tr("To change a character, double-click in the Display Memory."));
 }
 
 void DisplayBuilderTab::changeAttribute(std::uint8_t CellAttributes::*flag, const QComboBox* source)
@@ -404,7 +410,7 @@ bool DisplayBuilderTab::loadFont(const QString& fileName)
 {
     CharacterPixelImage loaded = s.font;
     if (!ShowFailure(LoadDisplayFont(loaded, fileName), fileName)) {
-        ShowErrorBox(QStringLiteral("Error opening Character Memory file %1.").arg(fileName));
+        ShowErrorBox(tr("Error opening Character Memory file %1.").arg(fileName));
         return false;
     }
     s.font = loaded;
@@ -422,7 +428,7 @@ void DisplayBuilderTab::btCmbLoadFontsClick()
 
 void DisplayBuilderTab::menuFileKDMOpenClick()
 {
-    if (s.DisplayModified && !WarningGoesOn(UnsavedScreenQuestion))
+    if (s.DisplayModified && !WarningGoesOn(tr(UnsavedScreenQuestion)))
         return;
     if (!odMapOpen.Execute())
         return;
@@ -431,7 +437,7 @@ void DisplayBuilderTab::menuFileKDMOpenClick()
 
 void DisplayBuilderTab::OpenScreenFileAsking(const QString& fileName)
 {
-    if (s.DisplayModified && !WarningGoesOn(UnsavedScreenQuestion))
+    if (s.DisplayModified && !WarningGoesOn(tr(UnsavedScreenQuestion)))
         return;
     OpenScreenFile(fileName);
 }
@@ -441,7 +447,7 @@ void DisplayBuilderTab::OpenScreenFile(const QString& fileName)
     DisplayBuilderState loaded = s;
     const DisplayMemoryLoad load = LoadDisplayMemory(loaded.screen, loaded.font, fileName);
     if (!ShowFailure(load)) {
-        ShowBuilderInitializingError("Display Memory");
+        ShowBuilderInitializingError(QT_TRANSLATE_NOOP("kit::Builder", "Display Memory"));
         return;
     }
     const QString fontName = load.font->usedFileName;
@@ -462,8 +468,8 @@ void DisplayBuilderTab::menuFileKDMSaveClick()
         menuFileKDMSaveAsClick();
         return;
     }
-    if (edCharFonts->text() == NoName) {
-        ShowErrorBox("No fonts file.");
+    if (edCharFonts->text() == tr(NoName)) {
+        ShowErrorBox(tr("No fonts file."));
         return;
     }
     saveScreenTo(sdMapSave.FileName);
@@ -474,7 +480,7 @@ void DisplayBuilderTab::menuFileKDMSaveAsClick()
     const QString previousName = sdMapSave.FileName;
     if (!sdMapSave.Execute())
         return;
-    if (QFileInfo::exists(sdMapSave.FileName) && !WarningGoesOn("Overwrite?")) {
+    if (QFileInfo::exists(sdMapSave.FileName) && !WarningGoesOn(tr("Overwrite?"))) {
         sdMapSave.FileName = previousName;
         return;
     }
@@ -532,37 +538,37 @@ void DisplayBuilderTab::setAttributeForAll(const QString& question, std::uint8_t
 
 void DisplayBuilderTab::menuKDMSetAllBgTransparentClick()
 {
-    setAttributeForAll(BackgroundQuestion, &CellAttributes::background, 0, cbCmbCharBg);
+    setAttributeForAll(tr(BackgroundQuestion), &CellAttributes::background, 0, cbCmbCharBg);
 }
 
 void DisplayBuilderTab::menuKDMSetAllBgGrayLevelClick()
 {
-    setAttributeForAll(BackgroundQuestion, &CellAttributes::background, 1, cbCmbCharBg);
+    setAttributeForAll(tr(BackgroundQuestion), &CellAttributes::background, 1, cbCmbCharBg);
 }
 
 void DisplayBuilderTab::menuKDMClearAllBlinkClick()
 {
-    setAttributeForAll(BlinkQuestion, &CellAttributes::blink, 0, cbCmbCharBlink);
+    setAttributeForAll(tr(BlinkQuestion), &CellAttributes::blink, 0, cbCmbCharBlink);
 }
 
 void DisplayBuilderTab::menuKDMSetAllBlinkClick()
 {
-    setAttributeForAll(BlinkQuestion, &CellAttributes::blink, 1, cbCmbCharBlink);
+    setAttributeForAll(tr(BlinkQuestion), &CellAttributes::blink, 1, cbCmbCharBlink);
 }
 
 void DisplayBuilderTab::menuKDMClearAllInvertClick()
 {
-    setAttributeForAll(InvertQuestion, &CellAttributes::invert, 0, cbCmbCharInvert);
+    setAttributeForAll(tr(InvertQuestion), &CellAttributes::invert, 0, cbCmbCharInvert);
 }
 
 void DisplayBuilderTab::menuKDMSetAllInvertClick()
 {
-    setAttributeForAll(InvertQuestion, &CellAttributes::invert, 1, cbCmbCharInvert);
+    setAttributeForAll(tr(InvertQuestion), &CellAttributes::invert, 1, cbCmbCharInvert);
 }
 
 void DisplayBuilderTab::menuKDMClearAllDataClick()
 {
-    if (!ConfirmationGoesOn("This will clear the entire Display Memory Builder.\nContinue?"))
+    if (!ConfirmationGoesOn(tr("This will clear the entire Display Memory Builder.\nContinue?")))
         return;
     s.DisplayModified = true;
     s.screen.codes.fill(0);

@@ -112,8 +112,8 @@ public:
     void Redo();
     // The names of the steps Undo and Redo would take ("Typing", "Paste"); empty for a step of
     // the menus and boxes.
-    QString UndoName() const { return history.UndoName(); }
-    QString RedoName() const { return history.RedoName(); }
+    QString UndoName() const { return tr(history.UndoName()); }
+    QString RedoName() const { return tr(history.RedoName()); }
 
     // Puts the text cursor on the first cell and the keyboard focus on the screen, so that
     // typing goes there.

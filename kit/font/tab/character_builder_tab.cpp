@@ -14,6 +14,7 @@
 #include "messages/error_box.h"
 #include "messages/file_messages.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -29,17 +30,21 @@ namespace kit {
 
 namespace {
 
-const char* const FontFilter = "Torva KRT2910 Character Memory File (*.kcm)";
-const char* const FontSheetFilter = "Font Sheet (*.png)";
-const char* const TrueTypeFilter = "TrueType and OpenType Fonts (*.ttf *.otf)";
-const char* const EraseQuestion = "This will erase the current character.\nContinue?";
-const char* const NoFileText = "Character File:";
-const char* const NoGlyphCaption = "Edit Character:";
-const char* const UnsavedFontQuestion = "The fonts have not been saved\nContinue?";
+const char* const FontFilter =
+    QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "Torva KRT2910 Character Memory File (*.kcm)");
+const char* const FontSheetFilter = QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "Font Sheet (*.png)");
+const char* const TrueTypeFilter =
+    QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "TrueType and OpenType Fonts (*.ttf *.otf)");
+const char* const EraseQuestion =
+    QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "This will erase the current character.\nContinue?");
+const char* const NoFileText = QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "Character File:");
+const char* const NoGlyphCaption = QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "Edit Character:");
+const char* const UnsavedFontQuestion =
+    QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "The fonts have not been saved\nContinue?");
 
 QString GlyphCaption(int row, int column)
 {
-    return QStringLiteral(" Edit Character: %1%2 ")
+    return QCoreApplication::translate("kit::CharacterBuilderTab", " Edit Character: %1%2 ")
         .arg(QString::number(row, 16).toUpper(), QString::number(column, 16).toUpper());
 }
 
@@ -47,41 +52,42 @@ QString GlyphCaption(int row, int column)
 
 CharacterBuilderTab::CharacterBuilderTab(const CharacterBuilderMenu& menu, TfrmTimedDialog& timedDialog,
                                          QWidget* parent)
-    : QWidget(parent), menu(menu), odFontOpen{FileDialog::Kind::Open, FontFilter, "kcm", {}},
-      sdFontSave{FileDialog::Kind::Save, FontFilter, "kcm", {}},
-      odSheetOpen{FileDialog::Kind::Open, FontSheetFilter, "png", {}, "Import Font Sheet"},
-      odTrueTypeOpen{FileDialog::Kind::Open, TrueTypeFilter, "ttf", {}, "Import TrueType Font"},
-      sdSheetSave{FileDialog::Kind::Save, FontSheetFilter, "png", {}, "Export Font Sheet"}, timedDialog(timedDialog)
+    : QWidget(parent), menu(menu), odFontOpen{FileDialog::Kind::Open, tr(FontFilter), "kcm", {}},
+      sdFontSave{FileDialog::Kind::Save, tr(FontFilter), "kcm", {}},
+      odSheetOpen{FileDialog::Kind::Open, tr(FontSheetFilter), "png", {}, tr("Import Font Sheet")},
+      odTrueTypeOpen{FileDialog::Kind::Open, tr(TrueTypeFilter), "ttf", {}, tr("Import TrueType Font")},
+      sdSheetSave{FileDialog::Kind::Save, tr(FontSheetFilter), "png", {}, tr("Export Font Sheet")},
+      timedDialog(timedDialog)
 {
     buildControls();
     connectMenu();
     blankEditor();
-    edFontFile->setText(NoFileText);
+    edFontFile->setText(tr(NoFileText));
     startHistory();
 }
 
 void CharacterBuilderTab::buildControls()
 {
-    lbFontFileTitle = new QLabel("Character Memory File:", this);
+    lbFontFileTitle = new QLabel(tr("Character Memory File:"), this);
     QFont bold = lbFontFileTitle->font();
     bold.setBold(true);
     lbFontFileTitle->setFont(bold);
     edFontFile = new QLineEdit(this);
     edFontFile->setReadOnly(true);
 
-    gbCharacterList = new QGroupBox(" Character List ", this);
+    gbCharacterList = new QGroupBox(tr(" Character List "), this);
     imFontAll = FillCharacterListBox(*gbCharacterList);
-    imFontAll->setToolTip("Click on font character to edit.");
+    imFontAll->setToolTip(tr("Click on font character to edit."));
 
-    gbFontZoom = new QGroupBox(" Edit Character: ", this);
+    gbFontZoom = new QGroupBox(tr(" Edit Character: "), this);
     imFontZoom = new ZoomedImageControl(GlyphEditorSize.width(), GlyphEditorSize.height(), gbFontZoom);
-    imFontZoom->setToolTip("Click on pixel to change color.");
-    btFontUpdate = new QPushButton("Save Character", gbFontZoom);
+    imFontZoom->setToolTip(tr("Click on pixel to change color."));
+    btFontUpdate = new QPushButton(tr("Save Character"), gbFontZoom);
     auto* zoomLayout = new QVBoxLayout(gbFontZoom);
     zoomLayout->addWidget(imFontZoom, 0, Qt::AlignHCenter);
     zoomLayout->addWidget(btFontUpdate);
 
-    gbLegend = new QGroupBox(" Legend ", this);
+    gbLegend = new QGroupBox(tr(" Legend "), this);
     FillLegendBox(*gbLegend);
 
     auto* fileRow = new QHBoxLayout;
@@ -149,7 +155,7 @@ void CharacterBuilderTab::LoadDefaultFont()
     CharacterPixelImage loaded = s.font;
     const QString fileName = DefaultFilePath(DefaultFontFileName);
     if (!ShowFailure(LoadCharacterPixels(loaded, fileName))) {
-        ShowBuilderInitializingError("Character Memory");
+        ShowBuilderInitializingError(QT_TRANSLATE_NOOP("kit::Builder", "Character Memory"));
         return;
     }
     s.font = loaded;
@@ -200,7 +206,7 @@ void CharacterBuilderTab::imFontAllClick()
         return;
     }
     const bool editsDropped = s.CharacterModified;
-    if (editsDropped && !WarningGoesOn("Character has not been saved\nContinue?"))
+    if (editsDropped && !WarningGoesOn(tr("Character has not been saved\nContinue?")))
         return;
     setGlyphToolsEnabled(true);
     menu.menuKCMPaste->setEnabled(s.ClipboardFilled);
@@ -296,7 +302,7 @@ void CharacterBuilderTab::editorReleased()
 void CharacterBuilderTab::btFontUpdateClick()
 {
     if (s.SelectedCharacter == -1) {
-        ShowErrorBox("No character is selected.\nClick on a character in the Character List first.");
+        ShowErrorBox(tr("No character is selected.\nClick on a character in the Character List first."));
         return;
     }
     s.CharacterModified = false;
@@ -311,14 +317,14 @@ void CharacterBuilderTab::btFontUpdateClick()
 
 void CharacterBuilderTab::OpenFontFileAsking(const QString& fileName)
 {
-    if (s.FontModified && !WarningGoesOn(UnsavedFontQuestion))
+    if (s.FontModified && !WarningGoesOn(tr(UnsavedFontQuestion)))
         return;
     OpenFontFile(fileName);
 }
 
 void CharacterBuilderTab::menuFileKCMOpenClick()
 {
-    if (s.FontModified && !WarningGoesOn(UnsavedFontQuestion))
+    if (s.FontModified && !WarningGoesOn(tr(UnsavedFontQuestion)))
         return;
     if (!odFontOpen.Execute())
         return;
@@ -332,7 +338,7 @@ void CharacterBuilderTab::OpenFontFile(const QString& fileName)
         return;
     s.font = loaded;
     redrawList();
-    gbFontZoom->setTitle(NoGlyphCaption);
+    gbFontZoom->setTitle(tr(NoGlyphCaption));
     edFontFile->setText(fileName);
     s.listPointer = s.editorPointer = QPoint(-1, -1);
     s.SelectedCharacter = -1;
@@ -347,7 +353,7 @@ void CharacterBuilderTab::OpenFontFile(const QString& fileName)
 
 bool CharacterBuilderTab::importGoesOn(FileDialog& dialog)
 {
-    if (s.FontModified && !WarningGoesOn(UnsavedFontQuestion))
+    if (s.FontModified && !WarningGoesOn(tr(UnsavedFontQuestion)))
         return false;
     return dialog.Execute();
 }
@@ -356,7 +362,7 @@ void CharacterBuilderTab::replaceFont(const CharacterPixelImage& font)
 {
     s.font = font;
     redrawList();
-    gbFontZoom->setTitle(NoGlyphCaption);
+    gbFontZoom->setTitle(tr(NoGlyphCaption));
     s.listPointer = s.editorPointer = QPoint(-1, -1);
     s.SelectedCharacter = -1;
     s.SelectionEnd = -1;
@@ -381,7 +387,7 @@ void CharacterBuilderTab::menuFileKCMSaveAsClick()
     const QString previousName = sdFontSave.FileName;
     if (!sdFontSave.Execute())
         return;
-    if (QFileInfo::exists(sdFontSave.FileName) && !WarningGoesOn("Overwrite?")) {
+    if (QFileInfo::exists(sdFontSave.FileName) && !WarningGoesOn(tr("Overwrite?"))) {
         sdFontSave.FileName = previousName;
         return;
     }
@@ -445,7 +451,7 @@ void CharacterBuilderTab::menuKCMCopyClick()
 
 void CharacterBuilderTab::menuKCMPasteClick()
 {
-    if (!ConfirmationGoesOn(EraseQuestion))
+    if (!ConfirmationGoesOn(tr(EraseQuestion)))
         return;
     s.EditBuffer = s.CharacterClipboard;
     finishGlyphTool();
@@ -453,7 +459,7 @@ void CharacterBuilderTab::menuKCMPasteClick()
 
 void CharacterBuilderTab::menuKCMClearAllDataClick()
 {
-    if (!ConfirmationGoesOn("This will clear the entire Character Memory Builder.\nContinue?"))
+    if (!ConfirmationGoesOn(tr("This will clear the entire Character Memory Builder.\nContinue?")))
         return;
     CharacterPixelImage cleared;
     cleared.fill(PixelCode::Transparent);
@@ -462,7 +468,7 @@ void CharacterBuilderTab::menuKCMClearAllDataClick()
 
 void CharacterBuilderTab::eraseGlyph(PixelCode colour)
 {
-    if (!ConfirmationGoesOn(EraseQuestion))
+    if (!ConfirmationGoesOn(tr(EraseQuestion)))
         return;
     s.EditBuffer.fill(colour);
     finishGlyphTool();
@@ -510,7 +516,7 @@ void CharacterBuilderTab::blankEditor()
 void CharacterBuilderTab::menuKCMUploadSelectedClick()
 {
     if (s.SelectedCharacter == -1) {
-        ShowErrorBox("No character is selected.\nClick on a character in the Character List first.");
+        ShowErrorBox(tr("No character is selected.\nClick on a character in the Character List first."));
         return;
     }
     emit GlyphsUploadAsked(s.font, SelectedGlyphs());

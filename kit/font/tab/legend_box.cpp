@@ -2,6 +2,7 @@
 
 #include "font/glyph_rendering.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +16,9 @@ void FillLegendBox(QGroupBox& box)
     const struct {
         PixelCode code;
         const char* name;
-    } entries[] = {{PixelCode::White, "White"}, {PixelCode::Black, "Black"}, {PixelCode::Transparent, "Transparent"}};
+    } entries[] = {{PixelCode::White, QT_TRANSLATE_NOOP("kit::LegendBox", "White")},
+                   {PixelCode::Black, QT_TRANSLATE_NOOP("kit::LegendBox", "Black")},
+                   {PixelCode::Transparent, QT_TRANSLATE_NOOP("kit::LegendBox", "Transparent")}};
     int row = 0;
     for (const auto& entry : entries) {
         QPixmap square(12, 12);
@@ -25,7 +28,7 @@ void FillLegendBox(QGroupBox& box)
         swatch->setScaledContents(true);
         swatch->setFixedSize(12, 12);
         layout->addWidget(swatch, row, 0);
-        layout->addWidget(new QLabel(entry.name, &box), row, 1);
+        layout->addWidget(new QLabel(QCoreApplication::translate("kit::LegendBox", entry.name), &box), row, 1);
         ++row;
     }
 }

@@ -44,19 +44,19 @@ void TfmInitSerial::createControls()
 {
     setWindowTitle(KitCaption());
     ui::showCloseButtonOnly(*this);
-    gbSoftwareMode = new QGroupBox(" Select Torva KRT2910 Evaluation Kit Software Mode ", this);
+    gbSoftwareMode = new QGroupBox(tr(" Select Torva KRT2910 Evaluation Kit Software Mode "), this);
     gbSoftwareMode->setGeometry(BORDER_WIDTH, BORDER_WIDTH, 297, 129);
-    rbConnect = new QRadioButton("Connect to EVKit on port: ", gbSoftwareMode);
+    rbConnect = new QRadioButton(tr("Connect to EVKit on port: "), gbSoftwareMode);
     rbConnect->setGeometry(24, 32, 152, 17);
     rbConnect->setChecked(true);
-    rbStandalone = new QRadioButton("Do not connect to EVKit (Standalone Mode)", gbSoftwareMode);
+    rbStandalone = new QRadioButton(tr("Do not connect to EVKit (Standalone Mode)"), gbSoftwareMode);
     rbStandalone->setGeometry(24, 64, 257, 17);
     cbComPorts = new QComboBox(gbSoftwareMode);
     cbComPorts->setEditable(true);
     cbComPorts->setInsertPolicy(QComboBox::NoInsert);
-    cbComPorts->addItem("Autodetect");
+    cbComPorts->addItem(tr("Autodetect"));
     cbComPorts->setGeometry(176, 30, 97, 21);
-    btOk = new QPushButton("OK", gbSoftwareMode);
+    btOk = new QPushButton(tr("OK"), gbSoftwareMode);
     btOk->setGeometry(112, 92, 89, 25);
     btOk->setDefault(true);
     imMakerLogo = new ui::ImageControl(MAKER_LOGO_WIDTH, MAKER_LOGO_HEIGHT, this);

@@ -1,10 +1,12 @@
 #include "window_captions.h"
 
+#include <QCoreApplication>
+
 namespace kit {
 
 QString KitCaption()
 {
-    return "Torva KRT2910 Evaluation Kit";
+    return QCoreApplication::translate("kit::Link", "Torva KRT2910 Evaluation Kit");
 }
 
 QString ConnectedCaption(const QString& portName)
@@ -14,7 +16,7 @@ QString ConnectedCaption(const QString& portName)
 
 QString StandaloneCaption()
 {
-    return QString("%1 - NOT CONNECTED").arg(KitCaption());
+    return QCoreApplication::translate("kit::Link", "%1 - NOT CONNECTED").arg(KitCaption());
 }
 
 }  // namespace kit

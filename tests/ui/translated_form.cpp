@@ -1,0 +1,40 @@
+// translated-form FOLDER: loads KRT2910's translation as the program does, builds its main window
+// in FOLDER (which holds the default files) and prints the texts of its menus and tabs, one a line.
+#include "builder/timed_dialog.h"
+#include "display/tab/character_picker.h"
+#include "page_control.h"
+#include "port_connection.h"
+#include "progress_form.h"
+#include "scripted_dialogs.h"
+#include "shell/main_window.h"
+#include "translations.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    ui::LoadTranslations("KRT2910");
+    if (argc != 2 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "Usage: translated-form FOLDER_WITH_DEFAULT_FILES\n");
+        return 2;
+    }
+    ui::ScriptedDialogs dialogs;
+    krt::PortConnection connection;
+    kit::TcmbFontForm picker;
+    kit::TProgressForm progress;
+    kit::TfrmTimedDialog timedDialog;
+    kit::TForm1 form(connection, progress, picker, timedDialog);
+    QTextStream out(stdout);
+    for (const QAction* menu : form.menuBar()->actions())
+        out << menu->text() << '\n';
+    for (int page = 0; page < form.pgTabs->count(); ++page)
+        out << form.pgTabs->tabText(page) << '\n';
+    return 0;
+}
