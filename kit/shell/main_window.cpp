@@ -12,6 +12,7 @@
 #include "page_control.h"
 #include "preview/chip_preview_window.h"
 #include "register_access_tab.h"
+#include "shell/page_on_demand.h"
 #include "shell/settings.h"
 #include "shell/shell_texts.h"
 #include "test_menus.h"
@@ -102,10 +103,17 @@ void TForm1::createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmT
 
 void TForm1::createDiagnostics(krt::PortConnection& connection)
 {
-    tbRegisterAccess = new RegisterAccessTab(connection);
-    pgTabs->addTab(tbRegisterAccess, "Register Access");
-    TestRegsForm =
-        new TTestRegsForm(connection, *tbControls->tiPollStatusReg, *tbControls->menuOptionsPollStatusReg, *this);
+    auto* registerAccessPage = new PageOnDemand;
+    registerAccessPage->makeWith([&connection] { return new RegisterAccessTab(connection); });
+    pgTabs->addTab(registerAccessPage, "Register Access");
+    tbRegisterAccess.makeWith(
+        [registerAccessPage] { return static_cast<RegisterAccessTab*>(&registerAccessPage->Content()); });
+    TestRegsForm.makeWith([this, &connection] {
+        auto* form =
+            new TTestRegsForm(connection, *tbControls->tiPollStatusReg, *tbControls->menuOptionsPollStatusReg, *this);
+        connect(form, &TTestRegsForm::ShownChanged, this, &TForm1::holdLiveScreen);
+        return form;
+    });
 }
 
 void TForm1::connectHandlers()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "builder/page_shown.h"
+#include "shell/on_demand.h"
 #include "shell/program_arguments.h"
 #include "startup_window.h"
 
@@ -50,8 +51,9 @@ public:
     // The display builder, whatever its name says; the character builder is tbFontMem.
     DisplayBuilderTab* tbCharMem;
     CharacterBuilderTab* tbFontMem;
-    RegisterAccessTab* tbRegisterAccess;
-    TTestRegsForm* TestRegsForm;
+    // The hidden page, the dialog and the preview window are made when first used.
+    OnDemand<RegisterAccessTab> tbRegisterAccess;
+    OnDemand<TTestRegsForm> TestRegsForm;
 
     QMenu* menuFile;
     QAction* menuFileKDMOpen;
@@ -72,7 +74,7 @@ public:
     QAction* menuOptionsAutoTesting;
     QAction* menuOptionsTestRegisters;
     QAction* menuOptionsChipPreview;
-    std::unique_ptr<ChipPreviewWindow> ChipPreview;
+    OnDemand<ChipPreviewWindow> ChipPreview;
 
     QMenu* menuKDMTools;
     QAction* menuKDMNTSC;
@@ -152,11 +154,14 @@ private:
     void updateModifiedMarks();
     void keepModifiedMark();
     void connectLiveScreen();
+    // Holds the screen sent as you edit while a diagnostic talks to the kit.
+    void holdLiveScreen();
     void updateChipPreview();
     void toggleRegisterAccessPage();
     // What the current page means to the builder on builderPage.
     PageShown pageShownTo(Page builderPage) const;
 
+    std::unique_ptr<ChipPreviewWindow> chipPreviewWindow;
     // Takes the keyboard focus once the window is enabled: the screen of a file named on the
     // command line.
     QWidget* focusWhenEnabled = nullptr;
