@@ -1,6 +1,7 @@
 #pragma once
 
 #include "builder/page_shown.h"
+#include "font/character_images.h"
 #include "shell/on_demand.h"
 #include "shell/program_arguments.h"
 #include "startup_window.h"
@@ -8,6 +9,7 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -24,6 +26,7 @@ class PageControl;
 namespace kit {
 
 class CharacterBuilderTab;
+struct CharacterBuilderMenu;
 class ChipPreviewWindow;
 class ControlsTab;
 class DisplayBuilderTab;
@@ -48,9 +51,10 @@ public:
 
     ui::PageControl* pgTabs;
     ControlsTab* tbControls;
-    // The display builder, whatever its name says; the character builder is tbFontMem.
+    // The display builder, whatever its name says; the character builder is tbFontMem, made when
+    // its page is first shown or it is first used.
     DisplayBuilderTab* tbCharMem;
-    CharacterBuilderTab* tbFontMem;
+    OnDemand<CharacterBuilderTab> tbFontMem;
     // The hidden page, the dialog and the preview window are made when first used.
     OnDemand<RegisterAccessTab> tbRegisterAccess;
     OnDemand<TTestRegsForm> TestRegsForm;
@@ -141,6 +145,11 @@ private:
     void createControlsPage(krt::PortConnection& connection, krt::UploadProgress& progress);
     void createMenus();
     void createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmTimedDialog);
+    CharacterBuilderTab* makeCharacterBuilder(const CharacterBuilderMenu& menu, TfrmTimedDialog& frmTimedDialog);
+    void finishCharacterBuilder();
+    // Whether a kit is connected, for the character builder's upload item.
+    void setKitConnected(bool connected);
+    void rememberFontFiles(CharacterBuilderTab& builder);
     void createDiagnostics(krt::PortConnection& connection);
     void connectHandlers();
     void createEditMenu();
@@ -162,6 +171,10 @@ private:
     PageShown pageShownTo(Page builderPage) const;
 
     std::unique_ptr<ChipPreviewWindow> chipPreviewWindow;
+    // What the character builder is made with: the default font read at start-up, if it could
+    // be, and whether a kit is connected.
+    std::optional<CharacterPixelImage> defaultFont;
+    bool kitConnected = false;
     // Takes the keyboard focus once the window is enabled: the screen of a file named on the
     // command line.
     QWidget* focusWhenEnabled = nullptr;

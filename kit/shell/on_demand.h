@@ -13,6 +13,8 @@ class OnDemand {
 public:
     void makeWith(std::function<Part*()> maker) { make = std::move(maker); }
     bool made() const { return part != nullptr; }
+    // The part if it is made, else nothing: for what needs no part that is not there.
+    Part* ifMade() const { return part; }
     Part& get()
     {
         if (!part)

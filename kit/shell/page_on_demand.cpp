@@ -12,9 +12,10 @@ PageOnDemand::PageOnDemand(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
-void PageOnDemand::makeWith(std::function<QWidget*()> maker)
+void PageOnDemand::makeWith(std::function<QWidget*()> maker, std::function<void()> finisher)
 {
     make = std::move(maker);
+    finish = std::move(finisher);
 }
 
 QWidget& PageOnDemand::Content()
@@ -25,6 +26,8 @@ QWidget& PageOnDemand::Content()
         layout()->addWidget(content);
         if (isVisible())
             content->show();
+        if (finish)
+            finish();
     }
     return *content;
 }

@@ -12,8 +12,9 @@ class PageOnDemand : public QWidget {
 public:
     explicit PageOnDemand(QWidget* parent = nullptr);
 
-    // The maker makes the content; the page then takes it in.
-    void makeWith(std::function<QWidget*()> maker);
+    // The maker makes the content; the page then takes it in and runs the finish, if any, which
+    // may already ask for the content.
+    void makeWith(std::function<QWidget*()> maker, std::function<void()> finisher = {});
     bool made() const { return content != nullptr; }
     // The content, made now if it was not yet.
     QWidget& Content();
@@ -23,6 +24,7 @@ protected:
 
 private:
     std::function<QWidget*()> make;
+    std::function<void()> finish;
     QWidget* content = nullptr;
 };
 
