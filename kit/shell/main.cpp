@@ -26,8 +26,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
 
 #include <cstdio>
 #include <cstring>
@@ -38,16 +36,11 @@ namespace {
 // The name the desktop entry is installed under, so that the window matches its menu entry.
 const char desktopFileName[] = "example.torva.krt2910";
 
-// Read as PNG without the format detection of QIcon::addFile, which loads every image plugin
-// to ask each whether it knows the file.
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        QImageReader reader(QString(":/icons/krt2910-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icons/krt2910-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
