@@ -1,7 +1,7 @@
 // KRT2910 from its start to its first painted main window (offscreen, standalone, its default
 // files in the working directory), against a minimal Qt main window built the same way; both
-// started as fresh processes by turns, with their peak memory. The ratio is the median of each
-// round's ratio.
+// started as fresh processes by turns, with their peak memory. Each ratio, of the times and of the
+// peak memory, is the median of each round's ratio.
 #include "bench_table.h"
 
 #include <QDir>
@@ -99,8 +99,9 @@ struct Rounds {
     std::vector<double> programSeconds;
     std::vector<double> referenceSeconds;
     std::vector<double> ratios;
-    long programPeakKiB = 0;
-    long referencePeakKiB = 0;
+    std::vector<double> programPeakKiB;
+    std::vector<double> referencePeakKiB;
+    std::vector<double> peakRatios;
 };
 
 // Starts the program and the reference by turns, the reference first in one round and second in
@@ -124,8 +125,9 @@ std::optional<Rounds> alternatingStarts(const QString& folder)
         rounds.programSeconds.push_back(program->seconds);
         rounds.referenceSeconds.push_back(reference->seconds);
         rounds.ratios.push_back(program->seconds / reference->seconds);
-        rounds.programPeakKiB = std::max(rounds.programPeakKiB, program->peakKiB);
-        rounds.referencePeakKiB = std::max(rounds.referencePeakKiB, reference->peakKiB);
+        rounds.programPeakKiB.push_back(program->peakKiB);
+        rounds.referencePeakKiB.push_back(reference->peakKiB);
+        rounds.peakRatios.push_back(static_cast<double>(program->peakKiB) / reference->peakKiB);
     }
     return rounds;
 }
@@ -153,9 +155,10 @@ int main()
     }
     bench::PrintRatioRow("KRT2910 start to main window", median(rounds->programSeconds), "minimal Qt window",
                          median(rounds->referenceSeconds), median(rounds->ratios),
-                         QString("median of %1 alternated rounds; peak memory %2 MiB vs %3 MiB")
+                         QString("median of %1 alternated rounds; peak memory %2 MiB vs %3 MiB, ratio %4")
                              .arg(runs)
-                             .arg(rounds->programPeakKiB / 1024.0, 0, 'f', 1)
-                             .arg(rounds->referencePeakKiB / 1024.0, 0, 'f', 1));
+                             .arg(median(rounds->programPeakKiB) / 1024.0, 0, 'f', 1)
+                             .arg(median(rounds->referencePeakKiB) / 1024.0, 0, 'f', 1)
+                             .arg(median(rounds->peakRatios), 0, 'f', 2));
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "page_control.h"
 #include "preview/chip_preview_window.h"
 #include "register_access_tab.h"
+#include "shell/page_on_demand.h"
 #include "shell/settings.h"
 #include "shell/shell_texts.h"
 #include "test_menus.h"
@@ -63,7 +64,9 @@ TForm1::TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, T
     pgTabs->setActivePage(CONTROLS_PAGE);
     pgTabsChange();
     tbCharMem->LoadDefaultScreen();
-    tbFontMem->LoadDefaultFont();
+    // Read now, so that a missing or damaged file is reported at start-up; the page that shows
+    // it is made later.
+    defaultFont = ReadDefaultFont();
     // The pages, not the frame: the main window's own layout holds no form controls (and counts
     // no items).
     ui::scaleForm(*centralWidget());
@@ -90,22 +93,73 @@ void TForm1::createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmT
                                menuKDMPAL, menuKDMSetAllBgTransparent, menuKDMSetAllBgGrayLevel, menuKDMClearAllBlink,
                                menuKDMSetAllBlink, menuKDMClearAllInvert, menuKDMSetAllInvert, menuKDMClearAllData},
                               cmbFontForm, frmTimedDialog);
-    tbFontMem =
-        new CharacterBuilderTab({menuFileKCMOpen, menuFileKCMSave, menuFileKCMSaveAs, menuKCMTools, menuKCMSetAllWhite,
-                                 menuKCMSetAllBlack, menuKCMSetAllTransparent, menuKCMInvertColors, menuKCMFlipVertical,
-                                 menuKCMFlipHorizontal, menuKCMCopy, menuKCMPaste, menuKCMClearAllData,
-                                 menuKCMImportSheet, menuKCMImportTrueType, menuKCMExportSheet, menuKCMUploadSelected},
-                                frmTimedDialog);
+    const CharacterBuilderMenu characterMenu{menuFileKCMOpen,
+                                             menuFileKCMSave,
+                                             menuFileKCMSaveAs,
+                                             menuKCMTools,
+                                             menuKCMSetAllWhite,
+                                             menuKCMSetAllBlack,
+                                             menuKCMSetAllTransparent,
+                                             menuKCMInvertColors,
+                                             menuKCMFlipVertical,
+                                             menuKCMFlipHorizontal,
+                                             menuKCMCopy,
+                                             menuKCMPaste,
+                                             menuKCMClearAllData,
+                                             menuKCMImportSheet,
+                                             menuKCMImportTrueType,
+                                             menuKCMExportSheet,
+                                             menuKCMUploadSelected};
+    auto* fontPage = new PageOnDemand;
+    fontPage->makeWith(
+        [this, characterMenu, &frmTimedDialog] { return makeCharacterBuilder(characterMenu, frmTimedDialog); },
+        [this] { finishCharacterBuilder(); });
     pgTabs->addTab(tbCharMem, tr("Display Memory File Builder"));
-    pgTabs->addTab(tbFontMem, tr("Character Memory File Builder"));
+    pgTabs->addTab(fontPage, tr("Character Memory File Builder"));
+    tbFontMem.makeWith([fontPage] { return static_cast<CharacterBuilderTab*>(&fontPage->Content()); });
+    // Until the builder is made its page has not been active, and its items are off.
+    for (QAction* item : menuKCMTools->actions())
+        item->setEnabled(false);
+    for (QAction* item : {menuFileKCMOpen, menuFileKCMSave, menuFileKCMSaveAs})
+        item->setEnabled(false);
+}
+
+CharacterBuilderTab* TForm1::makeCharacterBuilder(const CharacterBuilderMenu& menu, TfrmTimedDialog& frmTimedDialog)
+{
+    auto* builder = new CharacterBuilderTab(menu, frmTimedDialog);
+    connect(builder, &CharacterBuilderTab::GlyphsUploadAsked, this,
+            [this](const CharacterPixelImage& font, const std::vector<int>& glyphs) {
+                tbControls->UploadGlyphs(picture::PackedFont(font), glyphs);
+            });
+    connect(builder, &CharacterBuilderTab::HistoryChanged, this, &TForm1::updateEditMenu);
+    connect(builder, &CharacterBuilderTab::HistoryChanged, this, &TForm1::updateModifiedMarks);
+    rememberFontFiles(*builder);
+    return builder;
+}
+
+// Once made: what the builder would have done at start-up.
+void TForm1::finishCharacterBuilder()
+{
+    if (defaultFont)
+        tbFontMem->UseDefaultFont(*defaultFont);
+    defaultFont.reset();
+    tbFontMem->setKitConnected(kitConnected);
+    tbFontMem->pgTabsChange(pageShownTo(FONT_BUILDER_PAGE));
 }
 
 void TForm1::createDiagnostics(krt::PortConnection& connection)
 {
-    tbRegisterAccess = new RegisterAccessTab(connection);
-    pgTabs->addTab(tbRegisterAccess, tr("Register Access"));
-    TestRegsForm =
-        new TTestRegsForm(connection, *tbControls->tiPollStatusReg, *tbControls->menuOptionsPollStatusReg, *this);
+    auto* registerAccessPage = new PageOnDemand;
+    registerAccessPage->makeWith([&connection] { return new RegisterAccessTab(connection); });
+    pgTabs->addTab(registerAccessPage, tr("Register Access"));
+    tbRegisterAccess.makeWith(
+        [registerAccessPage] { return static_cast<RegisterAccessTab*>(&registerAccessPage->Content()); });
+    TestRegsForm.makeWith([this, &connection] {
+        auto* form =
+            new TTestRegsForm(connection, *tbControls->tiPollStatusReg, *tbControls->menuOptionsPollStatusReg, *this);
+        connect(form, &TTestRegsForm::ShownChanged, this, &TForm1::holdLiveScreen);
+        return form;
+    });
 }
 
 void TForm1::connectHandlers()
@@ -117,16 +171,13 @@ void TForm1::connectHandlers()
     connect(menuOptionsAutoTesting, &QAction::triggered, this, &TForm1::menuOptionsAutoTestingClick);
     connect(menuOptionsTestRegisters, &QAction::triggered, this, &TForm1::menuOptionsTestRegistersClick);
     connect(tbControls, &ControlsTab::RegisterAccessToggled, this, &TForm1::toggleRegisterAccessPage);
-    connect(tbFontMem, &CharacterBuilderTab::GlyphsUploadAsked, this,
-            [this](const CharacterPixelImage& font, const std::vector<int>& glyphs) {
-                tbControls->UploadGlyphs(picture::PackedFont(font), glyphs);
-            });
 }
 
 void TForm1::pgTabsChange()
 {
     // The display page goes last: it reloads its font, which may show messages.
-    tbFontMem->pgTabsChange(pageShownTo(FONT_BUILDER_PAGE));
+    if (tbFontMem.made() || pgTabs->currentIndex() == FONT_BUILDER_PAGE)
+        tbFontMem->pgTabsChange(pageShownTo(FONT_BUILDER_PAGE));
     tbCharMem->pgTabsChange(pageShownTo(DISPLAY_BUILDER_PAGE));
 }
 
@@ -185,7 +236,8 @@ void TForm1::menuOptionsTestRegistersClick()
 
 bool TForm1::FontModified() const
 {
-    return tbFontMem->isFontModified();
+    const CharacterBuilderTab* builder = tbFontMem.ifMade();
+    return builder && builder->isFontModified();
 }
 
 bool TForm1::DisplayModified() const
@@ -226,17 +278,24 @@ void TForm1::changeEvent(QEvent* event)
 void TForm1::DisableDeviceControls()
 {
     tbControls->DisableDeviceControls();
-    tbFontMem->setKitConnected(false);
     menuKDMSendAsYouEdit->setEnabled(false);
-    tbFontMem->pgTabsChange(pageShownTo(FONT_BUILDER_PAGE));
+    setKitConnected(false);
 }
 
 void TForm1::EnableDeviceControls()
 {
     tbControls->EnableDeviceControls();
-    tbFontMem->setKitConnected(true);
     menuKDMSendAsYouEdit->setEnabled(true);
-    tbFontMem->pgTabsChange(pageShownTo(FONT_BUILDER_PAGE));
+    setKitConnected(true);
+}
+
+void TForm1::setKitConnected(bool connected)
+{
+    kitConnected = connected;
+    if (CharacterBuilderTab* builder = tbFontMem.ifMade()) {
+        builder->setKitConnected(connected);
+        builder->pgTabsChange(pageShownTo(FONT_BUILDER_PAGE));
+    }
 }
 
 bool TForm1::RefreshControls()

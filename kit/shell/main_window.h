@@ -1,12 +1,15 @@
 #pragma once
 
 #include "builder/page_shown.h"
+#include "font/character_images.h"
+#include "shell/on_demand.h"
 #include "shell/program_arguments.h"
 #include "startup_window.h"
 
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -23,6 +26,7 @@ class PageControl;
 namespace kit {
 
 class CharacterBuilderTab;
+struct CharacterBuilderMenu;
 class ChipPreviewWindow;
 class ControlsTab;
 class DisplayBuilderTab;
@@ -47,11 +51,13 @@ public:
 
     ui::PageControl* pgTabs;
     ControlsTab* tbControls;
-    // The display builder, whatever its name says; the character builder is tbFontMem.
+    // The display builder, whatever its name says; the character builder is tbFontMem, made when
+    // its page is first shown or it is first used.
     DisplayBuilderTab* tbCharMem;
-    CharacterBuilderTab* tbFontMem;
-    RegisterAccessTab* tbRegisterAccess;
-    TTestRegsForm* TestRegsForm;
+    OnDemand<CharacterBuilderTab> tbFontMem;
+    // The hidden page, the dialog and the preview window are made when first used.
+    OnDemand<RegisterAccessTab> tbRegisterAccess;
+    OnDemand<TTestRegsForm> TestRegsForm;
 
     QMenu* menuFile;
     QAction* menuFileKDMOpen;
@@ -72,7 +78,7 @@ public:
     QAction* menuOptionsAutoTesting;
     QAction* menuOptionsTestRegisters;
     QAction* menuOptionsChipPreview;
-    std::unique_ptr<ChipPreviewWindow> ChipPreview;
+    OnDemand<ChipPreviewWindow> ChipPreview;
 
     QMenu* menuKDMTools;
     QAction* menuKDMNTSC;
@@ -139,6 +145,11 @@ private:
     void createControlsPage(krt::PortConnection& connection, krt::UploadProgress& progress);
     void createMenus();
     void createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmTimedDialog);
+    CharacterBuilderTab* makeCharacterBuilder(const CharacterBuilderMenu& menu, TfrmTimedDialog& frmTimedDialog);
+    void finishCharacterBuilder();
+    // Whether a kit is connected, for the character builder's upload item.
+    void setKitConnected(bool connected);
+    void rememberFontFiles(CharacterBuilderTab& builder);
     void createDiagnostics(krt::PortConnection& connection);
     void connectHandlers();
     void createEditMenu();
@@ -152,11 +163,18 @@ private:
     void updateModifiedMarks();
     void keepModifiedMark();
     void connectLiveScreen();
+    // Holds the screen sent as you edit while a diagnostic talks to the kit.
+    void holdLiveScreen();
     void updateChipPreview();
     void toggleRegisterAccessPage();
     // What the current page means to the builder on builderPage.
     PageShown pageShownTo(Page builderPage) const;
 
+    std::unique_ptr<ChipPreviewWindow> chipPreviewWindow;
+    // What the character builder is made with: the default font read at start-up, if it could
+    // be, and whether a kit is connected.
+    std::optional<CharacterPixelImage> defaultFont;
+    bool kitConnected = false;
     // Takes the keyboard focus once the window is enabled: the screen of a file named on the
     // command line.
     QWidget* focusWhenEnabled = nullptr;

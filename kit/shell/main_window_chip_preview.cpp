@@ -14,8 +14,12 @@ namespace kit {
 
 void TForm1::connectChipPreview()
 {
-    // A window of its own, so that it is not disabled with the main window during chip commands.
-    ChipPreview = std::make_unique<ChipPreviewWindow>();
+    // A window of its own, so that it is not disabled with the main window during chip commands;
+    // made when first shown.
+    ChipPreview.makeWith([this] {
+        chipPreviewWindow = std::make_unique<ChipPreviewWindow>();
+        return chipPreviewWindow.get();
+    });
     connect(menuOptionsChipPreview, &QAction::triggered, this, &TForm1::menuOptionsChipPreviewClick);
     connect(tbControls, &ControlsTab::SettingsChanged, this, &TForm1::updateChipPreview);
     connect(tbCharMem, &DisplayBuilderTab::ScreenChanged, this, &TForm1::updateChipPreview);
@@ -34,7 +38,7 @@ void TForm1::menuOptionsChipPreviewClick()
 
 void TForm1::updateChipPreview()
 {
-    if (!ChipPreview->isVisible())
+    if (!ChipPreview.made() || !ChipPreview->isVisible())
         return;
     const ControlSettings settings = tbControls->Settings();
     const DisplayBuilderState& builder = tbCharMem->state();

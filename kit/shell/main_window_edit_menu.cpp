@@ -27,7 +27,6 @@ void TForm1::connectEditMenu()
     connect(menuEditRedo, &QAction::triggered, this, &TForm1::menuEditRedoClick);
     connect(pgTabs, &ui::PageControl::Change, this, &TForm1::updateEditMenu);
     connect(tbCharMem, &DisplayBuilderTab::HistoryChanged, this, &TForm1::updateEditMenu);
-    connect(tbFontMem, &CharacterBuilderTab::HistoryChanged, this, &TForm1::updateEditMenu);
     updateEditMenu();
 }
 

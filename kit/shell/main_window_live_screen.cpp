@@ -26,12 +26,14 @@ void TForm1::connectLiveScreen()
         if (!sent)
             menuKDMSendAsYouEdit->setChecked(false);
     });
-    // The Register Access page and the test registers dialog talk to the kit on their own.
-    const auto hold = [this, &sender] {
-        sender.setHeld(pgTabs->currentIndex() == REGISTER_ACCESS_PAGE || TestRegsForm->isVisible());
-    };
-    connect(pgTabs, &QTabWidget::currentChanged, this, hold);
-    connect(TestRegsForm, &TTestRegsForm::ShownChanged, this, hold);
+    connect(pgTabs, &QTabWidget::currentChanged, this, &TForm1::holdLiveScreen);
+}
+
+// The Register Access page and the test registers dialog talk to the kit on their own.
+void TForm1::holdLiveScreen()
+{
+    const bool testing = TestRegsForm.made() && TestRegsForm->isVisible();
+    tbControls->liveScreen->setHeld(pgTabs->currentIndex() == REGISTER_ACCESS_PAGE || testing);
 }
 
 }  // namespace kit

@@ -27,7 +27,6 @@ void MarkTab(ui::PageControl& pages, int page, bool modified)
 void TForm1::connectModifiedMarks()
 {
     connect(tbCharMem, &DisplayBuilderTab::HistoryChanged, this, &TForm1::updateModifiedMarks);
-    connect(tbFontMem, &CharacterBuilderTab::HistoryChanged, this, &TForm1::updateModifiedMarks);
     updateModifiedMarks();
 }
 

@@ -42,7 +42,11 @@ void TForm1::createRecentFilesMenu()
     menuFile->insertSeparator(menuFileExit);
     connect(menuFileRecent, &QMenu::aboutToShow, this, &TForm1::fillRecentFilesMenu);
     connect(tbCharMem, &DisplayBuilderTab::FileUsed, this, [](const QString& file) { Remember(ScreensSection, file); });
-    connect(tbFontMem, &CharacterBuilderTab::FileUsed, this, [](const QString& file) { Remember(FontsSection, file); });
+}
+
+void TForm1::rememberFontFiles(CharacterBuilderTab& builder)
+{
+    connect(&builder, &CharacterBuilderTab::FileUsed, this, [](const QString& file) { Remember(FontsSection, file); });
 }
 
 void TForm1::fillRecentFilesMenu()

@@ -1,9 +1,12 @@
 // Start-up with a default screen that names, or is, something other than a regular file: the
-// program warns and goes on instead of freezing.
+// program warns and goes on instead of freezing. A damaged default font is reported at start-up,
+// though its page is made later.
 #include "builder/timed_dialog.h"
 #include "display/tab/character_picker.h"
 #include "display/tab/display_builder_tab.h"
+#include "font/tab/character_builder_tab.h"
 #include "odd_files.h"
+#include "page_control.h"
 #include "port_connection.h"
 #include "progress_form.h"
 #include "qt_printers.h"
@@ -87,6 +90,26 @@ TEST_F(ShellOddDefaultFiles, ADefaultScreenThatIsAFifoIsRefused)
     ASSERT_FALSE(dialogs.texts().isEmpty());
     EXPECT_EQ(dialogs.texts().front(),
               "Error - Can't open Display Memory file: defaultDM.kdm\ndefaultDM.kdm is not a regular file.");
+}
+
+TEST_F(ShellOddDefaultFiles, ADamagedDefaultFontIsReportedAtStartUpAndNotAgainWhenItsPageIsShown)
+{
+    ASSERT_TRUE(QFile::copy("defaultCM.kcm", "screen.kcm"));
+    writeDefaultScreen("screen.kcm");
+    QFile font("defaultCM.kcm");
+    ASSERT_TRUE(font.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    font.write("not a font\r\n");
+    font.close();
+    start();
+    ASSERT_FALSE(dialogs.texts().isEmpty());
+    EXPECT_EQ(dialogs.texts().last(), "Error initializing Character Memory Builder.\nMake certain defaultDM.kdm and "
+                                      "defaultCM.kcm appear in the same directory as the executable.");
+    EXPECT_FALSE(form->tbFontMem.made()) << "the page is made when first shown";
+    dialogs.clear();
+    form->pgTabs->setActivePage(TForm1::FONT_BUILDER_PAGE);
+    form->pgTabsChange();
+    EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(" | ").toStdString();
+    EXPECT_EQ(form->tbFontMem->edFontFile->text(), "Character File:");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "access_code.h"
 
 #include <QCryptographicHash>
+#include <QLibrary>
 #include <QRandomGenerator>
 
 #include <openssl/evp.h>
+#include <openssl/opensslv.h>
 
 namespace kit {
 
@@ -19,13 +21,34 @@ QByteArray olderFormDigest(const QByteArray& salt, const QByteArray& code)
     return hash.result();
 }
 
+// The two functions of libcrypto the digest needs. The library is loaded when a code is first
+// checked or set rather than with the program, which seldom needs it.
+struct Pbkdf2Functions {
+    decltype(&PKCS5_PBKDF2_HMAC) pbkdf2 = nullptr;
+    decltype(&EVP_sha256) sha256 = nullptr;
+};
+
+const Pbkdf2Functions& pbkdf2Functions()
+{
+    static const Pbkdf2Functions functions = [] {
+        QLibrary crypto("crypto", OPENSSL_VERSION_MAJOR);
+        crypto.setLoadHints(QLibrary::PreventUnloadHint);
+        return Pbkdf2Functions{reinterpret_cast<decltype(&PKCS5_PBKDF2_HMAC)>(crypto.resolve("PKCS5_PBKDF2_HMAC")),
+                               reinterpret_cast<decltype(&EVP_sha256)>(crypto.resolve("EVP_sha256"))};
+    }();
+    return functions;
+}
+
 QByteArray derivedDigest(const QByteArray& salt, const QByteArray& code, int iterations)
 {
+    const Pbkdf2Functions& functions = pbkdf2Functions();
+    if (!functions.pbkdf2 || !functions.sha256)
+        return {};
     QByteArray digest(ACCESS_CODE_DIGEST_SIZE, '\0');
     const bool derived =
-        PKCS5_PBKDF2_HMAC(code.constData(), code.size(), reinterpret_cast<const unsigned char*>(salt.constData()),
-                          salt.size(), iterations, EVP_sha256(), digest.size(),
-                          reinterpret_cast<unsigned char*>(digest.data())) == 1;
+        functions.pbkdf2(code.constData(), code.size(), reinterpret_cast<const unsigned char*>(salt.constData()),
+                         salt.size(), iterations, functions.sha256(), digest.size(),
+                         reinterpret_cast<unsigned char*>(digest.data())) == 1;
     return derived ? digest : QByteArray();
 }
 

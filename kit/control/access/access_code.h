@@ -23,7 +23,8 @@ constexpr int ACCESS_CODE_ITERATIONS = 200000;
 constexpr int ACCESS_CODE_MAX_ITERATIONS = 10000000;
 
 // The digest of the code with the salt: PBKDF2-HMAC-SHA256 with the given iteration count, or
-// for a count of 0 the older form.
+// for a count of 0 the older form. Empty when it cannot be made (libcrypto, loaded on the first
+// call, missing).
 QByteArray AccessCodeDigest(const QByteArray& salt, const QString& code, int iterations);
 
 // Whether the candidate is the kept code: whole text, letter case and blanks count. The digests

@@ -21,14 +21,21 @@
 
 namespace kit {
 
-TcmbFontForm::TcmbFontForm(QWidget* parent)
-    : QDialog(parent), gbCharacterList(new QGroupBox(tr(" Character List "), this)),
-      imFontAll(FillCharacterListBox(*gbCharacterList)), btOk(new QPushButton(tr("OK"), this)),
-      btCancel(new QPushButton(tr("Cancel"), this))
+TcmbFontForm::TcmbFontForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName("cmbFontForm");
     setWindowTitle(tr("Select Character"));
     setModal(true);
+}
+
+void TcmbFontForm::MakeControls()
+{
+    if (imFontAll)
+        return;
+    gbCharacterList = new QGroupBox(tr(" Character List "), this);
+    imFontAll = FillCharacterListBox(*gbCharacterList);
+    btOk = new QPushButton(tr("OK"), this);
+    btCancel = new QPushButton(tr("Cancel"), this);
     imFontAll->setToolTip(tr("Click on font character to edit."));
 
     auto* buttons = new QHBoxLayout;
@@ -55,6 +62,13 @@ TcmbFontForm::TcmbFontForm(QWidget* parent)
     imFontAll->setFocusPolicy(Qt::StrongFocus);
     imFontAll->installEventFilter(this);
     ui::scaleForm(*this);
+}
+
+void TcmbFontForm::setVisible(bool visible)
+{
+    if (visible)
+        MakeControls();
+    QDialog::setVisible(visible);
 }
 
 void TcmbFontForm::PreSelect(int glyph)

@@ -13,20 +13,26 @@ namespace kit {
 class ZoomedImageControl;
 
 // "Select Character": the modal dialog in which the user chooses the character of a display
-// cell. The owner draws the font into imFontAll, runs imFontAllClick (or PreSelect) once, shows
-// the dialog and reads PickedCharacter (-1: nothing to change).
+// cell. The owner makes the controls, draws the font into imFontAll, runs imFontAllClick (or
+// PreSelect) once, shows the dialog and reads PickedCharacter (-1: nothing to change). The
+// controls are made on the first use, not with the dialog, which lives from the program's start.
 class TcmbFontForm : public QDialog {
     Q_OBJECT
 
 public:
     explicit TcmbFontForm(QWidget* parent = nullptr);
 
-    QGroupBox* gbCharacterList;
-    ZoomedImageControl* imFontAll;
-    QPushButton* btOk;
-    QPushButton* btCancel;
+    // Made by MakeControls.
+    QGroupBox* gbCharacterList = nullptr;
+    ZoomedImageControl* imFontAll = nullptr;
+    QPushButton* btOk = nullptr;
+    QPushButton* btCancel = nullptr;
 
     int PickedCharacter = -1;
+
+    // Makes the controls unless they are made; showing the dialog makes them too.
+    void MakeControls();
+    void setVisible(bool visible) override;
 
     // Highlights the glyph as a click on it does: the picker then opens on it.
     void PreSelect(int glyph);

@@ -358,6 +358,7 @@ void DisplayBuilderTab::runPicker(bool onCellCode)
 {
     if (s.SelectedCell == -1)
         return;
+    picker.MakeControls();
     DrawCharacterList(picker.imFontAll->picture(), s.font);
     picker.imFontAll->update();
     if (onCellCode)

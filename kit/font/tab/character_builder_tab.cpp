@@ -150,17 +150,27 @@ void CharacterBuilderTab::connectMenu()
         connect(item, &QAction::triggered, this, handler);
 }
 
+std::optional<CharacterPixelImage> ReadDefaultFont()
+{
+    CharacterPixelImage loaded{};
+    if (!ShowFailure(LoadCharacterPixels(loaded, DefaultFilePath(DefaultFontFileName)))) {
+        ShowBuilderInitializingError(QT_TRANSLATE_NOOP("kit::Builder", "Character Memory"));
+        return std::nullopt;
+    }
+    return loaded;
+}
+
 void CharacterBuilderTab::LoadDefaultFont()
 {
-    CharacterPixelImage loaded = s.font;
-    const QString fileName = DefaultFilePath(DefaultFontFileName);
-    if (!ShowFailure(LoadCharacterPixels(loaded, fileName))) {
-        ShowBuilderInitializingError(QT_TRANSLATE_NOOP("kit::Builder", "Character Memory"));
-        return;
-    }
-    s.font = loaded;
+    if (const std::optional<CharacterPixelImage> font = ReadDefaultFont())
+        UseDefaultFont(*font);
+}
+
+void CharacterBuilderTab::UseDefaultFont(const CharacterPixelImage& font)
+{
+    s.font = font;
     redrawList();
-    edFontFile->setText(fileName);
+    edFontFile->setText(DefaultFilePath(DefaultFontFileName));
     startHistory();
 }
 

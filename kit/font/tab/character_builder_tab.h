@@ -62,6 +62,10 @@ struct CharacterBuilderMenu {
     QAction* menuKCMUploadSelected;
 };
 
+// The first half of the start-up's load: defaultCM.kcm read, or nothing when it cannot be, after
+// the reader's message and the builder's own.
+std::optional<CharacterPixelImage> ReadDefaultFont();
+
 // The Character Memory File Builder page of the main window: edits a font of 256 glyphs one glyph
 // at a time through an edit buffer, and opens and saves it as a .kcm file. The main window calls
 // pgTabsChange on every page change.
@@ -76,6 +80,8 @@ public:
 
     // Start-up: loads defaultCM.kcm into the builder (after the display builder's screen).
     void LoadDefaultFont();
+    // The second half of LoadDefaultFont, for a font ReadDefaultFont read before the page was made.
+    void UseDefaultFont(const CharacterPixelImage& font);
     // Opens a .kcm file, as Open Character Memory does once its file is chosen.
     void OpenFontFile(const QString& fileName);
     // Opens a .kcm file after the question Open Character Memory asks about unsaved data.
