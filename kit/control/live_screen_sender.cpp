@@ -10,6 +10,7 @@
 namespace kit {
 
 namespace {
+const char* const HungUpFailure = "the port hung up: the kit is no longer connected";
 // About 67 ms of the line at 19200 baud: the longest a piece keeps the window waiting.
 constexpr std::size_t pieceBytes = 128;
 }  // namespace
@@ -61,6 +62,12 @@ void LiveScreenSender::screenEdited(const DisplayMemoryImage& screen)
     if (!on)
         return;
     latest = cellsOf(screen);
+    // A kit that went away is told at the next edit, not only once the edits pause.
+    if (!isSending() && connection.hungUp()) {
+        pause.stop();
+        QTimer::singleShot(0, this, &LiveScreenSender::endOnHangUp);
+        return;
+    }
     due = false;
     pause.start();
 }
@@ -112,7 +119,7 @@ void LiveScreenSender::step()
     case Phase::Block: {
         const std::size_t count = std::min(pieceBytes, block.bytes.size() - written);
         if (connection.writeBytes(block.bytes.data() + written, count) != static_cast<long>(count)) {
-            failureReason = QStringLiteral("the screen could not be written to the port");
+            failureReason = failureOf("the screen could not be written to the port");
             finish(false);
             return;
         }
@@ -124,7 +131,7 @@ void LiveScreenSender::step()
     }
     case Phase::Reply:
         if (!krt::ReadReply(connection)) {
-            failureReason = QStringLiteral("the kit did not acknowledge the screen");
+            failureReason = failureOf("the kit did not acknowledge the screen");
             finish(false);
             return;
         }
@@ -138,7 +145,7 @@ void LiveScreenSender::step()
         }
         if (!krt::WriteRegister(connection, registerWrites[registersWritten].first,
                                 registerWrites[registersWritten].second)) {
-            failureReason = QStringLiteral("the kit did not acknowledge a display memory register");
+            failureReason = failureOf("the kit did not acknowledge a display memory register");
             finish(false);
             return;
         }
@@ -146,6 +153,19 @@ void LiveScreenSender::step()
         stepAt(std::chrono::steady_clock::now());
         return;
     }
+}
+
+QString LiveScreenSender::failureOf(const char* frameFailure) const
+{
+    return QString::fromLatin1(connection.hungUp() ? HungUpFailure : frameFailure);
+}
+
+void LiveScreenSender::endOnHangUp()
+{
+    if (!on || isSending())
+        return;
+    failureReason = QString::fromLatin1(HungUpFailure);
+    finish(false);
 }
 
 void LiveScreenSender::stepAt(std::chrono::steady_clock::time_point moment)
