@@ -126,9 +126,13 @@ TEST_F(PictureScreenFiles, TheNamedFontWithTheDefaultFontInGivenFolders)
     };
     const Case cases[] = {
         {"default, only in the given folder", "defaultCM.kcm", {"module/defaultCM.kcm"}, "%1/module/defaultCM.kcm"},
-        {"default, in the working directory too", "defaultCM.kcm", {"module/defaultCM.kcm", "work/defaultCM.kcm"},
+        {"default, in the working directory too",
+         "defaultCM.kcm",
+         {"module/defaultCM.kcm", "work/defaultCM.kcm"},
          "defaultCM.kcm"},
-        {"default, beside the screen too", "defaultCM.kcm", {"module/defaultCM.kcm", "screens/defaultCM.kcm"},
+        {"default, beside the screen too",
+         "defaultCM.kcm",
+         {"module/defaultCM.kcm", "screens/defaultCM.kcm"},
          "%1/screens/defaultCM.kcm"},
         {"another font, not in the given folder", "font.kcm", {"module/font.kcm"}, "font.kcm"},
         {"another font, beside the screen", "font.kcm", {"screens/font.kcm"}, "%1/screens/font.kcm"},
