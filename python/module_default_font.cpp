@@ -1,8 +1,7 @@
 #include "module_default_font.h"
 
-#include "display/kdm_file.h"
 #include "files/file_names.h"
-#include "font/default_files.h"
+#include "screen_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,16 +26,7 @@ QStringList moduleFolders()
 
 QString DefaultFontOfScreen(const QString& screenFile)
 {
-    kit::CellCodes codes{};
-    kit::CellAttributeBytes attributes{};
-    kit::DisplayMemoryHeader header{};
-    if (!kit::ReadDisplayMemoryScreen(codes, attributes, screenFile, header) ||
-        header.fontFileName != kit::DefaultFontFileName)
-        return {};
-    const QString besideScreen = screenFile.left(screenFile.lastIndexOf('/') + 1) + header.fontFileName;
-    if (kit::NameExists(besideScreen))
-        return {};
-    return kit::DefaultFilePath(header.fontFileName, moduleFolders());
+    return picture::ScreenFontFile(screenFile, moduleFolders());
 }
 
 }  // namespace pykit

@@ -4,10 +4,10 @@
 
 namespace pykit {
 
-// The font to draw a screen with when none is given. A screen that names the default font, which
-// is neither beside it nor in the working folder, gets the one of the module's installation:
-// beside the module in a build, in its data folder once installed. Empty otherwise: the font the
-// screen names, found as krt2910ctl finds it.
+// The font to draw a screen with when none is given: the one the screen names, found as
+// krt2910ctl finds it, except that the default font, when neither beside the screen nor in the
+// working folder, is the one of the module's installation: beside the module in a build, in its
+// data folder once installed. Empty when the screen cannot be read.
 QString DefaultFontOfScreen(const QString& screenFile);
 
 }  // namespace pykit

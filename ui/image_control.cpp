@@ -30,14 +30,15 @@ void ImageControl::paintEvent(QPaintEvent*)
 
 void ImageControl::mouseMoveEvent(QMouseEvent* event)
 {
-    pointer = event->pos();
+    pointer = picturePoint(event->pos());
     emit MouseMove(event->modifiers(), pointer.x(), pointer.y());
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event)
 {
     releaseEndsDoubleClick = false;
-    emit MouseDown(event->button(), event->modifiers(), event->pos().x(), event->pos().y());
+    const QPoint at = picturePoint(event->pos());
+    emit MouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)
@@ -46,7 +47,8 @@ void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)
         releaseEndsDoubleClick = true;
         emit DblClick();
     }
-    emit MouseDown(event->button(), event->modifiers(), event->pos().x(), event->pos().y());
+    const QPoint at = picturePoint(event->pos());
+    emit MouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)
@@ -56,7 +58,8 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event)
         releaseEndsDoubleClick = false;
     if (click)
         emit Click();
-    emit MouseUp(event->button(), event->modifiers(), event->pos().x(), event->pos().y());
+    const QPoint at = picturePoint(event->pos());
+    emit MouseUp(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 }  // namespace ui

@@ -33,6 +33,10 @@ signals:
     void DblClick();
 
 protected:
+    // The picture pixel shown at a point of the control; the point itself unless the picture is
+    // shown larger. Pointer events report picture pixels.
+    virtual QPoint picturePoint(QPoint controlPoint) const { return controlPoint; }
+
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

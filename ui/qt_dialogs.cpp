@@ -172,14 +172,21 @@ std::unique_ptr<QFileDialog> makeFileDialog(const QString& caption, const QStrin
 
 int captionWidth(const QString& caption)
 {
-    // Window managers draw titles in a bold sans serif of their own, commonly of 8 points: wider
-    // than the forms' narrow font.
+    // Qt cannot measure the title bar: the window manager draws it in a font of its own, commonly
+    // a bold sans serif of 8 points or of the application's size, and Qt's own decorations on
+    // Wayland in 14 pixels, the title centred between the window's edges with the buttons on one
+    // side. The text is measured in the widest of these, with room on both sides for an icon and
+    // three buttons.
     QFont titleFont("Sans Serif");
-    titleFont.setPointSizeF(std::max(8.0, QApplication::font().pointSizeF()));
     titleFont.setBold(true);
+    titleFont.setPointSizeF(std::max(8.0, QApplication::font().pointSizeF()));
+    QFont waylandTitleFont = titleFont;
+    waylandTitleFont.setPixelSize(14);
     const QFontMetrics metrics(titleFont);
-    constexpr int iconAndButtons = 7;
-    return metrics.horizontalAdvance(caption) + iconAndButtons * metrics.height();
+    const QFontMetrics waylandMetrics(waylandTitleFont);
+    constexpr int decorationLines = 10;
+    return std::max(metrics.horizontalAdvance(caption), waylandMetrics.horizontalAdvance(caption)) +
+           decorationLines * std::max(metrics.height(), waylandMetrics.height());
 }
 
 Answer QtDialogs::message(MessageType type, const QString& caption, const QString& text, Buttons buttons)

@@ -26,8 +26,8 @@ std::unique_ptr<QInputDialog> makeNumberBox(const QString& caption, const QStrin
 std::unique_ptr<QFileDialog> makeFileDialog(const QString& caption, const QString& filter, const QString& initialFile,
                                             bool forSaving, QWidget* parent = nullptr);
 
-// The width a window needs for its caption in a title bar: the text, the window's icon and the
-// title bar's buttons.
+// The width a window needs for its caption in a title bar, under a window manager or Qt's own
+// Wayland decorations: the text with a margin for the window's icon and the title bar's buttons.
 int captionWidth(const QString& caption);
 
 // Modal Qt message boxes, input boxes and file dialogs.

@@ -2,6 +2,7 @@
 
 #include "form_font.h"
 #include "form_scale.h"
+#include "qt_dialogs.h"
 #include "window_buttons.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kit {
 
@@ -45,6 +48,8 @@ TfrmTimedDialog::TfrmTimedDialog(QWidget* parent)
     tiClose->setSingleShot(false);
     connect(tiClose, &QTimer::timeout, this, &TfrmTimedDialog::Timer1Timer);
     ui::scaleForm(*this);
+    // The panel keeps its height and is as wide as the caption needs.
+    PanelSaving->setFixedWidth(std::max(PanelSaving->width(), ui::captionWidth(windowTitle())));
 }
 
 void TfrmTimedDialog::FormShow()

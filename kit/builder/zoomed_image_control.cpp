@@ -4,7 +4,6 @@
 #include "form_scale.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -67,41 +66,10 @@ void ZoomedImageControl::paintEvent(QPaintEvent*)
     painter.drawImage(0, 0, picture());
 }
 
-QMouseEvent ZoomedImageControl::inPicturePixels(const QMouseEvent& event) const
+QPoint ZoomedImageControl::picturePoint(QPoint controlPoint) const
 {
-    const QPoint at = event.pos();
-    const QPointF inPicture(PictureCoordinate(at.x(), factor, width()), PictureCoordinate(at.y(), factor, height()));
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    return QMouseEvent(event.type(), inPicture, event.scenePosition(), event.globalPosition(), event.button(),
-                       event.buttons(), event.modifiers());
-#else
-    return QMouseEvent(event.type(), inPicture, event.windowPos(), event.screenPos(), event.button(), event.buttons(),
-                       event.modifiers());
-#endif
-}
-
-void ZoomedImageControl::mouseMoveEvent(QMouseEvent* event)
-{
-    QMouseEvent mapped = inPicturePixels(*event);
-    ui::ImageControl::mouseMoveEvent(&mapped);
-}
-
-void ZoomedImageControl::mousePressEvent(QMouseEvent* event)
-{
-    QMouseEvent mapped = inPicturePixels(*event);
-    ui::ImageControl::mousePressEvent(&mapped);
-}
-
-void ZoomedImageControl::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    QMouseEvent mapped = inPicturePixels(*event);
-    ui::ImageControl::mouseDoubleClickEvent(&mapped);
-}
-
-void ZoomedImageControl::mouseReleaseEvent(QMouseEvent* event)
-{
-    QMouseEvent mapped = inPicturePixels(*event);
-    ui::ImageControl::mouseReleaseEvent(&mapped);
+    return QPoint(PictureCoordinate(controlPoint.x(), factor, width()),
+                  PictureCoordinate(controlPoint.y(), factor, height()));
 }
 
 void ZoomedImageControl::wheelEvent(QWheelEvent* event)

@@ -25,16 +25,12 @@ signals:
     void ZoomChanged();
 
 protected:
+    QPoint picturePoint(QPoint controlPoint) const override;
     void paintEvent(QPaintEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QMouseEvent inPicturePixels(const QMouseEvent& event) const;
     void fitSize();
 
     int factor;

@@ -10,6 +10,8 @@
 namespace kit {
 
 namespace {
+const char* const HungUpFailure =
+    QT_TRANSLATE_NOOP("kit::LiveScreenSender", "the port hung up: the kit is no longer connected");
 // About 67 ms of the line at 19200 baud: the longest a piece keeps the window waiting.
 constexpr std::size_t pieceBytes = 128;
 }  // namespace
@@ -61,6 +63,12 @@ void LiveScreenSender::screenEdited(const DisplayMemoryImage& screen)
     if (!on)
         return;
     latest = cellsOf(screen);
+    // A kit that went away is told at the next edit, not only once the edits pause.
+    if (!isSending() && connection.hungUp()) {
+        pause.stop();
+        QTimer::singleShot(0, this, &LiveScreenSender::endOnHangUp);
+        return;
+    }
     due = false;
     pause.start();
 }
@@ -112,7 +120,7 @@ void LiveScreenSender::step()
     case Phase::Block: {
         const std::size_t count = std::min(pieceBytes, block.bytes.size() - written);
         if (connection.writeBytes(block.bytes.data() + written, count) != static_cast<long>(count)) {
-            failureReason = tr("the screen could not be written to the port");
+            failureReason = failureOf(QT_TR_NOOP("the screen could not be written to the port"));
             finish(false);
             return;
         }
@@ -124,7 +132,7 @@ void LiveScreenSender::step()
     }
     case Phase::Reply:
         if (!krt::ReadReply(connection)) {
-            failureReason = tr("the kit did not acknowledge the screen");
+            failureReason = failureOf(QT_TR_NOOP("the kit did not acknowledge the screen"));
             finish(false);
             return;
         }
@@ -138,7 +146,7 @@ void LiveScreenSender::step()
         }
         if (!krt::WriteRegister(connection, registerWrites[registersWritten].first,
                                 registerWrites[registersWritten].second)) {
-            failureReason = tr("the kit did not acknowledge a display memory register");
+            failureReason = failureOf(QT_TR_NOOP("the kit did not acknowledge a display memory register"));
             finish(false);
             return;
         }
@@ -146,6 +154,19 @@ void LiveScreenSender::step()
         stepAt(std::chrono::steady_clock::now());
         return;
     }
+}
+
+QString LiveScreenSender::failureOf(const char* frameFailure) const
+{
+    return tr(connection.hungUp() ? HungUpFailure : frameFailure);
+}
+
+void LiveScreenSender::endOnHangUp()
+{
+    if (!on || isSending())
+        return;
+    failureReason = tr(HungUpFailure);
+    finish(false);
 }
 
 void LiveScreenSender::stepAt(std::chrono::steady_clock::time_point moment)

@@ -37,7 +37,8 @@ public:
     void turnOn(const DisplayMemoryImage& screen);
     // Turns sending off; a screen already on the wire is finished.
     void turnOff();
-    // The screen changed: while sending is on, it goes after the pause.
+    // The screen changed: while sending is on, it goes after the pause; at once when the port
+    // hung up, so that the failure is told while the edits go on.
     void screenEdited(const DisplayMemoryImage& screen);
     // Puts the rest of the screen on the wire now, waiting as the line needs, so that another
     // command can have the link.
@@ -68,6 +69,10 @@ private:
     void step();
     void stepAt(std::chrono::steady_clock::time_point moment);
     void finish(bool sent);
+    // Why a frame failed: the port's hang-up when it hung up, the frame's own failure otherwise.
+    QString failureOf(const char* frameFailure) const;
+    // Ends sending between screens because the port hung up.
+    void endOnHangUp();
 
     krt::PortConnection& connection;
     bool on = false;

@@ -19,9 +19,14 @@ QString DefaultFilePath(const QString& name, const QStringList& folders)
     return name;
 }
 
+QStringList DefaultFileFolders()
+{
+    return {QCoreApplication::applicationDirPath(), InstalledDataFolder()};
+}
+
 QString DefaultFilePath(const QString& name)
 {
-    return DefaultFilePath(name, {QCoreApplication::applicationDirPath(), InstalledDataFolder()});
+    return DefaultFilePath(name, DefaultFileFolders());
 }
 
 }  // namespace kit

@@ -18,8 +18,10 @@ using ui::InstalledDataFolder;
 // otherwise the bare name again, so that the reader's message names the file the user must
 // provide.
 QString DefaultFilePath(const QString& name, const QStringList& folders);
-// The folders are the running program's own (a build folder holds the files beside its
-// programs) and then the installed data folder.
+// The folders a program finds its default files in: its own (a build folder holds the files
+// beside its programs) and then the installed data folder.
+QStringList DefaultFileFolders();
+// A default file in those folders.
 QString DefaultFilePath(const QString& name);
 
 }  // namespace kit

@@ -179,6 +179,14 @@ long PortConnection::writeBytes(const std::uint8_t* bytes, std::size_t count)
     return waitUntilSent(limit) ? static_cast<long>(done) : -1;
 }
 
+bool PortConnection::hungUp() const
+{
+    if (fd < 0)
+        return false;
+    pollfd p{fd, POLLOUT, 0};
+    return poll(&p, 1, 0) == 1 && (p.revents & (POLLHUP | POLLERR)) != 0;
+}
+
 // What tcdrain does, within a time limit: the driver's output queue is watched until it is empty.
 bool PortConnection::waitUntilSent(Clock::time_point limit)
 {

@@ -32,6 +32,9 @@ public:
     void ClosePort();
 
     bool isOpen() const { return fd >= 0; }
+    // Whether the open port hung up: its other side went away (a USB adapter unplugged, the
+    // program holding a pseudo-terminal's other end ended). Nothing is read or written.
+    bool hungUp() const;
     // The name the open port was opened with; empty while none is open.
     QString portName() const { return name; }
     // Why the last OpenPort failed, one line for the user; empty after a success.

@@ -10,15 +10,16 @@ namespace picture {
 namespace {
 
 // The font a screen file names: a relative name beside the screen file when it is there; the
-// default font otherwise where the programs find their default files.
-QString NamedFontFile(const QString& screenFileName, const QString& fontFileName)
+// default font otherwise in the working directory or the folders.
+QString NamedFontFile(const QString& screenFileName, const QString& fontFileName, const QStringList& defaultFontFolders)
 {
     if (fontFileName.startsWith('/'))
         return fontFileName;
     const QString besideScreen = screenFileName.left(screenFileName.lastIndexOf('/') + 1) + fontFileName;
     if (kit::NameExists(besideScreen))
         return besideScreen;
-    return fontFileName == kit::DefaultFontFileName ? kit::DefaultFilePath(fontFileName) : fontFileName;
+    return fontFileName == kit::DefaultFontFileName ? kit::DefaultFilePath(fontFileName, defaultFontFolders)
+                                                    : fontFileName;
 }
 
 }  // namespace
@@ -31,7 +32,9 @@ ScreenFilesRead ReadScreenFiles(const QString& screenFileName, const QString& fo
     if (const kit::FileResult read = kit::ReadDisplayMemoryScreen(codes, attributes, screenFileName, header); !read)
         return {std::nullopt, read.failure()};
     ChipScreen screen;
-    const QString font = fontFileName.isEmpty() ? NamedFontFile(screenFileName, header.fontFileName) : fontFileName;
+    const QString font = fontFileName.isEmpty()
+                             ? NamedFontFile(screenFileName, header.fontFileName, kit::DefaultFileFolders())
+                             : fontFileName;
     if (const kit::FileResult read = kit::ReadCharacterMemoryFile(screen.glyphs, font); !read)
         return {std::nullopt, read.failure()};
     screen.registers = ScreenFileRegisters(header.standard);
@@ -42,6 +45,16 @@ ScreenFilesRead ReadScreenFiles(const QString& screenFileName, const QString& fo
                                       std::uint8_t((attributes[i] & kit::InvertBit) != 0)};
     }
     return {screen, std::nullopt};
+}
+
+QString ScreenFontFile(const QString& screenFileName, const QStringList& defaultFontFolders)
+{
+    kit::CellCodes codes{};
+    kit::CellAttributeBytes attributes{};
+    kit::DisplayMemoryHeader header{};
+    if (!kit::ReadDisplayMemoryScreen(codes, attributes, screenFileName, header))
+        return {};
+    return NamedFontFile(screenFileName, header.fontFileName, defaultFontFolders);
 }
 
 }  // namespace picture

@@ -4,6 +4,7 @@
 #include "files/file_result.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,5 +26,10 @@ struct ScreenFilesRead {
 // that is empty the one the screen names; a relative name there is looked up beside the screen
 // file first, then in the working directory.
 ScreenFilesRead ReadScreenFiles(const QString& screenFileName, const QString& fontFileName);
+
+// The font the screen names, found as ReadScreenFiles finds it, the default font in the given
+// folders (after the working directory) rather than in the program's. Empty when the screen
+// cannot be read.
+QString ScreenFontFile(const QString& screenFileName, const QStringList& defaultFontFolders);
 
 }  // namespace picture

@@ -186,6 +186,39 @@ TEST_F(EditorsCharacterTab, CtrlPlusAndMinusZoomTheListAndTheEditorInWholePixels
     EXPECT_EQ(state().EditBuffer[GlyphPixelIndex(5, 6)], GlyphOf(*font, 0xFF)[GlyphPixelIndex(5, 6)]);
 }
 
+// The list as the screen shows it, at each zoom: the selected glyph's top left pixel keeps its own
+// colour, with a black pixel between it and the white frame.
+TEST_F(EditorsCharacterTab, TheShownFrameLeavesTheGlyphsPixelsUncoveredAtEveryZoom)
+{
+    start();
+    for (int zoom : {1, 2, 3}) {
+        SCOPED_TRACE(zoom);
+        tab->imFontAll->setZoom(zoom);
+        for (int glyph : {0x00, 0x41, 0xFF}) {
+            SCOPED_TRACE(glyph);
+            ClickAt(*tab->imFontAll, GlyphPoint(glyph) * zoom);
+            ASSERT_EQ(state().SelectedCharacter, glyph);
+            const QImage shown = tab->imFontAll->grab().toImage();
+            ASSERT_EQ(shown.size(), CharacterListSize * zoom);
+            const QPoint topLeft((glyph % 16) * 16 + 4, (glyph / 16) * 22 + 4);
+            const struct {
+                const char* what;
+                QPoint pixel;
+                QRgb colour;
+            } cases[] = {
+                {"the glyph's top left pixel", topLeft, PixelColour((*font)[FontPixelIndex(glyph, 0, 0)])},
+                {"the black pixel inside the frame", topLeft - QPoint(1, 1), 0xFF000000u},
+                {"the frame's corner", topLeft - QPoint(2, 2), 0xFFFFFFFFu},
+            };
+            for (const auto& c : cases)
+                for (int dx = 0; dx < zoom; ++dx)
+                    for (int dy = 0; dy < zoom; ++dy)
+                        ASSERT_EQ(PixelAt(shown, c.pixel.x() * zoom + dx, c.pixel.y() * zoom + dy), c.colour)
+                            << c.what << ", screen pixel " << dx << "," << dy << " of the picture pixel";
+        }
+    }
+}
+
 TEST_F(EditorsCharacterTab, UnsavedEditsAskBeforeAnotherGlyphIsSelected)
 {
     const struct {

@@ -114,6 +114,45 @@ TEST_F(PictureScreenFiles, WhereTheFontIsFound)
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// The font a screen names as another program finds it: the default font, when neither beside the
+// screen nor in the working directory, comes from that program's own folders.
+TEST_F(PictureScreenFiles, TheNamedFontWithTheDefaultFontInGivenFolders)
+{
+    struct Case {
+        const char* name;
+        QString nameInScreen;
+        QStringList fontsWritten;
+        QString found;  // %1: the temporary folder
+    };
+    const Case cases[] = {
+        {"default, only in the given folder", "defaultCM.kcm", {"module/defaultCM.kcm"}, "%1/module/defaultCM.kcm"},
+        {"default, in the working directory too",
+         "defaultCM.kcm",
+         {"module/defaultCM.kcm", "work/defaultCM.kcm"},
+         "defaultCM.kcm"},
+        {"default, beside the screen too",
+         "defaultCM.kcm",
+         {"module/defaultCM.kcm", "screens/defaultCM.kcm"},
+         "%1/screens/defaultCM.kcm"},
+        {"another font, not in the given folder", "font.kcm", {"module/font.kcm"}, "font.kcm"},
+        {"another font, beside the screen", "font.kcm", {"screens/font.kcm"}, "%1/screens/font.kcm"},
+    };
+    QDir(dir.path()).mkdir("module");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* stale : {"module/defaultCM.kcm", "work/defaultCM.kcm", "screens/defaultCM.kcm",
+                                  "module/font.kcm", "screens/font.kcm"})
+            QFile::remove(dir.filePath(stale));
+        for (const QString& font : c.fontsWritten)
+            WriteFont(dir.filePath(font), 5);
+        WriteScreen(dir.filePath("screens/screen.kdm"), "PAL", c.nameInScreen);
+        EXPECT_EQ(picture::ScreenFontFile(dir.filePath("screens/screen.kdm"), {dir.filePath("module")}),
+                  QString(c.found).replace("%1", dir.path()));
+    }
+    EXPECT_EQ(picture::ScreenFontFile(dir.filePath("screens/absent.kdm"), {dir.filePath("module")}), QString())
+        << "a screen that cannot be read names no font";
+}
+
 TEST_F(PictureScreenFiles, NtscScreenGivesNtscRegistersAndEmptyLaterCells)
 {
     WriteFont(dir.filePath("screens/font.kcm"), 3);

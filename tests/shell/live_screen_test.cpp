@@ -226,5 +226,30 @@ TEST_F(LiveScreen, AKitThatVanishesMidScreenEndsSendingWithTheReason)
     EXPECT_FALSE(sender().isOn());
 }
 
+// The kit goes away between screens while the user types faster than the pause: the next
+// keystroke tells that sending stopped and why, rather than the first screen once typing stops.
+TEST_F(LiveScreen, AKitThatVanishesWhileTheUserTypesIsToldAtTheNextKeystroke)
+{
+    ASSERT_TRUE(kit.ready());
+    turnTo(TForm1::DISPLAY_BUILDER_PAGE);
+    form.menuKDMSendAsYouEdit->trigger();
+    ASSERT_TRUE(sendingEnds());
+    ClickAt(*form.tbCharMem->imCmbDispAll, CellPoint(60));
+    kit.kit().stop();
+    const std::size_t written = kit.connection.bytesWritten();
+    // Keys half a pause apart never let the pause end.
+    for (int i = 0; i < 20 && dialogs.texts().isEmpty(); ++i) {
+        QTest::keyClick(form.tbCharMem->imCmbDispAll, Qt::Key_A);
+        QTest::qWait(LiveScreenSender::PauseMs / 2);
+    }
+    ASSERT_EQ(dialogs.texts().size(), 1) << dialogs.texts().join('|').toStdString();
+    EXPECT_TRUE(dialogs.texts()[0].contains(
+        "Sending to the kit as you edit has stopped: the port hung up: the kit is no longer connected."))
+        << dialogs.texts()[0].toStdString();
+    EXPECT_FALSE(form.menuKDMSendAsYouEdit->isChecked());
+    EXPECT_FALSE(sender().isOn());
+    EXPECT_EQ(kit.connection.bytesWritten(), written) << "nothing was written to the hung-up port";
+}
+
 }  // namespace
 }  // namespace kit::test

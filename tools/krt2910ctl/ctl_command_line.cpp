@@ -110,25 +110,24 @@ QList<QCommandLineOption> EveryOption()
 
 QString HelpText()
 {
-    ui::ProgramCommandLine line(
-        program, KRT2910_VERSION,
-        "Talks to the KRT2910 evaluation kit over its serial link, and draws and makes\n"
-        "the chip's screens and fonts.\n"
-        "\n"
-        "Commands:\n" +
-            commandList() +
-            "\n"
-            "'krt2910ctl COMMAND --help' tells the command's arguments and options.\n"
-            "Options may come before or after the command; -- ends them.\n"
-            "\n"
-            "Exit status:\n"
-            "  0  success\n"
-            "  1  the kit did not answer, or refused what it was sent\n"
-            "  2  usage error\n"
-            "  3  the port or a file could not be opened, read or written\n"
-            "  128 + N  ended by signal N: SIGINT 130, SIGTERM 143, SIGHUP 129; upload-font\n"
-            "     first finishes the glyph in flight and gives VM0 its value back, unless a\n"
-            "     second signal comes");
+    ui::ProgramCommandLine line(program, KRT2910_VERSION,
+                                "Talks to the KRT2910 evaluation kit over its serial link, and draws and makes\n"
+                                "the chip's screens and fonts.\n"
+                                "\n"
+                                "Commands:\n" +
+                                    commandList() +
+                                    "\n"
+                                    "'krt2910ctl COMMAND --help' tells the command's arguments and options.\n"
+                                    "Options may come before or after the command; -- ends them.\n"
+                                    "\n"
+                                    "Exit status:\n"
+                                    "  0  success\n"
+                                    "  1  the kit did not answer, or refused what it was sent\n"
+                                    "  2  usage error\n"
+                                    "  3  the port or a file could not be opened, read or written\n"
+                                    "  128 + N  ended by signal N: SIGINT 130, SIGTERM 143, SIGHUP 129; upload-font\n"
+                                    "     first finishes the glyph in flight and gives VM0 its value back, unless a\n"
+                                    "     second signal comes");
     line.parser.addPositionalArgument("COMMAND", "The command to run, from the list above.");
     line.parser.addPositionalArgument("ARGUMENTS", "The command's arguments and options.", "[ARGUMENTS]");
     return help(line, CommonOptions(true));

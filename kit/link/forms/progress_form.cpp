@@ -2,6 +2,7 @@
 
 #include "form_scale.h"
 #include "pending_events.h"
+#include "qt_dialogs.h"
 #include "screen_position.h"
 
 #include <QCloseEvent>
@@ -23,7 +24,8 @@ TProgressForm::TProgressForm(QWidget* parent) : QDialog(parent)
     pb = new QProgressBar(PanelProgress);
     pb->setRange(0, 255);
     pb->setFormat("%p%");
-    pb->setFixedSize(289, 17);
+    pb->setMinimumWidth(289);
+    pb->setFixedHeight(17);
     auto* panelLayout = new QHBoxLayout(PanelProgress);
     panelLayout->setContentsMargins(8, 8, 8, 8);
     panelLayout->addWidget(pb);
@@ -39,6 +41,9 @@ void TProgressForm::start(const QString& caption, int maximum)
 {
     uploading = true;
     setWindowTitle(caption);
+    // As wide as the caption needs, the bar filling the panel.
+    const QMargins margins = layout()->contentsMargins();
+    PanelProgress->setMinimumWidth(ui::captionWidth(caption) - margins.left() - margins.right());
     pb->setMaximum(maximum);
     pb->setValue(0);
     show();
