@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     }
     if (parser.isSet("background")) {
         if (options.picturePath.isEmpty())
-            return fail("--background needs --png");
+            return fail(QCoreApplication::translate("kitsim::Main", "--background needs --png"));
         const kit::FileResult read =
             picture::BackgroundOfArgument(options.pictureBackground, parser.value("background"));
         if (!read)

@@ -477,5 +477,13 @@ Start it from a desktop session (or set DISPLAY).</source>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

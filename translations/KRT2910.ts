@@ -184,21 +184,11 @@ Continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error - Can&apos;t import font sheet: %1
-%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cap height in pixels, %1 to %2:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>As large as fits the cell</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error - Can&apos;t import TrueType font: %1
-%2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -238,11 +228,6 @@ Continue?</source>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg);;All Files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error - Can&apos;t open background picture: %1
-%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -562,6 +547,17 @@ Sending to the kit as you edit has stopped: %1.</source>
     </message>
 </context>
 <context>
+    <name>kit::Display</name>
+    <message>
+        <source>character U+%1 is not in Latin-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kit::DisplayBuilderTab</name>
     <message>
         <source>Typing</source>
@@ -751,10 +747,6 @@ Continue?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the file is larger than %1 MiB, more than %2 takes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>larger than a settings file can be</source>
         <translation type="unfinished"></translation>
     </message>
@@ -826,6 +818,108 @@ Make certain &quot;%3&quot; is a %2 file for the KRT2910.</source>
 Make certain %1 and %2 appear in the same directory as the EV Kit executable.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error - Can&apos;t open background picture: %1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - Can&apos;t import font sheet: %1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - Can&apos;t import TrueType font: %1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format problem in %1 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a PNG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a TrueType or OpenType font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a PNG or JPEG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture is larger than %1 x %1 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, more than a font sheet takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, more than a font file takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture is %1 pixels; a font sheet is %2 pixels, or %3N x %4N with every pixel enlarged N x N (N = 2 to %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture cannot be read: the PNG file is cut short or damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture cannot be read: the JPEG data is cut short or damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an NTSC screen has %1 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a PAL screen has %1 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not UTF-8, though the text begins with a UTF-8 byte order mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>character %1 (U+%2) is not in Latin-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Format problem in %1 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PNG picture&apos;s header is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kit::Fonts</name>
+    <message>
+        <source>The font has no glyph that fits a cell for %1; those codes keep the glyphs they had.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kit::LegendBox</name>
@@ -865,6 +959,10 @@ Make certain %1 and %2 appear in the same directory as the EV Kit executable.</s
     </message>
     <message>
         <source>the kit did not acknowledge a display memory register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port hung up: the kit is no longer connected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1413,14 +1511,6 @@ Polling of status register has been canceled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The kit did not answer the read of VM0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The kit did not acknowledge the write of VM0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Error Writing to Display Memory.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1430,6 +1520,46 @@ Polling of status register has been canceled.</source>
     </message>
     <message>
         <source>The kit did not acknowledge VM0 given back: the OSD may be off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending the display memory block failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kit did not acknowledge the display memory block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kit did not acknowledge the write of %1 for cell %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kit did not acknowledge the write of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kit did not answer the read of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped before glyph %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped after glyph %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending glyph %1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kit did not acknowledge glyph %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1549,6 +1679,13 @@ Polling of status register has been canceled.</source>
     </message>
 </context>
 <context>
+    <name>picture::Files</name>
+    <message>
+        <source>The picture cannot be made into a PNG file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ui::ConsoleDialogs</name>
     <message>
         <source>Error</source>
@@ -1595,6 +1732,14 @@ Polling of status register has been canceled.</source>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: needs a value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

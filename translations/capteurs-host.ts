@@ -55,5 +55,13 @@ none are given.</source>
         <source>Try &apos;%1 --help&apos;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1: takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

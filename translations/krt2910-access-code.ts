@@ -64,10 +64,6 @@ read from standard input, in
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the file is larger than %1 MiB, more than %2 takes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>larger than a settings file can be</source>
         <translation type="unfinished"></translation>
     </message>
@@ -96,6 +92,14 @@ read from standard input, in
     </message>
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: needs a value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,6 +9,113 @@
     </message>
 </context>
 <context>
+    <name>kit::Files</name>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larger than a settings file can be</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Character Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format problem in %1 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a PNG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a TrueType or OpenType font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a PNG or JPEG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture is larger than %1 x %1 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, more than a font sheet takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, more than a font file takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture is %1 pixels; a font sheet is %2 pixels, or %3N x %4N with every pixel enlarged N x N (N = 2 to %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture cannot be read: the PNG file is cut short or damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture cannot be read: the JPEG data is cut short or damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an NTSC screen has %1 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a PAL screen has %1 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not UTF-8, though the text begins with a UTF-8 byte order mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>character %1 (U+%2) is not in Latin-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Format problem in %1 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PNG picture&apos;s header is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kitsim::Main</name>
     <message>
         <source>the picture</source>
@@ -120,6 +227,13 @@ that cannot be written, or no pseudo-terminal.</source>
     </message>
 </context>
 <context>
+    <name>picture::Files</name>
+    <message>
+        <source>The picture cannot be made into a PNG file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ui::ProgramCommandLine</name>
     <message>
         <source>Print this help and exit.</source>
@@ -135,6 +249,14 @@ that cannot be written, or no pseudo-terminal.</source>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: needs a value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,6 +9,192 @@
     </message>
 </context>
 <context>
+    <name>ctl::Help</name>
+    <message>
+        <source>%1 Required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kit&apos;s port: a name under /dev (ttyUSB0) or a path; without it every serial port is tried, then those of KRT2910_PORTS (colon-separated).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After an error, print the kit program&apos;s whole message with its check-list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Talks to the KRT2910 evaluation kit over its serial link, and draws and makes
+the chip&apos;s screens and fonts.
+
+Commands:
+%1
+&apos;krt2910ctl COMMAND --help&apos; tells the command&apos;s arguments and options.
+Options may come before or after the command; -- ends them.
+
+Exit status:
+  0  success
+  1  the kit did not answer, or refused what it was sent
+  2  usage error
+  3  the port or a file could not be opened, read or written
+  128 + N  ended by signal N: SIGINT 130, SIGTERM 143, SIGHUP 129; upload-font
+     first finishes the glyph in flight and gives VM0 its value back, unless a
+     second signal comes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command to run, from the list above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command&apos;s arguments and options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The register&apos;s address, 0 to 255: decimal, or hexadecimal after 0x, $ or x.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the port where a kit answers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the value read at ADDR (0xHH)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>write VALUE to the register at ADDR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The value to write, 0 to 255: decimal, or hexadecimal after 0x, $ or x.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load a screen into the chip&apos;s display memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen to load.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>load a font, or some of its glyphs, into the chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The OSD is off while the glyphs go up; VM0 then gets its value back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font to load.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send only the glyphs of LIST: codes and ranges LOW-HIGH separated by commas (0x41-0x5A,0x30).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draw the screen as the chip would show it, into a PNG file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chip&apos;s power-on registers are used, with the OSD on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen to draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture to write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font to draw with; by default the one the screen names, looked up beside the screen first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enlarge every pixel to N x N, N from 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draw over PIC, a PNG or JPEG picture scaled to the active video area, or over colour bars when PIC is bars.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draw the font as a sheet of 16 x 16 glyphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A font sheet has 16 x 16 cells of 12 x 18 pixels, the glyph of code row * 16 + column in each, transparent, white or black.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font to draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet to write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read a font sheet of any of the eight scales into a font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font sheet to read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font to write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draw a font from a TrueType or OpenType font over a base font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Draws the codes 0x20-0x7E and 0xA0-0xFF, white with a black outline, and takes the others from the base font; glyphs too wide for the cell are narrowed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The TrueType or OpenType font to draw from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font of the other codes (default: defaultCM.kcm, as KRT2910 finds it).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The height of the capitals in pixels, %1 to %2 (default: as large as fits the cell).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>make a screen from lines of text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each line of the text (UTF-8 or Latin-1) becomes a row, and each character the cell of its Latin-1 code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text to read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The screen to write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make an NTSC screen instead of a PAL one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The font the screen names (default: defaultCM.kcm).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ctl::Report</name>
     <message>
         <source>the kit did not answer</source>
@@ -32,22 +218,6 @@
     </message>
     <message>
         <source>Error Writing to Register %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Character Memory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Display Memory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Format problem in %1 file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Video Format problem in %1 file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -130,10 +300,6 @@ Make certain %1 and %2 appear in the same directory as the EV Kit executable.</s
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the file is larger than %1 MiB, more than %2 takes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>larger than a settings file can be</source>
         <translation type="unfinished"></translation>
     </message>
@@ -143,6 +309,108 @@ Make certain %1 and %2 appear in the same directory as the EV Kit executable.</s
     </message>
     <message>
         <source>Not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - Can&apos;t open background picture: %1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - Can&apos;t import font sheet: %1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error - Can&apos;t import TrueType font: %1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format problem in %1 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a PNG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a TrueType or OpenType font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a PNG or JPEG picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture is larger than %1 x %1 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, more than a font sheet takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MiB, more than a font file takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture is %1 pixels; a font sheet is %2 pixels, or %3N x %4N with every pixel enlarged N x N (N = 2 to %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture cannot be read: the PNG file is cut short or damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture cannot be read: the JPEG data is cut short or damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an NTSC screen has %1 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a PAL screen has %1 rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not UTF-8, though the text begins with a UTF-8 byte order mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>character %1 (U+%2) is not in Latin-1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Format problem in %1 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PNG picture&apos;s header is damaged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the picture cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kit::Fonts</name>
+    <message>
+        <source>The font has no glyph that fits a cell for %1; those codes keep the glyphs they had.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -274,14 +542,6 @@ Polling of status register has been canceled.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The kit did not answer the read of VM0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The kit did not acknowledge the write of VM0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Error Writing to Display Memory.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -291,6 +551,46 @@ Polling of status register has been canceled.</source>
     </message>
     <message>
         <source>The kit did not acknowledge VM0 given back: the OSD may be off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading %1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending the display memory block failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kit did not acknowledge the display memory block.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kit did not acknowledge the write of %1 for cell %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kit did not acknowledge the write of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kit did not answer the read of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped before glyph %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped after glyph %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sending glyph %1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kit did not acknowledge glyph %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -410,6 +710,13 @@ Polling of status register has been canceled.</source>
     </message>
 </context>
 <context>
+    <name>picture::Files</name>
+    <message>
+        <source>The picture cannot be made into a PNG file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ui::ProgramCommandLine</name>
     <message>
         <source>Print this help and exit.</source>
@@ -425,6 +732,14 @@ Polling of status register has been canceled.</source>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: needs a value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

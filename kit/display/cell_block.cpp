@@ -2,6 +2,7 @@
 
 #include "display/screen_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -133,7 +134,7 @@ std::optional<CellBlock> CellBlockFromText(const QString& text, QString& reason)
             const std::optional<std::uint8_t> code = CellCodeOf(character);
             if (!code) {
                 const QString number = QString::number(character, 16).toUpper().rightJustified(4, '0');
-                reason = QStringLiteral("character U+%1 is not in Latin-1").arg(number);
+                reason = QCoreApplication::translate("kit::Display", "character U+%1 is not in Latin-1").arg(number);
                 return std::nullopt;
             }
             codes.push_back(*code);
@@ -143,7 +144,7 @@ std::optional<CellBlock> CellBlockFromText(const QString& text, QString& reason)
     }
     columns = std::min(columns, ScreenColumns);
     if (columns == 0) {
-        reason = QStringLiteral("no characters");
+        reason = QCoreApplication::translate("kit::Display", "no characters");
         return std::nullopt;
     }
     const int height = std::min(int(rows.size()), PalCellCount / ScreenColumns);

@@ -3,6 +3,7 @@
 #include "files/input_file.h"
 #include "font/outlined_glyphs.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace kit {
@@ -48,7 +49,8 @@ QString KeptCodesNote(const std::vector<int>& keptCodes)
     QStringList codes;
     for (int code : keptCodes)
         codes << QStringLiteral("0x%1").arg(code, 2, 16, QChar('0')).toUpper().replace("0X", "0x");
-    return QStringLiteral("The font has no glyph that fits a cell for %1; those codes keep the glyphs they had.")
+    return QCoreApplication::translate(
+               "kit::Fonts", "The font has no glyph that fits a cell for %1; those codes keep the glyphs they had.")
         .arg(codes.join(", "));
 }
 

@@ -2,6 +2,8 @@
 
 #include "chip/chip_registers.h"
 
+#include <QCoreApplication>
+
 namespace krt {
 
 namespace {
@@ -33,33 +35,35 @@ QString UploadStepLine(const UploadStep& step)
     using Kind = UploadStep::Kind;
     switch (step.kind) {
     case Kind::FileUnread:
-        return QStringLiteral("Reading %1 failed.").arg(step.fileName);
+        return QCoreApplication::translate("krt::Link", "Reading %1 failed.").arg(step.fileName);
     case Kind::NoPort:
-        return QStringLiteral("No port is open.");
+        return QCoreApplication::translate("krt::Link", "No port is open.");
     case Kind::BlockNotSent:
-        return QStringLiteral("Sending the display memory block failed.");
+        return QCoreApplication::translate("krt::Link", "Sending the display memory block failed.");
     case Kind::BlockUnacknowledged:
-        return QStringLiteral("The kit did not acknowledge the display memory block.");
+        return QCoreApplication::translate("krt::Link", "The kit did not acknowledge the display memory block.");
     case Kind::WriteUnacknowledged:
         if (step.cell)
-            return QStringLiteral("The kit did not acknowledge the write of %1 for cell %2.")
+            return QCoreApplication::translate("krt::Link", "The kit did not acknowledge the write of %1 for cell %2.")
                 .arg(RegisterName(step.address))
                 .arg(*step.cell);
-        return QStringLiteral("The kit did not acknowledge the write of %1.").arg(RegisterName(step.address));
+        return QCoreApplication::translate("krt::Link", "The kit did not acknowledge the write of %1.")
+            .arg(RegisterName(step.address));
     case Kind::ReadUnanswered:
-        return QStringLiteral("The kit did not answer the read of %1.").arg(RegisterName(step.address));
+        return QCoreApplication::translate("krt::Link", "The kit did not answer the read of %1.")
+            .arg(RegisterName(step.address));
     case Kind::StoppedBeforeGlyph:
-        return QStringLiteral("Stopped before glyph %1.").arg(step.glyph);
+        return QCoreApplication::translate("krt::Link", "Stopped before glyph %1.").arg(step.glyph);
     case Kind::StoppedAfterGlyph:
-        return QStringLiteral("Stopped after glyph %1.").arg(step.glyph);
+        return QCoreApplication::translate("krt::Link", "Stopped after glyph %1.").arg(step.glyph);
     case Kind::GlyphNotSent:
-        return QStringLiteral("Sending glyph %1 failed.").arg(step.glyph);
+        return QCoreApplication::translate("krt::Link", "Sending glyph %1 failed.").arg(step.glyph);
     case Kind::GlyphUnacknowledged:
-        return QStringLiteral("The kit did not acknowledge glyph %1.").arg(step.glyph);
+        return QCoreApplication::translate("krt::Link", "The kit did not acknowledge glyph %1.").arg(step.glyph);
     case Kind::VideoMode0NotGivenBack:
         break;
     }
-    return QStringLiteral("The kit did not acknowledge VM0 given back: the OSD may be off.");
+    return QCoreApplication::translate("krt::Link", "The kit did not acknowledge VM0 given back: the OSD may be off.");
 }
 
 }  // namespace krt

@@ -95,11 +95,11 @@ QString ReplacementFontFailureMessage(const FileFailure& failure)
 
 QString ImportFailureMessage(const FileFailure& failure)
 {
-    QString message = QStringLiteral("Error - Can't open background picture: %1\n%2");
+    QString message = QCoreApplication::translate("kit::Files", "Error - Can't open background picture: %1\n%2");
     if (failure.kind == FileKind::FontSheet)
-        message = QStringLiteral("Error - Can't import font sheet: %1\n%2");
+        message = QCoreApplication::translate("kit::Files", "Error - Can't import font sheet: %1\n%2");
     else if (failure.kind == FileKind::TrueTypeFont)
-        message = QStringLiteral("Error - Can't import TrueType font: %1\n%2");
+        message = QCoreApplication::translate("kit::Files", "Error - Can't import TrueType font: %1\n%2");
     return message.arg(failure.fileName, FileFailureReason(failure));
 }
 

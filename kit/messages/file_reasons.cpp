@@ -3,13 +3,16 @@
 #include "display/display_memory_image.h"
 #include "font/font_sheet.h"
 
+#include <QCoreApplication>
+
 namespace kit {
 
 namespace {
 
 QString KitFileName(FileKind kind)
 {
-    return kind == FileKind::CharacterMemory ? QStringLiteral("Character Memory") : QStringLiteral("Display Memory");
+    return kind == FileKind::CharacterMemory ? QCoreApplication::translate("kit::Files", "Character Memory")
+                                             : QCoreApplication::translate("kit::Files", "Display Memory");
 }
 
 QString NotOfItsKind(FileKind kind)
@@ -17,13 +20,13 @@ QString NotOfItsKind(FileKind kind)
     switch (kind) {
     case FileKind::CharacterMemory:
     case FileKind::DisplayMemory:
-        return QStringLiteral("Format problem in %1 file").arg(KitFileName(kind));
+        return QCoreApplication::translate("kit::Files", "Format problem in %1 file").arg(KitFileName(kind));
     case FileKind::FontSheet:
-        return QStringLiteral("not a PNG picture");
+        return QCoreApplication::translate("kit::Files", "not a PNG picture");
     case FileKind::TrueTypeFont:
-        return QStringLiteral("not a TrueType or OpenType font");
+        return QCoreApplication::translate("kit::Files", "not a TrueType or OpenType font");
     case FileKind::BackgroundPicture:
-        return QStringLiteral("not a PNG or JPEG picture");
+        return QCoreApplication::translate("kit::Files", "not a PNG or JPEG picture");
     case FileKind::ScreenText:
         break;
     }
@@ -34,11 +37,14 @@ QString NotOfItsKind(FileKind kind)
 QString TooLarge(const FileFailure& failure)
 {
     if (failure.kind == FileKind::BackgroundPicture)
-        return QStringLiteral("the picture is larger than %1 x %1 pixels").arg(failure.limit);
+        return QCoreApplication::translate("kit::Files", "the picture is larger than %1 x %1 pixels")
+            .arg(failure.limit);
     // The files read whole up to a limit: font sheets and font files.
-    const QString taker =
-        failure.kind == FileKind::FontSheet ? QStringLiteral("a font sheet") : QStringLiteral("a font file");
-    return QStringLiteral("the file is larger than %1 MiB, more than %2 takes").arg(failure.limit >> 20).arg(taker);
+    const QString text =
+        failure.kind == FileKind::FontSheet
+            ? QCoreApplication::translate("kit::Files", "the file is larger than %1 MiB, more than a font sheet takes")
+            : QCoreApplication::translate("kit::Files", "the file is larger than %1 MiB, more than a font file takes");
+    return text.arg(failure.limit >> 20);
 }
 
 QString SizeText(QSize size)
@@ -48,8 +54,9 @@ QString SizeText(QSize size)
 
 QString WrongSize(QSize size)
 {
-    return QStringLiteral("the picture is %1 pixels; a font sheet is %2 pixels, or %3N x %4N with every pixel "
-                          "enlarged N x N (N = 2 to %5)")
+    return QCoreApplication::translate("kit::Files",
+                                       "the picture is %1 pixels; a font sheet is %2 pixels, or %3N x %4N with every "
+                                       "pixel enlarged N x N (N = 2 to %5)")
         .arg(SizeText(size), SizeText(FontSheetSize(1)))
         .arg(FontSheetSize(1).width())
         .arg(FontSheetSize(1).height())
@@ -59,31 +66,43 @@ QString WrongSize(QSize size)
 QString CutShort(FileKind kind)
 {
     return kind == FileKind::FontSheet
-               ? QStringLiteral("the picture cannot be read: the PNG file is cut short or damaged")
-               : QStringLiteral("the picture cannot be read: the JPEG data is cut short or damaged");
+               ? QCoreApplication::translate("kit::Files",
+                                             "the picture cannot be read: the PNG file is cut short or damaged")
+               : QCoreApplication::translate("kit::Files",
+                                             "the picture cannot be read: the JPEG data is cut short or damaged");
 }
 
-// The name of the standard whose screen has the rows.
-QString ScreenOfRows(qint64 rows)
+// The rows of the screen of a standard, told with the standard's name.
+QString ScreenRows(qint64 rows)
 {
-    return rows == NtscCellCount / ScreenColumns ? QStringLiteral("an NTSC") : QStringLiteral("a PAL");
+    return (rows == NtscCellCount / ScreenColumns
+                ? QCoreApplication::translate("kit::Files", "an NTSC screen has %1 rows")
+                : QCoreApplication::translate("kit::Files", "a PAL screen has %1 rows"))
+        .arg(rows);
 }
 
-QString LineReason(const FileFailure& failure)
+QString LineFault(const FileFailure& failure)
 {
-    const QString where = QStringLiteral("line %1: ").arg(failure.line);
     switch (failure.fault) {
     case FileFault::TooManyRows:
-        return where + QStringLiteral("%1 screen has %2 rows").arg(ScreenOfRows(failure.limit)).arg(failure.limit);
+        return ScreenRows(failure.limit);
     case FileFault::TooManyCharacters:
-        return where + QStringLiteral("more than %1 characters").arg(failure.limit);
+        return QCoreApplication::translate("kit::Files", "more than %1 characters").arg(failure.limit);
     case FileFault::NotUtf8:
-        return where + QStringLiteral("not UTF-8, though the text begins with a UTF-8 byte order mark");
+        return QCoreApplication::translate("kit::Files",
+                                           "not UTF-8, though the text begins with a UTF-8 byte order mark");
     default:
         break;
     }
     const QString number = QString::number(failure.character, 16).toUpper().rightJustified(4, '0');
-    return where + QStringLiteral("character %1 (U+%2) is not in Latin-1").arg(failure.column).arg(number);
+    return QCoreApplication::translate("kit::Files", "character %1 (U+%2) is not in Latin-1")
+        .arg(failure.column)
+        .arg(number);
+}
+
+QString LineReason(const FileFailure& failure)
+{
+    return QCoreApplication::translate("kit::Files", "line %1: %2").arg(failure.line).arg(LineFault(failure));
 }
 
 }  // namespace
@@ -100,15 +119,16 @@ QString FileFailureReason(const FileFailure& failure)
     case FileFault::Format:
         return NotOfItsKind(failure.kind);
     case FileFault::VideoFormat:
-        return QStringLiteral("Video Format problem in %1 file").arg(KitFileName(failure.kind));
+        return QCoreApplication::translate("kit::Files", "Video Format problem in %1 file")
+            .arg(KitFileName(failure.kind));
     case FileFault::DamagedHeader:
-        return QStringLiteral("the PNG picture's header is damaged");
+        return QCoreApplication::translate("kit::Files", "the PNG picture's header is damaged");
     case FileFault::WrongSize:
         return WrongSize(failure.size);
     case FileFault::CutShort:
         return CutShort(failure.kind);
     case FileFault::Undecodable:
-        return QStringLiteral("the picture cannot be read: %1").arg(failure.reason);
+        return QCoreApplication::translate("kit::Files", "the picture cannot be read: %1").arg(failure.reason);
     case FileFault::TooManyRows:
     case FileFault::TooManyCharacters:
     case FileFault::NotUtf8:
@@ -117,7 +137,7 @@ QString FileFailureReason(const FileFailure& failure)
     case FileFault::CannotSave:
         break;
     }
-    return QStringLiteral("cannot be written (%1)").arg(failure.reason);
+    return QCoreApplication::translate("kit::Files", "cannot be written (%1)").arg(failure.reason);
 }
 
 }  // namespace kit

@@ -1,6 +1,7 @@
 #include "picture_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 
 namespace picture {
 
@@ -15,7 +16,7 @@ std::optional<QByteArray> PngBytes(const QImage& picture)
 
 QString NoPngReason()
 {
-    return QStringLiteral("The picture cannot be made into a PNG file");
+    return QCoreApplication::translate("picture::Files", "The picture cannot be made into a PNG file");
 }
 
 kit::SaveResult WritePicture(const QImage& picture, const QString& fileName)

@@ -2,6 +2,8 @@
 
 #include "program_command_line.h"
 
+#include <QCoreApplication>
+
 namespace ctl {
 
 namespace {
@@ -31,8 +33,11 @@ QString wrapped(const QStringList& words, int firstIndent, int indent)
 
 QCommandLineOption optionOf(const CommandOption& option)
 {
-    return QCommandLineOption(option.name, option.required ? option.description + " Required." : option.description,
-                              option.valueName);
+    const QString description = Translated(option.description);
+    return QCommandLineOption(
+        option.name,
+        option.required ? QCoreApplication::translate("ctl::Help", "%1 Required.").arg(description) : description,
+        option.valueName);
 }
 
 // The command as the list of commands shows it: its operands, then its options, the optional
@@ -58,8 +63,9 @@ QString commandList()
     for (const CommandEntry& command : CommandTable()) {
         const QStringList words = synopsis(command);
         const QString line = words.join(' ');
-        list += line.size() < 26 ? QString("  %1%2\n").arg(line, -28).arg(command.summary)
-                                 : QString("%1\n      %2\n").arg(wrapped(words, 2, 4), command.summary);
+        const QString summary = Translated(command.summary);
+        list += line.size() < 26 ? QString("  %1%2\n").arg(line, -28).arg(summary)
+                                 : QString("%1\n      %2\n").arg(wrapped(words, 2, 4), summary);
     }
     return list;
 }
@@ -76,13 +82,17 @@ QList<QCommandLineOption> CommonOptions(bool onLink)
 {
     QList<QCommandLineOption> options;
     if (onLink) {
-        options << QCommandLineOption("port",
-                                      "The kit's port: a name under /dev (ttyUSB0) or a path; without it every "
-                                      "serial port is tried, then those of KRT2910_PORTS (colon-separated).",
-                                      "NAME");
+        options << QCommandLineOption(
+            "port",
+            QCoreApplication::translate("ctl::Help",
+                                        "The kit's port: a name under /dev (ttyUSB0) or a path; without it every "
+                                        "serial port is tried, then those of KRT2910_PORTS (colon-separated)."),
+            "NAME");
     }
-    options << QCommandLineOption({"v", "verbose"},
-                                  "After an error, print the kit program's whole message with its check-list.");
+    options << QCommandLineOption(
+        {"v", "verbose"},
+        QCoreApplication::translate("ctl::Help",
+                                    "After an error, print the kit program's whole message with its check-list."));
     return options + ui::ProgramCommandLine::helpAndVersionOptions();
 }
 
@@ -110,13 +120,14 @@ QList<QCommandLineOption> EveryOption()
 
 QString HelpText()
 {
-    ui::ProgramCommandLine line(program, KRT2910_VERSION,
-                                "Talks to the KRT2910 evaluation kit over its serial link, and draws and makes\n"
-                                "the chip's screens and fonts.\n"
-                                "\n"
-                                "Commands:\n" +
-                                    commandList() +
+    ui::ProgramCommandLine line(
+        program, KRT2910_VERSION,
+        QCoreApplication::translate("ctl::Help",
+                                    "Talks to the KRT2910 evaluation kit over its serial link, and draws and makes\n"
+                                    "the chip's screens and fonts.\n"
                                     "\n"
+                                    "Commands:\n"
+                                    "%1\n"
                                     "'krt2910ctl COMMAND --help' tells the command's arguments and options.\n"
                                     "Options may come before or after the command; -- ends them.\n"
                                     "\n"
@@ -127,22 +138,25 @@ QString HelpText()
                                     "  3  the port or a file could not be opened, read or written\n"
                                     "  128 + N  ended by signal N: SIGINT 130, SIGTERM 143, SIGHUP 129; upload-font\n"
                                     "     first finishes the glyph in flight and gives VM0 its value back, unless a\n"
-                                    "     second signal comes");
-    line.parser.addPositionalArgument("COMMAND", "The command to run, from the list above.");
-    line.parser.addPositionalArgument("ARGUMENTS", "The command's arguments and options.", "[ARGUMENTS]");
+                                    "     second signal comes")
+            .arg(commandList()));
+    line.parser.addPositionalArgument(
+        "COMMAND", QCoreApplication::translate("ctl::Help", "The command to run, from the list above."));
+    line.parser.addPositionalArgument(
+        "ARGUMENTS", QCoreApplication::translate("ctl::Help", "The command's arguments and options."), "[ARGUMENTS]");
     return help(line, CommonOptions(true));
 }
 
 QString HelpText(const CommandEntry& command)
 {
-    QString description = command.summary;
+    QString description = Translated(command.summary);
     description[0] = description[0].toUpper();
     description += '.';
-    if (!command.notes.isEmpty())
-        description += '\n' + wrapped(command.notes.split(' '), 0, 0);
+    if (*command.notes.source)
+        description += '\n' + wrapped(Translated(command.notes).split(' '), 0, 0);
     ui::ProgramCommandLine line(QString("%1 %2").arg(program, command.name), KRT2910_VERSION, description);
     for (const CommandOperand& operand : command.operands)
-        line.parser.addPositionalArgument(operand.name, operand.description);
+        line.parser.addPositionalArgument(operand.name, Translated(operand.description));
     return help(line, OptionsOf(command));
 }
 

@@ -11,6 +11,8 @@
 #include "font/font_sheet.h"
 #include "font/truetype_font.h"
 
+#include <QCoreApplication>
+
 namespace ctl {
 
 namespace {
@@ -162,110 +164,140 @@ std::optional<QString> takeScreenFromText(const QStringList& operands, Request& 
     return std::nullopt;
 }
 
-const QString numberForm = "0 to 255: decimal, or hexadecimal after 0x, $ or x.";
+const char* const registerAddress =
+    QT_TRANSLATE_NOOP("ctl::Help", "The register's address, 0 to 255: decimal, or hexadecimal after 0x, $ or x.");
 
 }  // namespace
+
+QString Translated(const HelpWords& words)
+{
+    QString text = QCoreApplication::translate("ctl::Help", words.source);
+    for (int number : words.numbers)
+        text = text.arg(number);
+    return text;
+}
 
 const std::vector<CommandEntry>& CommandTable()
 {
     static const std::vector<CommandEntry> table{
-        {"detect", "print the port where a kit answers", "", true, {}, {}, false, takeNothing, RunDetect},
-        {"read",
-         "print the value read at ADDR (0xHH)",
+        {"detect",
+         QT_TRANSLATE_NOOP("ctl::Help", "print the port where a kit answers"),
          "",
          true,
-         {{"ADDR", "The register's address, " + numberForm}},
+         {},
+         {},
+         false,
+         takeNothing,
+         RunDetect},
+        {"read",
+         QT_TRANSLATE_NOOP("ctl::Help", "print the value read at ADDR (0xHH)"),
+         "",
+         true,
+         {{"ADDR", registerAddress}},
          {},
          false,
          takeAddress,
          RunRead},
         {"write",
-         "write VALUE to the register at ADDR",
+         QT_TRANSLATE_NOOP("ctl::Help", "write VALUE to the register at ADDR"),
          "",
          true,
-         {{"ADDR", "The register's address, " + numberForm}, {"VALUE", "The value to write, " + numberForm}},
+         {{"ADDR", registerAddress},
+          {"VALUE",
+           QT_TRANSLATE_NOOP("ctl::Help", "The value to write, 0 to 255: decimal, or hexadecimal after 0x, $ or x.")}},
          {},
          false,
          takeAddressAndValue,
          RunWrite},
         {"upload-display",
-         "load a screen into the chip's display memory",
+         QT_TRANSLATE_NOOP("ctl::Help", "load a screen into the chip's display memory"),
          "",
          true,
-         {{"FILE.kdm", "The screen to load."}},
+         {{"FILE.kdm", QT_TRANSLATE_NOOP("ctl::Help", "The screen to load.")}},
          {},
          false,
          takeFile,
          RunUploadDisplay},
         {"upload-font",
-         "load a font, or some of its glyphs, into the chip",
-         "The OSD is off while the glyphs go up; VM0 then gets its value back.",
+         QT_TRANSLATE_NOOP("ctl::Help", "load a font, or some of its glyphs, into the chip"),
+         QT_TRANSLATE_NOOP("ctl::Help", "The OSD is off while the glyphs go up; VM0 then gets its value back."),
          true,
-         {{"FILE.kcm", "The font to load."}},
+         {{"FILE.kcm", QT_TRANSLATE_NOOP("ctl::Help", "The font to load.")}},
          {{"codes", "LIST",
-           "Send only the glyphs of LIST: codes and ranges LOW-HIGH separated by commas (0x41-0x5A,0x30)."}},
+           QT_TRANSLATE_NOOP("ctl::Help", "Send only the glyphs of LIST: codes and ranges LOW-HIGH separated by "
+                                          "commas (0x41-0x5A,0x30).")}},
          false,
          takeFontUpload,
          RunUploadFont},
         {"render",
-         "draw the screen as the chip would show it, into a PNG file",
-         "The chip's power-on registers are used, with the OSD on.",
+         QT_TRANSLATE_NOOP("ctl::Help", "draw the screen as the chip would show it, into a PNG file"),
+         QT_TRANSLATE_NOOP("ctl::Help", "The chip's power-on registers are used, with the OSD on."),
          false,
-         {{"FILE.kdm", "The screen to draw."}},
-         {{"out", "FILE.png", "The picture to write.", true},
+         {{"FILE.kdm", QT_TRANSLATE_NOOP("ctl::Help", "The screen to draw.")}},
+         {{"out", "FILE.png", QT_TRANSLATE_NOOP("ctl::Help", "The picture to write."), true},
           {"font", "FILE.kcm",
-           "The font to draw with; by default the one the screen names, looked up beside the screen first."},
-          {"scale", "N", QString("Enlarge every pixel to N x N, N from 1 to %1.").arg(picture::MaximumScale)},
+           QT_TRANSLATE_NOOP("ctl::Help", "The font to draw with; by default the one the screen names, looked up "
+                                          "beside the screen first.")},
+          {"scale",
+           "N",
+           {QT_TRANSLATE_NOOP("ctl::Help", "Enlarge every pixel to N x N, N from 1 to %1."), {picture::MaximumScale}}},
           {"background", "PIC",
-           "Draw over PIC, a PNG or JPEG picture scaled to the active video area, or over colour bars when PIC "
-           "is bars."}},
+           QT_TRANSLATE_NOOP("ctl::Help", "Draw over PIC, a PNG or JPEG picture scaled to the active video area, or "
+                                          "over colour bars when PIC is bars.")}},
          false,
          takeRender,
          RunRender},
         {"font-export",
-         "draw the font as a sheet of 16 x 16 glyphs",
-         "A font sheet has 16 x 16 cells of 12 x 18 pixels, the glyph of code row * 16 + column in each, "
-         "transparent, white or black.",
+         QT_TRANSLATE_NOOP("ctl::Help", "draw the font as a sheet of 16 x 16 glyphs"),
+         QT_TRANSLATE_NOOP("ctl::Help", "A font sheet has 16 x 16 cells of 12 x 18 pixels, the glyph of code row * 16 "
+                                        "+ column in each, transparent, white or black."),
          false,
-         {{"FILE.kcm", "The font to draw."}},
-         {{"out", "SHEET.png", "The sheet to write.", true},
-          {"scale", "N", QString("Enlarge every pixel to N x N, N from 1 to %1.").arg(kit::MaximumSheetScale)}},
+         {{"FILE.kcm", QT_TRANSLATE_NOOP("ctl::Help", "The font to draw.")}},
+         {{"out", "SHEET.png", QT_TRANSLATE_NOOP("ctl::Help", "The sheet to write."), true},
+          {"scale",
+           "N",
+           {QT_TRANSLATE_NOOP("ctl::Help", "Enlarge every pixel to N x N, N from 1 to %1."),
+            {kit::MaximumSheetScale}}}},
          false,
          takeFontExport,
          RunFontExport},
         {"font-import",
-         "read a font sheet of any of the eight scales into a font",
+         QT_TRANSLATE_NOOP("ctl::Help", "read a font sheet of any of the eight scales into a font"),
          "",
          false,
-         {{"SHEET.png", "The font sheet to read."}},
-         {{"out", "FILE.kcm", "The font to write.", true}},
+         {{"SHEET.png", QT_TRANSLATE_NOOP("ctl::Help", "The font sheet to read.")}},
+         {{"out", "FILE.kcm", QT_TRANSLATE_NOOP("ctl::Help", "The font to write."), true}},
          false,
          takeFontImport,
          RunFontImport},
         {"font-from-ttf",
-         "draw a font from a TrueType or OpenType font over a base font",
-         "Draws the codes 0x20-0x7E and 0xA0-0xFF, white with a black outline, and takes the "
-         "others from the base font; glyphs too wide for the cell are narrowed.",
+         QT_TRANSLATE_NOOP("ctl::Help", "draw a font from a TrueType or OpenType font over a base font"),
+         QT_TRANSLATE_NOOP("ctl::Help", "Draws the codes 0x20-0x7E and 0xA0-0xFF, white with a black outline, and "
+                                        "takes the others from the base font; glyphs too wide for the cell are "
+                                        "narrowed."),
          false,
-         {{"FONT.ttf", "The TrueType or OpenType font to draw from."}},
-         {{"out", "FILE.kcm", "The font to write.", true},
-          {"base", "FILE.kcm", "The font of the other codes (default: defaultCM.kcm, as KRT2910 finds it)."},
-          {"height", "N",
-           QString("The height of the capitals in pixels, %1 to %2 (default: as large as fits the cell).")
-               .arg(kit::SmallestCapHeight)
-               .arg(kit::LargestCapHeight)}},
+         {{"FONT.ttf", QT_TRANSLATE_NOOP("ctl::Help", "The TrueType or OpenType font to draw from.")}},
+         {{"out", "FILE.kcm", QT_TRANSLATE_NOOP("ctl::Help", "The font to write."), true},
+          {"base", "FILE.kcm",
+           QT_TRANSLATE_NOOP("ctl::Help",
+                             "The font of the other codes (default: defaultCM.kcm, as KRT2910 finds it).")},
+          {"height",
+           "N",
+           {QT_TRANSLATE_NOOP("ctl::Help", "The height of the capitals in pixels, %1 to %2 (default: as large as "
+                                           "fits the cell)."),
+            {kit::SmallestCapHeight, kit::LargestCapHeight}}}},
          true,
          takeFontFromTtf,
          RunFontFromTtf},
         {"screen-from-text",
-         "make a screen from lines of text",
-         "Each line of the text (UTF-8 or Latin-1) becomes a row, and each character the cell of "
-         "its Latin-1 code.",
+         QT_TRANSLATE_NOOP("ctl::Help", "make a screen from lines of text"),
+         QT_TRANSLATE_NOOP("ctl::Help", "Each line of the text (UTF-8 or Latin-1) becomes a row, and each character "
+                                        "the cell of its Latin-1 code."),
          false,
-         {{"FILE.txt", "The text to read."}},
-         {{"out", "FILE.kdm", "The screen to write.", true},
-          {"ntsc", "", "Make an NTSC screen instead of a PAL one."},
-          {"font", "NAME.kcm", "The font the screen names (default: defaultCM.kcm)."}},
+         {{"FILE.txt", QT_TRANSLATE_NOOP("ctl::Help", "The text to read.")}},
+         {{"out", "FILE.kdm", QT_TRANSLATE_NOOP("ctl::Help", "The screen to write."), true},
+          {"ntsc", "", QT_TRANSLATE_NOOP("ctl::Help", "Make an NTSC screen instead of a PAL one.")},
+          {"font", "NAME.kcm", QT_TRANSLATE_NOOP("ctl::Help", "The font the screen names (default: defaultCM.kcm).")}},
          false,
          takeScreenFromText,
          RunScreenFromText},

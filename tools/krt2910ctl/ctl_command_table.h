@@ -6,16 +6,30 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ctl {
+
+// Words of the help as written, marked for translation in the context "ctl::Help", and the
+// numbers that fill their %1 and %2. They are translated when the help is made, after the
+// command line was read and the translation loaded.
+struct HelpWords {
+    HelpWords(const char* source, std::vector<int> numbers = {}) : source(source), numbers(std::move(numbers)) {}
+
+    const char* source;
+    std::vector<int> numbers;
+};
+
+// The words in the user's language, with their numbers.
+QString Translated(const HelpWords& words);
 
 // An option of a command, named without its dashes, as its help tells it. Most take a value
 // ("--out FILE.png"); valueName is empty for those that take none.
 struct CommandOption {
     const char* name;
     const char* valueName;
-    QString description;
+    HelpWords description;
     // The command refuses to run without it.
     bool required = false;
 };
@@ -23,7 +37,7 @@ struct CommandOption {
 // An operand of a command, as its help names it ("ADDR", "FILE.kdm").
 struct CommandOperand {
     const char* name;
-    QString description;
+    HelpWords description;
 };
 
 // One command of krt2910ctl: how it is written, what it takes and what carries it out. A new
@@ -32,9 +46,9 @@ struct CommandOperand {
 struct CommandEntry {
     const char* name;
     // One line for the list of commands.
-    const char* summary;
+    HelpWords summary;
     // More for its own help; may be empty.
-    QString notes;
+    HelpWords notes;
     // It talks to the kit, so --port applies to it.
     bool onLink;
     std::vector<CommandOperand> operands;

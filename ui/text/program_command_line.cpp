@@ -52,8 +52,8 @@ QString ProgramCommandLine::helpText() const
 QList<QCommandLineOption> ProgramCommandLine::helpAndVersionOptions()
 {
     return {
-        {{"h", "help"}, "Print this help and exit."},
-        {"version", "Print the version and exit."},
+        {{"h", "help"}, QCoreApplication::translate("ui::ProgramCommandLine", "Print this help and exit.")},
+        {"version", QCoreApplication::translate("ui::ProgramCommandLine", "Print the version and exit.")},
     };
 }
 
@@ -71,7 +71,7 @@ QString OptionProblem(const QCommandLineParser& parser, const QList<QCommandLine
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return dashed(unknown.front()) + ": unknown option";
+        return QCoreApplication::translate("ui::ProgramCommandLine", "%1: unknown option").arg(dashed(unknown.front()));
     // An option takes the next argument as its value, whatever it is, so only the last argument
     // can lack one. The parser's own text is the last resort.
     const int end = arguments.contains("--") ? arguments.indexOf("--") : arguments.size();
@@ -82,11 +82,11 @@ QString OptionProblem(const QCommandLineParser& parser, const QList<QCommandLine
         const QString name = argument.mid(2).section('=', 0, 0);
         for (const QCommandLineOption& option : options) {
             if (option.names().contains(name) && option.valueName().isEmpty())
-                return "--" + name + ": takes no value";
+                return QCoreApplication::translate("ui::ProgramCommandLine", "%1: takes no value").arg("--" + name);
         }
     }
     if (end == arguments.size() && arguments.size() > 1 && arguments.back().startsWith('-'))
-        return arguments.back() + ": needs a value";
+        return QCoreApplication::translate("ui::ProgramCommandLine", "%1: needs a value").arg(arguments.back());
     return parser.errorText();
 }
 
