@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the sanitizer build (scripts/sanitized-build.sh: AddressSanitizer and
 # UndefinedBehaviorSanitizer under clang, without the benchmarks) and runs every test there.
-# SANITIZE_BUILD_DIR (default build-sanitize); JOBS sets the parallel jobs (default: all cores);
-# further arguments go to CMake. Leak detection stays on; the few leaks inside Qt's own platform and
-# font set-up are suppressed by name in scripts/lsan-qt.supp.
+# SANITIZE_BUILD_DIR (default build-sanitize); JOBS sets the build's parallel jobs, TEST_JOBS the
+# tests run at once (both default to the cores); further arguments go to CMake. Leak detection
+# stays on; the few leaks inside Qt's own platform and font set-up are suppressed by name in
+# scripts/lsan-qt.supp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${SANITIZE_BUILD_DIR:-build-sanitize}
@@ -17,4 +18,4 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export CC=clang CXX=clang++
 
 SANITIZE_BUILD_DIR=$build JOBS=$jobs scripts/sanitized-build.sh "$@"
-ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 300
+ctest --test-dir "$build" --output-on-failure -j"${TEST_JOBS:-$jobs}" --timeout 300
