@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (fuzz/) with clang, AddressSanitizer and UndefinedBehaviorSanitizer
-# in a build folder of their own, replays the inputs kept in fuzz/regressions/TARGET/, then fuzzes
-# each target for a bounded time from its seeds in fuzz/seeds/TARGET/, as many targets at once as
-# there are jobs.
-#   FUZZ_SECONDS    seconds per target (default 25)
-#   FUZZ_BUILD_DIR  the build folder (default build-fuzz)
-#   JOBS            the build's parallel jobs and the targets fuzzed at once (default: all cores)
+# Builds the libFuzzer targets (fuzz/) in the sanitizer build that the tests use too
+# (scripts/sanitized-build.sh: clang, AddressSanitizer and UndefinedBehaviorSanitizer), replays the
+# inputs kept in fuzz/regressions/TARGET/, then fuzzes each target for a bounded time from its seeds
+# in fuzz/seeds/TARGET/, as many targets at once as there are jobs.
+#   FUZZ_SECONDS        seconds per target (default 25)
+#   SANITIZE_BUILD_DIR  the build folder (default build-sanitize)
+#   JOBS                the build's parallel jobs and the targets fuzzed at once (default: all cores)
 # Further arguments go to CMake. Exits non-zero on a crash, leak, time-out or undefined behaviour;
 # the input that caused it is left in the build folder's findings/; once fixed, keep it in
 # fuzz/regressions/TARGET/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-build=${FUZZ_BUILD_DIR:-build-fuzz}
+build=${SANITIZE_BUILD_DIR:-build-sanitize}
 # Absolute: a target works in a folder of its own, and the corpus paths must still hold there.
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
@@ -21,11 +20,7 @@ jobs=${JOBS:-$(nproc)}
 targets=(fuzz_kcm_reader fuzz_kdm_reader fuzz_screen_text fuzz_font_sheet fuzz_truetype_font fuzz_ini_reader
          fuzz_manifest_entries fuzz_progman_commands fuzz_frame_decoder fuzz_read_reply)
 
-# Line tables (-g1) are all a finding's stack needs.
-CC=clang CXX=clang++ cmake -S . -B "$build" -DKRT_FUZZ=ON -DKRT_SANITIZE=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
-  -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link "$@" >/dev/null
-cmake --build "$build" -j"$jobs" --target fuzz_targets
+SANITIZE_BUILD_DIR=$build JOBS=$jobs scripts/sanitized-build.sh fuzz_targets "$@"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
