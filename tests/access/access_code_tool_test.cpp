@@ -24,7 +24,6 @@ protected:
         ProgramInput given;
         given.environment.insert("KRT2910_CONFIG_DIR", folder.filePath("config"));
         given.standardInput = input;
-        given.limitMs = 10000;
         given.fileSizeLimit = fileSizeLimit;
         return RunProgram(ACCESS_CODE_TOOL, arguments, given);
     }

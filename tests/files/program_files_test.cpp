@@ -265,7 +265,6 @@ TEST_F(FilesPrograms, EverySaveOnAFullDiskFailsAndSaysWhy)
         ASSERT_TRUE(WriteFile(c.output, "the old file"));
         ProgramInput input;
         input.fileSizeLimit = 100;
-        input.limitMs = 10000;
         const ByteProgramRun run = RunProgramWithBytes(c.program, c.arguments + QByteArrayList{c.output}, input);
         EXPECT_EQ(run.exitCode, c.status);
         EXPECT_TRUE(run.err.startsWith(c.error)) << run.err.toStdString();

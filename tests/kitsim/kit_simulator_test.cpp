@@ -293,7 +293,6 @@ TEST(KitsimProgram, StateFileThatCannotBeWrittenStopsTheStart)
             continue;
         SCOPED_TRACE(c.what);
         ProgramInput input;
-        input.limitMs = 10000;
         input.fileSizeLimit = c.room;
         const ProgramRun run = RunProgram(KITSIM_PATH, {"--state", c.path}, input);
         EXPECT_EQ(run.exitCode, 2);
