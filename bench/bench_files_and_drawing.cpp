@@ -1,10 +1,10 @@
 // The builders' file loads and full redraws, each against a plain copy of the same bytes: the
 // files read whole into memory, the finished picture's pixels copied.
-#include "bench_table.h"
-#include "display/kdm_file.h"
-#include "font/glyph_rendering.h"
-#include "font/kcm_file.h"
-#include "scripted_dialogs.h"
+#include "bench/bench_table.h"
+#include "kit/display/kdm_file.h"
+#include "kit/font/glyph_rendering.h"
+#include "kit/font/kcm_file.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,7 +29,7 @@ volatile std::size_t sink = 0;
 
 double copySeconds(const QStringList& paths)
 {
-    return bench::MedianSeconds(runs, [&] {
+    return bench::medianSeconds(runs, [&] {
         for (const QString& path : paths)
             sink = sink + static_cast<std::size_t>(readWhole(path).size());
     });
@@ -38,7 +38,7 @@ double copySeconds(const QStringList& paths)
 double pixelCopySeconds(const QImage& picture)
 {
     std::vector<uchar> copy(static_cast<std::size_t>(picture.sizeInBytes()));
-    return bench::MedianSeconds(runs, [&] {
+    return bench::medianSeconds(runs, [&] {
         std::memcpy(copy.data(), picture.constBits(), copy.size());
         sink = sink + copy[copy.size() / 2];
     });
@@ -60,18 +60,18 @@ int main(int argc, char** argv)
 
     static kit::CharacterPixelImage font{};
     bool ok = true;
-    const double fontLoad = bench::MedianSeconds(runs, [&] { ok = ok && kit::LoadCharacterPixels(font, fontFile); });
+    const double fontLoad = bench::medianSeconds(runs, [&] { ok = ok && kit::LoadCharacterPixels(font, fontFile); });
     static kit::CharacterMemoryImage packed{};
     const double fontRead =
-        bench::MedianSeconds(runs, [&] { ok = ok && kit::ReadCharacterMemoryFile(packed, fontFile); });
+        bench::medianSeconds(runs, [&] { ok = ok && kit::ReadCharacterMemoryFile(packed, fontFile); });
     static kit::DisplayMemoryImage screen;
     static kit::CharacterPixelImage screenFont{};
     const double screenLoad =
-        bench::MedianSeconds(runs, [&] { ok = ok && kit::LoadDisplayMemory(screen, screenFont, screenFile); });
+        bench::medianSeconds(runs, [&] { ok = ok && kit::LoadDisplayMemory(screen, screenFont, screenFile); });
     kit::CellCodes codes{};
     kit::CellAttributeBytes attributes{};
     const double screenRead =
-        bench::MedianSeconds(runs, [&] { ok = ok && kit::ReadDisplayMemoryFile(codes, attributes, screenFile); });
+        bench::medianSeconds(runs, [&] { ok = ok && kit::ReadDisplayMemoryFile(codes, attributes, screenFile); });
     if (!ok || !dialogs.shown().empty()) {
         std::fprintf(stderr, "the default files did not load\n");
         return 1;
@@ -79,19 +79,19 @@ int main(int argc, char** argv)
     const double fontCopy = copySeconds({fontFile});
     const double screenCopy = copySeconds({screenFile});
     const double bothCopy = copySeconds({screenFile, fontFile});
-    bench::PrintRow(".kcm load (LoadCharacterPixels)", fontLoad, "read the file whole", fontCopy);
-    bench::PrintRow(".kcm load (ReadCharacterMemoryFile)", fontRead, "read the file whole", fontCopy);
-    bench::PrintRow(".kdm load with its font (LoadDisplayMemory)", screenLoad, "read both files whole", bothCopy);
-    bench::PrintRow(".kdm load (ReadDisplayMemoryFile)", screenRead, "read the file whole", screenCopy);
+    bench::printRow(".kcm load (LoadCharacterPixels)", fontLoad, "read the file whole", fontCopy);
+    bench::printRow(".kcm load (ReadCharacterMemoryFile)", fontRead, "read the file whole", fontCopy);
+    bench::printRow(".kdm load with its font (LoadDisplayMemory)", screenLoad, "read both files whole", bothCopy);
+    bench::printRow(".kdm load (ReadDisplayMemoryFile)", screenRead, "read the file whole", screenCopy);
 
-    QImage list = kit::NewPicture(kit::CharacterListSize);
-    const double listDraw = bench::MedianSeconds(runs, [&] { kit::DrawCharacterList(list, font); });
-    QImage display = kit::NewPicture(kit::DisplayScreenSize);
+    QImage list = kit::newPicture(kit::CharacterListSize);
+    const double listDraw = bench::medianSeconds(runs, [&] { kit::DrawCharacterList(list, font); });
+    QImage display = kit::newPicture(kit::DisplayScreenSize);
     const double screenDraw =
-        bench::MedianSeconds(runs, [&] { kit::DrawDisplayScreen(display, screen.codes, screenFont); });
-    bench::PrintRow("character list redraw", listDraw, "copy of its pixels", pixelCopySeconds(list),
+        bench::medianSeconds(runs, [&] { kit::DrawDisplayScreen(display, screen.codes, screenFont); });
+    bench::printRow("character list redraw", listDraw, "copy of its pixels", pixelCopySeconds(list),
                     QString("%1 x %2").arg(list.width()).arg(list.height()));
-    bench::PrintRow("display screen redraw", screenDraw, "copy of its pixels", pixelCopySeconds(display),
+    bench::printRow("display screen redraw", screenDraw, "copy of its pixels", pixelCopySeconds(display),
                     QString("%1 x %2").arg(display.width()).arg(display.height()));
     return 0;
 }

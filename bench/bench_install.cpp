@@ -1,13 +1,13 @@
 // An install of the assembled installation folder (the installer's own run: files, menu entries,
 // uninstaller, registry) against a plain recursive copy of the same folder. Every folder the
 // install writes outside its destination is redirected into a fresh temporary folder each run.
-#include "bench_table.h"
-#include "ini_file.h"
-#include "install_run.h"
-#include "manifest.h"
-#include "program_manager.h"
-#include "run_view.h"
-#include "scripted_dialogs.h"
+#include "bench/bench_table.h"
+#include "install/core/manifest/ini_file.h"
+#include "install/core/runs/install_run.h"
+#include "install/core/manifest/manifest.h"
+#include "install/core/menu/program_manager.h"
+#include "install/core/runs/run_view.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     QTemporaryDir base;
     int run = 0;
     bool completed = true;
-    const double installSeconds = bench::MedianSeconds(runs, [&] {
+    const double installSeconds = bench::medianSeconds(runs, [&] {
         const QString folder = base.filePath(QString("install-%1").arg(run++));
         QDir().mkpath(folder);
         redirectInto(folder);
@@ -111,15 +111,15 @@ int main(int argc, char** argv)
 
     run = 0;
     const double copySeconds =
-        bench::MedianSeconds(runs, [&] { copyFolder(source, base.filePath(QString("copy-%1").arg(run++)), false); });
+        bench::medianSeconds(runs, [&] { copyFolder(source, base.filePath(QString("copy-%1").arg(run++)), false); });
     run = 0;
-    const double durableCopySeconds = bench::MedianSeconds(
+    const double durableCopySeconds = bench::medianSeconds(
         runs, [&] { copyFolder(source, base.filePath(QString("durable-copy-%1").arg(run++)), true); });
     const QString note = QString("%1 KiB in the folder, %2 KiB written by the install")
                              .arg(folderBytes(source) / 1024)
                              .arg(installedBytes / 1024);
-    bench::PrintRow("install of the installation folder", installSeconds, "recursive copy", copySeconds, note);
-    bench::PrintRow("install of the installation folder", installSeconds, "recursive copy, each file synced",
+    bench::printRow("install of the installation folder", installSeconds, "recursive copy", copySeconds, note);
+    bench::printRow("install of the installation folder", installSeconds, "recursive copy, each file synced",
                     durableCopySeconds, "the install puts each file on the disk before it is in place");
     return 0;
 }

@@ -1,12 +1,12 @@
 // A whole font and a whole screen uploaded to the kit simulator on a line paced at 19200 baud,
 // against the line's own limit for the same bytes: every byte of every frame and reply, ten bits
 // a byte.
-#include "bench_table.h"
-#include "kit_on_line.h"
-#include "memory_uploads.h"
-#include "register_map.h"
-#include "register_transactions.h"
-#include "scripted_dialogs.h"
+#include "bench/bench_table.h"
+#include "tests/support/kit_on_line.h"
+#include "kit/link/memory_uploads.h"
+#include "kit/link/register_map.h"
+#include "kit/link/register_transactions.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QCoreApplication>
 
@@ -17,7 +17,7 @@ namespace {
 constexpr double byteSeconds = 10.0 / 19200.0;
 constexpr int replySize = 3;
 
-class NoProgress : public krt::UploadProgress {
+class NoProgress : public kit::UploadProgress {
 public:
     void start(const QString&, int) override {}
     void step(int) override {}
@@ -38,10 +38,10 @@ LineCount lineSince(const kitsim::KitSimulator& kit, std::size_t bytesBefore, st
 }
 
 // The kit answered everything: the next transaction gets its own reply, not a late one.
-bool lineInStep(krt::PortConnection& connection, std::uint8_t status)
+bool lineInStep(kit::PortConnection& connection, std::uint8_t status)
 {
     std::uint8_t value = 0;
-    return krt::ReadRegister(connection, krt::STAT, value) && value == status;
+    return kit::ReadRegister(connection, kit::STAT, value) && value == status;
 }
 
 }  // namespace
@@ -63,32 +63,32 @@ int main(int argc, char** argv)
         return 1;
     }
     kitsim::KitSimulator& kit = line.kit();
-    krt::PortConnection& connection = line.connection;
+    kit::PortConnection& connection = line.connection;
 
     NoProgress progress;
     std::size_t bytes = kit.byteCount();
     std::size_t frames = kit.frameCount();
     bool uploaded = false;
-    const double fontSeconds = bench::MedianSeconds(
-        1, [&] { uploaded = krt::UploadCharacterMemory(connection, folder + "/defaultCM.kcm", progress); });
+    const double fontSeconds = bench::medianSeconds(
+        1, [&] { uploaded = kit::UploadCharacterMemory(connection, folder + "/defaultCM.kcm", progress); });
     const LineCount font = lineSince(kit, bytes, frames);
     if (!uploaded || font.frames != 256 || !lineInStep(connection, status)) {
         std::fprintf(stderr, "the font upload failed\n");
         return 1;
     }
-    bench::PrintRow("font upload, 19200 baud", fontSeconds, "line limit", font.limitSeconds(),
+    bench::printRow("font upload, 19200 baud", fontSeconds, "line limit", font.limitSeconds(),
                     QString("%1 frames, %2 bytes").arg(font.frames).arg(font.requestBytes + replySize * font.frames));
 
     bytes = kit.byteCount();
     frames = kit.frameCount();
     const double screenSeconds =
-        bench::MedianSeconds(1, [&] { uploaded = krt::UploadDisplayMemory(connection, folder + "/defaultDM.kdm"); });
+        bench::medianSeconds(1, [&] { uploaded = kit::UploadDisplayMemory(connection, folder + "/defaultDM.kdm"); });
     const LineCount screen = lineSince(kit, bytes, frames);
     if (!uploaded || !lineInStep(connection, status)) {
         std::fprintf(stderr, "the screen upload failed or was not acknowledged in step\n");
         return 1;
     }
-    bench::PrintRow(
+    bench::printRow(
         "screen upload, 19200 baud", screenSeconds, "line limit", screen.limitSeconds(),
         QString("%1 frames, %2 bytes").arg(screen.frames).arg(screen.requestBytes + replySize * screen.frames));
     return 0;

@@ -2,9 +2,9 @@
 // at 19200 baud: from the edit until the kit has taken the last frame of the screen, against the
 // pause plus the line's own time for the same bytes (every encoded byte of every frame and reply,
 // ten bits a byte).
-#include "bench_table.h"
-#include "control/live_screen_sender.h"
-#include "kit_on_line.h"
+#include "bench/bench_table.h"
+#include "kit/control/live_screen_sender.h"
+#include "tests/support/kit_on_line.h"
 
 #include <QApplication>
 
@@ -56,7 +56,7 @@ int main(int argc, char** argv)
         return 1;
     }
     kitsim::KitSimulator& kit = line.kit();
-    krt::PortConnection& connection = line.connection;
+    kit::PortConnection& connection = line.connection;
     kit::LiveScreenSender sender(connection);
     kit::DisplayMemoryImage screen = testScreen();
     sender.turnOn(screen);
@@ -92,7 +92,7 @@ int main(int argc, char** argv)
     const std::size_t lineBytes = kit.received().size() - bytesBefore + replySize * framesPerScreen;
     const double lineSeconds = static_cast<double>(lineBytes) * byteSeconds;
     const double pause = kit::LiveScreenSender::PauseMs / 1000.0;
-    bench::PrintRow("screen sent as you edit, 19200 baud", seconds, "pause + line time", pause + lineSeconds,
+    bench::printRow("screen sent as you edit, 19200 baud", seconds, "pause + line time", pause + lineSeconds,
                     QString("(figure - pause) / line time %1, goal at most 1.05; %2 bytes")
                         .arg((seconds - pause) / lineSeconds, 0, 'f', 3)
                         .arg(lineBytes));

@@ -2,7 +2,7 @@
 // files in the working directory), against a minimal Qt main window built the same way; both
 // started as fresh processes by turns, with their peak memory. Each ratio, of the times and of the
 // peak memory, is the median of each round's ratio.
-#include "bench_table.h"
+#include "bench/bench_table.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,7 +153,7 @@ int main()
         std::fprintf(stderr, "a program did not show its main window\n");
         return 1;
     }
-    bench::PrintRatioRow("KRT2910 start to main window", median(rounds->programSeconds), "minimal Qt window",
+    bench::printRatioRow("KRT2910 start to main window", median(rounds->programSeconds), "minimal Qt window",
                          median(rounds->referenceSeconds), median(rounds->ratios),
                          QString("median of %1 alternated rounds; peak memory %2 MiB vs %3 MiB, ratio %4")
                              .arg(runs)

@@ -1,4 +1,4 @@
-#include "bench_table.h"
+#include "bench/bench_table.h"
 
 #include <cstdio>
 
@@ -17,14 +17,14 @@ QString timeText(double seconds)
 
 }  // namespace
 
-void PrintRow(const QString& name, double seconds, const QString& referenceName, double referenceSeconds,
+void printRow(const QString& name, double seconds, const QString& referenceName, double referenceSeconds,
               const QString& note)
 {
-    PrintRatioRow(name, seconds, referenceName, referenceSeconds,
+    printRatioRow(name, seconds, referenceName, referenceSeconds,
                   referenceSeconds > 0 ? seconds / referenceSeconds : -1, note);
 }
 
-void PrintRatioRow(const QString& name, double seconds, const QString& referenceName, double referenceSeconds,
+void printRatioRow(const QString& name, double seconds, const QString& referenceName, double referenceSeconds,
                    double ratio, const QString& note)
 {
     const QString ratioText = ratio >= 0 ? QString::number(ratio, 'f', 3) : "-";

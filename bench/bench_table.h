@@ -10,16 +10,16 @@ namespace bench {
 
 // One row of the benchmark table on standard output, tab-separated: what was measured and its
 // time, the reference and its time, their ratio, and a note.
-void PrintRow(const QString& name, double seconds, const QString& referenceName, double referenceSeconds,
+void printRow(const QString& name, double seconds, const QString& referenceName, double referenceSeconds,
               const QString& note = {});
 
 // The same row with a ratio measured apart from the two times, e.g. the median of paired runs.
-void PrintRatioRow(const QString& name, double seconds, const QString& referenceName, double referenceSeconds,
+void printRatioRow(const QString& name, double seconds, const QString& referenceName, double referenceSeconds,
                    double ratio, const QString& note = {});
 
 // The median wall time in seconds of `runs` calls of the work.
 template <typename Work>
-double MedianSeconds(int runs, Work&& work)
+double medianSeconds(int runs, Work&& work)
 {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {

@@ -1,5 +1,5 @@
 // The reference for the program's start: a main window with nothing in it, shown.
-#include "form_scale.h"
+#include "ui/form_scale.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
-#include "distancetest.h"
+#include "distancetest/distancetest.h"
 
-#include <wiringPi.h>
+#include "distancetest/wiringPi.h"
 
 #include <cstdio>
 #include <cstdlib>

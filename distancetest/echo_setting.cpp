@@ -1,6 +1,6 @@
-#include "echo_setting.h"
+#include "distancetest/echo_setting.h"
 
-#include "unsigned_number.h"
+#include "distancetest/unsigned_number.h"
 
 std::optional<Echo> parseEcho(std::string_view text)
 {

@@ -3,9 +3,9 @@
 // WIRINGPI_GPIOCHIP names the chip that carries the header pins (a name such as gpiochip4, a
 // path, a label or a number; gpiochip0 by default), WIRINGPI_LINE_<pin> moves a wiringPi pin to
 // another line of that chip.
-#include <wiringPi.h>
+#include "distancetest/wiringPi.h"
 
-#include "pin_lines.h"
+#include "distancetest/pin_lines.h"
 
 #include <gpiod.h>
 #include <unistd.h>

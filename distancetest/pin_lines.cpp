@@ -1,6 +1,6 @@
-#include "pin_lines.h"
+#include "distancetest/pin_lines.h"
 
-#include "unsigned_number.h"
+#include "distancetest/unsigned_number.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
-#include "simulated_range_finder.h"
+#include "distancetest/simulated_range_finder.h"
 
-#include "unsigned_number.h"
+#include "distancetest/unsigned_number.h"
 
-#include <wiringPi.h>
+#include "distancetest/wiringPi.h"
 
 #include <cstdint>
 #include <cstdio>

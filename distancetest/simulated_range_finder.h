@@ -7,7 +7,7 @@
 // in microseconds, "none" or "endless") and the clock's start from DISTANCETEST_SIM_MICROS.
 #pragma once
 
-#include "echo_setting.h"
+#include "distancetest/echo_setting.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "unsigned_number.h"
+#include "distancetest/unsigned_number.h"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
 // Bytes off the line into the kit's frame decoder, each frame it accepts carried out on a chip.
-#include "chip_model.h"
-#include "frame_decoder.h"
-#include "kit_firmware.h"
+#include "kitsim/chip_model.h"
+#include "kitsim/frame_decoder.h"
+#include "kitsim/kit_firmware.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kitsim::ChipModel chip(0x02);
     for (std::size_t i = 0; i < size; ++i) {
         if (const auto frame = decoder.feed(data[i]))
-            kitsim::Execute(chip, *frame);
+            kitsim::execute(chip, *frame);
     }
     return 0;
 }

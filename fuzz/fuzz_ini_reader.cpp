@@ -1,16 +1,16 @@
 // A manifest read as the installer reads it: each section's entries through the parser that the
 // install, the removal, the disk check and the window apply to them.
-#include "command_line.h"
-#include "ini_file.h"
-#include "input_file.h"
-#include "manifest.h"
-#include "registry_entry.h"
-#include "tested_platforms.h"
+#include "install/core/menu/command_line.h"
+#include "install/core/manifest/ini_file.h"
+#include "fuzz/input_file.h"
+#include "install/core/manifest/manifest.h"
+#include "install/core/registry/registry_entry.h"
+#include "install/core/manifest/tested_platforms.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace install;
-    const IniFile ini(fuzz::WriteInputFile(data, size));
+    const IniFile ini(fuzz::writeInputFile(data, size));
     for (const QString& entry : ini.readSectionValues(manifest::mainSection)) {
         if (!keyBeginsWith(entry, "FILE"))
             continue;

@@ -2,9 +2,9 @@
 // the file names. The defaultCM.kcm that stands in for a missing font is cut short after its
 // header: the font reader has a target of its own, and reading a whole font for every input would
 // slow this one down thirtyfold. The cells are read by the same code in both readers.
-#include "display/kdm_file.h"
-#include "font/kcm_file.h"
-#include "input_file.h"
+#include "kit/display/kdm_file.h"
+#include "kit/font/kcm_file.h"
+#include "fuzz/input_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +13,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    if (!QDir::setCurrent(fuzz::WorkFolder()))
+    if (!QDir::setCurrent(fuzz::workFolder()))
         abort();
     QFile font(kit::DefaultFontFileName);
     const QByteArray header = QByteArray(kit::FilePartNumber) + "\n";
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QString path = fuzz::WriteInputFile(data, size);
+    const QString path = fuzz::writeInputFile(data, size);
     static kit::CellCodes codes;
     static kit::CellAttributeBytes attributes;
     (void)kit::ReadDisplayMemoryFile(codes, attributes, path);

@@ -1,8 +1,8 @@
 // One entry text of a manifest section through every entry parser, and a launch command taken
 // apart into its words.
-#include "command_line.h"
-#include "manifest.h"
-#include "registry_entry.h"
+#include "install/core/menu/command_line.h"
+#include "install/core/manifest/manifest.h"
+#include "install/core/registry/registry_entry.h"
 
 #include <QString>
 

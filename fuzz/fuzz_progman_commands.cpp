@@ -1,5 +1,5 @@
 // A Program Manager command text through the command parser.
-#include "dde_command.h"
+#include "install/core/menu/dde_command.h"
 
 #include <QString>
 

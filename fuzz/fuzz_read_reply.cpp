@@ -2,7 +2,7 @@
 // how many bytes come, whether the read fails, and how far the clock moves meanwhile. No terminal
 // and no real waiting, so the reading of replies, time-outs and all, runs thousands of times a
 // second. An accepted reply must be the first three bytes that came for it.
-#include "link_transfer.h"
+#include "kit/link/link_transfer.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,7 +14,7 @@ namespace {
 // the control byte), bit 2 a failed read, bits 3-7 the clock's step in units of 8 ms, which
 // reaches past the reply deadline. Dropping the received bytes takes a count byte and skips up
 // to 7 bytes. An input used up fails every further read.
-class ScriptedLine : public krt::ReplyLine {
+class ScriptedLine : public kit::ReplyLine {
 public:
     ScriptedLine(const std::uint8_t* data, std::size_t size) : input(data, data + size) {}
 
@@ -55,7 +55,7 @@ public:
     Clock::time_point lastWriteGone() const override { return requestGone; }
     std::chrono::milliseconds replyDeadline() const override
     {
-        return std::chrono::milliseconds(krt::REPLY_TIMEOUT_MS);
+        return std::chrono::milliseconds(kit::REPLY_TIMEOUT_MS);
     }
 
 private:
@@ -74,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!line.exhausted()) {
         line.startReply();
         std::uint8_t value = 0x5A;
-        const bool accepted = krt::ReadReply(line, &value);
+        const bool accepted = kit::ReadReply(line, &value);
         const auto& bytes = line.deliveredBytes();
-        if (accepted && (bytes.size() != krt::REPLY_SIZE || bytes[0] != krt::FRAME_START || bytes[1] != value ||
+        if (accepted && (bytes.size() != kit::REPLY_SIZE || bytes[0] != kit::FRAME_START || bytes[1] != value ||
                          bytes[2] != static_cast<std::uint8_t>(0xFF - value)))
             abort();
         if (!accepted && value != 0x5A)

@@ -1,5 +1,5 @@
 // The text of a screen, made into a screen of either standard.
-#include "display/screen_text.h"
+#include "kit/display/screen_text.h"
 
 #include <QByteArray>
 
@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray text(reinterpret_cast<const char*>(data), int(size));
     kit::DisplayMemoryImage screen;
-    (void)kit::ScreenFromText(screen, text, kit::VideoStandard::NTSC, QString());
-    (void)kit::ScreenFromText(screen, text, kit::VideoStandard::PAL, QString());
+    (void)kit::screenFromText(screen, text, kit::VideoStandard::NTSC, QString());
+    (void)kit::screenFromText(screen, text, kit::VideoStandard::PAL, QString());
     return 0;
 }

@@ -1,4 +1,4 @@
-#include "input_file.h"
+#include "fuzz/input_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,16 +6,16 @@
 
 namespace fuzz {
 
-const QString& WorkFolder()
+const QString& workFolder()
 {
     static QTemporaryDir folder(QDir::tempPath() + "/krt-fuzz-XXXXXX");
     static const QString path = folder.path();
     return path;
 }
 
-QString WriteInputFile(const std::uint8_t* data, std::size_t size)
+QString writeInputFile(const std::uint8_t* data, std::size_t size)
 {
-    const QString path = WorkFolder() + "/input";
+    const QString path = workFolder() + "/input";
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         abort();

@@ -1,4 +1,4 @@
-#include "silent_dialogs.h"
+#include "fuzz/silent_dialogs.h"
 
 namespace fuzz {
 

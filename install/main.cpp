@@ -1,16 +1,16 @@
-#include "build_info.h"
-#include "display_check.h"
-#include "form_scale.h"
-#include "install_program.h"
-#include "os_facts.h"
-#include "startup.h"
+#include "install/core/system/build_info.h"
+#include "install/core/system/display_check.h"
+#include "ui/form_scale.h"
+#include "install/window/install_program.h"
+#include "install/core/system/os_facts.h"
+#include "install/core/manifest/startup.h"
 
-#include <files/whole_file.h>
-#include <program_command_line.h>
-#include <qt_dialogs.h>
-#include <qt_messages.h>
-#include <translations.h>
-#include <window_system_start.h>
+#include "kit/files/whole_file.h"
+#include "ui/text/program_command_line.h"
+#include "ui/qt_dialogs.h"
+#include "ui/text/qt_messages.h"
+#include "ui/text/translations.h"
+#include "ui/window_system_start.h"
 
 #include <QApplication>
 
@@ -56,12 +56,12 @@ bool isQtOption(const QByteArray& argument)
 
 int main(int argc, char** argv)
 {
-    ui::InstallQtMessageHandler();
-    kit::FailWritesPastTheFileSizeLimit();
+    ui::installQtMessageHandler();
+    kit::failWritesPastTheFileSizeLimit();
     // Answered without a display.
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "--version") == 0)) {
         QCoreApplication information(argc, argv);
-        ui::LoadTranslations("Install");
+        ui::loadTranslations("Install");
         return InstallCommandLine().parse(QCoreApplication::arguments()).value_or(0);
     }
     QList<QByteArray> arguments;
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
         ui::WindowSystemStart start("Install");
         app.emplace(argc, argv);
     }
-    ui::LoadTranslations("Install");
+    ui::loadTranslations("Install");
     QApplication::setApplicationName(install::applicationTitle);
     QApplication::setApplicationVersion(install::fileVersion);
     ui::QtDialogs dialogs;

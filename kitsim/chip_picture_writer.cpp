@@ -1,9 +1,9 @@
-#include "chip_picture_writer.h"
+#include "kitsim/chip_picture_writer.h"
 
-#include "picture_file.h"
-#include "screen_of_chip.h"
+#include "kit/picture/picture_file.h"
+#include "kitsim/screen_of_chip.h"
 
-#include "files/file_names.h"
+#include "kit/files/file_names.h"
 
 #include <QCoreApplication>
 
@@ -13,28 +13,28 @@ namespace {
 
 // Replaces the regular file (or the name not taken yet) with the picture; nothing when it was
 // written, else why not.
-std::optional<QString> ReplacePicture(const QString& path, const QImage& image)
+std::optional<QString> replacePicture(const QString& path, const QImage& image)
 {
-    const kit::SaveResult saved = picture::WritePicture(image, path);
+    const kit::SaveResult saved = kit::writePicture(image, path);
     return saved ? std::nullopt : std::optional(saved.reason);
 }
 
 }  // namespace
 
-std::optional<QString> WriteFirstChipPicture(const QString& path, const ChipState& state, int scale,
-                                             const picture::Background& background)
+std::optional<QString> writeFirstChipPicture(const QString& path, const ChipState& state, int scale,
+                                             const kit::Background& background)
 {
-    const QImage image = ChipPictureImage(state, scale, background);
-    const QByteArray name = kit::NameBytes(path);
-    if (!WrittenInPlace(name))
-        return ReplacePicture(path, image);
-    const auto png = picture::PngBytes(image);
+    const QImage image = chipPictureImage(state, scale, background);
+    const QByteArray name = kit::nameBytes(path);
+    if (!writtenInPlace(name))
+        return replacePicture(path, image);
+    const auto png = kit::pngBytes(image);
     if (!png)
-        return picture::NoPngReason();
-    return InPlaceProblem(WriteInPlaceOnce(name, *png));
+        return kit::noPngReason();
+    return inPlaceProblem(writeInPlaceOnce(name, *png));
 }
 
-ChipPictureWriter::ChipPictureWriter(QString pictureFile, int pictureScale, picture::Background pictureBackground)
+ChipPictureWriter::ChipPictureWriter(QString pictureFile, int pictureScale, kit::Background pictureBackground)
     : fileName(std::move(pictureFile)), scale(pictureScale), background(std::move(pictureBackground)),
       report(QCoreApplication::translate("kitsim::Main", "the picture"), fileName),
       worker(&ChipPictureWriter::run, this)
@@ -55,21 +55,21 @@ void ChipPictureWriter::show(const ChipState& state)
 
 void ChipPictureWriter::run()
 {
-    BlockPipeSignalOnThisThread();
-    const QByteArray name = kit::NameBytes(fileName);
+    blockPipeSignalOnThisThread();
+    const QByteArray name = kit::nameBytes(fileName);
     while (const auto state = states.next()) {
-        const QImage image = ChipPictureImage(*state, scale, background);
-        if (!WrittenInPlace(name)) {
-            report.take(ReplacePicture(fileName, image));
+        const QImage image = chipPictureImage(*state, scale, background);
+        if (!writtenInPlace(name)) {
+            report.take(replacePicture(fileName, image));
             continue;
         }
-        const auto png = picture::PngBytes(image);
+        const auto png = kit::pngBytes(image);
         if (!png) {
-            report.take(picture::NoPngReason());
+            report.take(kit::noPngReason());
             continue;
         }
         const int error = output.write(name, *png);
-        report.take(InPlaceProblem(error));
+        report.take(inPlaceProblem(error));
         // Only a write that went on past the end waits in vain: nothing more goes out.
         if (error == WaitedInVain)
             return;

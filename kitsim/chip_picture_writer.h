@@ -1,10 +1,10 @@
 #pragma once
 
-#include "chip_model.h"
-#include "failed_write_report.h"
-#include "in_place_output.h"
-#include "newest_state.h"
-#include "video_background.h"
+#include "kitsim/chip_model.h"
+#include "kitsim/failed_write_report.h"
+#include "kitsim/in_place_output.h"
+#include "kitsim/newest_state.h"
+#include "kit/picture/video_background.h"
 
 #include <QString>
 
@@ -16,8 +16,8 @@ namespace kitsim {
 // Writes the chip's picture once under the name, as the first picture: a regular file is replaced
 // whole; a FIFO or a device is written into, and a FIFO that nobody reads, or whose reader takes
 // nothing for a second, fails. Nothing when it was written, else why not.
-std::optional<QString> WriteFirstChipPicture(const QString& path, const ChipState& state, int scale,
-                                             const picture::Background& background);
+std::optional<QString> writeFirstChipPicture(const QString& path, const ChipState& state, int scale,
+                                             const kit::Background& background);
 
 // Keeps a PNG file showing the chip's picture. Pictures are drawn and written on a thread of
 // their own, so the line is never held up; when states come faster than they are written, the
@@ -27,7 +27,7 @@ std::optional<QString> WriteFirstChipPicture(const QString& path, const ChipStat
 // fails is told on standard error.
 class ChipPictureWriter {
 public:
-    ChipPictureWriter(QString fileName, int scale, picture::Background background);
+    ChipPictureWriter(QString fileName, int scale, kit::Background background);
     ~ChipPictureWriter();
     ChipPictureWriter(const ChipPictureWriter&) = delete;
     ChipPictureWriter& operator=(const ChipPictureWriter&) = delete;
@@ -39,7 +39,7 @@ private:
 
     const QString fileName;
     const int scale;
-    const picture::Background background;
+    const kit::Background background;
     FailedWriteReport report;
     InPlaceOutput output;
     NewestState states;

@@ -1,20 +1,20 @@
-#include "chip_state_file.h"
+#include "kitsim/chip_state_file.h"
 
-#include "chip_state_json.h"
-#include "in_place_output.h"
+#include "kitsim/chip_state_json.h"
+#include "kitsim/in_place_output.h"
 
-#include "files/file_names.h"
+#include "kit/files/file_names.h"
 
 #include <QCoreApplication>
 
 namespace kitsim {
 
-std::optional<QString> WriteFirstChipState(const QString& path, const ChipState& state)
+std::optional<QString> writeFirstChipState(const QString& path, const ChipState& state)
 {
-    const QByteArray name = kit::NameBytes(path);
-    if (WrittenInPlace(name))
-        return InPlaceProblem(WriteInPlaceOnce(name, ChipStateJson(state)));
-    const kit::SaveResult saved = WriteChipState(path, state);
+    const QByteArray name = kit::nameBytes(path);
+    if (writtenInPlace(name))
+        return inPlaceProblem(writeInPlaceOnce(name, chipStateJson(state)));
+    const kit::SaveResult saved = writeChipState(path, state);
     return saved ? std::nullopt : std::optional(saved.reason);
 }
 
@@ -33,9 +33,9 @@ ChipStateFile::~ChipStateFile()
 
 void ChipStateFile::show(const ChipState& state)
 {
-    const QByteArray name = kit::NameBytes(path);
-    if (!WrittenInPlace(name)) {
-        const kit::SaveResult saved = WriteChipState(path, state);
+    const QByteArray name = kit::nameBytes(path);
+    if (!writtenInPlace(name)) {
+        const kit::SaveResult saved = writeChipState(path, state);
         report.take(saved ? std::nullopt : std::optional(saved.reason));
         return;
     }
@@ -44,11 +44,11 @@ void ChipStateFile::show(const ChipState& state)
 
 void ChipStateFile::run()
 {
-    BlockPipeSignalOnThisThread();
-    const QByteArray name = kit::NameBytes(path);
+    blockPipeSignalOnThisThread();
+    const QByteArray name = kit::nameBytes(path);
     while (const auto state = states.next()) {
-        const int error = output.write(name, ChipStateJson(*state));
-        report.take(InPlaceProblem(error));
+        const int error = output.write(name, chipStateJson(*state));
+        report.take(inPlaceProblem(error));
         // Only a write that went on past the end waits in vain: nothing more goes out.
         if (error == WaitedInVain)
             return;

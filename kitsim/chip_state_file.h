@@ -1,9 +1,9 @@
 #pragma once
 
-#include "chip_model.h"
-#include "failed_write_report.h"
-#include "in_place_output.h"
-#include "newest_state.h"
+#include "kitsim/chip_model.h"
+#include "kitsim/failed_write_report.h"
+#include "kitsim/in_place_output.h"
+#include "kitsim/newest_state.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,7 +16,7 @@ namespace kitsim {
 // Writes the chip's state once under the name, as the state file's first state: a regular file
 // is replaced whole; a FIFO or a device is written into, and a FIFO that nobody reads, or whose
 // reader takes nothing for a second, fails. Nothing when it was written, else why not.
-std::optional<QString> WriteFirstChipState(const QString& path, const ChipState& state);
+std::optional<QString> writeFirstChipState(const QString& path, const ChipState& state);
 
 // Keeps the chip's state as JSON under a name. A regular file (or a name not taken yet) is
 // replaced whole at once, so that it holds every change before the kit answers the frame that made

@@ -1,6 +1,6 @@
-#include "chip_state_json.h"
+#include "kitsim/chip_state_json.h"
 
-#include "files/whole_file.h"
+#include "kit/files/whole_file.h"
 
 namespace kitsim {
 
@@ -20,7 +20,7 @@ void appendArray(QByteArray& json, const std::array<std::uint8_t, N>& bytes)
 
 }  // namespace
 
-QByteArray ChipStateJson(const ChipState& state)
+QByteArray chipStateJson(const ChipState& state)
 {
     QByteArray json;
     json.reserve(64 * 1024);
@@ -42,9 +42,9 @@ QByteArray ChipStateJson(const ChipState& state)
 
 // Readers see the old state or the new one, never a part. Not synced to disk: the file follows a
 // running simulator.
-kit::SaveResult WriteChipState(const QString& path, const ChipState& state)
+kit::SaveResult writeChipState(const QString& path, const ChipState& state)
 {
-    return kit::SaveWholeFile(path, ChipStateJson(state), kit::Durability::Unsynced);
+    return kit::saveWholeFile(path, chipStateJson(state), kit::Durability::Unsynced);
 }
 
 }  // namespace kitsim

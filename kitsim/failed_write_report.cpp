@@ -1,6 +1,6 @@
-#include "failed_write_report.h"
+#include "kitsim/failed_write_report.h"
 
-#include "terminal_text.h"
+#include "ui/text/terminal_text.h"
 
 #include <QCoreApplication>
 
@@ -18,7 +18,7 @@ void FailedWriteReport::take(const std::optional<QString>& problem)
     if (problem && problem != told) {
         const QString text =
             QCoreApplication::translate("kitsim::Main", "%1 cannot be written to %2: %3").arg(what, path, *problem);
-        std::fprintf(stderr, "krt2910-kitsim: %s\n", ui::TerminalText(text).constData());
+        std::fprintf(stderr, "krt2910-kitsim: %s\n", ui::terminalText(text).constData());
         std::fflush(stderr);
     }
     told = problem;

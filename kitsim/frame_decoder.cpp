@@ -1,4 +1,4 @@
-#include "frame_decoder.h"
+#include "kitsim/frame_decoder.h"
 
 namespace kitsim {
 

@@ -1,4 +1,4 @@
-#include "in_place_output.h"
+#include "kitsim/in_place_output.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,7 +18,7 @@ constexpr int finalWaitMs = 1000;
 
 // The write itself; `ended` is a descriptor that becomes readable once the output is ended, or -1
 // when the wait is bounded from the start.
-int WriteInPlace(const QByteArray& name, const QByteArray& bytes, int ended)
+int writeInPlace(const QByteArray& name, const QByteArray& bytes, int ended)
 {
     const int descriptor = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
@@ -47,7 +47,7 @@ int WriteInPlace(const QByteArray& name, const QByteArray& bytes, int ended)
 
 }  // namespace
 
-bool WrittenInPlace(const QByteArray& name)
+bool writtenInPlace(const QByteArray& name)
 {
     struct stat status {};
     return ::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
@@ -72,7 +72,7 @@ InPlaceOutput::~InPlaceOutput()
 
 int InPlaceOutput::write(const QByteArray& name, const QByteArray& bytes) const
 {
-    return WriteInPlace(name, bytes, endRead);
+    return writeInPlace(name, bytes, endRead);
 }
 
 void InPlaceOutput::end()
@@ -81,12 +81,12 @@ void InPlaceOutput::end()
     [[maybe_unused]] const ssize_t n = ::write(endWrite, &byte, 1);
 }
 
-int WriteInPlaceOnce(const QByteArray& name, const QByteArray& bytes)
+int writeInPlaceOnce(const QByteArray& name, const QByteArray& bytes)
 {
-    return WriteInPlace(name, bytes, -1);
+    return writeInPlace(name, bytes, -1);
 }
 
-void BlockPipeSignalOnThisThread()
+void blockPipeSignalOnThisThread()
 {
     sigset_t pipeSignal;
     sigemptyset(&pipeSignal);
@@ -94,7 +94,7 @@ void BlockPipeSignalOnThisThread()
     pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
 }
 
-QString InPlaceErrorText(int error)
+QString inPlaceErrorText(int error)
 {
     switch (error) {
     case ENXIO:
@@ -106,9 +106,9 @@ QString InPlaceErrorText(int error)
     }
 }
 
-std::optional<QString> InPlaceProblem(int error)
+std::optional<QString> inPlaceProblem(int error)
 {
-    return error ? std::optional(InPlaceErrorText(error)) : std::nullopt;
+    return error ? std::optional(inPlaceErrorText(error)) : std::nullopt;
 }
 
 }  // namespace kitsim

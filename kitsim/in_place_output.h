@@ -12,7 +12,7 @@ namespace kitsim {
 constexpr int WaitedInVain = ETIMEDOUT;
 
 // True when the name holds something that is written into rather than replaced: a FIFO, a device.
-bool WrittenInPlace(const QByteArray& name);
+bool writtenInPlace(const QByteArray& name);
 
 // Writes into the FIFO or device under the name without ever blocking in a write or in opening:
 // a FIFO that nobody reads fails at once; while the reader takes nothing, the write waits for it
@@ -37,15 +37,15 @@ private:
 
 // Writes once into the FIFO or device under the name, waiting a second at most for its reader.
 // 0 when written, else the error number.
-int WriteInPlaceOnce(const QByteArray& name, const QByteArray& bytes);
+int writeInPlaceOnce(const QByteArray& name, const QByteArray& bytes);
 
 // Makes a reader that went away fail this thread's writes instead of ending the process.
-void BlockPipeSignalOnThisThread();
+void blockPipeSignalOnThisThread();
 
 // Why a write into a FIFO or device failed, from its error number.
-QString InPlaceErrorText(int error);
+QString inPlaceErrorText(int error);
 
 // Nothing for 0, else the error's text.
-std::optional<QString> InPlaceProblem(int error);
+std::optional<QString> inPlaceProblem(int error);
 
 }  // namespace kitsim

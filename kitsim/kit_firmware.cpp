@@ -1,8 +1,8 @@
-#include "kit_firmware.h"
+#include "kitsim/kit_firmware.h"
 
 namespace kitsim {
 
-FirmwareAnswer Execute(ChipModel& chip, const DecodedFrame& frame)
+FirmwareAnswer execute(ChipModel& chip, const DecodedFrame& frame)
 {
     const auto& p = frame.payload;
     const ChipState before = chip.state();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chip_model.h"
-#include "frame_decoder.h"
+#include "kitsim/chip_model.h"
+#include "kitsim/frame_decoder.h"
 
 #include <cstdint>
 
@@ -20,6 +20,6 @@ struct FirmwareAnswer {
 
 // Carries out one frame on the chip. A frame of an unknown command or of the wrong size
 // changes nothing and is still answered.
-FirmwareAnswer Execute(ChipModel& chip, const DecodedFrame& frame);
+FirmwareAnswer execute(ChipModel& chip, const DecodedFrame& frame);
 
 }  // namespace kitsim

@@ -1,6 +1,6 @@
-#include "kit_simulator.h"
+#include "kitsim/kit_simulator.h"
 
-#include "kit_firmware.h"
+#include "kitsim/kit_firmware.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -240,7 +240,7 @@ bool KitSimulator::takeIn(const std::uint8_t* bytes, long count)
                 line.pop_front();
             frame = decoder.feed(bytes[i]);
             if (frame) {
-                result = Execute(chip, *frame);
+                result = execute(chip, *frame);
                 accepted.push_back(*frame);
                 if (accepted.size() > keptFrames)
                     accepted.pop_front();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "chip_model.h"
-#include "chip_picture_writer.h"
-#include "chip_state_file.h"
-#include "frame_decoder.h"
+#include "kitsim/chip_model.h"
+#include "kitsim/chip_picture_writer.h"
+#include "kitsim/chip_state_file.h"
+#include "kitsim/frame_decoder.h"
 
 #include <QString>
 
@@ -46,7 +46,7 @@ struct SimulatorOptions {
     QString picturePath;
     int pictureScale = 1;
     // What the picture lies over.
-    picture::Background pictureBackground;
+    kit::Background pictureBackground;
 };
 
 // The evaluation kit on a pseudo-terminal: a thread answers every frame on the line.

@@ -1,12 +1,12 @@
-#include "chip_state_json.h"
-#include "kit_simulator.h"
-#include "picture_scale.h"
-#include "program_command_line.h"
-#include "qt_messages.h"
-#include "translations.h"
-#include "files/file_names.h"
-#include "files/whole_file.h"
-#include "messages/file_reasons.h"
+#include "kitsim/chip_state_json.h"
+#include "kitsim/kit_simulator.h"
+#include "kit/picture/picture_scale.h"
+#include "ui/text/program_command_line.h"
+#include "ui/text/qt_messages.h"
+#include "ui/text/translations.h"
+#include "kit/files/file_names.h"
+#include "kit/files/whole_file.h"
+#include "kit/messages/file_reasons.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -43,10 +43,10 @@ bool addFaults(const QCommandLineParser& parser, const QString& option, kitsim::
 
 int main(int argc, char** argv)
 {
-    kit::FailWritesPastTheFileSizeLimit();
-    ui::InstallQtMessageHandler();
+    kit::failWritesPastTheFileSizeLimit();
+    ui::installQtMessageHandler();
     QCoreApplication app(argc, argv);
-    ui::LoadTranslations("krt2910-kitsim");
+    ui::loadTranslations("krt2910-kitsim");
     QCoreApplication::setApplicationName("krt2910-kitsim");
     QCoreApplication::setApplicationVersion(KRT2910_VERSION);
     ui::ProgramCommandLine line(
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
          "FILE"},
         {"scale",
          QCoreApplication::translate("kitsim::Main", "Draw the picture N times its size, 1 to %1 (default 1).")
-             .arg(picture::MaximumScale),
+             .arg(kit::MaximumScale),
          "N"},
         {"background",
          QCoreApplication::translate("kitsim::Main",
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
                                      "over colour bars with 'bars'; needs --png."),
          "FILE|bars"},
     });
-    if (const auto ended = line.parse(kit::ArgumentNames(argc, argv)))
+    if (const auto ended = line.parse(kit::argumentNames(argc, argv)))
         return *ended;
     const auto fail = [&line](const QString& what) { return line.fail(what); };
     if (!parser.positionalArguments().isEmpty())
@@ -117,10 +117,10 @@ int main(int argc, char** argv)
 
     options.picturePath = parser.value("png");
     if (parser.isSet("scale")) {
-        const auto scale = picture::ParseScale(parser.value("scale"));
+        const auto scale = kit::parseScale(parser.value("scale"));
         if (!scale)
             return fail(QCoreApplication::translate("kitsim::Main", "the scale must be a whole number from 1 to %1")
-                            .arg(picture::MaximumScale));
+                            .arg(kit::MaximumScale));
         if (options.picturePath.isEmpty())
             return fail(QCoreApplication::translate("kitsim::Main", "--scale needs --png"));
         options.pictureScale = *scale;
@@ -128,20 +128,19 @@ int main(int argc, char** argv)
     if (parser.isSet("background")) {
         if (options.picturePath.isEmpty())
             return fail(QCoreApplication::translate("kitsim::Main", "--background needs --png"));
-        const kit::FileResult read =
-            picture::BackgroundOfArgument(options.pictureBackground, parser.value("background"));
+        const kit::FileResult read = kit::backgroundOfArgument(options.pictureBackground, parser.value("background"));
         if (!read)
-            return fail(parser.value("background") + ": " + kit::FileFailureReason(read.failure()));
+            return fail(parser.value("background") + ": " + kit::fileFailureReason(read.failure()));
     }
     // Outputs that cannot be written are told before the port opens.
     const kitsim::ChipState firstState = kitsim::ChipModel(options.status).state();
     if (!options.statePath.isEmpty()) {
-        if (const auto problem = kitsim::WriteFirstChipState(options.statePath, firstState))
+        if (const auto problem = kitsim::writeFirstChipState(options.statePath, firstState))
             return fail(QCoreApplication::translate("kitsim::Main", "the state cannot be written to %1: %2")
                             .arg(options.statePath, *problem));
     }
     if (!options.picturePath.isEmpty()) {
-        if (const auto problem = kitsim::WriteFirstChipPicture(options.picturePath, firstState, options.pictureScale,
+        if (const auto problem = kitsim::writeFirstChipPicture(options.picturePath, firstState, options.pictureScale,
                                                                options.pictureBackground))
             return fail(QCoreApplication::translate("kitsim::Main", "the picture cannot be written to %1: %2")
                             .arg(options.picturePath, *problem));
@@ -158,7 +157,7 @@ int main(int argc, char** argv)
     kitsim::KitSimulator simulator(options);
     if (!simulator.start())
         return fail(QCoreApplication::translate("kitsim::Main", "no pseudo-terminal could be opened"));
-    std::printf("%s\n", kit::NameBytes(simulator.portPath()).constData());
+    std::printf("%s\n", kit::nameBytes(simulator.portPath()).constData());
     std::fflush(stdout);
 
     int received = 0;

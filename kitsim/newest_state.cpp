@@ -1,4 +1,4 @@
-#include "newest_state.h"
+#include "kitsim/newest_state.h"
 
 namespace kitsim {
 

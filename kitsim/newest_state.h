@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chip_model.h"
+#include "kitsim/chip_model.h"
 
 #include <condition_variable>
 #include <mutex>

@@ -1,7 +1,7 @@
-#include "screen_of_chip.h"
+#include "kitsim/screen_of_chip.h"
 
-#include "chip_picture.h"
-#include "picture_scale.h"
+#include "kit/picture/chip_picture.h"
+#include "kit/picture/picture_scale.h"
 
 namespace kitsim {
 
@@ -16,14 +16,14 @@ enum : std::uint8_t { VM0 = 0x00, VM1 = 0x01, HOS = 0x02, VOS = 0x03, RB0 = 0x10
 
 }  // namespace
 
-picture::ChipScreen ScreenOfChip(const ChipState& state)
+kit::ChipScreen screenOfChip(const ChipState& state)
 {
-    picture::ChipScreen screen;
+    kit::ChipScreen screen;
     screen.registers.videoMode0 = state.registers[VM0];
     screen.registers.videoMode1 = state.registers[VM1];
     screen.registers.horizontalOffset = state.registers[HOS];
     screen.registers.verticalOffset = state.registers[VOS];
-    std::copy_n(state.registers.begin() + RB0, picture::RowRegisterCount, screen.registers.rowBrightness.begin());
+    std::copy_n(state.registers.begin() + RB0, kit::RowRegisterCount, screen.registers.rowBrightness.begin());
     for (int i = 0; i < CELL_COUNT; ++i) {
         const std::uint8_t attributes = state.attributes[i];
         screen.cells[i].code = state.codes[i];
@@ -36,10 +36,10 @@ picture::ChipScreen ScreenOfChip(const ChipState& state)
     return screen;
 }
 
-QImage ChipPictureImage(const ChipState& state, int scale, const picture::Background& background)
+QImage chipPictureImage(const ChipState& state, int scale, const kit::Background& background)
 {
-    const QImage image = picture::RenderPicture(ScreenOfChip(state), picture::BlinkPhase::Shown, background);
-    return picture::ScaledPicture(image, scale);
+    const QImage image = kit::renderPicture(screenOfChip(state), kit::BlinkPhase::Shown, background);
+    return kit::ScaledPicture(image, scale);
 }
 
 }  // namespace kitsim

@@ -1,6 +1,6 @@
-#include "kit_error.h"
+#include "python/kit_error.h"
 
-#include "python_text.h"
+#include "python/python_text.h"
 
 namespace pykit {
 
@@ -8,7 +8,7 @@ namespace {
 PyObject* kitError = nullptr;
 }
 
-void DefineKitError(pybind11::module_& module)
+void defineKitError(pybind11::module_& module)
 {
     kitError = PyErr_NewExceptionWithDoc(
         "krt2910.KitError", "A failure on the link to the kit or of a file; its text is krt2910ctl's line for it.",
@@ -18,10 +18,10 @@ void DefineKitError(pybind11::module_& module)
     module.add_object("KitError", pybind11::handle(kitError));
 }
 
-void RaiseKitError(const ctl::Failure& failure)
+void raiseKitError(const ctl::Failure& failure)
 {
     const QStringList lines = failure.earlierLines + QStringList{failure.line()};
-    PyErr_SetObject(kitError, PythonText(lines.join('\n')).ptr());
+    PyErr_SetObject(kitError, pythonText(lines.join('\n')).ptr());
     throw pybind11::error_already_set();
 }
 

@@ -1,9 +1,9 @@
-#include "kit_object.h"
+#include "python/kit_object.h"
 
-#include "ctl_commands.h"
-#include "ctl_glyph_codes.h"
-#include "kit_error.h"
-#include "python_text.h"
+#include "tools/krt2910ctl/ctl_commands.h"
+#include "tools/krt2910ctl/ctl_glyph_codes.h"
+#include "python/kit_error.h"
+#include "python/python_text.h"
 
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
@@ -25,7 +25,7 @@ std::uint8_t byteArgument(int number, const char* name)
 }
 
 // Progress is for people at a terminal; a script sees the upload end.
-class NoProgress : public krt::UploadProgress {
+class NoProgress : public kit::UploadProgress {
 public:
     void start(const QString&, int) override {}
     void step(int) override {}
@@ -34,18 +34,18 @@ public:
 
 // The glyphs of codes=: every one for None, a list as krt2910ctl's --codes takes it for a text,
 // else the codes of an iterable; ascending, each once.
-krt::GlyphSelection glyphsOf(const py::object& codes)
+kit::GlyphSelection glyphsOf(const py::object& codes)
 {
     if (codes.is_none())
-        return krt::AllGlyphs();
+        return kit::allGlyphs();
     if (py::isinstance<py::str>(codes)) {
         QString problem;
-        const auto glyphs = ctl::ParseGlyphCodes(QString::fromStdString(codes.cast<std::string>()), problem);
+        const auto glyphs = ctl::parseGlyphCodes(QString::fromStdString(codes.cast<std::string>()), problem);
         if (!glyphs)
             throw py::value_error("codes: " + problem.toStdString());
         return *glyphs;
     }
-    krt::GlyphSelection glyphs;
+    kit::GlyphSelection glyphs;
     for (const py::handle code : codes)
         glyphs.push_back(byteArgument(code.cast<int>(), "glyph code"));
     if (glyphs.empty())
@@ -68,18 +68,18 @@ void raiseOnFailure(const std::optional<ctl::Failure>& failed)
     if (PyErr_Occurred())
         throw py::error_already_set();
     if (failed)
-        RaiseKitError(*failed);
+        raiseKitError(*failed);
 }
 
 }  // namespace
 
 KitObject::KitObject(const std::optional<std::filesystem::path>& port)
 {
-    const QString name = port ? NameOf(*port) : QString();
+    const QString name = port ? nameOf(*port) : QString();
     std::optional<ctl::Failure> failed;
     {
         py::gil_scoped_release released;
-        failed = ctl::ConnectKit(connection, name);
+        failed = ctl::connectKit(connection, name);
     }
     raiseOnFailure(failed);
 }
@@ -100,7 +100,7 @@ int KitObject::read(int address)
     {
         py::gil_scoped_release released;
         const auto held = useOpenPort();
-        failed = ctl::ReadKitRegister(connection, readAddress, value);
+        failed = ctl::readKitRegister(connection, readAddress, value);
     }
     raiseOnFailure(failed);
     return value;
@@ -114,38 +114,38 @@ void KitObject::write(int address, int value)
     {
         py::gil_scoped_release released;
         const auto held = useOpenPort();
-        failed = ctl::WriteKitRegister(connection, writeAddress, byte);
+        failed = ctl::writeKitRegister(connection, writeAddress, byte);
     }
     raiseOnFailure(failed);
 }
 
 void KitObject::uploadScreen(const std::filesystem::path& file)
 {
-    const QString name = NameOf(file);
+    const QString name = nameOf(file);
     std::optional<ctl::Failure> failed;
     {
         py::gil_scoped_release released;
         const auto held = useOpenPort();
         ctl::DisplayCells cells;
-        failed = ctl::ReadDisplayFile(name, cells);
+        failed = ctl::readDisplayFile(name, cells);
         if (!failed)
-            failed = ctl::UploadDisplayCells(connection, name, cells);
+            failed = ctl::uploadDisplayCells(connection, name, cells);
     }
     raiseOnFailure(failed);
 }
 
-void KitObject::uploadFont(const std::filesystem::path& file, const krt::GlyphSelection& glyphs)
+void KitObject::uploadFont(const std::filesystem::path& file, const kit::GlyphSelection& glyphs)
 {
-    const QString name = NameOf(file);
+    const QString name = nameOf(file);
     std::optional<ctl::Failure> failed;
     {
         py::gil_scoped_release released;
         const auto held = useOpenPort();
         NoProgress progress;
         const auto image = std::make_unique<kit::CharacterMemoryImage>();
-        failed = ctl::ReadFontFile(name, *image);
+        failed = ctl::readFontFile(name, *image);
         if (!failed)
-            failed = ctl::UploadFontImage(connection, name, *image, glyphs, progress, signalPending);
+            failed = ctl::uploadFontImage(connection, name, *image, glyphs, progress, signalPending);
     }
     raiseOnFailure(failed);
 }
@@ -167,10 +167,10 @@ py::object KitObject::port()
     }
     if (name.isEmpty())
         return py::none();
-    return PythonText(name);
+    return pythonText(name);
 }
 
-void DefineKit(py::module_& module)
+void defineKit(py::module_& module)
 {
     py::class_<KitObject>(module, "Kit", "The kit on a serial port, through the link of krt2910ctl.")
         .def(py::init<const std::optional<std::filesystem::path>&>(), py::arg("port") = py::none(),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "memory_uploads.h"
-#include "port_connection.h"
+#include "kit/link/memory_uploads.h"
+#include "kit/link/port_connection.h"
 
 #include <pybind11/pybind11.h>
 
@@ -20,7 +20,7 @@ public:
     int read(int address);
     void write(int address, int value);
     void uploadScreen(const std::filesystem::path& file);
-    void uploadFont(const std::filesystem::path& file, const krt::GlyphSelection& glyphs);
+    void uploadFont(const std::filesystem::path& file, const kit::GlyphSelection& glyphs);
     void close();
     pybind11::object port();
 
@@ -29,10 +29,10 @@ private:
     std::unique_lock<std::mutex> useOpenPort();
 
     std::mutex portLock;
-    krt::PortConnection connection;
+    kit::PortConnection connection;
 };
 
 // Defines krt2910.Kit in the module.
-void DefineKit(pybind11::module_& module);
+void defineKit(pybind11::module_& module);
 
 }  // namespace pykit

@@ -1,7 +1,7 @@
-#include "module_default_font.h"
+#include "python/module_default_font.h"
 
-#include "files/file_names.h"
-#include "screen_files.h"
+#include "kit/files/file_names.h"
+#include "kit/picture/screen_files.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,17 +16,17 @@ namespace {
 QStringList moduleFolders()
 {
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&DefaultFontOfScreen), &info) == 0 || !info.dli_fname)
+    if (dladdr(reinterpret_cast<void*>(&defaultFontOfScreen), &info) == 0 || !info.dli_fname)
         return {};
-    const QString folder = QFileInfo(kit::NameFromBytes(info.dli_fname)).absolutePath();
+    const QString folder = QFileInfo(kit::nameFromBytes(info.dli_fname)).absolutePath();
     return {folder, QDir::cleanPath(folder + "/" + KRT_PYTHON_DATA_FROM_MODULE)};
 }
 
 }  // namespace
 
-QString DefaultFontOfScreen(const QString& screenFile)
+QString defaultFontOfScreen(const QString& screenFile)
 {
-    return picture::ScreenFontFile(screenFile, moduleFolders());
+    return kit::screenFontFile(screenFile, moduleFolders());
 }
 
 }  // namespace pykit

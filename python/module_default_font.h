@@ -8,6 +8,6 @@ namespace pykit {
 // krt2910ctl finds it, except that the default font, when neither beside the screen nor in the
 // working folder, is the one of the module's installation: beside the module in a build, in its
 // data folder once installed. Empty when the screen cannot be read.
-QString DefaultFontOfScreen(const QString& screenFile);
+QString defaultFontOfScreen(const QString& screenFile);
 
 }  // namespace pykit

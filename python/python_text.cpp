@@ -1,17 +1,17 @@
-#include "python_text.h"
+#include "python/python_text.h"
 
-#include "files/file_names.h"
+#include "kit/files/file_names.h"
 
 namespace pykit {
 
-QString NameOf(const std::filesystem::path& name)
+QString nameOf(const std::filesystem::path& name)
 {
-    return kit::NameFromBytes(QByteArray::fromStdString(name.native()));
+    return kit::nameFromBytes(QByteArray::fromStdString(name.native()));
 }
 
-pybind11::str PythonText(const QString& text)
+pybind11::str pythonText(const QString& text)
 {
-    const QByteArray bytes = kit::NameBytes(text);
+    const QByteArray bytes = kit::nameBytes(text);
     PyObject* decoded = PyUnicode_DecodeUTF8(bytes.constData(), bytes.size(), "surrogateescape");
     if (!decoded)
         throw pybind11::error_already_set();

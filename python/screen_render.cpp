@@ -1,10 +1,10 @@
-#include "screen_render.h"
+#include "python/screen_render.h"
 
-#include "ctl_render.h"
-#include "kit_error.h"
-#include "module_default_font.h"
-#include "picture_scale.h"
-#include "python_text.h"
+#include "tools/krt2910ctl/ctl_render.h"
+#include "python/kit_error.h"
+#include "python/module_default_font.h"
+#include "kit/picture/picture_scale.h"
+#include "python/python_text.h"
 
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>
@@ -31,28 +31,28 @@ QByteArray pngBytes(const QImage& image)
 
 py::bytes render(const std::filesystem::path& screen, const std::optional<std::filesystem::path>& font, int scale)
 {
-    if (scale < 1 || scale > picture::MaximumScale)
-        throw py::value_error("scale must be a whole number from 1 to " + std::to_string(picture::MaximumScale));
-    const QString screenFile = NameOf(screen);
+    if (scale < 1 || scale > kit::MaximumScale)
+        throw py::value_error("scale must be a whole number from 1 to " + std::to_string(kit::MaximumScale));
+    const QString screenFile = nameOf(screen);
     std::optional<ctl::Failure> failed;
     QByteArray png;
     {
         py::gil_scoped_release released;
         // A screen that cannot be read is told by the drawing below.
-        const QString fontFile = font ? NameOf(*font) : DefaultFontOfScreen(screenFile);
+        const QString fontFile = font ? nameOf(*font) : defaultFontOfScreen(screenFile);
         QImage image;
-        failed = ctl::DrawScreen(screenFile, fontFile, QString(), scale, image);
+        failed = ctl::drawScreen(screenFile, fontFile, QString(), scale, image);
         if (!failed)
             png = pngBytes(image);
     }
     if (failed)
-        RaiseKitError(*failed);
+        raiseKitError(*failed);
     return py::bytes(png.constData(), static_cast<std::size_t>(png.size()));
 }
 
 }  // namespace
 
-void DefineRender(py::module_& module)
+void defineRender(py::module_& module)
 {
     module.def("render", &render, py::arg("screen"), py::arg("font") = py::none(), py::arg("scale") = 1,
                "The .kdm screen as the chip shows it with the font (the one the screen names when None), "

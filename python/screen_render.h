@@ -6,6 +6,6 @@ namespace pykit {
 
 // Defines krt2910.render in the module: a screen file drawn as the chip shows it, as PNG bytes,
 // through krt2910ctl's render.
-void DefineRender(pybind11::module_& module);
+void defineRender(pybind11::module_& module);
 
 }  // namespace pykit

@@ -1,6 +1,6 @@
-#include "console_dialogs.h"
+#include "ui/console_dialogs.h"
 
-#include "terminal_text.h"
+#include "ui/text/terminal_text.h"
 
 #include <unistd.h>
 
@@ -47,8 +47,8 @@ std::optional<std::string> readLine()
 
 Answer ConsoleDialogs::message(MessageType type, const QString& caption, const QString& text, Buttons buttons)
 {
-    std::fprintf(stderr, "%s%s%s: %s\n", TerminalText(caption).constData(), caption.isEmpty() ? "" : " ",
-                 TerminalText(typeLabel(type)).constData(), TerminalText(text).constData());
+    std::fprintf(stderr, "%s%s%s: %s\n", terminalText(caption).constData(), caption.isEmpty() ? "" : " ",
+                 terminalText(typeLabel(type)).constData(), terminalText(text).constData());
     const Answer first = buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
     if (buttons == Buttons::Ok || !interactive())
         return first;
@@ -68,7 +68,7 @@ std::optional<QString> ConsoleDialogs::input(const QString& caption, const QStri
 {
     if (!interactive())
         return std::nullopt;
-    std::fprintf(stderr, "%s: %s ", TerminalText(caption).constData(), TerminalText(prompt).constData());
+    std::fprintf(stderr, "%s: %s ", terminalText(caption).constData(), terminalText(prompt).constData());
     if (masked)
         return QString::fromLocal8Bit(getpass(""));
     const auto line = readLine();

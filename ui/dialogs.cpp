@@ -1,6 +1,6 @@
-#include "dialogs.h"
+#include "ui/dialogs.h"
 
-#include "console_dialogs.h"
+#include "ui/console_dialogs.h"
 
 namespace ui {
 

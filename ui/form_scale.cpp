@@ -1,6 +1,6 @@
-#include "form_scale.h"
+#include "ui/form_scale.h"
 
-#include "image_control.h"
+#include "ui/image_control.h"
 
 #include <QGuiApplication>
 #include <QLayout>

@@ -1,4 +1,4 @@
-#include "hourglass_cursor.h"
+#include "ui/hourglass_cursor.h"
 
 #include <QApplication>
 #include <QCursor>

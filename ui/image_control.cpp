@@ -1,4 +1,4 @@
-#include "image_control.h"
+#include "ui/image_control.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,17 +38,17 @@ void ImageControl::mousePressEvent(QMouseEvent* event)
 {
     releaseEndsDoubleClick = false;
     const QPoint at = picturePoint(event->pos());
-    emit MouseDown(event->button(), event->modifiers(), at.x(), at.y());
+    emit mouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void ImageControl::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         releaseEndsDoubleClick = true;
-        emit DblClick();
+        emit dblClick();
     }
     const QPoint at = picturePoint(event->pos());
-    emit MouseDown(event->button(), event->modifiers(), at.x(), at.y());
+    emit mouseDown(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void ImageControl::mouseReleaseEvent(QMouseEvent* event)
@@ -59,7 +59,7 @@ void ImageControl::mouseReleaseEvent(QMouseEvent* event)
     if (click)
         emit Click();
     const QPoint at = picturePoint(event->pos());
-    emit MouseUp(event->button(), event->modifiers(), at.x(), at.y());
+    emit mouseUp(event->button(), event->modifiers(), at.x(), at.y());
 }
 
 }  // namespace ui

@@ -8,7 +8,7 @@ namespace ui {
 
 // A picture of a fixed pixel size that programs draw into.
 // Reports pointer events in the form framework's order: a press, then Click on the release of
-// the first press; a second press in quick succession reports DblClick, and its release reports
+// the first press; a second press in quick succession reports dblClick, and its release reports
 // no Click. Pointer moves are reported with or without a pressed button.
 class ImageControl : public QWidget {
     Q_OBJECT
@@ -27,10 +27,10 @@ public:
 
 signals:
     void MouseMove(Qt::KeyboardModifiers shift, int x, int y);
-    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void Click();
-    void DblClick();
+    void dblClick();
 
 protected:
     // The picture pixel shown at a point of the control; the point itself unless the picture is

@@ -1,4 +1,4 @@
-#include "menu_items.h"
+#include "ui/menu_items.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "mouse_up_check_box.h"
+#include "ui/mouse_up_check_box.h"
 
 #include <QMouseEvent>
 
@@ -11,7 +11,7 @@ MouseUpCheckBox::MouseUpCheckBox(const QString& text, QWidget* parent) : QCheckB
 void MouseUpCheckBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QCheckBox::mouseReleaseEvent(event);
-    emit MouseUp(event->button(), event->modifiers(), event->pos().x(), event->pos().y());
+    emit mouseUp(event->button(), event->modifiers(), event->pos().x(), event->pos().y());
 }
 
 }  // namespace ui

@@ -13,7 +13,7 @@ public:
     explicit MouseUpCheckBox(const QString& text, QWidget* parent = nullptr);
 
 signals:
-    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;

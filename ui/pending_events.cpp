@@ -1,4 +1,4 @@
-#include "pending_events.h"
+#include "ui/pending_events.h"
 
 #include <QCoreApplication>
 #include <QWidget>

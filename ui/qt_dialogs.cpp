@@ -1,7 +1,7 @@
-#include "qt_dialogs.h"
+#include "ui/qt_dialogs.h"
 
-#include "form_scale.h"
-#include "window_buttons.h"
+#include "ui/form_scale.h"
+#include "ui/window_buttons.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "screen_position.h"
+#include "ui/screen_position.h"
 
 #include <QGuiApplication>
 #include <QScreen>

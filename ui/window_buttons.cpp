@@ -1,4 +1,4 @@
-#include "window_buttons.h"
+#include "ui/window_buttons.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "window_system_start.h"
+#include "ui/window_system_start.h"
 
 #include <QByteArray>
 #include <QString>

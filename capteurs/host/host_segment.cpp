@@ -1,4 +1,4 @@
-#include "host_segment.h"
+#include "capteurs/host/host_segment.h"
 
 #include "measurement_area.h"
 

@@ -1,10 +1,10 @@
-#include "host_segment.h"
-#include "program_command_line.h"
-#include "qt_messages.h"
-#include "sensor_host.h"
-#include "sensor_roster.h"
-#include "stop_signals.h"
-#include "translations.h"
+#include "capteurs/host/host_segment.h"
+#include "ui/text/program_command_line.h"
+#include "ui/text/qt_messages.h"
+#include "capteurs/host/sensor_host.h"
+#include "capteurs/host/sensor_roster.h"
+#include "capteurs/host/stop_signals.h"
+#include "ui/text/translations.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -37,9 +37,9 @@ bool negativeNumber(const QString& argument)
 
 int main(int argc, char** argv)
 {
-    ui::InstallQtMessageHandler();
+    ui::installQtMessageHandler();
     QCoreApplication app(argc, argv);
-    ui::LoadTranslations("capteurs-host");
+    ui::loadTranslations("capteurs-host");
     QTextStream out(stdout);
     QTextStream err(stderr);
 

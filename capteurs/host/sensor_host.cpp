@@ -1,7 +1,7 @@
-#include "sensor_host.h"
+#include "capteurs/host/sensor_host.h"
 
-#include "host_segment.h"
-#include "sensor_roster.h"
+#include "capteurs/host/host_segment.h"
+#include "capteurs/host/sensor_roster.h"
 #include "sensor_thread.h"
 
 #include <QCoreApplication>

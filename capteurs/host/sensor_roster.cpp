@@ -1,4 +1,4 @@
-#include "sensor_roster.h"
+#include "capteurs/host/sensor_roster.h"
 
 #include "c_capteur_alti.h"
 #include "c_capteur_dist.h"

@@ -1,4 +1,4 @@
-#include "stop_signals.h"
+#include "capteurs/host/stop_signals.h"
 
 #include <QSocketNotifier>
 

@@ -1,13 +1,13 @@
 // Writes the [Size] and [Checksum] sections of an installation folder's UNINST.INI from the
 // files that its [Main] section lists, so that "Install --verify" passes on the folder.
 
-#include "file_checksum.h"
-#include "file_lookup.h"
-#include "file_names.h"
-#include "ini_file.h"
-#include "manifest.h"
+#include "install/core/manifest/file_checksum.h"
+#include "install/core/manifest/file_lookup.h"
+#include "install/core/manifest/file_names.h"
+#include "install/core/manifest/ini_file.h"
+#include "install/core/manifest/manifest.h"
 
-#include <files/whole_file.h>
+#include "kit/files/whole_file.h"
 
 #include <QFileInfo>
 
@@ -25,7 +25,7 @@ int fail(const QString& text)
 
 int main(int argc, char** argv)
 {
-    kit::FailWritesPastTheFileSizeLimit();
+    kit::failWritesPastTheFileSizeLimit();
     if (argc != 2)
         return fail(QStringLiteral("Usage: krt2910-manifest-sums FOLDER"));
     const QString folder = QString::fromLocal8Bit(argv[1]);

@@ -1,4 +1,4 @@
-#include "icons.h"
+#include "install/window/icons.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "install_program.h"
+#include "install/window/install_program.h"
 
-#include "main_window.h"
+#include "install/window/main_window.h"
 
 #include <QEventLoop>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "os_name.h"
+#include "install/core/system/os_name.h"
 
 #include <QString>
 

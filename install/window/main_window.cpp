@@ -1,20 +1,20 @@
-#include "main_window.h"
+#include "install/window/main_window.h"
 
-#include "build_info.h"
-#include "disk_check.h"
-#include "file_names.h"
-#include "icons.h"
-#include "install_run.h"
-#include "locations.h"
-#include "manifest.h"
-#include "removal_run.h"
-#include "startup.h"
-#include "tested_platforms.h"
+#include "install/core/system/build_info.h"
+#include "install/core/runs/disk_check.h"
+#include "install/core/manifest/file_names.h"
+#include "install/window/icons.h"
+#include "install/core/runs/install_run.h"
+#include "install/core/system/locations.h"
+#include "install/core/manifest/manifest.h"
+#include "install/core/runs/removal_run.h"
+#include "install/core/manifest/startup.h"
+#include "install/core/manifest/tested_platforms.h"
 
-#include <dialogs.h>
-#include <form_font.h>
-#include <form_scale.h>
-#include <screen_position.h>
+#include "ui/dialogs.h"
+#include "ui/form_font.h"
+#include "ui/form_scale.h"
+#include "ui/screen_position.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ini_file.h"
-#include "os_name.h"
-#include "program_manager.h"
-#include "run_view.h"
+#include "install/core/manifest/ini_file.h"
+#include "install/core/system/os_name.h"
+#include "install/core/menu/program_manager.h"
+#include "install/core/runs/run_view.h"
 
 #include <QWidget>
 

@@ -1,10 +1,10 @@
-#include "builder/axis_labels.h"
+#include "kit/builder/axis_labels.h"
 
 #include <QLabel>
 
 namespace kit {
 
-QList<QLabel*> PlaceAxisLabels(QWidget& parent, Axis axis, const QRect& firstPlace, int pitch, const QStringList& texts)
+QList<QLabel*> placeAxisLabels(QWidget& parent, Axis axis, const QRect& firstPlace, int pitch, const QStringList& texts)
 {
     QList<QLabel*> labels;
     for (int i = 0; i < texts.size(); ++i) {
@@ -17,7 +17,7 @@ QList<QLabel*> PlaceAxisLabels(QWidget& parent, Axis axis, const QRect& firstPla
     return labels;
 }
 
-void ZoomAxisLabels(const QList<QLabel*>& labels, Axis axis, const QRect& firstPlace, int pitch, int pictureStart,
+void zoomAxisLabels(const QList<QLabel*>& labels, Axis axis, const QRect& firstPlace, int pitch, int pictureStart,
                     int zoom)
 {
     const bool columns = axis == Axis::Columns;
@@ -30,7 +30,7 @@ void ZoomAxisLabels(const QList<QLabel*>& labels, Axis axis, const QRect& firstP
     }
 }
 
-QStringList NumberTexts(int count, int base)
+QStringList numberTexts(int count, int base)
 {
     QStringList texts;
     for (int i = 0; i < count; ++i)

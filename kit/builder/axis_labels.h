@@ -13,15 +13,15 @@ enum class Axis { Columns, Rows };
 
 // One centred label per text: the first fills firstPlace, each next one lies pitch pixels further
 // along the axis.
-QList<QLabel*> PlaceAxisLabels(QWidget& parent, Axis axis, const QRect& firstPlace, int pitch,
+QList<QLabel*> placeAxisLabels(QWidget& parent, Axis axis, const QRect& firstPlace, int pitch,
                                const QStringList& texts);
 
-// Places the labels made by PlaceAxisLabels again for a picture zoomed by the given factor that
+// Places the labels made by placeAxisLabels again for a picture zoomed by the given factor that
 // starts at pictureStart along the axis: their places and pitch grow with the picture.
-void ZoomAxisLabels(const QList<QLabel*>& labels, Axis axis, const QRect& firstPlace, int pitch, int pictureStart,
+void zoomAxisLabels(const QList<QLabel*>& labels, Axis axis, const QRect& firstPlace, int pitch, int pictureStart,
                     int zoom);
 
 // "0" to "n-1" in the given base, upper case.
-QStringList NumberTexts(int count, int base);
+QStringList numberTexts(int count, int base);
 
 }  // namespace kit

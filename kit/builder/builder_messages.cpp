@@ -1,13 +1,13 @@
-#include "builder/builder_messages.h"
+#include "kit/builder/builder_messages.h"
 
-#include "font/default_files.h"
-#include "messages/error_box.h"
+#include "kit/font/default_files.h"
+#include "kit/messages/error_box.h"
 
 #include <QCoreApplication>
 
 namespace kit {
 
-void ShowBuilderInitializingError(const char* builderName)
+void showBuilderInitializingError(const char* builderName)
 {
     ShowErrorBox(
         QCoreApplication::translate("kit::Builder",

@@ -1,16 +1,16 @@
-#include "builder/builder_questions.h"
+#include "kit/builder/builder_questions.h"
 
-#include "dialogs.h"
-#include "messages/error_box.h"
+#include "ui/dialogs.h"
+#include "kit/messages/error_box.h"
 
 namespace kit {
 
-bool ConfirmationGoesOn(const QString& text)
+bool confirmationGoesOn(const QString& text)
 {
     return ui::confirmed(ui::MessageType::Confirmation, ApplicationTitle, text);
 }
 
-bool WarningGoesOn(const QString& text)
+bool warningGoesOn(const QString& text)
 {
     return ui::confirmed(ui::MessageType::Warning, ApplicationTitle, text);
 }

@@ -1,4 +1,4 @@
-#include "builder/canvas_zoom.h"
+#include "kit/builder/canvas_zoom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,17 +10,17 @@ constexpr double DesignDpi = 96;
 constexpr int WheelNotch = 120;
 }  // namespace
 
-int StartZoom(double logicalDpi)
+int startZoom(double logicalDpi)
 {
     return std::clamp(static_cast<int>(std::floor(logicalDpi / DesignDpi + 1e-9)), 1, MaxCanvasZoom);
 }
 
-int SteppedZoom(int zoom, int steps)
+int steppedZoom(int zoom, int steps)
 {
     return std::clamp(zoom + steps, 1, MaxCanvasZoom);
 }
 
-int WheelSteps(int& pending, int angleDelta)
+int wheelSteps(int& pending, int angleDelta)
 {
     pending += angleDelta;
     const int steps = pending / WheelNotch;
@@ -28,7 +28,7 @@ int WheelSteps(int& pending, int angleDelta)
     return steps;
 }
 
-int PictureCoordinate(int widgetCoordinate, int zoom, int widgetLength)
+int pictureCoordinate(int widgetCoordinate, int zoom, int widgetLength)
 {
     if (widgetCoordinate < 0)
         return -1 - (-1 - widgetCoordinate) / zoom;

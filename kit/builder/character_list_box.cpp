@@ -1,9 +1,9 @@
-#include "builder/character_list_box.h"
+#include "kit/builder/character_list_box.h"
 
-#include "builder/axis_labels.h"
-#include "builder/zoomed_image_control.h"
-#include "font/glyph_rendering.h"
-#include "form_scale.h"
+#include "kit/builder/axis_labels.h"
+#include "kit/builder/zoomed_image_control.h"
+#include "kit/font/glyph_rendering.h"
+#include "ui/form_scale.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -22,22 +22,22 @@ constexpr QRect FirstRowLabel(0, LabelRowHeight + 2, LabelColumnWidth, 22);
 constexpr int RowPitch = 22;
 }  // namespace
 
-ZoomedImageControl* FillCharacterListBox(QGroupBox& box)
+ZoomedImageControl* fillCharacterListBox(QGroupBox& box)
 {
     auto* canvas = new QWidget(&box);
     ui::keepPixelSize(*canvas);
     auto* image = new ZoomedImageControl(CharacterListSize.width(), CharacterListSize.height(), canvas);
     image->move(LabelColumnWidth, LabelRowHeight);
-    const auto columns = PlaceAxisLabels(*canvas, Axis::Columns, FirstColumnLabel, ColumnPitch, NumberTexts(16, 16));
-    const auto rows = PlaceAxisLabels(*canvas, Axis::Rows, FirstRowLabel, RowPitch, NumberTexts(16, 16));
+    const auto columns = placeAxisLabels(*canvas, Axis::Columns, FirstColumnLabel, ColumnPitch, numberTexts(16, 16));
+    const auto rows = placeAxisLabels(*canvas, Axis::Rows, FirstRowLabel, RowPitch, numberTexts(16, 16));
     QFont labelFont = canvas->font();
     labelFont.setPixelSize(LabelFontPixels);
     for (QLabel* label : columns + rows)
         label->setFont(labelFont);
     const auto fitZoom = [canvas, image, columns, rows] {
         canvas->setFixedSize(QSize(LabelColumnWidth, LabelRowHeight) + image->size());
-        ZoomAxisLabels(columns, Axis::Columns, FirstColumnLabel, ColumnPitch, LabelColumnWidth, image->zoom());
-        ZoomAxisLabels(rows, Axis::Rows, FirstRowLabel, RowPitch, LabelRowHeight, image->zoom());
+        zoomAxisLabels(columns, Axis::Columns, FirstColumnLabel, ColumnPitch, LabelColumnWidth, image->zoom());
+        zoomAxisLabels(rows, Axis::Rows, FirstRowLabel, RowPitch, LabelRowHeight, image->zoom());
     };
     fitZoom();
     QObject::connect(image, &ZoomedImageControl::ZoomChanged, canvas, fitZoom);

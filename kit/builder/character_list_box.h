@@ -8,6 +8,6 @@ class ZoomedImageControl;
 
 // Fills the box with the character list picture and its hexadecimal labels, 0 to F above
 // (columns) and to the left (rows); returns the picture, which can be zoomed.
-ZoomedImageControl* FillCharacterListBox(QGroupBox& box);
+ZoomedImageControl* fillCharacterListBox(QGroupBox& box);
 
 }  // namespace kit

@@ -1,7 +1,7 @@
-#include "builder/file_dialog.h"
+#include "kit/builder/file_dialog.h"
 
-#include "default_extension.h"
-#include "dialogs.h"
+#include "ui/text/default_extension.h"
+#include "ui/dialogs.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -12,7 +12,7 @@ namespace kit {
 namespace {
 
 // The folder of the file of each kind (by its default extension) last chosen in any dialog.
-QHash<QString, QString>& KindFolders()
+QHash<QString, QString>& kindFolders()
 {
     static QHash<QString, QString> folders;
     return folders;
@@ -20,9 +20,9 @@ QHash<QString, QString>& KindFolders()
 
 }  // namespace
 
-bool FileDialog::Execute()
+bool FileDialog::execute()
 {
-    const QString folder = KindFolders().value(defaultExtension);
+    const QString folder = kindFolders().value(defaultExtension);
     const QString initial = FileName.isEmpty() && !folder.isEmpty() ? folder + '/' : FileName;
     const auto chosen =
         kind == Kind::Open
@@ -33,8 +33,8 @@ bool FileDialog::Execute()
                                          filter, initial);
     if (!chosen)
         return false;
-    FileName = ui::WithDefaultExtension(*chosen, defaultExtension);
-    KindFolders().insert(defaultExtension, QFileInfo(FileName).absolutePath());
+    FileName = ui::withDefaultExtension(*chosen, defaultExtension);
+    kindFolders().insert(defaultExtension, QFileInfo(FileName).absolutePath());
     return true;
 }
 

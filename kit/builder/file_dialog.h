@@ -18,7 +18,7 @@ struct FileDialog {
     QString caption = {};
 
     // Asks for a file; on a choice FileName becomes it and the result is true.
-    bool Execute();
+    bool execute();
 };
 
 }  // namespace kit

@@ -1,9 +1,9 @@
-#include "builder/timed_dialog.h"
+#include "kit/builder/timed_dialog.h"
 
-#include "form_font.h"
-#include "form_scale.h"
-#include "qt_dialogs.h"
-#include "window_buttons.h"
+#include "ui/form_font.h"
+#include "ui/form_scale.h"
+#include "ui/qt_dialogs.h"
+#include "ui/window_buttons.h"
 
 #include <QCloseEvent>
 #include <QFrame>

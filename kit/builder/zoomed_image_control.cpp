@@ -1,7 +1,7 @@
-#include "builder/zoomed_image_control.h"
+#include "kit/builder/zoomed_image_control.h"
 
-#include "builder/canvas_zoom.h"
-#include "form_scale.h"
+#include "kit/builder/canvas_zoom.h"
+#include "ui/form_scale.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -14,7 +14,7 @@ constexpr double DesignDpi = 96;
 
 // Ctrl+plus (with or without the Shift it may need, or Ctrl+= on its key) zooms in, Ctrl+minus
 // out, on the main keys as on the keypad; other keys not at all.
-int KeyZoomSteps(const QKeyEvent& key)
+int keyZoomSteps(const QKeyEvent& key)
 {
     if (!key.modifiers().testFlag(Qt::ControlModifier) || (key.modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
         return 0;
@@ -31,7 +31,7 @@ int KeyZoomSteps(const QKeyEvent& key)
 }  // namespace
 
 ZoomedImageControl::ZoomedImageControl(int width, int height, QWidget* parent)
-    : ui::ImageControl(width, height, parent), factor(StartZoom(ui::formScale() * DesignDpi)), shown(width, height)
+    : ui::ImageControl(width, height, parent), factor(startZoom(ui::formScale() * DesignDpi)), shown(width, height)
 {
     setFocusPolicy(Qt::ClickFocus);
     fitSize();
@@ -39,7 +39,7 @@ ZoomedImageControl::ZoomedImageControl(int width, int height, QWidget* parent)
 
 void ZoomedImageControl::setZoom(int zoom)
 {
-    const int next = SteppedZoom(zoom, 0);
+    const int next = steppedZoom(zoom, 0);
     if (next == factor)
         return;
     factor = next;
@@ -68,8 +68,8 @@ void ZoomedImageControl::paintEvent(QPaintEvent*)
 
 QPoint ZoomedImageControl::picturePoint(QPoint controlPoint) const
 {
-    return QPoint(PictureCoordinate(controlPoint.x(), factor, width()),
-                  PictureCoordinate(controlPoint.y(), factor, height()));
+    return QPoint(pictureCoordinate(controlPoint.x(), factor, width()),
+                  pictureCoordinate(controlPoint.y(), factor, height()));
 }
 
 void ZoomedImageControl::wheelEvent(QWheelEvent* event)
@@ -78,18 +78,18 @@ void ZoomedImageControl::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
-    setZoom(SteppedZoom(factor, WheelSteps(pendingWheel, event->angleDelta().y())));
+    setZoom(steppedZoom(factor, wheelSteps(pendingWheel, event->angleDelta().y())));
     event->accept();
 }
 
 void ZoomedImageControl::keyPressEvent(QKeyEvent* event)
 {
-    const int steps = KeyZoomSteps(*event);
+    const int steps = keyZoomSteps(*event);
     if (steps == 0) {
         ui::ImageControl::keyPressEvent(event);
         return;
     }
-    setZoom(SteppedZoom(factor, steps));
+    setZoom(steppedZoom(factor, steps));
     event->accept();
 }
 

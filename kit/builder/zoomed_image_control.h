@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image_control.h"
+#include "ui/image_control.h"
 
 #include <QSize>
 

@@ -4,7 +4,7 @@
 
 // The KRT2910's registers: where they are, what their bits mean, and how their fields are packed.
 // Every part of the program that reads or writes a register takes its meaning from here.
-namespace krt {
+namespace kit {
 
 // Write addresses. A register is read back at its write address with bit 7 set; STAT, DMDO and
 // CMDO are read-only and have a read address only.
@@ -80,7 +80,7 @@ constexpr std::uint8_t STAT_INPUT_NTSC = 0x02;
 constexpr std::uint8_t STAT_INPUT_PAL = 0x01;
 
 // A field's bits from its value: the value's low width bits, a negative value as 0.
-constexpr unsigned FieldBits(int value, unsigned width)
+constexpr unsigned fieldBits(int value, unsigned width)
 {
     return value < 0 ? 0u : static_cast<unsigned>(value) & ((1u << width) - 1u);
 }
@@ -94,13 +94,13 @@ struct VideoMode1 {
     int blinkDuty;
 };
 
-constexpr std::uint8_t EncodeVideoMode1(const VideoMode1& fields)
+constexpr std::uint8_t encodeVideoMode1(const VideoMode1& fields)
 {
-    return static_cast<std::uint8_t>(FieldBits(fields.grayBackground, 1) << 7 | FieldBits(fields.grayLevel, 3) << 4 |
-                                     FieldBits(fields.blinkRate, 2) << 2 | FieldBits(fields.blinkDuty, 2));
+    return static_cast<std::uint8_t>(fieldBits(fields.grayBackground, 1) << 7 | fieldBits(fields.grayLevel, 3) << 4 |
+                                     fieldBits(fields.blinkRate, 2) << 2 | fieldBits(fields.blinkDuty, 2));
 }
 
-constexpr VideoMode1 DecodeVideoMode1(std::uint8_t value)
+constexpr VideoMode1 decodeVideoMode1(std::uint8_t value)
 {
     return {value >> 7 & 1, value >> 4 & 7, value >> 2 & 3, value & 3};
 }
@@ -111,12 +111,12 @@ struct RowLevels {
     int whiteLevel;
 };
 
-constexpr std::uint8_t EncodeRowLevels(const RowLevels& fields)
+constexpr std::uint8_t encodeRowLevels(const RowLevels& fields)
 {
-    return static_cast<std::uint8_t>(FieldBits(fields.blackLevel, 2) << 2 | FieldBits(fields.whiteLevel, 2));
+    return static_cast<std::uint8_t>(fieldBits(fields.blackLevel, 2) << 2 | fieldBits(fields.whiteLevel, 2));
 }
 
-constexpr RowLevels DecodeRowLevels(std::uint8_t value)
+constexpr RowLevels decodeRowLevels(std::uint8_t value)
 {
     return {value >> 2 & 3, value & 3};
 }
@@ -127,14 +127,14 @@ struct PixelDacTimes {
     int muxSwitchTime;
 };
 
-constexpr std::uint8_t EncodePixelDacTimes(const PixelDacTimes& fields)
+constexpr std::uint8_t encodePixelDacTimes(const PixelDacTimes& fields)
 {
-    return static_cast<std::uint8_t>(FieldBits(fields.riseFallTime, 3) << 3 | FieldBits(fields.muxSwitchTime, 3));
+    return static_cast<std::uint8_t>(fieldBits(fields.riseFallTime, 3) << 3 | fieldBits(fields.muxSwitchTime, 3));
 }
 
-constexpr PixelDacTimes DecodePixelDacTimes(std::uint8_t value)
+constexpr PixelDacTimes decodePixelDacTimes(std::uint8_t value)
 {
     return {value >> 3 & 7, value & 7};
 }
 
-}  // namespace krt
+}  // namespace kit

@@ -1,41 +1,41 @@
-#include "control/control_items.h"
+#include "kit/control/control_items.h"
 
-#include "register_map.h"
+#include "kit/link/register_map.h"
 
 #include <QCoreApplication>
 
 namespace kit {
 
-QStringList VideoStandardItems()
+QStringList videoStandardItems()
 {
     return {"NTSC", "PAL"};
 }
 
-QStringList SyncModeItems()
+QStringList syncModeItems()
 {
     return {QCoreApplication::translate("kit::Controls", "Auto"),
             QCoreApplication::translate("kit::Controls", "External"),
             QCoreApplication::translate("kit::Controls", "Internal")};
 }
 
-QStringList DisplayNewOsdItems()
+QStringList displayNewOsdItems()
 {
     return {QCoreApplication::translate("kit::Controls", "Immediately"),
             QCoreApplication::translate("kit::Controls", "at VSYNC")};
 }
 
-QStringList BackgroundModeItems()
+QStringList backgroundModeItems()
 {
     return {QCoreApplication::translate("kit::Controls", "Transparent"),
             QCoreApplication::translate("kit::Controls", "Gray Level")};
 }
 
-QStringList BrightnessItems()
+QStringList brightnessItems()
 {
     return {"0%", "7%", "14%", "21%", "28%", "35%", "42%", "49%"};
 }
 
-QStringList BlinkTimeItems()
+QStringList blinkTimeItems()
 {
     return {QCoreApplication::translate("kit::Controls", "2 Fields"),
             QCoreApplication::translate("kit::Controls", "4 Fields"),
@@ -43,35 +43,35 @@ QStringList BlinkTimeItems()
             QCoreApplication::translate("kit::Controls", "8 Fields")};
 }
 
-QStringList BlinkDutyItems()
+QStringList blinkDutyItems()
 {
     return {"1:1", "1:2", "1:3", "3:1"};
 }
 
-QStringList RowItems()
+QStringList rowItems()
 {
     QStringList rows;
-    for (int row = 0; row < krt::ROW_COUNT; ++row)
+    for (int row = 0; row < kit::ROW_COUNT; ++row)
         rows << QString::number(row);
     return rows;
 }
 
-QStringList BlackLevelItems()
+QStringList blackLevelItems()
 {
     return {"0%", "10%", "20%", "30%"};
 }
 
-QStringList WhiteLevelItems()
+QStringList whiteLevelItems()
 {
     return {"120%", "100%", "90%", "80%"};
 }
 
-QStringList RiseFallTimeItems()
+QStringList riseFallTimeItems()
 {
     return {"20ns", "30ns", "35ns", "60ns", "80ns", "110ns"};
 }
 
-QStringList MuxSwitchTimeItems()
+QStringList muxSwitchTimeItems()
 {
     return {"30n", "35ns", "50ns", "75ns", "100ns", "120ns"};
 }

@@ -5,17 +5,17 @@
 namespace kit {
 
 // The item lists of the Controls tab's combo boxes; an item's index is its field value.
-QStringList VideoStandardItems();
-QStringList SyncModeItems();
-QStringList DisplayNewOsdItems();
-QStringList BackgroundModeItems();
-QStringList BrightnessItems();
-QStringList BlinkTimeItems();
-QStringList BlinkDutyItems();
-QStringList RowItems();
-QStringList BlackLevelItems();
-QStringList WhiteLevelItems();
-QStringList RiseFallTimeItems();
-QStringList MuxSwitchTimeItems();
+QStringList videoStandardItems();
+QStringList syncModeItems();
+QStringList displayNewOsdItems();
+QStringList backgroundModeItems();
+QStringList brightnessItems();
+QStringList blinkTimeItems();
+QStringList blinkDutyItems();
+QStringList rowItems();
+QStringList blackLevelItems();
+QStringList whiteLevelItems();
+QStringList riseFallTimeItems();
+QStringList muxSwitchTimeItems();
 
 }  // namespace kit

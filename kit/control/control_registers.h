@@ -35,19 +35,19 @@ struct PixelDacFields {
 };
 
 // Bit 7 is always written 0; bit 1 only by the software reset.
-std::uint8_t ComposeVideo0(const Video0Fields& fields, bool reset);
+std::uint8_t composeVideo0(const Video0Fields& fields, bool reset);
 // Sync bits 00 and 01 both read as automatic; the reset bit is ignored.
-Video0Fields DecodeVideo0(std::uint8_t value);
+Video0Fields decodeVideo0(std::uint8_t value);
 
-std::uint8_t ComposeVideo1(const Video1Fields& fields);
-Video1Fields DecodeVideo1(std::uint8_t value);
+std::uint8_t composeVideo1(const Video1Fields& fields);
+Video1Fields decodeVideo1(std::uint8_t value);
 
 // Bits 7-4 are written 0.
-std::uint8_t ComposeRowColor(const RowColorFields& fields);
-RowColorFields DecodeRowColor(std::uint8_t value);
+std::uint8_t composeRowColor(const RowColorFields& fields);
+RowColorFields decodeRowColor(std::uint8_t value);
 
 // Bits 7-6 are written 0. A time field read as 6 or 7 has no item and decodes to -1.
-std::uint8_t ComposePixelDac(const PixelDacFields& fields);
-PixelDacFields DecodePixelDac(std::uint8_t value);
+std::uint8_t composePixelDac(const PixelDacFields& fields);
+PixelDacFields decodePixelDac(std::uint8_t value);
 
 }  // namespace kit

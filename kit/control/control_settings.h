@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control/control_registers.h"
+#include "kit/control/control_registers.h"
 
 #include <array>
 

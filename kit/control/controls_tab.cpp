@@ -1,22 +1,22 @@
-#include "control/controls_tab.h"
+#include "kit/control/controls_tab.h"
 
-#include "busy_wait.h"
-#include "control/control_items.h"
-#include "control/control_registers.h"
-#include "control/position_offsets.h"
-#include "control/status_texts.h"
-#include "default_extension.h"
-#include "dialogs.h"
-#include "hourglass_cursor.h"
-#include "image_control.h"
-#include "link_messages.h"
-#include "menu_items.h"
-#include "messages/error_box.h"
-#include "messages/file_messages.h"
-#include "mouse_up_check_box.h"
-#include "register_map.h"
-#include "register_transactions.h"
-#include "upload_commands.h"
+#include "kit/link/busy_wait.h"
+#include "kit/control/control_items.h"
+#include "kit/control/control_registers.h"
+#include "kit/control/position_offsets.h"
+#include "kit/control/status_texts.h"
+#include "ui/text/default_extension.h"
+#include "ui/dialogs.h"
+#include "ui/hourglass_cursor.h"
+#include "ui/image_control.h"
+#include "kit/link/link_messages.h"
+#include "ui/menu_items.h"
+#include "kit/messages/error_box.h"
+#include "kit/messages/file_messages.h"
+#include "ui/mouse_up_check_box.h"
+#include "kit/link/register_map.h"
+#include "kit/link/register_transactions.h"
+#include "kit/link/upload_commands.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -46,13 +46,13 @@ void replaceItems(QComboBox* box, const QStringList& items)
 
 }  // namespace
 
-ControlsTab::ControlsTab(krt::PortConnection& connection, krt::UploadProgress& progress, QWidget* parent)
+ControlsTab::ControlsTab(kit::PortConnection& connection, kit::UploadProgress& progress, QWidget* parent)
     : QWidget(parent), connection(connection), progress(progress)
 {
     createControls();
-    replaceItems(cbCtrlBlinkRate, BlinkTimeItems());
-    replaceItems(cbCtrlDACTime, RiseFallTimeItems());
-    replaceItems(cbCtrlPiTime, MuxSwitchTimeItems());
+    replaceItems(cbCtrlBlinkRate, blinkTimeItems());
+    replaceItems(cbCtrlDACTime, riseFallTimeItems());
+    replaceItems(cbCtrlPiTime, muxSwitchTimeItems());
     connectHandlers();
 }
 
@@ -61,7 +61,7 @@ void ControlsTab::connectHandlers()
     for (QComboBox* box : {cbCtrlVideoStd, cbCtrlSyncMode, cbCtrlDispOSD})
         connect(box, qOverload<int>(&QComboBox::activated), this, &ControlsTab::cbVideo0Change);
     for (ui::MouseUpCheckBox* box : {cbCtrlEnOSD, cbCtrlEnVideoBuf})
-        connect(box, &ui::MouseUpCheckBox::MouseUp, this, &ControlsTab::cbVideo0MouseUp);
+        connect(box, &ui::MouseUpCheckBox::mouseUp, this, &ControlsTab::cbVideo0MouseUp);
     for (QComboBox* box : {cbCtrlBgMode, cbCtrlGrayLvl, cbCtrlBlinkRate, cbCtrlBlinkDuty})
         connect(box, qOverload<int>(&QComboBox::activated), this, &ControlsTab::cbVideo1Change);
     connect(cbCtrlRow, qOverload<int>(&QComboBox::activated), this, &ControlsTab::cbCtrlRowChange);
@@ -81,13 +81,13 @@ void ControlsTab::connectHandlers()
     connect(btCtrlOpenFmFile, &QPushButton::clicked, this, &ControlsTab::btCtrlOpenFmFileClick);
     connect(tiPollStatusReg, &QTimer::timeout, this, &ControlsTab::tiPollStatusRegTimer);
     connect(liveScreen, &LiveScreenSender::SendingStarted, this, &ControlsTab::liveSendingStarted);
-    connect(liveScreen, &LiveScreenSender::SendingFinished, this, &ControlsTab::liveSendingFinished);
+    connect(liveScreen, &LiveScreenSender::sendingFinished, this, &ControlsTab::liveSendingFinished);
     ui::onMenuClick(*menuOptionsPollStatusReg, [this] { menuOptionsPollStatusRegClick(); });
     for (QComboBox* box : {cbCtrlVideoStd, cbCtrlBgMode, cbCtrlGrayLvl, cbCtrlBlinkRate, cbCtrlBlinkDuty, cbCtrlRow,
                            cbCtrlRowBlack, cbCtrlRowWhite})
-        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, &ControlsTab::SettingsChanged);
-    connect(cbCtrlEnOSD, &QCheckBox::toggled, this, &ControlsTab::SettingsChanged);
-    connect(imMakerLogo, &ui::ImageControl::MouseUp, this,
+        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, &ControlsTab::settingsChanged);
+    connect(cbCtrlEnOSD, &QCheckBox::toggled, this, &ControlsTab::settingsChanged);
+    connect(imMakerLogo, &ui::ImageControl::mouseUp, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int, int) { Image1MouseUp(button, shift); });
 }
 
@@ -100,7 +100,7 @@ void ControlsTab::liveSendingStarted()
 void ControlsTab::liveSendingFinished(bool sent)
 {
     if (!sent)
-        cancelPolling(krt::DisplayUploadFailureLine() +
+        cancelPolling(kit::displayUploadFailureLine() +
                       tr("\nSending to the kit as you edit has stopped: %1.").arg(liveScreen->failure()));
     else if (pollingBeforeLiveSending)
         tiPollStatusReg->start();
@@ -109,21 +109,21 @@ void ControlsTab::liveSendingFinished(bool sent)
 void ControlsTab::cancelPolling(const QString& failure)
 {
     menuOptionsPollStatusReg->setChecked(false);
-    ShowErrorBox(krt::ChipAccessMessage(failure));
+    ShowErrorBox(kit::chipAccessMessage(failure));
 }
 
-void ControlsTab::characterUploadFailed(const krt::UploadStep& failedStep)
+void ControlsTab::characterUploadFailed(const kit::UploadStep& failedStep)
 {
     // The chip may be left with its overlay off: that is told after the upload's own line.
-    if (failedStep.kind == krt::UploadStep::Kind::VideoMode0NotGivenBack)
-        cancelPolling(krt::CharacterUploadFailureLine() + '\n' + krt::UploadStepLine(failedStep));
+    if (failedStep.kind == kit::UploadStep::Kind::VideoMode0NotGivenBack)
+        cancelPolling(kit::characterUploadFailureLine() + '\n' + kit::uploadStepLine(failedStep));
     else
-        cancelPolling(krt::CharacterUploadFailureLine());
+        cancelPolling(kit::characterUploadFailureLine());
 }
 
 bool ControlsTab::readRegister(std::uint8_t readAddress, std::uint8_t& value, const char* failure)
 {
-    if (krt::ReadRegister(connection, readAddress, value))
+    if (kit::ReadRegister(connection, readAddress, value))
         return true;
     cancelPolling(tr(failure));
     return false;
@@ -131,7 +131,7 @@ bool ControlsTab::readRegister(std::uint8_t readAddress, std::uint8_t& value, co
 
 bool ControlsTab::writeRegister(std::uint8_t writeAddress, std::uint8_t value, const char* failure)
 {
-    if (krt::WriteRegister(connection, writeAddress, value))
+    if (kit::WriteRegister(connection, writeAddress, value))
         return true;
     cancelPolling(tr(failure));
     return false;
@@ -172,7 +172,7 @@ void ControlsTab::DisableDeviceControls()
 {
     setDeviceControlsEnabled(false);
     // Until a kit's status register is read again, nothing is known of it.
-    showStatusTexts(UnknownStatus());
+    showStatusTexts(unknownStatus());
 }
 
 void ControlsTab::EnableDeviceControls()
@@ -189,9 +189,9 @@ Video0Fields ControlsTab::video0Fields() const
 bool ControlsTab::ReadVideo0()
 {
     std::uint8_t value = 0;
-    if (!readRegister(krt::ReadAddress(krt::VM0), value, QT_TR_NOOP("Error Reading from Video 0 Register.")))
+    if (!readRegister(kit::ReadAddress(kit::VM0), value, QT_TR_NOOP("Error Reading from Video 0 Register.")))
         return false;
-    const Video0Fields fields = DecodeVideo0(value);
+    const Video0Fields fields = decodeVideo0(value);
     cbCtrlVideoStd->setCurrentIndex(fields.videoStandard);
     cbCtrlSyncMode->setCurrentIndex(fields.syncMode);
     cbCtrlEnOSD->setChecked(fields.enableOsd);
@@ -203,9 +203,9 @@ bool ControlsTab::ReadVideo0()
 bool ControlsTab::ReadVideo1()
 {
     std::uint8_t value = 0;
-    if (!readRegister(krt::ReadAddress(krt::VM1), value, QT_TR_NOOP("Error Reading from Video 1 Register.")))
+    if (!readRegister(kit::ReadAddress(kit::VM1), value, QT_TR_NOOP("Error Reading from Video 1 Register.")))
         return false;
-    const Video1Fields fields = DecodeVideo1(value);
+    const Video1Fields fields = decodeVideo1(value);
     cbCtrlBgMode->setCurrentIndex(fields.backgroundMode);
     cbCtrlGrayLvl->setCurrentIndex(fields.brightness);
     cbCtrlBlinkRate->setCurrentIndex(fields.blinkTime);
@@ -216,22 +216,22 @@ bool ControlsTab::ReadVideo1()
 bool ControlsTab::ReadHorizontalOffset()
 {
     std::uint8_t value = 0;
-    if (!readRegister(krt::ReadAddress(krt::HOS), value, QT_TR_NOOP("Error Reading from Horizontal Offset Register.")))
+    if (!readRegister(kit::ReadAddress(kit::HOS), value, QT_TR_NOOP("Error Reading from Horizontal Offset Register.")))
         return false;
     HorizontalOffset = kit::HorizontalOffset(value);
-    lbCtrlPiHorzOff->setText(OffsetText(HorizontalOffset));
-    emit SettingsChanged();
+    lbCtrlPiHorzOff->setText(offsetText(HorizontalOffset));
+    emit settingsChanged();
     return true;
 }
 
 bool ControlsTab::ReadVerticalOffset()
 {
     std::uint8_t value = 0;
-    if (!readRegister(krt::ReadAddress(krt::VOS), value, QT_TR_NOOP("Error Reading from Vertical Offset Register.")))
+    if (!readRegister(kit::ReadAddress(kit::VOS), value, QT_TR_NOOP("Error Reading from Vertical Offset Register.")))
         return false;
     VerticalOffset = kit::VerticalOffset(value);
-    lbCtrlPiVertOff->setText(OffsetText(VerticalOffset));
-    emit SettingsChanged();
+    lbCtrlPiVertOff->setText(offsetText(VerticalOffset));
+    emit settingsChanged();
     return true;
 }
 
@@ -243,17 +243,17 @@ std::uint8_t ControlsTab::selectedRow() const
 bool ControlsTab::ReadRowColor()
 {
     std::uint8_t value = 0;
-    if (!readRegister(krt::ReadAddress(krt::RB0 + selectedRow()), value,
+    if (!readRegister(kit::ReadAddress(kit::RB0 + selectedRow()), value,
                       QT_TR_NOOP("Error Reading from Row Color Register.")))
         return false;
-    const RowColorFields fields = DecodeRowColor(value);
+    const RowColorFields fields = decodeRowColor(value);
     rowLevels[selectedRow()] = fields;
     cbCtrlRowBlack->setCurrentIndex(fields.blackLevel);
     cbCtrlRowWhite->setCurrentIndex(fields.whiteLevel);
     return true;
 }
 
-ControlSettings ControlsTab::Settings() const
+ControlSettings ControlsTab::settings() const
 {
     ControlSettings settings;
     settings.video0 = video0Fields();
@@ -269,10 +269,10 @@ ControlSettings ControlsTab::Settings() const
 bool ControlsTab::ReadPixelDac()
 {
     std::uint8_t value = 0;
-    if (!readRegister(krt::ReadAddress(krt::OSDM), value,
+    if (!readRegister(kit::ReadAddress(kit::OSDM), value,
                       QT_TR_NOOP("Error Reading from Pixel DAC Response Register.")))
         return false;
-    const PixelDacFields fields = DecodePixelDac(value);
+    const PixelDacFields fields = decodePixelDac(value);
     cbCtrlDACTime->setCurrentIndex(fields.riseFallTime);
     cbCtrlPiTime->setCurrentIndex(fields.muxSwitchTime);
     return true;
@@ -280,7 +280,7 @@ bool ControlsTab::ReadPixelDac()
 
 bool ControlsTab::WriteVideo0(bool reset)
 {
-    return writeRegister(krt::VM0, ComposeVideo0(video0Fields(), reset),
+    return writeRegister(kit::VM0, composeVideo0(video0Fields(), reset),
                          QT_TR_NOOP("Error Writing to Video 0 Register."));
 }
 
@@ -288,30 +288,30 @@ bool ControlsTab::WriteVideo1()
 {
     const Video1Fields fields{cbCtrlBgMode->currentIndex(), cbCtrlGrayLvl->currentIndex(),
                               cbCtrlBlinkRate->currentIndex(), cbCtrlBlinkDuty->currentIndex()};
-    return writeRegister(krt::VM1, ComposeVideo1(fields), QT_TR_NOOP("Error Writing to Video 1 Register."));
+    return writeRegister(kit::VM1, composeVideo1(fields), QT_TR_NOOP("Error Writing to Video 1 Register."));
 }
 
 bool ControlsTab::WriteHorizontalOffset(std::uint8_t value)
 {
-    return writeRegister(krt::HOS, value, QT_TR_NOOP("Error Writing to Horizontal Offset Register."));
+    return writeRegister(kit::HOS, value, QT_TR_NOOP("Error Writing to Horizontal Offset Register."));
 }
 
 bool ControlsTab::WriteVerticalOffset(std::uint8_t value)
 {
-    return writeRegister(krt::VOS, value, QT_TR_NOOP("Error Writing to Vertical Offset Register."));
+    return writeRegister(kit::VOS, value, QT_TR_NOOP("Error Writing to Vertical Offset Register."));
 }
 
 bool ControlsTab::WriteRowColor()
 {
     const RowColorFields fields{cbCtrlRowBlack->currentIndex(), cbCtrlRowWhite->currentIndex()};
-    return writeRegister(krt::RB0 + selectedRow(), ComposeRowColor(fields),
+    return writeRegister(kit::RB0 + selectedRow(), composeRowColor(fields),
                          QT_TR_NOOP("Error Writing to Row Color Register."));
 }
 
 bool ControlsTab::WritePixelDac()
 {
     const PixelDacFields fields{cbCtrlDACTime->currentIndex(), cbCtrlPiTime->currentIndex()};
-    return writeRegister(krt::OSDM, ComposePixelDac(fields), QT_TR_NOOP("Error Writing to Pixel DAC Register."));
+    return writeRegister(kit::OSDM, composePixelDac(fields), QT_TR_NOOP("Error Writing to Pixel DAC Register."));
 }
 
 void ControlsTab::cbVideo0Change()
@@ -355,14 +355,14 @@ void ControlsTab::btCtrlSwRstClick()
     runCommand([this] {
         if (!WriteVideo0(true))
             return false;
-        krt::BusyWait(100);
+        kit::BusyWait(100);
         return true;
     });
 }
 
 void ControlsTab::btCtrlHorzOffUpClick()
 {
-    if (const auto value = HorizontalOffsetUp(HorizontalOffset))
+    if (const auto value = horizontalOffsetUp(HorizontalOffset))
         runCommand([this, value] { return WriteHorizontalOffset(*value); });
     else
         ShowErrorBox(tr("Maximum Horizontal Offset has been reached"));
@@ -370,7 +370,7 @@ void ControlsTab::btCtrlHorzOffUpClick()
 
 void ControlsTab::btCtrlHorzOffDownClick()
 {
-    if (const auto value = HorizontalOffsetDown(HorizontalOffset))
+    if (const auto value = horizontalOffsetDown(HorizontalOffset))
         runCommand([this, value] { return WriteHorizontalOffset(*value); });
     else
         ShowErrorBox(tr("Minimum Horizontal Offset has been reached"));
@@ -378,7 +378,7 @@ void ControlsTab::btCtrlHorzOffDownClick()
 
 void ControlsTab::btCtrlVertOffUpClick()
 {
-    if (const auto value = VerticalOffsetUp(VerticalOffset))
+    if (const auto value = verticalOffsetUp(VerticalOffset))
         runCommand([this, value] { return WriteVerticalOffset(*value); });
     else
         ShowErrorBox(tr("Maximum Vertical Offset has been reached"));
@@ -386,7 +386,7 @@ void ControlsTab::btCtrlVertOffUpClick()
 
 void ControlsTab::btCtrlVertOffDownClick()
 {
-    if (const auto value = VerticalOffsetDown(VerticalOffset))
+    if (const auto value = verticalOffsetDown(VerticalOffset))
         runCommand([this, value] { return WriteVerticalOffset(*value); });
     else
         ShowErrorBox(tr("Minimum Vertical Offset has been reached"));
@@ -396,12 +396,12 @@ void ControlsTab::btCtrlClrCharMemClick()
 {
     runCommand([this] {
         std::uint8_t mode = 0;
-        if (!readRegister(krt::ReadAddress(krt::DMM), mode, QT_TR_NOOP("Error Reading Display Memory Mode Register.")))
+        if (!readRegister(kit::ReadAddress(kit::DMM), mode, QT_TR_NOOP("Error Reading Display Memory Mode Register.")))
             return false;
-        if (!writeRegister(krt::DMM, mode | krt::DMM_CLEAR,
+        if (!writeRegister(kit::DMM, mode | kit::DMM_CLEAR,
                            QT_TR_NOOP("Error Writing to Display Memory Mode Register.")))
             return false;
-        krt::BusyWait(100);
+        kit::BusyWait(100);
         return true;
     });
 }
@@ -412,9 +412,9 @@ void ControlsTab::btCtrlCmUploadClick()
     runCommand([this] {
         kit::CellCodes codes{};
         kit::CellAttributeBytes attributes{};
-        const bool read = kit::ShowUploadFailure(kit::ReadDisplayMemoryFile(codes, attributes, edCtrlCmFile->text()));
-        if (!read || !krt::RunDisplayCellsUpload(connection, codes, attributes)) {
-            cancelPolling(krt::DisplayUploadFailureLine());
+        const bool read = kit::showUploadFailure(kit::ReadDisplayMemoryFile(codes, attributes, edCtrlCmFile->text()));
+        if (!read || !kit::runDisplayCellsUpload(connection, codes, attributes)) {
+            cancelPolling(kit::displayUploadFailureLine());
             return false;
         }
         return true;
@@ -428,9 +428,9 @@ void ControlsTab::btCtrlFmUploadClick()
         runCommand([this] {
             // The file is read before anything reaches the chip, so a bad file leaves it as it was.
             const auto image = std::make_unique<kit::CharacterMemoryImage>();
-            const bool read = kit::ShowFailure(kit::ReadCharacterMemoryFile(*image, edCtrlFmFile->text()));
-            krt::UploadStep failedStep;
-            if (!read || !krt::RunGlyphUpload(connection, *image, krt::AllGlyphs(), progress, &failedStep)) {
+            const bool read = kit::showFailure(kit::ReadCharacterMemoryFile(*image, edCtrlFmFile->text()));
+            kit::UploadStep failedStep;
+            if (!read || !kit::runGlyphUpload(connection, *image, kit::allGlyphs(), progress, &failedStep)) {
                 characterUploadFailed(failedStep);
                 return false;
             }
@@ -440,13 +440,13 @@ void ControlsTab::btCtrlFmUploadClick()
     window()->activateWindow();
 }
 
-void ControlsTab::UploadGlyphs(const kit::CharacterMemoryImage& image, const std::vector<int>& glyphs)
+void ControlsTab::uploadGlyphs(const kit::CharacterMemoryImage& image, const std::vector<int>& glyphs)
 {
     {
         ui::HourglassCursor hourglass;
         runCommand([this, &image, &glyphs] {
-            krt::UploadStep failedStep;
-            if (!krt::RunGlyphUpload(connection, image, glyphs, progress, &failedStep)) {
+            kit::UploadStep failedStep;
+            if (!kit::runGlyphUpload(connection, image, glyphs, progress, &failedStep)) {
                 characterUploadFailed(failedStep);
                 return false;
             }
@@ -459,18 +459,18 @@ void ControlsTab::UploadGlyphs(const kit::CharacterMemoryImage& image, const std
 void ControlsTab::btCtrlOpenCmFileClick()
 {
     if (const auto chosen = ui::dialogs().openFileName(tr("Open"), tr(displayMemoryFilter), edCtrlCmFile->text()))
-        edCtrlCmFile->setText(ui::WithDefaultExtension(*chosen, "kdm"));
+        edCtrlCmFile->setText(ui::withDefaultExtension(*chosen, "kdm"));
 }
 
 void ControlsTab::btCtrlOpenFmFileClick()
 {
     if (const auto chosen = ui::dialogs().openFileName(tr("Open"), tr(characterMemoryFilter), edCtrlFmFile->text()))
-        edCtrlFmFile->setText(ui::WithDefaultExtension(*chosen, "kcm"));
+        edCtrlFmFile->setText(ui::withDefaultExtension(*chosen, "kcm"));
 }
 
 void ControlsTab::showStatus(std::uint8_t status)
 {
-    showStatusTexts(DecodeStatus(status));
+    showStatusTexts(decodeStatus(status));
 }
 
 void ControlsTab::showStatusTexts(const StatusTexts& texts)
@@ -486,7 +486,7 @@ void ControlsTab::tiPollStatusRegTimer()
     liveScreen->finishSending();
     tiPollStatusReg->stop();
     std::uint8_t status = 0;
-    if (!readRegister(krt::STAT, status, QT_TR_NOOP("Error Reading from Status Register.")))
+    if (!readRegister(kit::STAT, status, QT_TR_NOOP("Error Reading from Status Register.")))
         return;
     showStatus(status);
     tiPollStatusReg->start();

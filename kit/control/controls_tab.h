@@ -1,12 +1,12 @@
 #pragma once
 
-#include "control/control_registers.h"
-#include "control/control_settings.h"
-#include "control/live_screen_sender.h"
-#include "control/status_texts.h"
-#include "font/character_images.h"
-#include "port_connection.h"
-#include "upload_step.h"
+#include "kit/control/control_registers.h"
+#include "kit/control/control_settings.h"
+#include "kit/control/live_screen_sender.h"
+#include "kit/control/status_texts.h"
+#include "kit/font/character_images.h"
+#include "kit/link/port_connection.h"
+#include "kit/link/upload_step.h"
 
 #include <QWidget>
 
@@ -22,7 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-namespace krt {
+namespace kit {
 class UploadProgress;
 }
 
@@ -40,7 +40,7 @@ class ControlsTab : public QWidget {
     Q_OBJECT
 
 public:
-    ControlsTab(krt::PortConnection& connection, krt::UploadProgress& progress, QWidget* parent = nullptr);
+    ControlsTab(kit::PortConnection& connection, kit::UploadProgress& progress, QWidget* parent = nullptr);
 
     QGroupBox* gbGlobalVideoOptions;
     QGroupBox* gbRowBrightness;
@@ -107,7 +107,7 @@ public:
     int verticalOffset() const { return VerticalOffset; }
 
     // The settings the controls show, for a picture of what the chip puts on the screen.
-    ControlSettings Settings() const;
+    ControlSettings settings() const;
 
     bool ReadVideo0();
     bool ReadVideo1();
@@ -137,7 +137,7 @@ public:
     void btCtrlCmUploadClick();
     void btCtrlFmUploadClick();
     // Sends some glyphs of a font held in memory as the character upload sends them, as one command.
-    void UploadGlyphs(const kit::CharacterMemoryImage& image, const std::vector<int>& glyphs);
+    void uploadGlyphs(const kit::CharacterMemoryImage& image, const std::vector<int>& glyphs);
     void btCtrlOpenCmFileClick();
     void btCtrlOpenFmFileClick();
     void tiPollStatusRegTimer();
@@ -148,7 +148,7 @@ signals:
     // Shift with a right click on the logo: show or hide the Register Access tab.
     void RegisterAccessToggled();
     // A control that shapes the picture on the screen shows another value.
-    void SettingsChanged();
+    void settingsChanged();
 
 private:
     void createControls();
@@ -164,14 +164,14 @@ private:
     bool writeRegister(std::uint8_t writeAddress, std::uint8_t value, const char* failure);
     void cancelPolling(const QString& failure);
     // The box of a failed character upload, naming a VM0 that was not given back.
-    void characterUploadFailed(const krt::UploadStep& failedStep);
+    void characterUploadFailed(const kit::UploadStep& failedStep);
     void liveSendingStarted();
     void liveSendingFinished(bool sent);
     void showStatus(std::uint8_t status);
     void showStatusTexts(const StatusTexts& texts);
 
-    krt::PortConnection& connection;
-    krt::UploadProgress& progress;
+    kit::PortConnection& connection;
+    kit::UploadProgress& progress;
     bool pollingBeforeLiveSending = false;
     int HorizontalOffset = 0;
     int VerticalOffset = 0;

@@ -1,11 +1,11 @@
 // The Controls tab's controls at their design positions.
-#include "control/controls_tab.h"
+#include "kit/control/controls_tab.h"
 
-#include "control/control_items.h"
-#include "control/position_offsets.h"
-#include "image_control.h"
-#include "maker_logo.h"
-#include "mouse_up_check_box.h"
+#include "kit/control/control_items.h"
+#include "kit/control/position_offsets.h"
+#include "ui/image_control.h"
+#include "kit/link/forms/maker_logo.h"
+#include "ui/mouse_up_check_box.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -71,19 +71,19 @@ void ControlsTab::createControls()
     const int comboX = 176;
     const int comboWidth = 125;
     label(gbGlobalVideoOptions, tr("Video Standard:"), 12, 20, 160);
-    cbCtrlVideoStd = comboBox(gbGlobalVideoOptions, VideoStandardItems(), comboX, 20, comboWidth);
+    cbCtrlVideoStd = comboBox(gbGlobalVideoOptions, videoStandardItems(), comboX, 20, comboWidth);
     label(gbGlobalVideoOptions, tr("Sync Select Mode:"), 12, 20 + ROW_HEIGHT, 160);
-    cbCtrlSyncMode = comboBox(gbGlobalVideoOptions, SyncModeItems(), comboX, 20 + ROW_HEIGHT, comboWidth);
+    cbCtrlSyncMode = comboBox(gbGlobalVideoOptions, syncModeItems(), comboX, 20 + ROW_HEIGHT, comboWidth);
     label(gbGlobalVideoOptions, tr("Display New OSD"), 12, 20 + 2 * ROW_HEIGHT, 160);
-    cbCtrlDispOSD = comboBox(gbGlobalVideoOptions, DisplayNewOsdItems(), comboX, 20 + 2 * ROW_HEIGHT, comboWidth);
+    cbCtrlDispOSD = comboBox(gbGlobalVideoOptions, displayNewOsdItems(), comboX, 20 + 2 * ROW_HEIGHT, comboWidth);
     label(gbGlobalVideoOptions, tr("Background Mode: "), 12, 20 + 3 * ROW_HEIGHT, 160);
-    cbCtrlBgMode = comboBox(gbGlobalVideoOptions, BackgroundModeItems(), comboX, 20 + 3 * ROW_HEIGHT, comboWidth);
+    cbCtrlBgMode = comboBox(gbGlobalVideoOptions, backgroundModeItems(), comboX, 20 + 3 * ROW_HEIGHT, comboWidth);
     label(gbGlobalVideoOptions, tr("Background Mode Brightness:"), 12, 20 + 4 * ROW_HEIGHT, 160);
-    cbCtrlGrayLvl = comboBox(gbGlobalVideoOptions, BrightnessItems(), comboX, 20 + 4 * ROW_HEIGHT, comboWidth);
+    cbCtrlGrayLvl = comboBox(gbGlobalVideoOptions, brightnessItems(), comboX, 20 + 4 * ROW_HEIGHT, comboWidth);
     label(gbGlobalVideoOptions, tr("Blink Time:"), 12, 20 + 5 * ROW_HEIGHT, 160);
     cbCtrlBlinkRate = comboBox(gbGlobalVideoOptions, {}, comboX, 20 + 5 * ROW_HEIGHT, comboWidth);
     label(gbGlobalVideoOptions, tr("Blink Duty Cycle:"), 12, 20 + 6 * ROW_HEIGHT, 160);
-    cbCtrlBlinkDuty = comboBox(gbGlobalVideoOptions, BlinkDutyItems(), comboX, 20 + 6 * ROW_HEIGHT, comboWidth);
+    cbCtrlBlinkDuty = comboBox(gbGlobalVideoOptions, blinkDutyItems(), comboX, 20 + 6 * ROW_HEIGHT, comboWidth);
     cbCtrlEnOSD = new ui::MouseUpCheckBox(tr("Enable OSD Display"), gbGlobalVideoOptions);
     cbCtrlEnOSD->setGeometry(12, 20 + 7 * ROW_HEIGHT + 4, 145, COMBO_HEIGHT);
     cbCtrlEnVideoBuf = new ui::MouseUpCheckBox(tr("Video Buffer Enable"), gbGlobalVideoOptions);
@@ -93,20 +93,20 @@ void ControlsTab::createControls()
 
     gbRowBrightness = group(this, tr(" Row Brightness "), 344, 8, 217, 105);
     label(gbRowBrightness, tr("Row Number:"), 12, 20, 100);
-    cbCtrlRow = comboBox(gbRowBrightness, RowItems(), 112, 20, 93);
+    cbCtrlRow = comboBox(gbRowBrightness, rowItems(), 112, 20, 93);
     cbCtrlRow->setCurrentIndex(0);
     label(gbRowBrightness, tr("Black Level:"), 12, 20 + ROW_HEIGHT, 100);
-    cbCtrlRowBlack = comboBox(gbRowBrightness, BlackLevelItems(), 112, 20 + ROW_HEIGHT, 93);
+    cbCtrlRowBlack = comboBox(gbRowBrightness, blackLevelItems(), 112, 20 + ROW_HEIGHT, 93);
     label(gbRowBrightness, tr("White Level:"), 12, 20 + 2 * ROW_HEIGHT, 100);
-    cbCtrlRowWhite = comboBox(gbRowBrightness, WhiteLevelItems(), 112, 20 + 2 * ROW_HEIGHT, 93);
+    cbCtrlRowWhite = comboBox(gbRowBrightness, whiteLevelItems(), 112, 20 + 2 * ROW_HEIGHT, 93);
 
     gbOsdPositionOffset = group(this, tr(" OSD Position Offset "), 344, 120, 217, 73);
     label(gbOsdPositionOffset, tr("Horizontal"), 12, 18, 70);
-    lbCtrlPiHorzOff = label(gbOsdPositionOffset, OffsetText(0), 84, 18, 70);
+    lbCtrlPiHorzOff = label(gbOsdPositionOffset, offsetText(0), 84, 18, 70);
     btCtrlHorzOffUp = button(gbOsdPositionOffset, "+", 154, 16, 24);
     btCtrlHorzOffDown = button(gbOsdPositionOffset, "-", 181, 16, 24);
     label(gbOsdPositionOffset, tr("Vertical"), 12, 44, 70);
-    lbCtrlPiVertOff = label(gbOsdPositionOffset, OffsetText(0), 84, 44, 70);
+    lbCtrlPiVertOff = label(gbOsdPositionOffset, offsetText(0), 84, 44, 70);
     btCtrlVertOffUp = button(gbOsdPositionOffset, "+", 154, 42, 24);
     btCtrlVertOffDown = button(gbOsdPositionOffset, "-", 181, 42, 24);
 
@@ -136,8 +136,8 @@ void ControlsTab::createControls()
 
     imMakerLogo = new ui::ImageControl(MAKER_LOGO_WIDTH, MAKER_LOGO_HEIGHT, this);
     imMakerLogo->move(348, 424);
-    imMakerLogo->setPicture(MakerLogo());
-    imMakerLogo->setToolTip(MakerName());
+    imMakerLogo->setPicture(makerLogo());
+    imMakerLogo->setToolTip(makerName());
 
     tiPollStatusReg = new QTimer(this);
     tiPollStatusReg->setInterval(1000);

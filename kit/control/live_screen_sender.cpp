@@ -1,8 +1,8 @@
-#include "control/live_screen_sender.h"
+#include "kit/control/live_screen_sender.h"
 
-#include "link_transfer.h"
-#include "register_map.h"
-#include "register_transactions.h"
+#include "kit/link/link_transfer.h"
+#include "kit/link/register_map.h"
+#include "kit/link/register_transactions.h"
 
 #include <algorithm>
 #include <thread>
@@ -16,7 +16,7 @@ const char* const HungUpFailure =
 constexpr std::size_t pieceBytes = 128;
 }  // namespace
 
-LiveScreenSender::LiveScreenSender(krt::PortConnection& connection, QObject* parent)
+LiveScreenSender::LiveScreenSender(kit::PortConnection& connection, QObject* parent)
     : QObject(parent), connection(connection)
 {
     pause.setSingleShot(true);
@@ -98,13 +98,13 @@ void LiveScreenSender::startIfDue()
     if (lastSent && *lastSent == cells)
         return;
     onWire = cells;
-    block = krt::EncodeDisplayBlock(cells.codes, cells.attributes);
+    block = kit::encodeDisplayBlock(cells.codes, cells.attributes);
     written = 0;
-    registerWrites = {{krt::DMM, 0x00}};
+    registerWrites = {{kit::DMM, 0x00}};
     for (int cell : block.hiddenCells) {
-        registerWrites.push_back({krt::DMAH, static_cast<std::uint8_t>(cell >> 8)});
-        registerWrites.push_back({krt::DMAL, static_cast<std::uint8_t>(cell & 0xFF)});
-        registerWrites.push_back({krt::DMDI, 0xFF});
+        registerWrites.push_back({kit::DMAH, static_cast<std::uint8_t>(cell >> 8)});
+        registerWrites.push_back({kit::DMAL, static_cast<std::uint8_t>(cell & 0xFF)});
+        registerWrites.push_back({kit::DMDI, 0xFF});
     }
     registersWritten = 0;
     phase = Phase::Block;
@@ -131,7 +131,7 @@ void LiveScreenSender::step()
         return;
     }
     case Phase::Reply:
-        if (!krt::ReadReply(connection)) {
+        if (!kit::ReadReply(connection)) {
             failureReason = failureOf(QT_TR_NOOP("the kit did not acknowledge the screen"));
             finish(false);
             return;
@@ -144,7 +144,7 @@ void LiveScreenSender::step()
             finish(true);
             return;
         }
-        if (!krt::WriteRegister(connection, registerWrites[registersWritten].first,
+        if (!kit::WriteRegister(connection, registerWrites[registersWritten].first,
                                 registerWrites[registersWritten].second)) {
             failureReason = failureOf(QT_TR_NOOP("the kit did not acknowledge a display memory register"));
             finish(false);
@@ -196,7 +196,7 @@ void LiveScreenSender::finish(bool sent)
         lastSent.reset();
         turnOff();
     }
-    emit SendingFinished(sent);
+    emit sendingFinished(sent);
     QTimer::singleShot(0, this, &LiveScreenSender::startIfDue);
 }
 

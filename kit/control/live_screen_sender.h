@@ -1,8 +1,8 @@
 #pragma once
 
-#include "display/display_memory_image.h"
-#include "memory_uploads.h"
-#include "port_connection.h"
+#include "kit/display/display_memory_image.h"
+#include "kit/link/memory_uploads.h"
+#include "kit/link/port_connection.h"
 
 #include <QObject>
 #include <QString>
@@ -29,7 +29,7 @@ class LiveScreenSender : public QObject {
 public:
     static constexpr int PauseMs = 250;
 
-    explicit LiveScreenSender(krt::PortConnection& connection, QObject* parent = nullptr);
+    explicit LiveScreenSender(kit::PortConnection& connection, QObject* parent = nullptr);
 
     bool isOn() const { return on; }
     bool isSending() const { return phase != Phase::Idle; }
@@ -53,7 +53,7 @@ signals:
     // A screen goes on the wire: the status poll must stop.
     void SendingStarted();
     // The link is free again. On failure (a frame not written or not acknowledged) sending is off.
-    void SendingFinished(bool sent);
+    void sendingFinished(bool sent);
 
 private:
     enum class Phase { Idle, Block, Reply, Registers };
@@ -74,7 +74,7 @@ private:
     // Ends sending between screens because the port hung up.
     void endOnHangUp();
 
-    krt::PortConnection& connection;
+    kit::PortConnection& connection;
     bool on = false;
     bool held = false;
     QTimer pause;
@@ -85,7 +85,7 @@ private:
     bool due = false;
     std::optional<Cells> lastSent;
     Cells onWire;
-    krt::DisplayBlockOnLine block;
+    kit::DisplayBlockOnLine block;
     std::size_t written = 0;
     std::vector<std::pair<std::uint8_t, std::uint8_t>> registerWrites;
     std::size_t registersWritten = 0;

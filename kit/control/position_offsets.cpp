@@ -1,4 +1,4 @@
-#include "control/position_offsets.h"
+#include "kit/control/position_offsets.h"
 
 #include <QCoreApplication>
 
@@ -33,27 +33,27 @@ int VerticalOffset(std::uint8_t registerValue)
     return registerValue - VERTICAL_CENTER;
 }
 
-QString OffsetText(int offset)
+QString offsetText(int offset)
 {
     return QCoreApplication::translate("kit::Controls", "%1 pixels").arg(offset);
 }
 
-std::optional<std::uint8_t> HorizontalOffsetUp(int storedOffset)
+std::optional<std::uint8_t> horizontalOffsetUp(int storedOffset)
 {
     return up(storedOffset, HORIZONTAL_CENTER, HORIZONTAL_MAX);
 }
 
-std::optional<std::uint8_t> HorizontalOffsetDown(int storedOffset)
+std::optional<std::uint8_t> horizontalOffsetDown(int storedOffset)
 {
     return down(storedOffset, HORIZONTAL_CENTER);
 }
 
-std::optional<std::uint8_t> VerticalOffsetUp(int storedOffset)
+std::optional<std::uint8_t> verticalOffsetUp(int storedOffset)
 {
     return up(storedOffset, VERTICAL_CENTER, VERTICAL_MAX);
 }
 
-std::optional<std::uint8_t> VerticalOffsetDown(int storedOffset)
+std::optional<std::uint8_t> verticalOffsetDown(int storedOffset)
 {
     return down(storedOffset, VERTICAL_CENTER);
 }

@@ -1,6 +1,6 @@
-#include "control/status_texts.h"
+#include "kit/control/status_texts.h"
 
-#include "chip/chip_registers.h"
+#include "kit/chip/chip_registers.h"
 
 #include <QCoreApplication>
 
@@ -10,10 +10,10 @@ namespace {
 
 QString inputFormat(std::uint8_t status)
 {
-    switch (status & krt::STAT_INPUT_MASK) {
-    case krt::STAT_INPUT_NTSC:
+    switch (status & kit::STAT_INPUT_MASK) {
+    case kit::STAT_INPUT_NTSC:
         return "NTSC";
-    case krt::STAT_INPUT_PAL:
+    case kit::STAT_INPUT_PAL:
         return "PAL";
     case 0:
         return QCoreApplication::translate("kit::Controls", "None");
@@ -24,20 +24,20 @@ QString inputFormat(std::uint8_t status)
 
 }  // namespace
 
-StatusTexts DecodeStatus(std::uint8_t status)
+StatusTexts decodeStatus(std::uint8_t status)
 {
     return {
-        status & krt::STAT_RESETTING ? QCoreApplication::translate("kit::Controls", "Resetting")
+        status & kit::STAT_RESETTING ? QCoreApplication::translate("kit::Controls", "Resetting")
                                      : QCoreApplication::translate("kit::Controls", "Ready"),
-        status & krt::STAT_NV_BUSY ? QCoreApplication::translate("kit::Controls", "Busy")
+        status & kit::STAT_NV_BUSY ? QCoreApplication::translate("kit::Controls", "Busy")
                                    : QCoreApplication::translate("kit::Controls", "Ready"),
-        status & krt::STAT_LOSS_OF_SYNC ? QCoreApplication::translate("kit::Controls", "Yes")
+        status & kit::STAT_LOSS_OF_SYNC ? QCoreApplication::translate("kit::Controls", "Yes")
                                         : QCoreApplication::translate("kit::Controls", "No"),
         inputFormat(status),
     };
 }
 
-StatusTexts UnknownStatus()
+StatusTexts unknownStatus()
 {
     const QString unknown = QCoreApplication::translate("kit::Controls", "Unknown");
     return {unknown, unknown, unknown, unknown};

@@ -14,9 +14,9 @@ struct StatusTexts {
     QString inputFormat;
 };
 
-StatusTexts DecodeStatus(std::uint8_t status);
+StatusTexts decodeStatus(std::uint8_t status);
 
 // The labels while no kit is read: nothing is known.
-StatusTexts UnknownStatus();
+StatusTexts unknownStatus();
 
 }  // namespace kit

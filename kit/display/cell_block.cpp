@@ -1,6 +1,6 @@
-#include "display/cell_block.h"
+#include "kit/display/cell_block.h"
 
-#include "display/screen_text.h"
+#include "kit/display/screen_text.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -14,13 +14,13 @@ namespace {
 // The bytes' first four: the format's mark and version.
 const QByteArray BlockMark = "KC1\n";
 
-bool IsControlCode(std::uint8_t code)
+bool isControlCode(std::uint8_t code)
 {
     return code < 0x20 || (code >= 0x7F && code <= 0x9F);
 }
 
 template <typename Visit>
-void ForEachCell(QRect cells, Visit visit)
+void forEachCell(QRect cells, Visit visit)
 {
     for (int row = cells.top(); row <= cells.bottom(); ++row)
         for (int column = cells.left(); column <= cells.right(); ++column)
@@ -29,32 +29,32 @@ void ForEachCell(QRect cells, Visit visit)
 
 }  // namespace
 
-CellBlock CopyCells(const DisplayMemoryImage& screen, QRect cells)
+CellBlock copyCells(const DisplayMemoryImage& screen, QRect cells)
 {
     CellBlock block{cells.width(), cells.height(), {}, {}};
-    ForEachCell(cells, [&](int cell) {
+    forEachCell(cells, [&](int cell) {
         block.codes.push_back(screen.codes[cell]);
         block.attributes.push_back(screen.attributes[cell]);
     });
     return block;
 }
 
-void ClearCells(DisplayMemoryImage& screen, QRect cells)
+void clearCells(DisplayMemoryImage& screen, QRect cells)
 {
-    ForEachCell(cells, [&](int cell) {
+    forEachCell(cells, [&](int cell) {
         screen.codes[cell] = ' ';
         screen.attributes[cell] = CellAttributes{};
     });
 }
 
-void ToggleAttribute(DisplayMemoryImage& screen, QRect cells, std::uint8_t CellAttributes::*flag)
+void toggleAttribute(DisplayMemoryImage& screen, QRect cells, std::uint8_t CellAttributes::*flag)
 {
     bool all = true;
-    ForEachCell(cells, [&](int cell) { all = all && screen.attributes[cell].*flag; });
-    ForEachCell(cells, [&](int cell) { screen.attributes[cell].*flag = all ? 0 : 1; });
+    forEachCell(cells, [&](int cell) { all = all && screen.attributes[cell].*flag; });
+    forEachCell(cells, [&](int cell) { screen.attributes[cell].*flag = all ? 0 : 1; });
 }
 
-QRect PasteCells(DisplayMemoryImage& screen, const CellBlock& block, int cell)
+QRect pasteCells(DisplayMemoryImage& screen, const CellBlock& block, int cell)
 {
     const int rows = CellCount(screen.standard) / ScreenColumns;
     const int left = cell % ScreenColumns;
@@ -71,7 +71,7 @@ QRect PasteCells(DisplayMemoryImage& screen, const CellBlock& block, int cell)
     return QRect(left, top, std::max(columns, 0), std::max(height, 0));
 }
 
-QByteArray CellBlockBytes(const CellBlock& block)
+QByteArray cellBlockBytes(const CellBlock& block)
 {
     QByteArray bytes = BlockMark;
     bytes.append(char(block.columns)).append(char(block.rows));
@@ -84,7 +84,7 @@ QByteArray CellBlockBytes(const CellBlock& block)
     return bytes;
 }
 
-std::optional<CellBlock> CellBlockFromBytes(const QByteArray& bytes)
+std::optional<CellBlock> cellBlockFromBytes(const QByteArray& bytes)
 {
     if (!bytes.startsWith(BlockMark) || bytes.size() < BlockMark.size() + 2)
         return std::nullopt;
@@ -105,21 +105,21 @@ std::optional<CellBlock> CellBlockFromBytes(const QByteArray& bytes)
     return block;
 }
 
-QString CellBlockText(const CellBlock& block)
+QString cellBlockText(const CellBlock& block)
 {
     QStringList lines;
     for (int row = 0; row < block.rows; ++row) {
         QString line;
         for (int column = 0; column < block.columns; ++column) {
             const std::uint8_t code = block.codes[row * block.columns + column];
-            line += QChar(IsControlCode(code) ? ' ' : char16_t(code));
+            line += QChar(isControlCode(code) ? ' ' : char16_t(code));
         }
         lines << line;
     }
     return lines.join('\n') + '\n';
 }
 
-std::optional<CellBlock> CellBlockFromText(const QString& text, QString& reason)
+std::optional<CellBlock> cellBlockFromText(const QString& text, QString& reason)
 {
     QString unified = text;
     unified.replace("\r\n", "\n").replace('\r', '\n');
@@ -131,7 +131,7 @@ std::optional<CellBlock> CellBlockFromText(const QString& text, QString& reason)
     for (const QString& line : lines) {
         std::vector<std::uint8_t> codes;
         for (char32_t character : line.toUcs4()) {
-            const std::optional<std::uint8_t> code = CellCodeOf(character);
+            const std::optional<std::uint8_t> code = cellCodeOf(character);
             if (!code) {
                 const QString number = QString::number(character, 16).toUpper().rightJustified(4, '0');
                 reason = QCoreApplication::translate("kit::Display", "character U+%1 is not in Latin-1").arg(number);

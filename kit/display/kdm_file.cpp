@@ -1,10 +1,10 @@
-#include "display/kdm_file.h"
+#include "kit/display/kdm_file.h"
 
-#include "files/file_names.h"
-#include "files/input_file.h"
-#include "files/whole_file.h"
-#include "font/file_tokens.h"
-#include "font/kcm_file.h"
+#include "kit/files/file_names.h"
+#include "kit/files/input_file.h"
+#include "kit/files/whole_file.h"
+#include "kit/font/file_tokens.h"
+#include "kit/font/kcm_file.h"
 
 #include <QFile>
 
@@ -27,7 +27,7 @@ FileFailure FormatError(const QString& fileName, FileFault fault = FileFault::Fo
 
 // The low byte of a token read as a signed decimal number: an optional sign and the digits that
 // follow it, up to the first other character; no digits read as 0.
-std::uint8_t LowByteOfNumber(const QByteArray& token)
+std::uint8_t lowByteOfNumber(const QByteArray& token)
 {
     int i = 0;
     const bool negative = !token.isEmpty() && token[0] == '-';
@@ -40,7 +40,7 @@ std::uint8_t LowByteOfNumber(const QByteArray& token)
 }
 
 // Reads the line end that begins with c when c is one: LF, CR LF, or CR alone.
-bool TakeLineEnd(TextInput& input, char c)
+bool takeLineEnd(TextInput& input, char c)
 {
     if (c == '\r') {
         char next = 0;
@@ -53,11 +53,11 @@ bool TakeLineEnd(TextInput& input, char c)
 
 // Discards the rest of the current line, its line end included; false when the file ends first
 // or no line end comes within MaxRestOfLineLength characters.
-bool SkipRestOfLine(TextInput& input)
+bool skipRestOfLine(TextInput& input)
 {
     char c = 0;
     for (int read = 0; read < MaxRestOfLineLength && input.getChar(c); ++read) {
-        if (TakeLineEnd(input, c))
+        if (takeLineEnd(input, c))
             return true;
     }
     return false;
@@ -65,14 +65,14 @@ bool SkipRestOfLine(TextInput& input)
 
 // The next line without its line end; nothing when the file has ended, or when the line is
 // longer than maxLength.
-std::optional<QByteArray> ReadLine(TextInput& input, int maxLength)
+std::optional<QByteArray> readLine(TextInput& input, int maxLength)
 {
     QByteArray line;
     char c = 0;
     bool any = false;
     while (input.getChar(c)) {
         any = true;
-        if (TakeLineEnd(input, c))
+        if (takeLineEnd(input, c))
             break;
         if (line.size() == maxLength)
             return std::nullopt;
@@ -86,7 +86,7 @@ std::optional<QByteArray> ReadLine(TextInput& input, int maxLength)
 // Reads lines 1 to 3 after the file was opened: the part number, the standard and the font
 // name. onStandard is told the standard as soon as it is read.
 template <typename OnStandard>
-FileResult ReadHeader(TextInput& input, TokenReader& tokens, const QString& fileName, QString& fontName,
+FileResult readHeader(TextInput& input, TokenReader& tokens, const QString& fileName, QString& fontName,
                       OnStandard onStandard)
 {
     const auto header = tokens.next();
@@ -96,41 +96,41 @@ FileResult ReadHeader(TextInput& input, TokenReader& tokens, const QString& file
     if (!standardToken || (*standardToken != "NTSC" && *standardToken != "PAL"))
         return FormatError(fileName, FileFault::VideoFormat);
     onStandard(*standardToken == "NTSC" ? VideoStandard::NTSC : VideoStandard::PAL);
-    if (!SkipRestOfLine(input))
+    if (!skipRestOfLine(input))
         return FormatError(fileName);
-    const auto fontLine = ReadLine(input, MaxFontNameLength);
+    const auto fontLine = readLine(input, MaxFontNameLength);
     if (!fontLine || fontLine->isEmpty())
         return FormatError(fileName);
-    fontName = NameFromBytes(*fontLine);
+    fontName = nameFromBytes(*fontLine);
     return {};
 }
 
 // Reads the code and attribute tokens of the given number of cells, handing each pair to store.
 template <typename Store>
-FileResult ReadCells(TokenReader& tokens, int cells, const QString& fileName, Store store)
+FileResult readCells(TokenReader& tokens, int cells, const QString& fileName, Store store)
 {
     for (int i = 0; i < cells; ++i) {
         const auto code = tokens.next();
         if (!code)
             return FormatError(fileName);
-        const std::uint8_t codeValue = LowByteOfNumber(*code);
+        const std::uint8_t codeValue = lowByteOfNumber(*code);
         const auto attribute = tokens.next();
         if (!attribute) {
             store(i, codeValue, std::nullopt);
             return FormatError(fileName);
         }
-        store(i, codeValue, LowByteOfNumber(*attribute));
+        store(i, codeValue, lowByteOfNumber(*attribute));
     }
     return {};
 }
 
-std::uint8_t AttributeByte(const CellAttributes& flags)
+std::uint8_t attributeByte(const CellAttributes& flags)
 {
     return static_cast<std::uint8_t>((flags.background ? BackgroundBit : 0) | (flags.blink ? BlinkBit : 0) |
                                      (flags.invert ? InvertBit : 0));
 }
 
-CellAttributes AttributeFlags(std::uint8_t value)
+CellAttributes attributeFlags(std::uint8_t value)
 {
     return {std::uint8_t((value & BackgroundBit) != 0), std::uint8_t((value & BlinkBit) != 0),
             std::uint8_t((value & InvertBit) != 0)};
@@ -142,42 +142,42 @@ DisplayMemoryLoad LoadDisplayMemory(DisplayMemoryImage& image, CharacterPixelIma
 {
     DisplayMemoryLoad load;
     QFile file;
-    load.screen = OpenKitFile(file, fileName, FileKind::DisplayMemory);
+    load.screen = openKitFile(file, fileName, FileKind::DisplayMemory);
     if (!load.screen)
         return load;
     TextInput input(file);
     TokenReader tokens(input);
-    load.screen = ReadHeader(input, tokens, fileName, load.fontNamed,
+    load.screen = readHeader(input, tokens, fileName, load.fontNamed,
                              [&image](VideoStandard standard) { image.standard = standard; });
     if (!load.screen)
         return load;
     load.font = LoadDisplayFont(font, load.fontNamed);
     if (!load.font->result)
         return load;
-    load.screen = ReadCells(tokens, CellCount(image.standard), fileName,
+    load.screen = readCells(tokens, CellCount(image.standard), fileName,
                             [&image](int i, std::uint8_t code, std::optional<std::uint8_t> attribute) {
                                 image.codes[i] = code;
                                 if (attribute)
-                                    image.attributes[i] = AttributeFlags(*attribute);
+                                    image.attributes[i] = attributeFlags(*attribute);
                             });
     return load;
 }
 
-FileResult ReadDisplayMemoryScreen(CellCodes& codes, CellAttributeBytes& attributes, const QString& fileName,
+FileResult readDisplayMemoryScreen(CellCodes& codes, CellAttributeBytes& attributes, const QString& fileName,
                                    DisplayMemoryHeader& header)
 {
     QFile file;
-    if (FileResult opened = OpenKitFile(file, fileName, FileKind::DisplayMemory); !opened)
+    if (FileResult opened = openKitFile(file, fileName, FileKind::DisplayMemory); !opened)
         return opened;
     TextInput input(file);
     TokenReader tokens(input);
     VideoStandard standard = VideoStandard::PAL;
     QString fontFileName;
     if (FileResult read =
-            ReadHeader(input, tokens, fileName, fontFileName, [&standard](VideoStandard read) { standard = read; });
+            readHeader(input, tokens, fileName, fontFileName, [&standard](VideoStandard read) { standard = read; });
         !read)
         return read;
-    FileResult read = ReadCells(tokens, CellCount(standard), fileName,
+    FileResult read = readCells(tokens, CellCount(standard), fileName,
                                 [&codes, &attributes](int i, std::uint8_t code, std::optional<std::uint8_t> attribute) {
                                     codes[i] = code;
                                     if (attribute)
@@ -191,7 +191,7 @@ FileResult ReadDisplayMemoryScreen(CellCodes& codes, CellAttributeBytes& attribu
 FileResult ReadDisplayMemoryFile(CellCodes& codes, CellAttributeBytes& attributes, const QString& fileName)
 {
     DisplayMemoryHeader header{};
-    return ReadDisplayMemoryScreen(codes, attributes, fileName, header);
+    return readDisplayMemoryScreen(codes, attributes, fileName, header);
 }
 
 FileResult SaveDisplayMemory(VideoStandard standard, const QString& fontFileName, const CellCodes& codes,
@@ -200,14 +200,14 @@ FileResult SaveDisplayMemory(VideoStandard standard, const QString& fontFileName
     QByteArray text;
     text.append(FilePartNumber).append(LineEnd);
     text.append(standard == VideoStandard::NTSC ? "NTSC" : "PAL").append(LineEnd);
-    text.append(NameBytes(fontFileName)).append(LineEnd);
+    text.append(nameBytes(fontFileName)).append(LineEnd);
     for (int i = 0; i < CellCount(standard); ++i) {
         text.append(QByteArray::number(codes[i])).append(LineEnd);
-        text.append(QByteArray::number(AttributeByte(attributes[i]))).append(LineEnd);
+        text.append(QByteArray::number(attributeByte(attributes[i]))).append(LineEnd);
     }
-    const SaveResult saved = SaveWholeFile(fileName, text, Durability::Synced);
+    const SaveResult saved = saveWholeFile(fileName, text, Durability::Synced);
     if (!saved)
-        return UnsavedFile(FileKind::DisplayMemory, fileName, saved);
+        return unsavedFile(FileKind::DisplayMemory, fileName, saved);
     return {};
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "display/display_memory_image.h"
-#include "files/file_result.h"
-#include "font/character_images.h"
-#include "font/default_files.h"
-#include "font/kcm_file.h"
+#include "kit/display/display_memory_image.h"
+#include "kit/files/file_result.h"
+#include "kit/font/character_images.h"
+#include "kit/font/default_files.h"
+#include "kit/font/kcm_file.h"
 
 #include <QString>
 
@@ -41,7 +41,7 @@ struct DisplayMemoryHeader {
 
 // Reads the cells as ReadDisplayMemoryFile does, in the same one reading of the file, and gives
 // back the file's header through header (left alone on a failure).
-FileResult ReadDisplayMemoryScreen(CellCodes& codes, CellAttributeBytes& attributes, const QString& fileName,
+FileResult readDisplayMemoryScreen(CellCodes& codes, CellAttributeBytes& attributes, const QString& fileName,
                                    DisplayMemoryHeader& header);
 
 // Writes a screen to a .kdm file; the old file is replaced only by a complete one.

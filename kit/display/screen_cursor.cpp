@@ -1,4 +1,4 @@
-#include "display/screen_cursor.h"
+#include "kit/display/screen_cursor.h"
 
 #include <algorithm>
 

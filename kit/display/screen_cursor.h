@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/display_memory_image.h"
+#include "kit/display/display_memory_image.h"
 
 #include <QRect>
 

@@ -1,5 +1,5 @@
-#include "display/screen_text.h"
-#include "files/input_file.h"
+#include "kit/display/screen_text.h"
+#include "kit/files/input_file.h"
 
 #include <QFile>
 
@@ -13,7 +13,7 @@ const QByteArray ByteOrderMark = "\xEF\xBB\xBF";
 
 // The lines of the text without their line ends (LF, CR LF or CR alone); a last line end ends
 // the last line rather than starting an empty one.
-std::vector<QByteArray> TextLines(const QByteArray& text)
+std::vector<QByteArray> textLines(const QByteArray& text)
 {
     std::vector<QByteArray> lines;
     int start = 0;
@@ -32,7 +32,7 @@ std::vector<QByteArray> TextLines(const QByteArray& text)
 
 // The characters of UTF-8 bytes; false when they are not valid UTF-8 (a stray or missing
 // continuation byte, an overlong form, a surrogate, a number beyond U+10FFFF).
-bool DecodeUtf8(const QByteArray& bytes, std::vector<char32_t>& characters)
+bool decodeUtf8(const QByteArray& bytes, std::vector<char32_t>& characters)
 {
     characters.clear();
     for (int i = 0; i < bytes.size();) {
@@ -66,13 +66,13 @@ bool DecodeUtf8(const QByteArray& bytes, std::vector<char32_t>& characters)
 }
 
 // The characters of Latin-1 bytes: each byte the character of its number.
-std::vector<char32_t> DecodeLatin1(const QByteArray& bytes)
+std::vector<char32_t> decodeLatin1(const QByteArray& bytes)
 {
     return std::vector<char32_t>(reinterpret_cast<const unsigned char*>(bytes.constData()),
                                  reinterpret_cast<const unsigned char*>(bytes.constData()) + bytes.size());
 }
 
-FileFailure LineFailure(FileFault fault, const QString& fileName, int row)
+FileFailure lineFailure(FileFault fault, const QString& fileName, int row)
 {
     FileFailure failure{fault, FileKind::ScreenText, fileName};
     failure.line = row + 1;
@@ -81,14 +81,14 @@ FileFailure LineFailure(FileFault fault, const QString& fileName, int row)
 
 }  // namespace
 
-std::optional<std::uint8_t> CellCodeOf(char32_t character)
+std::optional<std::uint8_t> cellCodeOf(char32_t character)
 {
     if (character > 0xFF)
         return std::nullopt;
     return std::uint8_t(character);
 }
 
-FileResult ScreenFromText(DisplayMemoryImage& screen, const QByteArray& text, VideoStandard standard,
+FileResult screenFromText(DisplayMemoryImage& screen, const QByteArray& text, VideoStandard standard,
                           const QString& fileName)
 {
     DisplayMemoryImage made;
@@ -96,28 +96,28 @@ FileResult ScreenFromText(DisplayMemoryImage& screen, const QByteArray& text, Vi
     made.codes.fill(' ');
     const bool marked = text.startsWith(ByteOrderMark);
     std::vector<char32_t> characters;
-    const bool utf8 = marked || DecodeUtf8(text, characters);
-    const std::vector<QByteArray> lines = TextLines(marked ? text.mid(ByteOrderMark.size()) : text);
+    const bool utf8 = marked || decodeUtf8(text, characters);
+    const std::vector<QByteArray> lines = textLines(marked ? text.mid(ByteOrderMark.size()) : text);
     const int rows = CellCount(standard) / ScreenColumns;
     for (int row = 0; row < int(lines.size()); ++row) {
         if (row >= rows) {
-            FileFailure failure = LineFailure(FileFault::TooManyRows, fileName, row);
+            FileFailure failure = lineFailure(FileFault::TooManyRows, fileName, row);
             failure.limit = rows;
             return failure;
         }
         if (!utf8)
-            characters = DecodeLatin1(lines[row]);
-        else if (!DecodeUtf8(lines[row], characters))
-            return LineFailure(FileFault::NotUtf8, fileName, row);
+            characters = decodeLatin1(lines[row]);
+        else if (!decodeUtf8(lines[row], characters))
+            return lineFailure(FileFault::NotUtf8, fileName, row);
         for (int column = 0; column < int(characters.size()); ++column) {
             if (column >= ScreenColumns) {
-                FileFailure failure = LineFailure(FileFault::TooManyCharacters, fileName, row);
+                FileFailure failure = lineFailure(FileFault::TooManyCharacters, fileName, row);
                 failure.limit = ScreenColumns;
                 return failure;
             }
-            const std::optional<std::uint8_t> code = CellCodeOf(characters[column]);
+            const std::optional<std::uint8_t> code = cellCodeOf(characters[column]);
             if (!code) {
-                FileFailure failure = LineFailure(FileFault::NotLatin1, fileName, row);
+                FileFailure failure = lineFailure(FileFault::NotLatin1, fileName, row);
                 failure.column = column + 1;
                 failure.character = characters[column];
                 return failure;
@@ -129,10 +129,10 @@ FileResult ScreenFromText(DisplayMemoryImage& screen, const QByteArray& text, Vi
     return {};
 }
 
-FileResult ReadScreenTextFile(QByteArray& text, const QString& fileName)
+FileResult readScreenTextFile(QByteArray& text, const QString& fileName)
 {
     QFile file;
-    if (FileResult opened = OpenKitFile(file, fileName, FileKind::ScreenText); !opened)
+    if (FileResult opened = openKitFile(file, fileName, FileKind::ScreenText); !opened)
         return opened;
     const QByteArray read = file.read(MaximumScreenTextBytes);
     if (file.error() != QFileDevice::NoError)
@@ -141,7 +141,7 @@ FileResult ReadScreenTextFile(QByteArray& text, const QString& fileName)
     return {};
 }
 
-bool IsScreenFontName(const QString& fontFileName)
+bool isScreenFontName(const QString& fontFileName)
 {
     return !fontFileName.isEmpty() && !fontFileName.contains('\n') && !fontFileName.contains('\r');
 }

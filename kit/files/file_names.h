@@ -1,6 +1,6 @@
 #pragma once
 
-#include "name_bytes.h"
+#include "ui/text/name_bytes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,13 +8,13 @@
 
 namespace kit {
 
-using ui::NameBytes;
-using ui::NameFromBytes;
+using ui::nameBytes;
+using ui::nameFromBytes;
 
 // The program's command line, its name first, read as names.
-QStringList ArgumentNames(int argc, char** argv);
+QStringList argumentNames(int argc, char** argv);
 
 // True when something exists under the name (a dangling symbolic link does not count).
-bool NameExists(const QString& name);
+bool nameExists(const QString& name);
 
 }  // namespace kit

@@ -1,25 +1,25 @@
-#include "files/file_result.h"
+#include "kit/files/file_result.h"
 
-#include "files/whole_file.h"
+#include "kit/files/whole_file.h"
 
 #include <cstring>
 #include <QCoreApplication>
 
 namespace kit {
 
-FileFailure UnopenedFile(FileKind kind, const QString& fileName, ui::FileOpening opening, int error)
+FileFailure unopenedFile(FileKind kind, const QString& fileName, ui::FileOpening opening, int error)
 {
     if (opening == ui::FileOpening::NotRegular)
         return {FileFault::NotRegular, kind, fileName, 0, {}};
     return {FileFault::CannotOpen, kind, fileName, error, QString::fromLocal8Bit(std::strerror(error))};
 }
 
-FileFailure UnsavedFile(FileKind kind, const QString& fileName, const SaveResult& saved)
+FileFailure unsavedFile(FileKind kind, const QString& fileName, const SaveResult& saved)
 {
     return {FileFault::CannotSave, kind, fileName, 0, saved.reason};
 }
 
-QString SystemReason(const FileFailure& failure)
+QString systemReason(const FileFailure& failure)
 {
     switch (failure.fault) {
     case FileFault::NotRegular:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regular_file.h"
+#include "ui/text/regular_file.h"
 
 #include <QSize>
 #include <QString>
@@ -67,13 +67,13 @@ private:
 };
 
 // The failure of an opening that did not give a file.
-FileFailure UnopenedFile(FileKind kind, const QString& fileName, ui::FileOpening opening, int error);
+FileFailure unopenedFile(FileKind kind, const QString& fileName, ui::FileOpening opening, int error);
 
 // The failure of a save.
-FileFailure UnsavedFile(FileKind kind, const QString& fileName, const SaveResult& saved);
+FileFailure unsavedFile(FileKind kind, const QString& fileName, const SaveResult& saved);
 
 // The system's reason of a failure that has one ("No such file or directory", "not a regular
 // file", a read's or the save's reason); empty for a file whose contents were at fault.
-QString SystemReason(const FileFailure& failure);
+QString systemReason(const FileFailure& failure);
 
 }  // namespace kit

@@ -1,4 +1,4 @@
-#include "files/ini_lines.h"
+#include "kit/files/ini_lines.h"
 
 #include <QHash>
 

@@ -1,23 +1,23 @@
-#include "files/input_file.h"
+#include "kit/files/input_file.h"
 
 #include <cstring>
 #include <QCoreApplication>
 
 namespace kit {
 
-FileResult OpenKitFile(QFile& file, const QString& fileName, FileKind kind)
+FileResult openKitFile(QFile& file, const QString& fileName, FileKind kind)
 {
     int error = 0;
-    const FileOpening opening = ui::OpenRegularFile(file, fileName, error);
+    const FileOpening opening = ui::openRegularFile(file, fileName, error);
     if (opening == FileOpening::Opened)
         return {};
-    return UnopenedFile(kind, fileName, opening, error);
+    return unopenedFile(kind, fileName, opening, error);
 }
 
-bool OpenRegularFile(QFile& file, const QString& fileName, QString& reason)
+bool openRegularFile(QFile& file, const QString& fileName, QString& reason)
 {
     int error = 0;
-    switch (ui::OpenRegularFile(file, fileName, error)) {
+    switch (ui::openRegularFile(file, fileName, error)) {
     case FileOpening::Opened:
         return true;
     case FileOpening::NotRegular:
@@ -30,10 +30,10 @@ bool OpenRegularFile(QFile& file, const QString& fileName, QString& reason)
     return false;
 }
 
-FileResult ReadBoundedFile(QByteArray& bytes, const QString& fileName, qint64 maximumBytes, FileKind kind)
+FileResult readBoundedFile(QByteArray& bytes, const QString& fileName, qint64 maximumBytes, FileKind kind)
 {
     QFile file;
-    if (FileResult opened = OpenKitFile(file, fileName, kind); !opened)
+    if (FileResult opened = openKitFile(file, fileName, kind); !opened)
         return opened;
     FileFailure tooLarge{FileFault::TooLarge, kind, fileName};
     tooLarge.limit = maximumBytes;

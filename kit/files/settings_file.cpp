@@ -1,7 +1,7 @@
-#include "files/settings_file.h"
+#include "kit/files/settings_file.h"
 
-#include "files/file_names.h"
-#include "files/input_file.h"
+#include "kit/files/file_names.h"
+#include "kit/files/input_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,10 +30,10 @@ bool SettingsFile::read(const QString& fileName, QString& reason)
 {
     lines = IniLines(settingsRules);
     struct stat status {};
-    if (::stat(NameBytes(fileName).constData(), &status) != 0 && errno == ENOENT)
+    if (::stat(nameBytes(fileName).constData(), &status) != 0 && errno == ENOENT)
         return true;
     QFile file;
-    if (!OpenRegularFile(file, fileName, reason))
+    if (!openRegularFile(file, fileName, reason))
         return false;
     const QByteArray bytes = file.read(MaxSettingsFileSize + 1);
     if (file.error() != QFileDevice::NoError) {

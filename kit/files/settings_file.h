@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/ini_lines.h"
+#include "kit/files/ini_lines.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "files/whole_file.h"
+#include "kit/files/whole_file.h"
 
-#include "files/file_names.h"
+#include "kit/files/file_names.h"
 
 #include <QRandomGenerator>
 
@@ -28,7 +28,7 @@ constexpr int MaxKeptNameLength = 200;
 // Who may use the replaced file: as the old one allowed, or only its owner.
 enum class Access { Kept, OwnerOnly };
 
-SaveResult Saved()
+SaveResult saved()
 {
     return {true, {}};
 }
@@ -45,7 +45,7 @@ SaveResult NotRegular(const struct stat& status)
 }
 
 // 0 when every byte is written, otherwise errno's value.
-int WriteAll(int descriptor, const QByteArray& bytes)
+int writeAll(int descriptor, const QByteArray& bytes)
 {
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
@@ -63,7 +63,7 @@ int WriteAll(int descriptor, const QByteArray& bytes)
     return 0;
 }
 
-std::string FolderOf(const std::string& path)
+std::string folderOf(const std::string& path)
 {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos)
@@ -90,7 +90,7 @@ std::optional<std::string> FinalName(std::string path, int& error)
             return std::nullopt;
         }
         target.resize(std::size_t(length));
-        path = target.front() == '/' ? target : FolderOf(path) + "/" + target;
+        path = target.front() == '/' ? target : folderOf(path) + "/" + target;
     }
     error = ELOOP;
     return std::nullopt;
@@ -98,7 +98,7 @@ std::optional<std::string> FinalName(std::string path, int& error)
 
 // A new file beside the final name, made with the given permissions less the umask, or nothing
 // with error saying why.
-std::optional<std::pair<int, std::string>> CreateTemporaryBeside(const std::string& finalName, mode_t permissions,
+std::optional<std::pair<int, std::string>> createTemporaryBeside(const std::string& finalName, mode_t permissions,
                                                                  int& error)
 {
     const auto slash = finalName.rfind('/');
@@ -122,7 +122,7 @@ std::optional<std::pair<int, std::string>> CreateTemporaryBeside(const std::stri
 // Gives the new file the old one's owner and group where it may (only root may give a file
 // away; anyone else keeps it as their own) and then the mode, without a set-ID bit whose owner
 // or group was not kept, and without any set-ID bit on a file of root's. 0 or errno's value.
-int TakeOverOwnerAndMode(int descriptor, const struct stat& old, Access access)
+int takeOverOwnerAndMode(int descriptor, const struct stat& old, Access access)
 {
     struct stat made {};
     if (::fstat(descriptor, &made) != 0)
@@ -138,7 +138,7 @@ int TakeOverOwnerAndMode(int descriptor, const struct stat& old, Access access)
     return ::fchmod(descriptor, mode) == 0 ? 0 : errno;
 }
 
-SaveResult ReplaceRegularFile(const std::string& finalName, const QByteArray& bytes, Durability durability,
+SaveResult replaceRegularFile(const std::string& finalName, const QByteArray& bytes, Durability durability,
                               Access access)
 {
     struct stat old {};
@@ -150,15 +150,15 @@ SaveResult ReplaceRegularFile(const std::string& finalName, const QByteArray& by
     // Never readable by more than the file it replaces, even while it is being written.
     const mode_t permissions = access == Access::OwnerOnly ? 0600 : existing ? old.st_mode & 0777 : 0666;
     int error = 0;
-    const auto temporary = CreateTemporaryBeside(finalName, permissions, error);
+    const auto temporary = createTemporaryBeside(finalName, permissions, error);
     if (!temporary)
         return Failed(error);
     const auto [descriptor, temporaryName] = *temporary;
     if (existing || access == Access::OwnerOnly)
         error =
-            existing ? TakeOverOwnerAndMode(descriptor, old, access) : (::fchmod(descriptor, 0600) == 0 ? 0 : errno);
+            existing ? takeOverOwnerAndMode(descriptor, old, access) : (::fchmod(descriptor, 0600) == 0 ? 0 : errno);
     if (error == 0)
-        error = WriteAll(descriptor, bytes);
+        error = writeAll(descriptor, bytes);
     if (error == 0 && durability == Durability::Synced && ::fsync(descriptor) != 0)
         error = errno;
     if (::close(descriptor) != 0 && error == 0)
@@ -166,13 +166,13 @@ SaveResult ReplaceRegularFile(const std::string& finalName, const QByteArray& by
     if (error == 0 && ::rename(temporaryName.c_str(), finalName.c_str()) != 0)
         error = errno;
     if (error == 0)
-        return Saved();
+        return saved();
     ::unlink(temporaryName.c_str());
     return Failed(error);
 }
 
 // Writes into what exists under the name without replacing it: a device, a FIFO, a terminal.
-SaveResult WriteInPlace(const QByteArray& name, const QByteArray& bytes)
+SaveResult writeInPlace(const QByteArray& name, const QByteArray& bytes)
 {
     // Not blocking in opening: a FIFO that nobody reads fails at once.
     const int descriptor = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -187,16 +187,16 @@ SaveResult WriteInPlace(const QByteArray& name, const QByteArray& bytes)
     else if (::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
         error = errno;
     else
-        error = WriteAll(descriptor, bytes);
+        error = writeAll(descriptor, bytes);
     if (::close(descriptor) != 0 && error == 0)
         error = errno;
-    return error == 0 ? Saved() : Failed(error);
+    return error == 0 ? saved() : Failed(error);
 }
 
 // The name as bytes the system takes, or nothing with error saying why.
-std::optional<QByteArray> UsableName(const QString& fileName, int& error)
+std::optional<QByteArray> usableName(const QString& fileName, int& error)
 {
-    const QByteArray name = NameBytes(fileName);
+    const QByteArray name = nameBytes(fileName);
     if (name.isEmpty()) {
         error = ENOENT;
         return std::nullopt;
@@ -210,10 +210,10 @@ std::optional<QByteArray> UsableName(const QString& fileName, int& error)
 
 }  // namespace
 
-SaveResult SaveWholeFile(const QString& fileName, const QByteArray& bytes, Durability durability)
+SaveResult saveWholeFile(const QString& fileName, const QByteArray& bytes, Durability durability)
 {
     int error = 0;
-    const auto name = UsableName(fileName, error);
+    const auto name = usableName(fileName, error);
     if (!name)
         return Failed(error);
     struct stat status {};
@@ -221,25 +221,25 @@ SaveResult SaveWholeFile(const QString& fileName, const QByteArray& bytes, Durab
         if (S_ISDIR(status.st_mode))
             return Failed(EISDIR);
         if (!S_ISREG(status.st_mode))
-            return WriteInPlace(*name, bytes);
+            return writeInPlace(*name, bytes);
     } else if (errno != ENOENT) {
         return Failed(errno);
     }
     const auto finalName = FinalName(name->toStdString(), error);
-    return finalName ? ReplaceRegularFile(*finalName, bytes, durability, Access::Kept) : Failed(error);
+    return finalName ? replaceRegularFile(*finalName, bytes, durability, Access::Kept) : Failed(error);
 }
 
-SaveResult SavePrivateFile(const QString& fileName, const QByteArray& bytes)
+SaveResult savePrivateFile(const QString& fileName, const QByteArray& bytes)
 {
     int error = 0;
-    const auto name = UsableName(fileName, error);
+    const auto name = usableName(fileName, error);
     if (!name)
         return Failed(error);
     const auto finalName = FinalName(name->toStdString(), error);
-    return finalName ? ReplaceRegularFile(*finalName, bytes, Durability::Synced, Access::OwnerOnly) : Failed(error);
+    return finalName ? replaceRegularFile(*finalName, bytes, Durability::Synced, Access::OwnerOnly) : Failed(error);
 }
 
-QString FailedSaveMessage(const QString& message, const SaveResult& result)
+QString failedSaveMessage(const QString& message, const SaveResult& result)
 {
     QString reason = result.reason;
     if (!reason.isEmpty())
@@ -247,7 +247,7 @@ QString FailedSaveMessage(const QString& message, const SaveResult& result)
     return message + "\n" + reason + ".";
 }
 
-void FailWritesPastTheFileSizeLimit()
+void failWritesPastTheFileSizeLimit()
 {
     std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -27,18 +27,18 @@ struct SaveResult {
 // - Anything else that exists under the name (a device, a FIFO, a terminal) is written
 //   directly and never replaced; a FIFO that nobody reads is a failure, not a wait.
 // - A folder is refused.
-SaveResult SaveWholeFile(const QString& fileName, const QByteArray& bytes, Durability durability);
+SaveResult saveWholeFile(const QString& fileName, const QByteArray& bytes, Durability durability);
 
-// Saves as SaveWholeFile replaces a regular file, synced, into a file only its owner may read
+// Saves as saveWholeFile replaces a regular file, synced, into a file only its owner may read
 // or write (mode 0600), for settings that hold secrets. Anything under the name that is not a
 // regular file (a device, a FIFO, a folder, or a link to one) is refused and left untouched.
-SaveResult SavePrivateFile(const QString& fileName, const QByteArray& bytes);
+SaveResult savePrivateFile(const QString& fileName, const QByteArray& bytes);
 
 // The message of a failed save with the reason on a line of its own, as a sentence.
-QString FailedSaveMessage(const QString& message, const SaveResult& result);
+QString failedSaveMessage(const QString& message, const SaveResult& result);
 
 // Makes a write past the file-size limit fail as on a full disk instead of ending the program.
 // Every program that saves calls it first.
-void FailWritesPastTheFileSizeLimit();
+void failWritesPastTheFileSizeLimit();
 
 }  // namespace kit

@@ -25,14 +25,14 @@ using CharacterPixelImage = std::array<PixelCode, GlyphCount * GlyphPixelCount>;
 // 4k to 4k + 3 in row-major order, the first in bits 7-6, each as the file's bit pair.
 using CharacterMemoryImage = std::array<std::uint8_t, GlyphCount * PackedGlyphSize>;
 
-constexpr int GlyphPixelIndex(int column, int row)
+constexpr int glyphPixelIndex(int column, int row)
 {
     return column * GlyphHeight + row;
 }
 
-constexpr int FontPixelIndex(int glyph, int column, int row)
+constexpr int fontPixelIndex(int glyph, int column, int row)
 {
-    return glyph * GlyphPixelCount + GlyphPixelIndex(column, row);
+    return glyph * GlyphPixelCount + glyphPixelIndex(column, row);
 }
 
 }  // namespace kit

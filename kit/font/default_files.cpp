@@ -1,32 +1,32 @@
-#include "font/default_files.h"
+#include "kit/font/default_files.h"
 
-#include "files/file_names.h"
+#include "kit/files/file_names.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 namespace kit {
 
-QString DefaultFilePath(const QString& name, const QStringList& folders)
+QString defaultFilePath(const QString& name, const QStringList& folders)
 {
-    if (NameExists(name))
+    if (nameExists(name))
         return name;
     for (const QString& folder : folders) {
         const QString path = QDir(folder).filePath(name);
-        if (NameExists(path))
+        if (nameExists(path))
             return path;
     }
     return name;
 }
 
-QStringList DefaultFileFolders()
+QStringList defaultFileFolders()
 {
-    return {QCoreApplication::applicationDirPath(), InstalledDataFolder()};
+    return {QCoreApplication::applicationDirPath(), installedDataFolder()};
 }
 
-QString DefaultFilePath(const QString& name)
+QString defaultFilePath(const QString& name)
 {
-    return DefaultFilePath(name, DefaultFileFolders());
+    return defaultFilePath(name, defaultFileFolders());
 }
 
 }  // namespace kit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "installed_data.h"
+#include "ui/text/installed_data.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,17 +11,17 @@ namespace kit {
 inline const char* const DefaultFontFileName = "defaultCM.kcm";
 inline const char* const DefaultScreenFileName = "defaultDM.kdm";
 
-using ui::InstalledDataFolder;
+using ui::installedDataFolder;
 
 // Where a default file (defaultCM.kcm, defaultDM.kdm) is opened from: the bare name when the
 // working folder holds it, otherwise its path in the first of the folders that holds it,
 // otherwise the bare name again, so that the reader's message names the file the user must
 // provide.
-QString DefaultFilePath(const QString& name, const QStringList& folders);
+QString defaultFilePath(const QString& name, const QStringList& folders);
 // The folders a program finds its default files in: its own (a build folder holds the files
 // beside its programs) and then the installed data folder.
-QStringList DefaultFileFolders();
+QStringList defaultFileFolders();
 // A default file in those folders.
-QString DefaultFilePath(const QString& name);
+QString defaultFilePath(const QString& name);
 
 }  // namespace kit

@@ -1,4 +1,4 @@
-#include "font/file_tokens.h"
+#include "kit/font/file_tokens.h"
 
 #include <QIODevice>
 
@@ -23,13 +23,13 @@ std::optional<QByteArray> TokenReader::next()
     do {
         if (!input.getChar(c))
             return std::nullopt;
-    } while (IsTextSpace(c));
+    } while (isTextSpace(c));
 
     char token[MaxTokenLength];
     int length = 0;
     int skipped = 0;
     do {
-        if (IsTextSpace(c)) {
+        if (isTextSpace(c)) {
             input.ungetChar();
             break;
         }

@@ -53,7 +53,7 @@ private:
     TextInput& input;
 };
 
-constexpr bool IsTextSpace(char c)
+constexpr bool isTextSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }

@@ -1,6 +1,6 @@
-#include "font/font_sheet.h"
-#include "files/input_file.h"
-#include "font/png_structure.h"
+#include "kit/font/font_sheet.h"
+#include "kit/files/input_file.h"
+#include "kit/font/png_structure.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -13,7 +13,7 @@ constexpr QRgb SheetTransparent = qRgba(0, 0, 0, 0);
 constexpr QRgb SheetWhite = qRgb(255, 255, 255);
 constexpr QRgb SheetBlack = qRgb(0, 0, 0);
 
-QRgb SheetColour(PixelCode code)
+QRgb sheetColour(PixelCode code)
 {
     switch (code) {
     case PixelCode::White:
@@ -26,44 +26,44 @@ QRgb SheetColour(PixelCode code)
     return SheetTransparent;
 }
 
-FileFailure SheetFailure(FileFault fault, const QString& fileName)
+FileFailure sheetFailure(FileFault fault, const QString& fileName)
 {
     return {fault, FileKind::FontSheet, fileName};
 }
 
 FileFailure WrongSize(const QString& fileName, QSize size)
 {
-    FileFailure failure = SheetFailure(FileFault::WrongSize, fileName);
+    FileFailure failure = sheetFailure(FileFault::WrongSize, fileName);
     failure.size = size;
     return failure;
 }
 
 }  // namespace
 
-std::optional<int> FontSheetScale(QSize size)
+std::optional<int> fontSheetScale(QSize size)
 {
     for (int scale = 1; scale <= MaximumSheetScale; ++scale)
-        if (size == FontSheetSize(scale))
+        if (size == fontSheetSize(scale))
             return scale;
     return std::nullopt;
 }
 
 QImage FontSheet(const CharacterPixelImage& font, int scale)
 {
-    QImage sheet(FontSheetSize(scale), QImage::Format_ARGB32);
+    QImage sheet(fontSheetSize(scale), QImage::Format_ARGB32);
     for (int y = 0; y < sheet.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(sheet.scanLine(y));
         const int cellRow = y / scale / GlyphHeight;
         const int row = y / scale % GlyphHeight;
         for (int x = 0; x < sheet.width(); ++x) {
             const int glyph = cellRow * 16 + x / scale / GlyphWidth;
-            line[x] = SheetColour(font[FontPixelIndex(glyph, x / scale % GlyphWidth, row)]);
+            line[x] = sheetColour(font[fontPixelIndex(glyph, x / scale % GlyphWidth, row)]);
         }
     }
     return sheet;
 }
 
-PixelCode SheetPixelCode(QRgb colour)
+PixelCode sheetPixelCode(QRgb colour)
 {
     if (qAlpha(colour) < 128)
         return PixelCode::Transparent;
@@ -75,9 +75,9 @@ PixelCode SheetPixelCode(QRgb colour)
     return PixelCode::Transparent;
 }
 
-std::optional<CharacterPixelImage> FontOfSheet(const QImage& sheet)
+std::optional<CharacterPixelImage> fontOfSheet(const QImage& sheet)
 {
-    const std::optional<int> sheetScale = FontSheetScale(sheet.size());
+    const std::optional<int> sheetScale = fontSheetScale(sheet.size());
     if (!sheetScale)
         return std::nullopt;
     const int scale = *sheetScale;
@@ -88,49 +88,49 @@ std::optional<CharacterPixelImage> FontOfSheet(const QImage& sheet)
         for (int row = 0; row < GlyphHeight; ++row) {
             const QRgb* line = reinterpret_cast<const QRgb*>(argb.constScanLine((top + row) * scale + scale / 2));
             for (int column = 0; column < GlyphWidth; ++column)
-                font[FontPixelIndex(glyph, column, row)] = SheetPixelCode(line[(left + column) * scale + scale / 2]);
+                font[fontPixelIndex(glyph, column, row)] = sheetPixelCode(line[(left + column) * scale + scale / 2]);
         }
     }
     return font;
 }
 
-FileResult ReadFontSheetFile(CharacterPixelImage& font, const QString& fileName)
+FileResult readFontSheetFile(CharacterPixelImage& font, const QString& fileName)
 {
     QByteArray bytes;
-    if (FileResult read = ReadBoundedFile(bytes, fileName, MaximumFontSheetBytes, FileKind::FontSheet); !read)
+    if (FileResult read = readBoundedFile(bytes, fileName, MaximumFontSheetBytes, FileKind::FontSheet); !read)
         return read;
-    const PngLayout layout = CheckPngStructure(bytes);
+    const PngLayout layout = checkPngStructure(bytes);
     switch (layout.structure) {
     case PngStructure::NotPng:
-        return SheetFailure(FileFault::Format, fileName);
+        return sheetFailure(FileFault::Format, fileName);
     case PngStructure::DamagedHeader:
-        return SheetFailure(FileFault::DamagedHeader, fileName);
+        return sheetFailure(FileFault::DamagedHeader, fileName);
     case PngStructure::Damaged:
     case PngStructure::Sound:
         break;
     }
     // The size comes from the header: a picture of any other size is never decoded.
-    if (!FontSheetScale(layout.size))
+    if (!fontSheetScale(layout.size))
         return WrongSize(fileName, layout.size);
     if (layout.structure == PngStructure::Damaged)
-        return SheetFailure(FileFault::CutShort, fileName);
+        return sheetFailure(FileFault::CutShort, fileName);
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     QImageReader reader(&file, "png");
     const QImage sheet = reader.read();
     if (sheet.isNull()) {
-        FileFailure failure = SheetFailure(FileFault::Undecodable, fileName);
+        FileFailure failure = sheetFailure(FileFault::Undecodable, fileName);
         failure.reason = reader.errorString();
         return failure;
     }
-    const auto read = FontOfSheet(sheet);
+    const auto read = fontOfSheet(sheet);
     if (!read)
         return WrongSize(fileName, sheet.size());
     font = *read;
     return {};
 }
 
-QByteArray FontSheetPng(const CharacterPixelImage& font, int scale)
+QByteArray fontSheetPng(const CharacterPixelImage& font, int scale)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);

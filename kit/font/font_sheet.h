@@ -3,8 +3,8 @@
 // Font sheets: a font as one PNG picture of 16 x 16 cells of 12 x 18 pixels without gaps, the
 // glyph of code row * 16 + column in each, optionally every pixel enlarged to N x N.
 
-#include "files/file_result.h"
-#include "font/character_images.h"
+#include "kit/files/file_result.h"
+#include "kit/font/character_images.h"
 
 #include <QImage>
 #include <QRgb>
@@ -22,31 +22,31 @@ constexpr int MaximumSheetScale = 8;
 constexpr qint64 MaximumFontSheetBytes = 64 << 20;
 
 // The size of a sheet whose pixels are enlarged to scale x scale: 192 scale x 288 scale.
-constexpr QSize FontSheetSize(int scale)
+constexpr QSize fontSheetSize(int scale)
 {
     return {16 * GlyphWidth * scale, 16 * GlyphHeight * scale};
 }
 
 // The scale (1 to 8) of a sheet of the size; nothing for any other size.
-std::optional<int> FontSheetScale(QSize size);
+std::optional<int> fontSheetScale(QSize size);
 
 // The sheet of the font: transparent pixels fully transparent, white ones white, black ones black.
 QImage FontSheet(const CharacterPixelImage& font, int scale);
 
 // The pixel a sheet colour stands for: alpha below 128 is transparent; otherwise a luminance
 // above 170 white, below 85 black, and transparent between.
-PixelCode SheetPixelCode(QRgb colour);
+PixelCode sheetPixelCode(QRgb colour);
 
 // The font of a sheet, each glyph pixel read at the centre of its enlarged square; nothing when
 // the sheet is none of the eight sizes.
-std::optional<CharacterPixelImage> FontOfSheet(const QImage& sheet);
+std::optional<CharacterPixelImage> fontOfSheet(const QImage& sheet);
 
 // Reads the font of a PNG sheet file. Fails when it cannot be opened or read, is larger than
 // MaximumFontSheetBytes, is not a PNG picture (Format), has a damaged header, is of the wrong
 // size (WrongSize, also when the header lied), or is cut short or cannot be decoded.
-FileResult ReadFontSheetFile(CharacterPixelImage& font, const QString& fileName);
+FileResult readFontSheetFile(CharacterPixelImage& font, const QString& fileName);
 
 // The sheet of the font as PNG file bytes.
-QByteArray FontSheetPng(const CharacterPixelImage& font, int scale);
+QByteArray fontSheetPng(const CharacterPixelImage& font, int scale);
 
 }  // namespace kit

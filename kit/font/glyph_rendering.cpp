@@ -1,4 +1,4 @@
-#include "font/glyph_rendering.h"
+#include "kit/font/glyph_rendering.h"
 
 #include <QPainter>
 
@@ -22,37 +22,37 @@ constexpr int ZoomCellPitchX = 37;
 constexpr int ZoomCellPitchY = 55;
 constexpr int ZoomScale = 3;
 
-void FillAll(QImage& picture, QRgb colour)
+void fillAll(QImage& picture, QRgb colour)
 {
     QPainter(&picture).fillRect(picture.rect(), QColor::fromRgb(colour));
 }
 
 // Fills the rectangle from (x1, y1) up to, not including, (x2, y2).
-void FillRect(QPainter& painter, int x1, int y1, int x2, int y2, QRgb colour)
+void fillRect(QPainter& painter, int x1, int y1, int x2, int y2, QRgb colour)
 {
     painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)), QColor::fromRgb(colour));
 }
 
-void DrawZoomedGlyph(QImage& picture, const PixelCode* pixels)
+void drawZoomedGlyph(QImage& picture, const PixelCode* pixels)
 {
-    FillAll(picture, Black);
+    fillAll(picture, Black);
     QPainter painter(&picture);
     for (int x = 0; x < GlyphWidth; ++x)
         for (int y = 0; y < GlyphHeight; ++y)
-            FillRect(painter, x * EditorPitch + 1, y * EditorPitch + 1, x * EditorPitch + 13, y * EditorPitch + 13,
-                     PixelColour(pixels[GlyphPixelIndex(x, y)]));
+            fillRect(painter, x * EditorPitch + 1, y * EditorPitch + 1, x * EditorPitch + 13, y * EditorPitch + 13,
+                     pixelColour(pixels[glyphPixelIndex(x, y)]));
 }
 
 }  // namespace
 
-QImage NewPicture(QSize size)
+QImage newPicture(QSize size)
 {
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::black);
     return picture;
 }
 
-QRgb PixelColour(PixelCode code)
+QRgb pixelColour(PixelCode code)
 {
     switch (code) {
     case PixelCode::White:
@@ -71,14 +71,14 @@ QImage GlyphBitmap(const CharacterPixelImage& font, std::uint8_t glyph)
     for (int y = 0; y < GlyphHeight; ++y) {
         auto* line = reinterpret_cast<QRgb*>(bitmap.scanLine(y));
         for (int x = 0; x < GlyphWidth; ++x)
-            line[x] = PixelColour(font[FontPixelIndex(glyph, x, y)]);
+            line[x] = pixelColour(font[fontPixelIndex(glyph, x, y)]);
     }
     return bitmap;
 }
 
 void DrawCharacterList(QImage& picture, const CharacterPixelImage& font)
 {
-    FillAll(picture, Black);
+    fillAll(picture, Black);
     QPainter painter(&picture);
     for (int g = 0; g < GlyphCount; ++g)
         painter.drawImage(g % ListColumns * ListPitchX + ListOrigin, g / ListColumns * ListPitchY + ListOrigin,
@@ -88,24 +88,24 @@ void DrawCharacterList(QImage& picture, const CharacterPixelImage& font)
 void LoadGlyphIntoEditor(QImage& picture, std::uint8_t glyph, const CharacterPixelImage& font, GlyphPixels& editBuffer)
 {
     std::copy_n(font.begin() + glyph * GlyphPixelCount, GlyphPixelCount, editBuffer.begin());
-    DrawZoomedGlyph(picture, editBuffer.data());
+    drawZoomedGlyph(picture, editBuffer.data());
 }
 
 void DrawGlyphZoom(QImage& picture, const GlyphPixels& glyph)
 {
-    DrawZoomedGlyph(picture, glyph.data());
+    drawZoomedGlyph(picture, glyph.data());
 }
 
 void DrawDisplayScreen(QImage& picture, DisplayCodes codes, const CharacterPixelImage& font)
 {
-    FillAll(picture, Black);
+    fillAll(picture, Black);
     QPainter painter(&picture);
     for (int i = 0; i < DisplayCellCount; ++i)
         painter.drawImage(i % ScreenColumns * ScreenPitchX + 1, i / ScreenColumns * ScreenPitchY + 1,
                           GlyphBitmap(font, codes[i]));
 }
 
-int DisplayZoomCentre(int cell)
+int displayZoomCentre(int cell)
 {
     int c = cell;
     if (c < ScreenColumns)
@@ -122,8 +122,8 @@ int DisplayZoomCentre(int cell)
 void DrawDisplayZoom(QImage& picture, int cell, DisplayCodes codes, const CharacterPixelImage& font)
 {
     Q_ASSERT(cell >= 0 && cell < DisplayCellCount);
-    const int c = DisplayZoomCentre(cell);
-    FillAll(picture, Black);
+    const int c = displayZoomCentre(cell);
+    fillAll(picture, Black);
     QPainter painter(&picture);
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
@@ -132,26 +132,26 @@ void DrawDisplayZoom(QImage& picture, int cell, DisplayCodes codes, const Charac
                 for (int l = 0; l < GlyphHeight; ++l) {
                     const int x = i * ZoomCellPitchX + k * ZoomScale + 1;
                     const int y = j * ZoomCellPitchY + l * ZoomScale + 1;
-                    FillRect(painter, x, y, x + ZoomScale, y + ZoomScale,
-                             PixelColour(font[FontPixelIndex(glyph, k, l)]));
+                    fillRect(painter, x, y, x + ZoomScale, y + ZoomScale,
+                             pixelColour(font[fontPixelIndex(glyph, k, l)]));
                 }
             }
         }
     }
 }
 
-void BlankGlyphEditor(QImage& picture)
+void blankGlyphEditor(QImage& picture)
 {
     QPainter painter(&picture);
-    FillRect(painter, 0, 0, GlyphEditorSize.width() - 1, GlyphEditorSize.height() - 1, Gray);
+    fillRect(painter, 0, 0, GlyphEditorSize.width() - 1, GlyphEditorSize.height() - 1, Gray);
 }
 
-void BlankDisplayZoom(QImage& picture, QColor buttonFace)
+void blankDisplayZoom(QImage& picture, QColor buttonFace)
 {
     QPainter(&picture).fillRect(QRect(QPoint(0, 0), DisplayZoomSize), buttonFace);
 }
 
-std::optional<int> CharacterListGlyphAt(QPoint position)
+std::optional<int> characterListGlyphAt(QPoint position)
 {
     const int column = (position.x() - 2) / ListPitchX;
     const int row = (position.y() - 2) / ListPitchY;
@@ -160,7 +160,7 @@ std::optional<int> CharacterListGlyphAt(QPoint position)
     return row * ListColumns + column;
 }
 
-std::optional<QPoint> GlyphEditorPixelAt(QPoint position)
+std::optional<QPoint> glyphEditorPixelAt(QPoint position)
 {
     const int column = position.x() / EditorPitch;
     const int row = position.y() / EditorPitch;
@@ -169,7 +169,7 @@ std::optional<QPoint> GlyphEditorPixelAt(QPoint position)
     return QPoint(column, row);
 }
 
-std::optional<int> DisplayScreenCellAt(QPoint position)
+std::optional<int> displayScreenCellAt(QPoint position)
 {
     const int column = position.x() / ScreenPitchX;
     const int row = position.y() / ScreenPitchY;
@@ -178,26 +178,26 @@ std::optional<int> DisplayScreenCellAt(QPoint position)
     return row * ScreenColumns + column;
 }
 
-QRect CharacterListFrame(QPoint position)
+QRect characterListFrame(QPoint position)
 {
     const int column = (position.x() - 2) / ListPitchX;
     const int row = (position.y() - 2) / ListPitchY;
     return QRect(column * ListPitchX + 2, row * ListPitchY + 2, 16, 22);
 }
 
-QRect CharacterListGlyphFrame(int glyph)
+QRect characterListGlyphFrame(int glyph)
 {
-    return CharacterListFrame(QPoint(glyph % ListColumns * ListPitchX + 2, glyph / ListColumns * ListPitchY + 2));
+    return characterListFrame(QPoint(glyph % ListColumns * ListPitchX + 2, glyph / ListColumns * ListPitchY + 2));
 }
 
-QRect DisplayScreenFrame(QPoint position)
+QRect displayScreenFrame(QPoint position)
 {
     const int column = position.x() / ScreenPitchX;
     const int row = position.y() / ScreenPitchY;
     return QRect(column * ScreenPitchX, row * ScreenPitchY, 14, 20);
 }
 
-void DrawSelectionFrame(QImage& picture, QRect frame, bool highlighted)
+void drawSelectionFrame(QImage& picture, QRect frame, bool highlighted)
 {
     QPainter painter(&picture);
     painter.setPen(QColor::fromRgb(highlighted ? White : Black));

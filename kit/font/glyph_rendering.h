@@ -4,7 +4,7 @@
 // Each drawing paints into a QImage of its picture's exact size (see the sizes below): first
 // the whole area, then every item, so nothing earlier survives.
 
-#include "font/character_images.h"
+#include "kit/font/character_images.h"
 
 #include <QColor>
 #include <QImage>
@@ -28,10 +28,10 @@ constexpr QSize DisplayScreenSize{391, 305};
 constexpr QSize DisplayZoomSize{112, 166};
 
 // A new picture of the size, ready to draw into.
-QImage NewPicture(QSize size);
+QImage newPicture(QSize size);
 
 // The colour a pixel is drawn with: gray, white or black.
-QRgb PixelColour(PixelCode code);
+QRgb pixelColour(PixelCode code);
 
 // The 12 x 18 picture of glyph g of the font, one picture pixel a glyph pixel.
 QImage GlyphBitmap(const CharacterPixelImage& font, std::uint8_t glyph);
@@ -51,28 +51,28 @@ void DrawDisplayScreen(QImage& picture, DisplayCodes codes, const CharacterPixel
 
 // The centre cell of the 3 x 3 block the zoom shows around a cell: never in the first or last
 // row (of 16) or column.
-int DisplayZoomCentre(int cell);
+int displayZoomCentre(int cell);
 
-// The 3 x 3 cells around DisplayZoomCentre(cell), each glyph pixel a 3 x 3 square. cell: 0 to 479.
+// The 3 x 3 cells around displayZoomCentre(cell), each glyph pixel a 3 x 3 square. cell: 0 to 479.
 void DrawDisplayZoom(QImage& picture, int cell, DisplayCodes codes, const CharacterPixelImage& font);
 
 // The blank editor: gray except for its last pixel column and row, which keep their colour.
-void BlankGlyphEditor(QImage& picture);
+void blankGlyphEditor(QImage& picture);
 
 // The blank zoom: all in the given colour (the system's button face).
-void BlankDisplayZoom(QImage& picture, QColor buttonFace);
+void blankDisplayZoom(QImage& picture, QColor buttonFace);
 
 // The item under a pointer position on each picture; nothing outside the items.
-std::optional<int> CharacterListGlyphAt(QPoint position);
-std::optional<QPoint> GlyphEditorPixelAt(QPoint position);  // (column, row) of the glyph pixel
-std::optional<int> DisplayScreenCellAt(QPoint position);
+std::optional<int> characterListGlyphAt(QPoint position);
+std::optional<QPoint> glyphEditorPixelAt(QPoint position);  // (column, row) of the glyph pixel
+std::optional<int> displayScreenCellAt(QPoint position);
 
 // The selection frames, placed from the pointer position that selected the item. A frame is
 // drawn white to highlight the item and black to take the highlight away.
-QRect CharacterListFrame(QPoint position);
+QRect characterListFrame(QPoint position);
 // The frame of a glyph of the character list by its code.
-QRect CharacterListGlyphFrame(int glyph);
-QRect DisplayScreenFrame(QPoint position);
-void DrawSelectionFrame(QImage& picture, QRect frame, bool highlighted);
+QRect characterListGlyphFrame(int glyph);
+QRect displayScreenFrame(QPoint position);
+void drawSelectionFrame(QImage& picture, QRect frame, bool highlighted);
 
 }  // namespace kit

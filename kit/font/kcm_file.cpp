@@ -1,9 +1,9 @@
-#include "font/kcm_file.h"
+#include "kit/font/kcm_file.h"
 
-#include "files/input_file.h"
-#include "files/whole_file.h"
-#include "font/default_files.h"
-#include "font/file_tokens.h"
+#include "kit/files/input_file.h"
+#include "kit/files/whole_file.h"
+#include "kit/font/default_files.h"
+#include "kit/font/file_tokens.h"
 
 #include <QFile>
 
@@ -23,7 +23,7 @@ FileFailure FormatError(const QString& fileName)
 // Reads the header and the 256 glyph blocks, handing token k of glyph g to decode, which
 // returns false for a line it rejects.
 template <typename Decode>
-FileResult ReadGlyphBlocks(QIODevice& file, const QString& fileName, Decode decode)
+FileResult readGlyphBlocks(QIODevice& file, const QString& fileName, Decode decode)
 {
     TextInput input(file);
     TokenReader tokens(input);
@@ -42,27 +42,27 @@ FileResult ReadGlyphBlocks(QIODevice& file, const QString& fileName, Decode deco
 
 // The builders' reading of one pair: "?1" transparent, "0?" black, anything else white.
 // A pair that the token does not complete is transparent.
-PixelCode DecodePair(const QByteArray& token, int pair)
+PixelCode decodePair(const QByteArray& token, int pair)
 {
     if (token.size() < 2 * pair + 2 || token[2 * pair + 1] == '1')
         return PixelCode::Transparent;
     return token[2 * pair] == '0' ? PixelCode::Black : PixelCode::White;
 }
 
-FileResult ReadPixels(QIODevice& file, CharacterPixelImage& image, const QString& fileName)
+FileResult readPixels(QIODevice& file, CharacterPixelImage& image, const QString& fileName)
 {
-    return ReadGlyphBlocks(file, fileName, [&image](int g, int k, const QByteArray& token) {
+    return readGlyphBlocks(file, fileName, [&image](int g, int k, const QByteArray& token) {
         if (k < PackedGlyphSize) {
             for (int j = 0; j < 4; ++j) {
                 const int p = 4 * k + j;
-                image[FontPixelIndex(g, p % GlyphWidth, p / GlyphWidth)] = DecodePair(token, j);
+                image[fontPixelIndex(g, p % GlyphWidth, p / GlyphWidth)] = decodePair(token, j);
             }
         }
         return true;
     });
 }
 
-std::optional<std::uint8_t> DecodeByte(const QByteArray& token)
+std::optional<std::uint8_t> decodeByte(const QByteArray& token)
 {
     if (token.size() < 8)
         return std::nullopt;
@@ -75,7 +75,7 @@ std::optional<std::uint8_t> DecodeByte(const QByteArray& token)
     return value;
 }
 
-const char* PairText(PixelCode code)
+const char* pairText(PixelCode code)
 {
     switch (code) {
     case PixelCode::White:
@@ -88,14 +88,14 @@ const char* PairText(PixelCode code)
     return "01";
 }
 
-QByteArray KcmText(const CharacterPixelImage& image)
+QByteArray kcmText(const CharacterPixelImage& image)
 {
     QByteArray text;
     text.reserve((1 + GlyphCount * LinesPerGlyph) * 10);
     text.append(FilePartNumber).append(LineEnd);
     for (int g = 0; g < GlyphCount; ++g) {
         for (int p = 0; p < GlyphPixelCount; ++p) {
-            text.append(PairText(image[FontPixelIndex(g, p % GlyphWidth, p / GlyphWidth)]));
+            text.append(pairText(image[fontPixelIndex(g, p % GlyphWidth, p / GlyphWidth)]));
             if (p % 4 == 3)
                 text.append(LineEnd);
         }
@@ -110,9 +110,9 @@ QByteArray KcmText(const CharacterPixelImage& image)
 FileResult LoadCharacterPixels(CharacterPixelImage& image, const QString& fileName)
 {
     QFile file;
-    if (FileResult opened = OpenKitFile(file, fileName, FileKind::CharacterMemory); !opened)
+    if (FileResult opened = openKitFile(file, fileName, FileKind::CharacterMemory); !opened)
         return opened;
-    return ReadPixels(file, image, fileName);
+    return readPixels(file, image, fileName);
 }
 
 DisplayFontLoad LoadDisplayFont(CharacterPixelImage& image, const QString& fileName)
@@ -120,25 +120,25 @@ DisplayFontLoad LoadDisplayFont(CharacterPixelImage& image, const QString& fileN
     // A screen that names the default font finds it where the program finds its default files.
     DisplayFontLoad load;
     QFile file;
-    load.usedFileName = fileName == DefaultFontFileName ? DefaultFilePath(fileName) : fileName;
-    if (FileResult opened = OpenKitFile(file, load.usedFileName, FileKind::CharacterMemory); !opened) {
+    load.usedFileName = fileName == DefaultFontFileName ? defaultFilePath(fileName) : fileName;
+    if (FileResult opened = openKitFile(file, load.usedFileName, FileKind::CharacterMemory); !opened) {
         load.replaced = opened.failure();
-        load.usedFileName = DefaultFilePath(DefaultFontFileName);
-        load.result = OpenKitFile(file, load.usedFileName, FileKind::CharacterMemory);
+        load.usedFileName = defaultFilePath(DefaultFontFileName);
+        load.result = openKitFile(file, load.usedFileName, FileKind::CharacterMemory);
         if (!load.result)
             return load;
     }
-    load.result = ReadPixels(file, image, load.usedFileName);
+    load.result = readPixels(file, image, load.usedFileName);
     return load;
 }
 
 FileResult ReadCharacterMemoryFile(CharacterMemoryImage& image, const QString& fileName)
 {
     QFile file;
-    if (FileResult opened = OpenKitFile(file, fileName, FileKind::CharacterMemory); !opened)
+    if (FileResult opened = openKitFile(file, fileName, FileKind::CharacterMemory); !opened)
         return opened;
-    return ReadGlyphBlocks(file, fileName, [&image](int g, int k, const QByteArray& token) {
-        const auto value = DecodeByte(token);
+    return readGlyphBlocks(file, fileName, [&image](int g, int k, const QByteArray& token) {
+        const auto value = decodeByte(token);
         if (value && k < PackedGlyphSize)
             image[g * PackedGlyphSize + k] = *value;
         return value.has_value();
@@ -147,9 +147,9 @@ FileResult ReadCharacterMemoryFile(CharacterMemoryImage& image, const QString& f
 
 FileResult SaveCharacterPixels(const CharacterPixelImage& image, const QString& fileName)
 {
-    const SaveResult saved = SaveWholeFile(fileName, KcmText(image), Durability::Synced);
+    const SaveResult saved = saveWholeFile(fileName, kcmText(image), Durability::Synced);
     if (!saved)
-        return UnsavedFile(FileKind::CharacterMemory, fileName, saved);
+        return unsavedFile(FileKind::CharacterMemory, fileName, saved);
     return {};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "files/file_result.h"
-#include "font/character_images.h"
-#include "font/default_files.h"
+#include "kit/files/file_result.h"
+#include "kit/font/character_images.h"
+#include "kit/font/default_files.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "font/outlined_glyphs.h"
+#include "kit/font/outlined_glyphs.h"
 
 #include <QImage>
 
@@ -31,7 +31,7 @@ struct DrawnGlyph {
     QRect ink;       // in cell coordinates; empty for a glyph without ink
 };
 
-QRect InkOf(const QImage& canvas, int margin)
+QRect inkOf(const QImage& canvas, int margin)
 {
     int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
     for (int y = 0; y < canvas.height(); ++y) {
@@ -50,7 +50,7 @@ QRect InkOf(const QImage& canvas, int margin)
 
 // Whether the glyph's outline, loaded into the face's slot, is larger than the canvas: such a
 // glyph fits no cell and is not rendered, whatever its size.
-bool OutlineExceeds(FT_Outline& outline, const QImage& canvas)
+bool outlineExceeds(FT_Outline& outline, const QImage& canvas)
 {
     FT_BBox box;
     if (FT_Outline_Get_BBox(&outline, &box) != 0)
@@ -59,7 +59,7 @@ bool OutlineExceeds(FT_Outline& outline, const QImage& canvas)
 }
 
 // Copies the slot's bitmap onto the canvas with the glyph's origin at (x, y).
-void CopyBitmap(const FT_GlyphSlot slot, QImage& canvas, int x, int y)
+void copyBitmap(const FT_GlyphSlot slot, QImage& canvas, int x, int y)
 {
     const FT_Bitmap& bitmap = slot->bitmap;
     for (unsigned row = 0; row < bitmap.rows; ++row) {
@@ -76,7 +76,7 @@ void CopyBitmap(const FT_GlyphSlot slot, QImage& canvas, int x, int y)
     }
 }
 
-DrawnGlyph Draw(FT_Face face, FT_UInt glyph, qreal pixelSize, int baseline, qreal widthScale)
+DrawnGlyph draw(FT_Face face, FT_UInt glyph, qreal pixelSize, int baseline, qreal widthScale)
 {
     DrawnGlyph drawn;
     drawn.margin = 8 + int(std::ceil(2 * pixelSize));
@@ -88,30 +88,30 @@ DrawnGlyph Draw(FT_Face face, FT_UInt glyph, qreal pixelSize, int baseline, qrea
         FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_NORMAL | FT_LOAD_NO_BITMAP) != 0 ||
         face->glyph->format != FT_GLYPH_FORMAT_OUTLINE)
         return drawn;
-    if (OutlineExceeds(face->glyph->outline, drawn.canvas)) {
+    if (outlineExceeds(face->glyph->outline, drawn.canvas)) {
         drawn.ink = QRect(-drawn.margin, -drawn.margin, drawn.canvas.width(), drawn.canvas.height());
         return drawn;
     }
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0 ||
         face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
         return drawn;
-    CopyBitmap(face->glyph, drawn.canvas, drawn.margin + 1, drawn.margin + baseline);
-    drawn.ink = InkOf(drawn.canvas, drawn.margin);
+    copyBitmap(face->glyph, drawn.canvas, drawn.margin + 1, drawn.margin + baseline);
+    drawn.ink = inkOf(drawn.canvas, drawn.margin);
     return drawn;
 }
 
-bool FitsInHeight(const QRect& ink)
+bool fitsInHeight(const QRect& ink)
 {
     return ink.isEmpty() || (ink.top() >= 1 && ink.bottom() <= GlyphHeight - 2);
 }
 
-bool FitsInWidth(const QRect& ink)
+bool fitsInWidth(const QRect& ink)
 {
     return ink.isEmpty() || ink.width() <= InkWidth;
 }
 
 // The ink of a drawn glyph that fits the cell with its outline, centred across the cell.
-GlyphInk CentredInk(const DrawnGlyph& drawn)
+GlyphInk centredInk(const DrawnGlyph& drawn)
 {
     GlyphInk ink{};
     if (drawn.ink.isEmpty())
@@ -128,41 +128,41 @@ GlyphInk CentredInk(const DrawnGlyph& drawn)
 // The glyph drawn at a pixel size, fitted by height with the first baseline that takes it, and
 // narrowed until it fits across; nothing when no baseline takes it or it would have to be
 // narrowed below NarrowestScale.
-std::optional<GlyphInk> InkAtSize(FT_Face face, FT_UInt glyph, qreal pixelSize)
+std::optional<GlyphInk> inkAtSize(FT_Face face, FT_UInt glyph, qreal pixelSize)
 {
     for (int baseline : Baselines) {
-        const DrawnGlyph drawn = Draw(face, glyph, pixelSize, baseline, 1);
-        if (FitsInHeight(drawn.ink) && FitsInWidth(drawn.ink))
-            return CentredInk(drawn);
+        const DrawnGlyph drawn = draw(face, glyph, pixelSize, baseline, 1);
+        if (fitsInHeight(drawn.ink) && fitsInWidth(drawn.ink))
+            return centredInk(drawn);
     }
     for (int baseline : Baselines) {
-        if (!FitsInHeight(Draw(face, glyph, pixelSize, baseline, 1).ink))
+        if (!fitsInHeight(draw(face, glyph, pixelSize, baseline, 1).ink))
             continue;
         for (qreal scale = 1 - NarrowingStep; scale >= NarrowestScale; scale -= NarrowingStep) {
-            const DrawnGlyph drawn = Draw(face, glyph, pixelSize, baseline, scale);
-            if (FitsInHeight(drawn.ink) && FitsInWidth(drawn.ink))
-                return CentredInk(drawn);
+            const DrawnGlyph drawn = draw(face, glyph, pixelSize, baseline, scale);
+            if (fitsInHeight(drawn.ink) && fitsInWidth(drawn.ink))
+                return centredInk(drawn);
         }
     }
     return std::nullopt;
 }
 
 // The height in pixels of the font's capital H drawn at a pixel size; 0 when it has none.
-int CapitalHeight(FT_Face face, qreal pixelSize)
+int capitalHeight(FT_Face face, qreal pixelSize)
 {
     const FT_UInt glyph = FT_Get_Char_Index(face, CapitalMeasured);
     if (glyph == 0)
         return 0;
-    return Draw(face, glyph, pixelSize, GlyphHeight / 2, 1).ink.height();
+    return draw(face, glyph, pixelSize, GlyphHeight / 2, 1).ink.height();
 }
 
 // The largest pixel size in steps of `step` at which the font's capitals are `capHeight` pixels
 // tall; nothing when none is.
-std::optional<qreal> PixelSizeForCapitalHeight(FT_Face face, int capHeight, qreal step)
+std::optional<qreal> pixelSizeForCapitalHeight(FT_Face face, int capHeight, qreal step)
 {
     std::optional<qreal> found;
     for (qreal size = step; size <= 8 * capHeight; size += step) {
-        const int height = CapitalHeight(face, size);
+        const int height = capitalHeight(face, size);
         if (height > capHeight)
             break;
         if (height == capHeight)
@@ -173,14 +173,14 @@ std::optional<qreal> PixelSizeForCapitalHeight(FT_Face face, int capHeight, qrea
 
 // The pixel size at which the font's capitals are `capHeight` pixels tall: the largest whole
 // size, else the largest in quarter pixels, else the largest at which they are lower.
-qreal PixelSizeForCapitalHeight(FT_Face face, int capHeight)
+qreal pixelSizeForCapitalHeight(FT_Face face, int capHeight)
 {
     for (qreal step : {1.0, 0.25}) {
-        if (const auto size = PixelSizeForCapitalHeight(face, capHeight, step))
+        if (const auto size = pixelSizeForCapitalHeight(face, capHeight, step))
             return *size;
     }
     for (int lower = capHeight - 1; lower > 0; --lower) {
-        if (const auto size = PixelSizeForCapitalHeight(face, lower, 0.25))
+        if (const auto size = pixelSizeForCapitalHeight(face, lower, 0.25))
             return *size;
     }
     return LargestPixelSize;
@@ -213,7 +213,7 @@ TextGlyphRenderer::TextGlyphRenderer(const QByteArray& fontData, std::optional<i
         font.reset();
         return;
     }
-    const qreal largest = capHeight ? PixelSizeForCapitalHeight(font->face, *capHeight) : LargestPixelSize;
+    const qreal largest = capHeight ? pixelSizeForCapitalHeight(font->face, *capHeight) : LargestPixelSize;
     for (int step = 0; step < SizesTried && largest - step >= 1; ++step)
         sizes.push_back(largest - step);
 }
@@ -233,13 +233,13 @@ std::optional<GlyphInk> TextGlyphRenderer::fittedInk(char32_t character) const
     if (glyph == 0)
         return std::nullopt;
     for (qreal size : sizes) {
-        if (const auto ink = InkAtSize(font->face, glyph, size))
+        if (const auto ink = inkAtSize(font->face, glyph, size))
             return ink;
     }
     return std::nullopt;
 }
 
-void PutOutlined(CharacterPixelImage& image, int code, const GlyphInk& ink)
+void putOutlined(CharacterPixelImage& image, int code, const GlyphInk& ink)
 {
     for (int y = 0; y < GlyphHeight; ++y) {
         for (int x = 0; x < GlyphWidth; ++x) {
@@ -253,7 +253,7 @@ void PutOutlined(CharacterPixelImage& image, int code, const GlyphInk& ink)
                             ink[y + dy][x + dx])
                             pixel = PixelCode::Black;
             }
-            image[FontPixelIndex(code, x, y)] = pixel;
+            image[fontPixelIndex(code, x, y)] = pixel;
         }
     }
 }

@@ -3,7 +3,7 @@
 // Glyphs drawn white with a black outline, as the default font and fonts made from TrueType
 // files are: the ink of a glyph, its rendering from a font file, and its outlined pixels.
 
-#include "font/character_images.h"
+#include "kit/font/character_images.h"
 
 #include <QByteArray>
 
@@ -45,6 +45,6 @@ private:
 
 // Glyph `code` of the image: white where the ink is, black on the ink's eight neighbours within
 // the cell, transparent elsewhere.
-void PutOutlined(CharacterPixelImage& image, int code, const GlyphInk& ink);
+void putOutlined(CharacterPixelImage& image, int code, const GlyphInk& ink);
 
 }  // namespace kit

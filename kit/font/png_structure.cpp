@@ -1,4 +1,4 @@
-#include "font/png_structure.h"
+#include "kit/font/png_structure.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +17,7 @@ unsigned Byte(const QByteArray& bytes, qint64 at)
     return static_cast<unsigned char>(bytes.constData()[at]);
 }
 
-std::uint32_t BigEndian32(const QByteArray& bytes, qint64 at)
+std::uint32_t bigEndian32(const QByteArray& bytes, qint64 at)
 {
     std::uint32_t value = 0;
     for (int i = 0; i < 4; ++i)
@@ -44,18 +44,18 @@ std::uint32_t Crc32(const char* data, qint64 size)
 }
 
 // Whether the chunk at the offset fails its check sum (over its type and data).
-bool CrcFails(const QByteArray& bytes, qint64 at, std::uint32_t length)
+bool crcFails(const QByteArray& bytes, qint64 at, std::uint32_t length)
 {
-    return Crc32(bytes.constData() + at + 4, 4 + qint64(length)) != BigEndian32(bytes, at + 8 + length);
+    return Crc32(bytes.constData() + at + 4, 4 + qint64(length)) != bigEndian32(bytes, at + 8 + length);
 }
 
-bool IsSoundHeader(const QByteArray& bytes)
+bool isSoundHeader(const QByteArray& bytes)
 {
     const qint64 at = Signature.size();
-    if (bytes.size() < at + ChunkFrame + HeaderLength || BigEndian32(bytes, at) != HeaderLength ||
-        bytes.mid(at + 4, 4) != "IHDR" || CrcFails(bytes, at, HeaderLength))
+    if (bytes.size() < at + ChunkFrame + HeaderLength || bigEndian32(bytes, at) != HeaderLength ||
+        bytes.mid(at + 4, 4) != "IHDR" || crcFails(bytes, at, HeaderLength))
         return false;
-    const std::uint32_t width = BigEndian32(bytes, at + 8), height = BigEndian32(bytes, at + 12);
+    const std::uint32_t width = bigEndian32(bytes, at + 8), height = bigEndian32(bytes, at + 12);
     const unsigned depth = Byte(bytes, at + 16), colour = Byte(bytes, at + 17);
     const bool depthFits = (colour == 0 && (depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16)) ||
                            (colour == 3 && (depth == 1 || depth == 2 || depth == 4 || depth == 8)) ||
@@ -66,24 +66,24 @@ bool IsSoundHeader(const QByteArray& bytes)
 
 }  // namespace
 
-PngLayout CheckPngStructure(const QByteArray& bytes)
+PngLayout checkPngStructure(const QByteArray& bytes)
 {
     PngLayout layout;
     if (!bytes.startsWith(Signature))
         return layout;
-    if (!IsSoundHeader(bytes)) {
+    if (!isSoundHeader(bytes)) {
         layout.structure = PngStructure::DamagedHeader;
         return layout;
     }
     const qint64 at = Signature.size();
-    layout.size = QSize(int(BigEndian32(bytes, at + 8)), int(BigEndian32(bytes, at + 12)));
+    layout.size = QSize(int(bigEndian32(bytes, at + 8)), int(bigEndian32(bytes, at + 12)));
     layout.structure = PngStructure::Damaged;
     for (qint64 chunk = at; bytes.size() - chunk >= ChunkFrame;) {
-        const std::uint32_t length = BigEndian32(bytes, chunk);
+        const std::uint32_t length = bigEndian32(bytes, chunk);
         if (length > 0x7FFFFFFF || qint64(length) > bytes.size() - chunk - ChunkFrame)
             return layout;
         const bool critical = (Byte(bytes, chunk + 4) & 0x20) == 0;
-        if (critical && CrcFails(bytes, chunk, length))
+        if (critical && crcFails(bytes, chunk, length))
             return layout;
         if (bytes.mid(chunk + 4, 4) == "IEND") {
             layout.structure = PngStructure::Sound;

@@ -22,6 +22,6 @@ struct PngLayout {
 
 // What the bytes hold as a PNG file. Ancillary chunks with a wrong check sum are sound: libpng
 // skips them.
-PngLayout CheckPngStructure(const QByteArray& bytes);
+PngLayout checkPngStructure(const QByteArray& bytes);
 
 }  // namespace kit

@@ -1,19 +1,19 @@
-#include "font/truetype_font.h"
+#include "kit/font/truetype_font.h"
 
-#include "files/input_file.h"
-#include "font/outlined_glyphs.h"
+#include "kit/files/input_file.h"
+#include "kit/font/outlined_glyphs.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 namespace kit {
 
-bool IsDrawnFromFontFile(int code)
+bool isDrawnFromFontFile(int code)
 {
     return (code >= 0x20 && code <= 0x7E) || (code >= 0xA0 && code <= 0xFF);
 }
 
-std::optional<int> ParseCapHeight(const QString& text)
+std::optional<int> parseCapHeight(const QString& text)
 {
     bool ok = false;
     const int height = text.toInt(&ok, 10);
@@ -22,11 +22,11 @@ std::optional<int> ParseCapHeight(const QString& text)
     return height;
 }
 
-FileResult FontFromTrueTypeFile(FontFromFontFile& made, const QString& fontFile, const CharacterPixelImage& base,
+FileResult fontFromTrueTypeFile(FontFromFontFile& made, const QString& fontFile, const CharacterPixelImage& base,
                                 std::optional<int> capHeight)
 {
     QByteArray bytes;
-    if (FileResult read = ReadBoundedFile(bytes, fontFile, MaximumFontFileBytes, FileKind::TrueTypeFont); !read)
+    if (FileResult read = readBoundedFile(bytes, fontFile, MaximumFontFileBytes, FileKind::TrueTypeFont); !read)
         return read;
     const TextGlyphRenderer renderer(bytes, capHeight);
     if (!renderer.isValid())
@@ -34,17 +34,17 @@ FileResult FontFromTrueTypeFile(FontFromFontFile& made, const QString& fontFile,
     made.font = base;
     made.keptCodes.clear();
     for (int code = 0; code < GlyphCount; ++code) {
-        if (!IsDrawnFromFontFile(code))
+        if (!isDrawnFromFontFile(code))
             continue;
         if (const auto ink = renderer.fittedInk(char32_t(code)))
-            PutOutlined(made.font, code, *ink);
+            putOutlined(made.font, code, *ink);
         else
             made.keptCodes.push_back(code);
     }
     return {};
 }
 
-QString KeptCodesNote(const std::vector<int>& keptCodes)
+QString keptCodesNote(const std::vector<int>& keptCodes)
 {
     QStringList codes;
     for (int code : keptCodes)

@@ -4,8 +4,8 @@
 // file, white with a black outline fitted to the cell as the default font is, every other code
 // taken from a base font.
 
-#include "files/file_result.h"
-#include "font/character_images.h"
+#include "kit/files/file_result.h"
+#include "kit/font/character_images.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ namespace kit {
 
 // The codes drawn from the font file: 0x20 to 0x7E and 0xA0 to 0xFF, each the character of the
 // same number.
-bool IsDrawnFromFontFile(int code);
+bool isDrawnFromFontFile(int code);
 
 struct FontFromFontFile {
     CharacterPixelImage font;
@@ -35,15 +35,15 @@ constexpr int LargestCapHeight = 14;
 
 // The cap height written as a whole number from SmallestCapHeight to LargestCapHeight; nothing
 // for any other text.
-std::optional<int> ParseCapHeight(const QString& text);
+std::optional<int> parseCapHeight(const QString& text);
 
 // Makes the font from the font file over the base font, its capitals `capHeight` pixels tall or
 // as large as fits the cell without it. Fails when the file cannot be opened or read, is larger
 // than MaximumFontFileBytes, or is not a TrueType or OpenType font (Format).
-FileResult FontFromTrueTypeFile(FontFromFontFile& made, const QString& fontFile, const CharacterPixelImage& base,
+FileResult fontFromTrueTypeFile(FontFromFontFile& made, const QString& fontFile, const CharacterPixelImage& base,
                                 std::optional<int> capHeight = std::nullopt);
 
 // A note naming the kept codes, for the user.
-QString KeptCodesNote(const std::vector<int>& keptCodes);
+QString keptCodesNote(const std::vector<int>& keptCodes);
 
 }  // namespace kit

@@ -1,9 +1,9 @@
-#include "busy_wait.h"
+#include "kit/link/busy_wait.h"
 
 #include <chrono>
 #include <thread>
 
-namespace krt {
+namespace kit {
 
 void BusyWait(int milliseconds)
 {
@@ -13,4 +13,4 @@ void BusyWait(int milliseconds)
         std::this_thread::sleep_until(end + std::chrono::microseconds(100));
 }
 
-}  // namespace krt
+}  // namespace kit

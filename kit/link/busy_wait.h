@@ -1,8 +1,8 @@
 #pragma once
 
-namespace krt {
+namespace kit {
 
 // Blocks the calling thread until more than the given number of milliseconds have passed.
 void BusyWait(int milliseconds);
 
-}  // namespace krt
+}  // namespace kit

@@ -1,10 +1,10 @@
-#include "console_progress.h"
+#include "kit/link/console_progress.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 
-namespace krt {
+namespace kit {
 
 namespace {
 constexpr int barWidth = 40;
@@ -42,4 +42,4 @@ void ConsoleProgress::draw()
     std::fflush(stderr);
 }
 
-}  // namespace krt
+}  // namespace kit

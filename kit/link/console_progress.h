@@ -1,8 +1,8 @@
 #pragma once
 
-#include "upload_progress.h"
+#include "kit/link/upload_progress.h"
 
-namespace krt {
+namespace kit {
 
 // A bar on standard error when it is a terminal; nothing otherwise.
 class ConsoleProgress : public UploadProgress {
@@ -20,4 +20,4 @@ private:
     int current = 0;
 };
 
-}  // namespace krt
+}  // namespace kit

@@ -1,11 +1,11 @@
-#include "kit_detection.h"
+#include "kit/link/kit_detection.h"
 
-#include "register_map.h"
-#include "register_transactions.h"
+#include "kit/link/register_map.h"
+#include "kit/link/register_transactions.h"
 
-namespace krt {
+namespace kit {
 
-Detection DetectKit(PortConnection& connection, const QString& portName)
+Detection detectKit(PortConnection& connection, const QString& portName)
 {
     if (!connection.OpenPort(portName))
         return Detection::CannotOpen;
@@ -16,13 +16,13 @@ Detection DetectKit(PortConnection& connection, const QString& portName)
     return Detection::NoKit;
 }
 
-std::optional<QString> Autodetect(PortConnection& connection, const QStringList& portNames)
+std::optional<QString> autodetect(PortConnection& connection, const QStringList& portNames)
 {
     for (const QString& name : portNames) {
-        if (DetectKit(connection, name) == Detection::Found)
+        if (detectKit(connection, name) == Detection::Found)
             return name;
     }
     return std::nullopt;
 }
 
-}  // namespace krt
+}  // namespace kit

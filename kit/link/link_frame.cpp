@@ -1,10 +1,10 @@
-#include "link_frame.h"
+#include "kit/link/link_frame.h"
 
-#include "precondition.h"
+#include "kit/link/precondition.h"
 
 #include <vector>
 
-namespace krt {
+namespace kit {
 
 void FillChecksum(std::span<std::uint8_t> frame, int length)
 {
@@ -26,10 +26,10 @@ int StuffFrame(std::span<std::uint8_t> frame, int length)
     // clang-format off
     LINK_REQUIRE(length>=1);
     LINK_REQUIRE(length<MAX_MSG_SIZE);
-    LINK_REQUIRE(static_cast<int>(frame.size())>=EncodedCapacity(length));
+    LINK_REQUIRE(static_cast<int>(frame.size())>=encodedCapacity(length));
     // clang-format on
     std::vector<std::uint8_t> encoded;
-    encoded.reserve(EncodedCapacity(length));
+    encoded.reserve(encodedCapacity(length));
     encoded.push_back(FRAME_START);
     for (int i = 1; i < length; ++i) {
         const std::uint8_t b = frame[i];
@@ -47,4 +47,4 @@ int StuffFrame(std::span<std::uint8_t> frame, int length)
     return static_cast<int>(encoded.size());
 }
 
-}  // namespace krt
+}  // namespace kit

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-namespace krt {
+namespace kit {
 
 constexpr std::uint8_t FRAME_START = 0xAA;
 constexpr std::uint8_t ESCAPE_BYTE = 0x80;
@@ -27,7 +27,7 @@ constexpr int REPLY_SIZE = 3;
 constexpr int REPLY_TIMEOUT_MS = 100;
 
 // The room an unencoded frame of the given length needs once it is encoded.
-constexpr int EncodedCapacity(int length)
+constexpr int encodedCapacity(int length)
 {
     return 2 * length - 1;
 }
@@ -36,14 +36,14 @@ constexpr int EncodedCapacity(int length)
 template <int Length>
 struct LinkFrame {
     static constexpr int length = Length;
-    std::array<std::uint8_t, EncodedCapacity(Length)> bytes{};
+    std::array<std::uint8_t, encodedCapacity(Length)> bytes{};
 };
 
 // The frame of a command and its payload, not yet checksummed or encoded: the start, the count of
 // the bytes from the command to the end of the payload (high byte first), the command and the
 // payload. The checksum is written when the frame is sent.
 template <std::size_t PayloadSize>
-LinkFrame<FRAME_HEADER_SIZE + PayloadSize + 1> BuildFrame(std::uint8_t command,
+LinkFrame<FRAME_HEADER_SIZE + PayloadSize + 1> buildFrame(std::uint8_t command,
                                                           const std::array<std::uint8_t, PayloadSize>& payload)
 {
     constexpr int count = 1 + static_cast<int>(PayloadSize);
@@ -70,7 +70,7 @@ struct LinkReply {
 void FillChecksum(std::span<std::uint8_t> frame, int length);
 
 // Encodes the frame in place and returns the encoded length. The buffer must hold
-// EncodedCapacity(length) bytes.
+// encodedCapacity(length) bytes.
 int StuffFrame(std::span<std::uint8_t> frame, int length);
 
-}  // namespace krt
+}  // namespace kit

@@ -1,8 +1,8 @@
-#include "link_messages.h"
+#include "kit/link/link_messages.h"
 
 #include <QCoreApplication>
 
-namespace krt {
+namespace kit {
 
 namespace {
 const char* const makeCertain = QT_TRANSLATE_NOOP("krt::Link", "\n\nMake certain:\n"
@@ -10,12 +10,12 @@ const char* const makeCertain = QT_TRANSLATE_NOOP("krt::Link", "\n\nMake certain
                                                                "     2. The EVkit is powered (LED should be on)\n");
 }  // namespace
 
-QString NoPortsMessage()
+QString noPortsMessage()
 {
     return QCoreApplication::translate("krt::Link", "No serial ports found.");
 }
 
-QString KitNotFoundMessage()
+QString kitNotFoundMessage()
 {
     return QCoreApplication::translate("krt::Link", "The Torva KRT2910EVKit could not be found.") +
            QCoreApplication::translate("krt::Link", makeCertain) +
@@ -26,7 +26,7 @@ QString KitNotFoundMessage()
                             "port (see /dev/serial/by-id and dmesg) manually by typing it in the combo box.");
 }
 
-QString KitNotFoundOnPortMessage(const QString& portName)
+QString kitNotFoundOnPortMessage(const QString& portName)
 {
     return QCoreApplication::translate("krt::Link", "The Torva KRT2910EVKit could not be found on port %1.")
                .arg(portName) +
@@ -35,7 +35,7 @@ QString KitNotFoundOnPortMessage(const QString& portName)
                                                     "     4. The EVKit is not running in Demo Mode.");
 }
 
-QString CannotOpenPortMessage(const QString& portName, const QString& reason, bool mayBeInUse)
+QString cannotOpenPortMessage(const QString& portName, const QString& reason, bool mayBeInUse)
 {
     QString message = QCoreApplication::translate("krt::Link", "Could not open port %1.").arg(portName);
     if (!reason.isEmpty())
@@ -46,16 +46,16 @@ QString CannotOpenPortMessage(const QString& portName, const QString& reason, bo
     return message;
 }
 
-QString KitChecklist()
+QString kitChecklist()
 {
     return QCoreApplication::translate("krt::Link", makeCertain) +
            QCoreApplication::translate("krt::Link", "     3. The EVKit is not running in Demo Mode.");
 }
 
-QString ChipAccessMessage(const QString& firstLine)
+QString chipAccessMessage(const QString& firstLine)
 {
-    return firstLine + KitChecklist() +
+    return firstLine + kitChecklist() +
            QCoreApplication::translate("krt::Link", "\n\nPolling of status register has been canceled.");
 }
 
-}  // namespace krt
+}  // namespace kit

@@ -2,21 +2,21 @@
 
 #include <QString>
 
-namespace krt {
+namespace kit {
 
 // The messages that report what happened on the link, exactly as the user sees them.
-QString NoPortsMessage();
-QString KitNotFoundMessage();
-QString KitNotFoundOnPortMessage(const QString& portName);
+QString noPortsMessage();
+QString kitNotFoundMessage();
+QString kitNotFoundOnPortMessage(const QString& portName);
 // The reason, when known, follows the first line; the check-list follows where another program
 // holding the port may be the cause (or the reason is unknown).
-QString CannotOpenPortMessage(const QString& portName, const QString& reason, bool mayBeInUse);
+QString cannotOpenPortMessage(const QString& portName, const QString& reason, bool mayBeInUse);
 
 // The list of what to check when the kit does not answer, starting with a blank line.
-QString KitChecklist();
+QString kitChecklist();
 
 // A chip access message of the program: the first line, the checklist, and the note that the
 // status poll stopped.
-QString ChipAccessMessage(const QString& firstLine);
+QString chipAccessMessage(const QString& firstLine);
 
-}  // namespace krt
+}  // namespace kit

@@ -1,10 +1,10 @@
-#include "link_transfer.h"
+#include "kit/link/link_transfer.h"
 
-#include "link_frame.h"
+#include "kit/link/link_frame.h"
 
 #include <algorithm>
 
-namespace krt {
+namespace kit {
 
 bool ReadReply(ReplyLine& line, std::uint8_t* data)
 {
@@ -33,7 +33,7 @@ bool ReadReply(ReplyLine& line, std::uint8_t* data)
     }
 }
 
-bool WriteFrame(PortConnection& connection, std::span<std::uint8_t> frame, int length)
+bool writeFrame(PortConnection& connection, std::span<std::uint8_t> frame, int length)
 {
     FillChecksum(frame, length);
     const int encoded = StuffFrame(frame, length);
@@ -44,7 +44,7 @@ bool WriteFrame(PortConnection& connection, std::span<std::uint8_t> frame, int l
 
 bool SendFrame(PortConnection& connection, std::span<std::uint8_t> frame, int length, std::uint8_t* data)
 {
-    return WriteFrame(connection, frame, length) && ReadReply(connection, data);
+    return writeFrame(connection, frame, length) && ReadReply(connection, data);
 }
 
-}  // namespace krt
+}  // namespace kit

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "port_connection.h"
-#include "reply_line.h"
+#include "kit/link/port_connection.h"
+#include "kit/link/reply_line.h"
 
 #include <cstdint>
 #include <span>
 
-namespace krt {
+namespace kit {
 
 // Waits for one LinkReply, at most the line's reply deadline after the request left the line; on
 // success stores its data byte (when asked) and returns true. A malformed reply fails at once.
@@ -15,9 +15,9 @@ bool ReadReply(ReplyLine& line, std::uint8_t* data = nullptr);
 
 // Encodes the frame in place and writes it in one piece; false when no port is open or the write
 // failed or fell short. Does not wait for the reply.
-bool WriteFrame(PortConnection& connection, std::span<std::uint8_t> frame, int length);
+bool writeFrame(PortConnection& connection, std::span<std::uint8_t> frame, int length);
 
 // The common transaction: checksum, stuffing, one write, then the reply.
 bool SendFrame(PortConnection& connection, std::span<std::uint8_t> frame, int length, std::uint8_t* data = nullptr);
 
-}  // namespace krt
+}  // namespace kit

@@ -1,16 +1,16 @@
-#include "memory_uploads.h"
+#include "kit/link/memory_uploads.h"
 
-#include "display/kdm_file.h"
-#include "font/kcm_file.h"
-#include "link_frame.h"
-#include "link_transfer.h"
-#include "register_map.h"
-#include "register_transactions.h"
+#include "kit/display/kdm_file.h"
+#include "kit/font/kcm_file.h"
+#include "kit/link/link_frame.h"
+#include "kit/link/link_transfer.h"
+#include "kit/link/register_map.h"
+#include "kit/link/register_transactions.h"
 
 #include <numeric>
 #include <vector>
 
-namespace krt {
+namespace kit {
 
 namespace {
 
@@ -38,7 +38,7 @@ auto displayBlock(const kit::CellCodes& codes, const kit::CellAttributeBytes& at
         cells[2 * i] = codes[i];
         cells[2 * i + 1] = static_cast<std::uint8_t>(attributes[i] << 1);
     }
-    return BuildFrame(CMD_DISPLAY_MEMORY, cells);
+    return buildFrame(CMD_DISPLAY_MEMORY, cells);
 }
 
 auto glyphFrame(const kit::CharacterMemoryImage& image, int glyph)
@@ -46,7 +46,7 @@ auto glyphFrame(const kit::CharacterMemoryImage& image, int glyph)
     std::array<std::uint8_t, 1 + glyphSize> payload{};
     payload[0] = static_cast<std::uint8_t>(glyph);
     std::copy_n(image.begin() + glyph * glyphSize, glyphSize, payload.begin() + 1);
-    return BuildFrame(CMD_CHARACTER_MEMORY, payload);
+    return buildFrame(CMD_CHARACTER_MEMORY, payload);
 }
 
 }  // namespace
@@ -59,10 +59,10 @@ bool UploadDisplayMemory(PortConnection& connection, const QString& fileName, Up
         tell(failedStep, {UploadStep::Kind::FileUnread, fileName});
         return false;
     }
-    return UploadDisplayCells(connection, codes, attributes, failedStep);
+    return uploadDisplayCells(connection, codes, attributes, failedStep);
 }
 
-bool UploadDisplayCells(PortConnection& connection, kit::CellCodes codes, const kit::CellAttributeBytes& attributes,
+bool uploadDisplayCells(PortConnection& connection, kit::CellCodes codes, const kit::CellAttributeBytes& attributes,
                         UploadStep* failedStep)
 {
     if (!connection.isOpen()) {
@@ -77,7 +77,7 @@ bool UploadDisplayCells(PortConnection& connection, kit::CellCodes codes, const 
         }
     }
     auto frame = displayBlock(codes, attributes);
-    if (!WriteFrame(connection, frame.bytes, frame.length)) {
+    if (!writeFrame(connection, frame.bytes, frame.length)) {
         tell(failedStep, {UploadStep::Kind::BlockNotSent});
         return false;
     }
@@ -108,7 +108,7 @@ bool UploadDisplayCells(PortConnection& connection, kit::CellCodes codes, const 
     return true;
 }
 
-DisplayBlockOnLine EncodeDisplayBlock(kit::CellCodes codes, const kit::CellAttributeBytes& attributes)
+DisplayBlockOnLine encodeDisplayBlock(kit::CellCodes codes, const kit::CellAttributeBytes& attributes)
 {
     DisplayBlockOnLine block;
     for (int i = 0; i < cellCount; ++i) {
@@ -124,7 +124,7 @@ DisplayBlockOnLine EncodeDisplayBlock(kit::CellCodes codes, const kit::CellAttri
     return block;
 }
 
-std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileName, UploadStep* failedStep)
+std::optional<kit::CharacterMemoryImage> readFontForUpload(const QString& fileName, UploadStep* failedStep)
 {
     kit::CharacterMemoryImage image{};
     if (!kit::ReadCharacterMemoryFile(image, fileName)) {
@@ -137,24 +137,24 @@ std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileNa
 bool UploadCharacterMemory(PortConnection& connection, const QString& fileName, UploadProgress& progress,
                            UploadStep* failedStep, const UploadStop& stop)
 {
-    const auto image = ReadFontForUpload(fileName, failedStep);
-    return image && UploadCharacterImage(connection, *image, progress, failedStep, stop);
+    const auto image = readFontForUpload(fileName, failedStep);
+    return image && uploadCharacterImage(connection, *image, progress, failedStep, stop);
 }
 
-GlyphSelection AllGlyphs()
+GlyphSelection allGlyphs()
 {
     GlyphSelection glyphs(kit::GlyphCount);
     std::iota(glyphs.begin(), glyphs.end(), 0);
     return glyphs;
 }
 
-bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image, UploadProgress& progress,
+bool uploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image, UploadProgress& progress,
                           UploadStep* failedStep, const UploadStop& stop)
 {
-    return UploadGlyphs(connection, image, AllGlyphs(), progress, failedStep, stop);
+    return uploadGlyphs(connection, image, allGlyphs(), progress, failedStep, stop);
 }
 
-bool UploadGlyphs(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
+bool uploadGlyphs(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
                   UploadProgress& progress, UploadStep* failedStep, const UploadStop& stop)
 {
     if (!connection.isOpen()) {
@@ -171,7 +171,7 @@ bool UploadGlyphs(PortConnection& connection, const kit::CharacterMemoryImage& i
             return false;
         }
         auto frame = glyphFrame(image, glyph);
-        if (!WriteFrame(connection, frame.bytes, frame.length)) {
+        if (!writeFrame(connection, frame.bytes, frame.length)) {
             progress.finish();
             tell(failedStep, glyphStep(UploadStep::Kind::GlyphNotSent, glyph));
             return false;
@@ -187,4 +187,4 @@ bool UploadGlyphs(PortConnection& connection, const kit::CharacterMemoryImage& i
     return true;
 }
 
-}  // namespace krt
+}  // namespace kit

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "display/display_memory_image.h"
-#include "font/character_images.h"
-#include "port_connection.h"
-#include "upload_progress.h"
-#include "upload_step.h"
+#include "kit/display/display_memory_image.h"
+#include "kit/font/character_images.h"
+#include "kit/link/port_connection.h"
+#include "kit/link/upload_progress.h"
+#include "kit/link/upload_step.h"
 
 #include <QString>
 
@@ -12,19 +12,19 @@
 #include <optional>
 #include <vector>
 
-namespace krt {
+namespace kit {
 
 // Glyph codes 0 to 255 to upload.
 using GlyphSelection = std::vector<int>;
 
 // Every code of the font, in order.
-GlyphSelection AllGlyphs();
+GlyphSelection allGlyphs();
 
 // Sends the cells of a screen to the chip in one frame (codes 0xFF as 0), then writes 0 to DMM
 // and each 0xFF cell through DMAH, DMAL and DMDI. True when the kit acknowledged the block and
 // every write; the upload stops at the first frame without a valid reply. On failure, failedStep
 // (when given) says where the upload stopped.
-bool UploadDisplayCells(PortConnection& connection, kit::CellCodes codes, const kit::CellAttributeBytes& attributes,
+bool uploadDisplayCells(PortConnection& connection, kit::CellCodes codes, const kit::CellAttributeBytes& attributes,
                         UploadStep* failedStep = nullptr);
 
 // The same for the cells of a .kdm file; a file that cannot be read fails with the step
@@ -46,16 +46,16 @@ struct DisplayBlockOnLine {
     std::vector<std::uint8_t> bytes;
     std::vector<int> hiddenCells;
 };
-DisplayBlockOnLine EncodeDisplayBlock(kit::CellCodes codes, const kit::CellAttributeBytes& attributes);
+DisplayBlockOnLine encodeDisplayBlock(kit::CellCodes codes, const kit::CellAttributeBytes& attributes);
 
 // The two steps of that upload: the font read from its file (a failure is the step FileUnread),
 // then its glyphs sent.
-std::optional<kit::CharacterMemoryImage> ReadFontForUpload(const QString& fileName, UploadStep* failedStep = nullptr);
-bool UploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image, UploadProgress& progress,
+std::optional<kit::CharacterMemoryImage> readFontForUpload(const QString& fileName, UploadStep* failedStep = nullptr);
+bool uploadCharacterImage(PortConnection& connection, const kit::CharacterMemoryImage& image, UploadProgress& progress,
                           UploadStep* failedStep = nullptr, const UploadStop& stop = {});
 // Sends only the named glyphs of the font, in the given order, each framed and acknowledged as
 // in the whole upload.
-bool UploadGlyphs(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
+bool uploadGlyphs(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
                   UploadProgress& progress, UploadStep* failedStep = nullptr, const UploadStop& stop = {});
 
-}  // namespace krt
+}  // namespace kit

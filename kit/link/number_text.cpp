@@ -1,9 +1,9 @@
-#include "number_text.h"
+#include "kit/link/number_text.h"
 
 #include <cstdint>
 #include <limits>
 
-namespace krt {
+namespace kit {
 
 namespace {
 
@@ -60,7 +60,7 @@ std::optional<int> parseDecimal(QStringView text)
 
 }  // namespace
 
-std::optional<int> ParseInteger(const QString& text)
+std::optional<int> parseInteger(const QString& text)
 {
     QStringView rest(text);
     while (!rest.isEmpty() && rest.front() == ' ')
@@ -72,9 +72,9 @@ std::optional<int> ParseInteger(const QString& text)
     return parseDecimal(rest);
 }
 
-int ParseIntegerOr(const QString& text, int defaultValue)
+int parseIntegerOr(const QString& text, int defaultValue)
 {
-    return ParseInteger(text).value_or(defaultValue);
+    return parseInteger(text).value_or(defaultValue);
 }
 
-}  // namespace krt
+}  // namespace kit

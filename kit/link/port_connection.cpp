@@ -1,7 +1,7 @@
-#include "port_connection.h"
+#include "kit/link/port_connection.h"
 
-#include "port_list.h"
-#include "port_open_failure.h"
+#include "kit/link/port_list.h"
+#include "kit/link/port_open_failure.h"
 
 #include <linux/serial.h>
 
@@ -17,7 +17,7 @@
 #include <chrono>
 #include <thread>
 
-namespace krt {
+namespace kit {
 
 namespace {
 
@@ -65,7 +65,7 @@ void setModemLines(int fd, int lines, bool raised)
 
 }  // namespace
 
-std::chrono::milliseconds DefaultReplyDeadline()
+std::chrono::milliseconds defaultReplyDeadline()
 {
     bool isNumber = false;
     const int ms = qEnvironmentVariableIntValue("KRT2910_REPLY_DEADLINE_MS", &isNumber);
@@ -80,10 +80,10 @@ PortConnection::~PortConnection()
 bool PortConnection::OpenPort(const QString& portName)
 {
     ClosePort();
-    const QString devicePath = PortDevicePath(portName);
+    const QString devicePath = portDevicePath(portName);
     auto fail = [&](int error, int opened) {
-        failure = OpenFailureReason(error, devicePath);
-        failureMayBeInUse = PortMayBeInUse(error);
+        failure = openFailureReason(error, devicePath);
+        failureMayBeInUse = portMayBeInUse(error);
         if (opened >= 0)
             ::close(opened);
         return false;
@@ -241,4 +241,4 @@ void PortConnection::dropReceivedBytes()
     }
 }
 
-}  // namespace krt
+}  // namespace kit

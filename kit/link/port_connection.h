@@ -1,7 +1,7 @@
 #pragma once
 
-#include "link_frame.h"
-#include "reply_line.h"
+#include "kit/link/link_frame.h"
+#include "kit/link/reply_line.h"
 
 #include <QString>
 
@@ -9,11 +9,11 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace krt {
+namespace kit {
 
 // REPLY_TIMEOUT_MS, or the milliseconds named in KRT2910_REPLY_DEADLINE_MS (for slow links, and
 // for tests on busy machines).
-std::chrono::milliseconds DefaultReplyDeadline();
+std::chrono::milliseconds defaultReplyDeadline();
 
 // The one serial connection to the kit: 19200 baud, 8N1, no flow control, DTR and RTS raised,
 // opened exclusively, low latency asked of the driver. Reads wait at most 2 ms per byte asked
@@ -25,7 +25,7 @@ public:
     PortConnection(const PortConnection&) = delete;
     PortConnection& operator=(const PortConnection&) = delete;
 
-    // Opens and configures the named port (see PortDevicePath); any port open before is closed.
+    // Opens and configures the named port (see portDevicePath); any port open before is closed.
     bool OpenPort(const QString& name);
     // Gives the driver its old latency setting back, drops DTR, discards both queues, lets other
     // programs open the port again and closes; afterwards no port is open.
@@ -42,7 +42,7 @@ public:
     // Whether another program holding the port may be why the last OpenPort failed.
     bool openFailureMayBeInUse() const { return failureMayBeInUse; }
 
-    // How long a reply may take once its request has left the line; DefaultReplyDeadline unless set.
+    // How long a reply may take once its request has left the line; defaultReplyDeadline unless set.
     std::chrono::milliseconds replyDeadline() const override { return deadline; }
     void setReplyDeadline(std::chrono::milliseconds limit) { deadline = limit; }
 
@@ -72,7 +72,7 @@ private:
     QString name;
     QString failure;
     bool failureMayBeInUse = false;
-    std::chrono::milliseconds deadline = DefaultReplyDeadline();
+    std::chrono::milliseconds deadline = defaultReplyDeadline();
     std::chrono::steady_clock::time_point writeGone;
     std::size_t written = 0;
     // The driver's serial flags before low latency was asked for, when it has any.
@@ -80,4 +80,4 @@ private:
     bool serialFlagsSaved = false;
 };
 
-}  // namespace krt
+}  // namespace kit

@@ -1,9 +1,9 @@
-#include "port_list.h"
+#include "kit/link/port_list.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace krt {
+namespace kit {
 
 namespace {
 
@@ -26,7 +26,7 @@ QString stableNamesFolder(const QString& devices)
 
 }  // namespace
 
-QStringList PortNames(const QString& sysfsRoot, const QString& deviceFolder, const QString& extraPorts)
+QStringList portNames(const QString& sysfsRoot, const QString& deviceFolder, const QString& extraPorts)
 {
     QStringList names;
     const QDir ttys(sysfsRoot + "/class/tty");
@@ -44,7 +44,7 @@ QStringList PortNames(const QString& sysfsRoot, const QString& deviceFolder, con
 
 PortList OpenPortList()
 {
-    return PortList{PortNames(sysfsRoot(), deviceFolder(), qEnvironmentVariable(extraPortsVariable)), 0};
+    return PortList{portNames(sysfsRoot(), deviceFolder(), qEnvironmentVariable(extraPortsVariable)), 0};
 }
 
 bool NextPortName(PortList& list, QString& name)
@@ -74,12 +74,12 @@ QStringList ListPorts()
     return names;
 }
 
-QString PortDevicePath(const QString& name)
+QString portDevicePath(const QString& name)
 {
     return name.contains('/') ? name : deviceFolder() + "/" + name;
 }
 
-QString PortLabel(const QString& name)
+QString portLabel(const QString& name)
 {
     const QString devices = QDir::cleanPath(deviceFolder());
     const QFileInfo link(name);
@@ -91,4 +91,4 @@ QString PortLabel(const QString& name)
     return name + " -> " + shown;
 }
 
-}  // namespace krt
+}  // namespace kit

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace krt {
+namespace kit {
 
 // One enumeration of the serial ports: the tty devices that have a driver, then the stable names
 // of USB adapters (the links in the device folder's serial/by-id), then the names listed in
@@ -25,17 +25,17 @@ void ClosePortList(PortList& list);
 // The ports found under a sysfs root and a device folder: the ttys of class/tty whose device has
 // a driver (by name), then the links of serial/by-id (as paths), then the non-empty entries of a
 // colon-separated list.
-QStringList PortNames(const QString& sysfsRoot, const QString& deviceFolder, const QString& extraPorts);
+QStringList portNames(const QString& sysfsRoot, const QString& deviceFolder, const QString& extraPorts);
 
 // The whole enumeration in one step, as the connection dialog and the tools list ports.
 QStringList ListPorts();
 
 // The device path of a port name: a name with a slash is a path (relative or not) and stays as it
 // is; a bare name is one in the device folder.
-QString PortDevicePath(const QString& name);
+QString portDevicePath(const QString& name);
 
 // A port name as the list shows it: a stable link together with the device it points at
 // ("/dev/serial/by-id/usb-...-port0 -> ttyUSB0"), any other name as it is.
-QString PortLabel(const QString& name);
+QString portLabel(const QString& name);
 
-}  // namespace krt
+}  // namespace kit

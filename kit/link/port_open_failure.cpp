@@ -1,4 +1,4 @@
-#include "port_open_failure.h"
+#include "kit/link/port_open_failure.h"
 
 #include <QFile>
 
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <QCoreApplication>
 
-namespace krt {
+namespace kit {
 
 namespace {
 
@@ -35,7 +35,7 @@ QString busyReason(const QString& devicePath)
 {
     struct stat device {};
     if (stat(devicePath.toLocal8Bit().constData(), &device) == 0) {
-        if (const auto holder = LockHolder(readSmallFile("/proc/locks"), device.st_dev, device.st_ino))
+        if (const auto holder = lockHolder(readSmallFile("/proc/locks"), device.st_dev, device.st_ino))
             return QCoreApplication::translate("krt::Link", "The port is in use by another program: %1.")
                 .arg(processText(*holder));
     }
@@ -54,7 +54,7 @@ QString portGroup(const QString& devicePath)
 
 }  // namespace
 
-QString PermissionAdvice(const QString& group)
+QString permissionAdvice(const QString& group)
 {
     if (group.isEmpty())
         return QCoreApplication::translate("krt::Link", "Permission denied.");
@@ -67,12 +67,12 @@ QString PermissionAdvice(const QString& group)
         .arg(group);
 }
 
-QString OpenFailureReason(int error, const QString& devicePath)
+QString openFailureReason(int error, const QString& devicePath)
 {
     switch (error) {
     case EACCES:
     case EPERM:
-        return PermissionAdvice(portGroup(devicePath));
+        return permissionAdvice(portGroup(devicePath));
     case ENOENT:
     case ENODEV:
     case ENXIO:
@@ -88,7 +88,7 @@ QString OpenFailureReason(int error, const QString& devicePath)
     }
 }
 
-bool PortMayBeInUse(int error)
+bool portMayBeInUse(int error)
 {
     switch (error) {
     case EACCES:
@@ -104,7 +104,7 @@ bool PortMayBeInUse(int error)
     }
 }
 
-std::optional<long> LockHolder(const QByteArray& locks, dev_t device, ino_t inode)
+std::optional<long> lockHolder(const QByteArray& locks, dev_t device, ino_t inode)
 {
     const QByteArray file = QByteArray::number(major(device), 16).rightJustified(2, '0') + ':' +
                             QByteArray::number(minor(device), 16).rightJustified(2, '0') + ':' +
@@ -122,4 +122,4 @@ std::optional<long> LockHolder(const QByteArray& locks, dev_t device, ino_t inod
     return std::nullopt;
 }
 
-}  // namespace krt
+}  // namespace kit

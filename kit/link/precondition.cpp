@@ -1,12 +1,12 @@
-#include "precondition.h"
+#include "kit/link/precondition.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-namespace krt {
+namespace kit {
 
-void FailPrecondition(const char* condition, const char* file, int line)
+void failPrecondition(const char* condition, const char* file, int line)
 {
     const char* slash = std::strrchr(file, '/');
     std::fprintf(stderr, "Assertion failed: %s, file %s, line %d\n", condition, slash ? slash + 1 : file, line);
@@ -14,4 +14,4 @@ void FailPrecondition(const char* condition, const char* file, int line)
     std::abort();
 }
 
-}  // namespace krt
+}  // namespace kit

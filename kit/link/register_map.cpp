@@ -1,8 +1,8 @@
-#include "register_map.h"
+#include "kit/link/register_map.h"
 
 #include <QCoreApplication>
 
-namespace krt {
+namespace kit {
 
 namespace {
 
@@ -83,4 +83,4 @@ const std::array<TestRegister, TEST_REGISTER_COUNT> TestRegisterTable = {{
     {QT_TRANSLATE_NOOP("krt::Registers", "Test Trim 3:"), 0x6C, 0xEC, false},
 }};
 
-}  // namespace krt
+}  // namespace kit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chip/chip_registers.h"
+#include "kit/chip/chip_registers.h"
 
 #include <QString>
 
@@ -9,7 +9,7 @@
 #include <map>
 #include <optional>
 
-namespace krt {
+namespace kit {
 
 // The description texts of the registers, by write address and by read address.
 struct RegisterNameTable {
@@ -38,4 +38,4 @@ constexpr int TEST_REGISTER_COUNT = 11;
 // The test registers by dialog row.
 extern const std::array<TestRegister, TEST_REGISTER_COUNT> TestRegisterTable;
 
-}  // namespace krt
+}  // namespace kit

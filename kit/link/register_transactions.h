@@ -1,10 +1,10 @@
 #pragma once
 
-#include "port_connection.h"
+#include "kit/link/port_connection.h"
 
 #include <cstdint>
 
-namespace krt {
+namespace kit {
 
 // Reads the register at the read address as given. The value is 0 unless the kit answered.
 bool ReadRegister(PortConnection& connection, std::uint8_t readAddress, std::uint8_t& value);
@@ -12,4 +12,4 @@ bool ReadRegister(PortConnection& connection, std::uint8_t readAddress, std::uin
 // Writes the value to the register at the write address as given.
 bool WriteRegister(PortConnection& connection, std::uint8_t writeAddress, std::uint8_t value);
 
-}  // namespace krt
+}  // namespace kit

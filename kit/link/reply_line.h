@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace krt {
+namespace kit {
 
 // What a reply is read from: the bytes coming in on a line, and the clock that times them. The
 // serial port is one; a stand-in lets the reading of replies run without a terminal.
@@ -27,4 +27,4 @@ public:
     virtual std::chrono::milliseconds replyDeadline() const = 0;
 };
 
-}  // namespace krt
+}  // namespace kit

@@ -1,18 +1,18 @@
-#include "upload_commands.h"
+#include "kit/link/upload_commands.h"
 
-#include "busy_wait.h"
-#include "register_map.h"
-#include "register_transactions.h"
+#include "kit/link/busy_wait.h"
+#include "kit/link/register_map.h"
+#include "kit/link/register_transactions.h"
 
 #include <QCoreApplication>
 
-namespace krt {
+namespace kit {
 
 namespace {
 constexpr int settleMs = 100;
 }
 
-bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName, UploadStep* failedStep)
+bool runDisplayMemoryUpload(PortConnection& connection, const QString& fileName, UploadStep* failedStep)
 {
     if (!UploadDisplayMemory(connection, fileName, failedStep))
         return false;
@@ -20,30 +20,30 @@ bool RunDisplayMemoryUpload(PortConnection& connection, const QString& fileName,
     return true;
 }
 
-bool RunDisplayCellsUpload(PortConnection& connection, const kit::CellCodes& codes,
+bool runDisplayCellsUpload(PortConnection& connection, const kit::CellCodes& codes,
                            const kit::CellAttributeBytes& attributes, UploadStep* failedStep)
 {
-    if (!UploadDisplayCells(connection, codes, attributes, failedStep))
+    if (!uploadDisplayCells(connection, codes, attributes, failedStep))
         return false;
     BusyWait(settleMs);
     return true;
 }
 
-bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, UploadProgress& progress,
+bool runCharacterMemoryUpload(PortConnection& connection, const QString& fileName, UploadProgress& progress,
                               UploadStep* failedStep, const UploadStop& stop)
 {
-    return RunCharacterMemoryUpload(connection, fileName, AllGlyphs(), progress, failedStep, stop);
+    return runCharacterMemoryUpload(connection, fileName, allGlyphs(), progress, failedStep, stop);
 }
 
-bool RunCharacterMemoryUpload(PortConnection& connection, const QString& fileName, const GlyphSelection& glyphs,
+bool runCharacterMemoryUpload(PortConnection& connection, const QString& fileName, const GlyphSelection& glyphs,
                               UploadProgress& progress, UploadStep* failedStep, const UploadStop& stop)
 {
     // The file is read before anything reaches the chip, so a bad file leaves the chip as it was.
-    const auto image = ReadFontForUpload(fileName, failedStep);
-    return image && RunGlyphUpload(connection, *image, glyphs, progress, failedStep, stop);
+    const auto image = readFontForUpload(fileName, failedStep);
+    return image && runGlyphUpload(connection, *image, glyphs, progress, failedStep, stop);
 }
 
-bool RunGlyphUpload(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
+bool runGlyphUpload(PortConnection& connection, const kit::CharacterMemoryImage& image, const GlyphSelection& glyphs,
                     UploadProgress& progress, UploadStep* failedStep, const UploadStop& stop)
 {
     auto fail = [failedStep](const UploadStep& step) {
@@ -58,7 +58,7 @@ bool RunGlyphUpload(PortConnection& connection, const kit::CharacterMemoryImage&
     if (!ReadRegister(connection, ReadAddress(VM0), videoMode))
         return fail({UploadStep::Kind::ReadUnanswered, {}, VM0});
     const bool uploaded = WriteRegister(connection, VM0, videoMode & ~VM0_ENABLE_OSD)
-                              ? UploadGlyphs(connection, image, glyphs, progress, failedStep, stop)
+                              ? uploadGlyphs(connection, image, glyphs, progress, failedStep, stop)
                               : fail({UploadStep::Kind::WriteUnacknowledged, {}, VM0});
     if (uploaded)
         BusyWait(settleMs);
@@ -69,14 +69,14 @@ bool RunGlyphUpload(PortConnection& connection, const kit::CharacterMemoryImage&
     return uploaded;
 }
 
-QString DisplayUploadFailureLine()
+QString displayUploadFailureLine()
 {
     return QCoreApplication::translate("krt::Link", "Error Writing to Display Memory.");
 }
 
-QString CharacterUploadFailureLine()
+QString characterUploadFailureLine()
 {
     return QCoreApplication::translate("krt::Link", "Error Writing to Character Memory.");
 }
 
-}  // namespace krt
+}  // namespace kit

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace krt {
+namespace kit {
 
 // Shows how far a long upload has come: the progress dialog in the program, a bar on a terminal.
 class UploadProgress {
@@ -17,4 +17,4 @@ public:
     virtual void finish() = 0;
 };
 
-}  // namespace krt
+}  // namespace kit

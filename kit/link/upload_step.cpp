@@ -1,15 +1,15 @@
-#include "upload_step.h"
+#include "kit/link/upload_step.h"
 
-#include "chip/chip_registers.h"
+#include "kit/chip/chip_registers.h"
 
 #include <QCoreApplication>
 
-namespace krt {
+namespace kit {
 
 namespace {
 
 // The names of the registers an upload writes or reads.
-QString RegisterName(std::uint8_t address)
+QString registerName(std::uint8_t address)
 {
     switch (address) {
     case VM0:
@@ -30,7 +30,7 @@ QString RegisterName(std::uint8_t address)
 
 }  // namespace
 
-QString UploadStepLine(const UploadStep& step)
+QString uploadStepLine(const UploadStep& step)
 {
     using Kind = UploadStep::Kind;
     switch (step.kind) {
@@ -45,13 +45,13 @@ QString UploadStepLine(const UploadStep& step)
     case Kind::WriteUnacknowledged:
         if (step.cell)
             return QCoreApplication::translate("krt::Link", "The kit did not acknowledge the write of %1 for cell %2.")
-                .arg(RegisterName(step.address))
+                .arg(registerName(step.address))
                 .arg(*step.cell);
         return QCoreApplication::translate("krt::Link", "The kit did not acknowledge the write of %1.")
-            .arg(RegisterName(step.address));
+            .arg(registerName(step.address));
     case Kind::ReadUnanswered:
         return QCoreApplication::translate("krt::Link", "The kit did not answer the read of %1.")
-            .arg(RegisterName(step.address));
+            .arg(registerName(step.address));
     case Kind::StoppedBeforeGlyph:
         return QCoreApplication::translate("krt::Link", "Stopped before glyph %1.").arg(step.glyph);
     case Kind::StoppedAfterGlyph:
@@ -66,4 +66,4 @@ QString UploadStepLine(const UploadStep& step)
     return QCoreApplication::translate("krt::Link", "The kit did not acknowledge VM0 given back: the OSD may be off.");
 }
 
-}  // namespace krt
+}  // namespace kit

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace krt {
+namespace kit {
 
 // The step at which an upload stopped.
 struct UploadStep {
@@ -33,6 +33,6 @@ struct UploadStep {
 };
 
 // The step as one sentence, as the user sees it ("The kit did not acknowledge glyph 9.").
-QString UploadStepLine(const UploadStep& step);
+QString uploadStepLine(const UploadStep& step);
 
-}  // namespace krt
+}  // namespace kit

@@ -1,6 +1,6 @@
-#include "messages/error_box.h"
+#include "kit/messages/error_box.h"
 
-#include "dialogs.h"
+#include "ui/dialogs.h"
 
 namespace kit {
 
@@ -9,7 +9,7 @@ void ShowErrorBox(const QString& text)
     ui::showMessage(ui::MessageType::Error, ApplicationTitle, text);
 }
 
-void ShowWarningBox(const QString& text)
+void showWarningBox(const QString& text)
 {
     ui::showMessage(ui::MessageType::Warning, ApplicationTitle, text);
 }

@@ -11,6 +11,6 @@ inline const char* const ApplicationTitle = "KRT2910EVKIT";
 void ShowErrorBox(const QString& text);
 
 // A modal warning box with one OK button.
-void ShowWarningBox(const QString& text);
+void showWarningBox(const QString& text);
 
 }  // namespace kit

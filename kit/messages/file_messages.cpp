@@ -1,8 +1,8 @@
-#include "messages/file_messages.h"
+#include "kit/messages/file_messages.h"
 
-#include "files/whole_file.h"
-#include "messages/error_box.h"
-#include "messages/file_reasons.h"
+#include "kit/files/whole_file.h"
+#include "kit/messages/error_box.h"
+#include "kit/messages/file_reasons.h"
 
 #include <QCoreApplication>
 
@@ -60,24 +60,24 @@ QString failureMessage(const FileFailure& failure, const QString& unopenedScreen
     const QString message =
         font ? QCoreApplication::translate("kit::Files", "Error - Can't save to font data file: %1")
              : QCoreApplication::translate("kit::Files", "Error - Can't save to Display Memory data file: %1");
-    return FailedSaveMessage(message.arg(failure.fileName), {false, failure.reason});
+    return failedSaveMessage(message.arg(failure.fileName), {false, failure.reason});
 }
 
 }  // namespace
 
-QString FileFailureMessage(const FileFailure& failure)
+QString fileFailureMessage(const FileFailure& failure)
 {
     return failureMessage(failure,
                           QCoreApplication::translate("kit::Files", "Error - Can't open Display Memory file: %1"));
 }
 
-QString UploadFileFailureMessage(const FileFailure& failure)
+QString uploadFileFailureMessage(const FileFailure& failure)
 {
     return failureMessage(failure,
                           QCoreApplication::translate("kit::Files", "Error - Can't open Display memory file: %1"));
 }
 
-QString ReplacedFontMessage(const QString& fileName, const FileFailure& failure, const QString& replacement)
+QString replacedFontMessage(const QString& fileName, const FileFailure& failure, const QString& replacement)
 {
     return unopenedMessage(
         QCoreApplication::translate("kit::Files",
@@ -86,24 +86,24 @@ QString ReplacedFontMessage(const QString& fileName, const FileFailure& failure,
         failure);
 }
 
-QString ReplacementFontFailureMessage(const FileFailure& failure)
+QString replacementFontFailureMessage(const FileFailure& failure)
 {
     return unopenedMessage(
         QCoreApplication::translate("kit::Files", "Error - Can't open Character Memory file: %1").arg(failure.fileName),
         failure);
 }
 
-QString ImportFailureMessage(const FileFailure& failure)
+QString importFailureMessage(const FileFailure& failure)
 {
     QString message = QCoreApplication::translate("kit::Files", "Error - Can't open background picture: %1\n%2");
     if (failure.kind == FileKind::FontSheet)
         message = QCoreApplication::translate("kit::Files", "Error - Can't import font sheet: %1\n%2");
     else if (failure.kind == FileKind::TrueTypeFont)
         message = QCoreApplication::translate("kit::Files", "Error - Can't import TrueType font: %1\n%2");
-    return message.arg(failure.fileName, FileFailureReason(failure));
+    return message.arg(failure.fileName, fileFailureReason(failure));
 }
 
-QString ScreenFontFailureMessage()
+QString screenFontFailureMessage()
 {
     return QCoreApplication::translate("kit::Files",
                                        "Error initializing Display Memory Builder.\n"
@@ -111,38 +111,38 @@ QString ScreenFontFailureMessage()
         .arg(DefaultScreenFileName, DefaultFontFileName);
 }
 
-bool ShowFailure(const FileResult& result)
+bool showFailure(const FileResult& result)
 {
     if (!result)
-        ShowErrorBox(FileFailureMessage(result.failure()));
+        ShowErrorBox(fileFailureMessage(result.failure()));
     return bool(result);
 }
 
-bool ShowUploadFailure(const FileResult& result)
+bool showUploadFailure(const FileResult& result)
 {
     if (!result)
-        ShowErrorBox(UploadFileFailureMessage(result.failure()));
+        ShowErrorBox(uploadFileFailureMessage(result.failure()));
     return bool(result);
 }
 
-bool ShowFailure(const DisplayFontLoad& load, const QString& fileName)
+bool showFailure(const DisplayFontLoad& load, const QString& fileName)
 {
     if (load.replaced)
-        ShowWarningBox(ReplacedFontMessage(fileName, *load.replaced, load.usedFileName));
+        showWarningBox(replacedFontMessage(fileName, *load.replaced, load.usedFileName));
     if (!load.result) {
         const FileFailure& failure = load.result.failure();
         const bool unopened = failure.fault == FileFault::CannotOpen || failure.fault == FileFault::NotRegular;
-        ShowErrorBox(load.replaced && unopened ? ReplacementFontFailureMessage(failure) : FileFailureMessage(failure));
+        ShowErrorBox(load.replaced && unopened ? replacementFontFailureMessage(failure) : fileFailureMessage(failure));
     }
     return bool(load);
 }
 
-bool ShowFailure(const DisplayMemoryLoad& load)
+bool showFailure(const DisplayMemoryLoad& load)
 {
     if (!load.screen)
-        return ShowFailure(load.screen);
-    if (load.font && !ShowFailure(*load.font, load.fontNamed)) {
-        ShowErrorBox(ScreenFontFailureMessage());
+        return showFailure(load.screen);
+    if (load.font && !showFailure(*load.font, load.fontNamed)) {
+        ShowErrorBox(screenFontFailureMessage());
         return false;
     }
     return bool(load);

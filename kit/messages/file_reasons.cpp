@@ -1,7 +1,7 @@
-#include "messages/file_reasons.h"
+#include "kit/messages/file_reasons.h"
 
-#include "display/display_memory_image.h"
-#include "font/font_sheet.h"
+#include "kit/display/display_memory_image.h"
+#include "kit/font/font_sheet.h"
 
 #include <QCoreApplication>
 
@@ -9,18 +9,18 @@ namespace kit {
 
 namespace {
 
-QString KitFileName(FileKind kind)
+QString kitFileName(FileKind kind)
 {
     return kind == FileKind::CharacterMemory ? QCoreApplication::translate("kit::Files", "Character Memory")
                                              : QCoreApplication::translate("kit::Files", "Display Memory");
 }
 
-QString NotOfItsKind(FileKind kind)
+QString notOfItsKind(FileKind kind)
 {
     switch (kind) {
     case FileKind::CharacterMemory:
     case FileKind::DisplayMemory:
-        return QCoreApplication::translate("kit::Files", "Format problem in %1 file").arg(KitFileName(kind));
+        return QCoreApplication::translate("kit::Files", "Format problem in %1 file").arg(kitFileName(kind));
     case FileKind::FontSheet:
         return QCoreApplication::translate("kit::Files", "not a PNG picture");
     case FileKind::TrueTypeFont:
@@ -47,7 +47,7 @@ QString TooLarge(const FileFailure& failure)
     return text.arg(failure.limit >> 20);
 }
 
-QString SizeText(QSize size)
+QString sizeText(QSize size)
 {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
 }
@@ -57,9 +57,9 @@ QString WrongSize(QSize size)
     return QCoreApplication::translate("kit::Files",
                                        "the picture is %1 pixels; a font sheet is %2 pixels, or %3N x %4N with every "
                                        "pixel enlarged N x N (N = 2 to %5)")
-        .arg(SizeText(size), SizeText(FontSheetSize(1)))
-        .arg(FontSheetSize(1).width())
-        .arg(FontSheetSize(1).height())
+        .arg(sizeText(size), sizeText(fontSheetSize(1)))
+        .arg(fontSheetSize(1).width())
+        .arg(fontSheetSize(1).height())
         .arg(MaximumSheetScale);
 }
 
@@ -73,7 +73,7 @@ QString CutShort(FileKind kind)
 }
 
 // The rows of the screen of a standard, told with the standard's name.
-QString ScreenRows(qint64 rows)
+QString screenRows(qint64 rows)
 {
     return (rows == NtscCellCount / ScreenColumns
                 ? QCoreApplication::translate("kit::Files", "an NTSC screen has %1 rows")
@@ -81,11 +81,11 @@ QString ScreenRows(qint64 rows)
         .arg(rows);
 }
 
-QString LineFault(const FileFailure& failure)
+QString lineFault(const FileFailure& failure)
 {
     switch (failure.fault) {
     case FileFault::TooManyRows:
-        return ScreenRows(failure.limit);
+        return screenRows(failure.limit);
     case FileFault::TooManyCharacters:
         return QCoreApplication::translate("kit::Files", "more than %1 characters").arg(failure.limit);
     case FileFault::NotUtf8:
@@ -100,27 +100,27 @@ QString LineFault(const FileFailure& failure)
         .arg(number);
 }
 
-QString LineReason(const FileFailure& failure)
+QString lineReason(const FileFailure& failure)
 {
-    return QCoreApplication::translate("kit::Files", "line %1: %2").arg(failure.line).arg(LineFault(failure));
+    return QCoreApplication::translate("kit::Files", "line %1: %2").arg(failure.line).arg(lineFault(failure));
 }
 
 }  // namespace
 
-QString FileFailureReason(const FileFailure& failure)
+QString fileFailureReason(const FileFailure& failure)
 {
     switch (failure.fault) {
     case FileFault::CannotOpen:
     case FileFault::NotRegular:
     case FileFault::CannotRead:
-        return SystemReason(failure);
+        return systemReason(failure);
     case FileFault::TooLarge:
         return TooLarge(failure);
     case FileFault::Format:
-        return NotOfItsKind(failure.kind);
+        return notOfItsKind(failure.kind);
     case FileFault::VideoFormat:
         return QCoreApplication::translate("kit::Files", "Video Format problem in %1 file")
-            .arg(KitFileName(failure.kind));
+            .arg(kitFileName(failure.kind));
     case FileFault::DamagedHeader:
         return QCoreApplication::translate("kit::Files", "the PNG picture's header is damaged");
     case FileFault::WrongSize:
@@ -133,7 +133,7 @@ QString FileFailureReason(const FileFailure& failure)
     case FileFault::TooManyCharacters:
     case FileFault::NotUtf8:
     case FileFault::NotLatin1:
-        return LineReason(failure);
+        return lineReason(failure);
     case FileFault::CannotSave:
         break;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/file_result.h"
+#include "kit/files/file_result.h"
 
 #include <QString>
 
@@ -11,6 +11,6 @@ namespace kit {
 // such file or directory", "not a regular file"), what is wrong with the contents ("not a PNG
 // picture", "line 14: an NTSC screen has 13 rows", "Format problem in Character Memory file"), or
 // for a save "cannot be written (the system's reason)".
-QString FileFailureReason(const FileFailure& failure);
+QString fileFailureReason(const FileFailure& failure);
 
 }  // namespace kit

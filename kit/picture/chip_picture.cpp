@@ -1,12 +1,12 @@
-#include "chip_picture.h"
+#include "kit/picture/chip_picture.h"
 
-#include "packed_glyphs.h"
-#include "register_fields.h"
-#include "video_levels.h"
+#include "kit/picture/packed_glyphs.h"
+#include "kit/picture/register_fields.h"
+#include "kit/picture/video_levels.h"
 
 #include <optional>
 
-namespace picture {
+namespace kit {
 
 namespace {
 
@@ -15,14 +15,14 @@ struct RowColours {
     QRgb black;
 };
 
-RowColours ColoursOfRow(const ChipRegisters& registers, int row)
+RowColours coloursOfRow(const ChipRegisters& registers, int row)
 {
-    return {LevelColour(WhiteLevelPercent(WhiteLevelIndex(registers, row))),
-            LevelColour(BlackLevelPercent(BlackLevelIndex(registers, row)))};
+    return {levelColour(whiteLevelPercent(whiteLevelIndex(registers, row))),
+            levelColour(blackLevelPercent(blackLevelIndex(registers, row)))};
 }
 
 // The colour of a glyph pixel in a cell, or nothing where the video shows through.
-std::optional<QRgb> CellPixelColour(kit::PixelCode pixel, const kit::CellAttributes& attributes, const RowColours& row,
+std::optional<QRgb> cellPixelColour(kit::PixelCode pixel, const kit::CellAttributes& attributes, const RowColours& row,
                                     std::optional<QRgb> background)
 {
     if (pixel == kit::PixelCode::Transparent)
@@ -31,13 +31,13 @@ std::optional<QRgb> CellPixelColour(kit::PixelCode pixel, const kit::CellAttribu
     return white ? row.white : row.black;
 }
 
-void DrawCell(QImage& image, const ChipScreen& screen, int cellIndex, QPoint origin, const RowColours& row,
+void drawCell(QImage& image, const ChipScreen& screen, int cellIndex, QPoint origin, const RowColours& row,
               BlinkPhase phase)
 {
     const ScreenCell& cell = screen.cells[cellIndex];
     std::optional<QRgb> background;
     if (cell.attributes.background && GrayBackground(screen.registers))
-        background = LevelColour(GrayLevelPercent(GrayLevelIndex(screen.registers)));
+        background = levelColour(grayLevelPercent(grayLevelIndex(screen.registers)));
     const bool glyphHidden = cell.attributes.blink && phase == BlinkPhase::Hidden;
     for (int y = 0; y < kit::GlyphHeight; ++y) {
         const int line = origin.y() + y;
@@ -49,8 +49,8 @@ void DrawCell(QImage& image, const ChipScreen& screen, int cellIndex, QPoint ori
             if (column < 0 || column >= image.width())
                 continue;
             const kit::PixelCode pixel =
-                glyphHidden ? kit::PixelCode::Transparent : PackedPixel(screen.glyphs, cell.code, x, y);
-            if (const auto colour = CellPixelColour(pixel, cell.attributes, row, background))
+                glyphHidden ? kit::PixelCode::Transparent : packedPixel(screen.glyphs, cell.code, x, y);
+            if (const auto colour = cellPixelColour(pixel, cell.attributes, row, background))
                 pixels[column] = *colour;
         }
     }
@@ -58,31 +58,31 @@ void DrawCell(QImage& image, const ChipScreen& screen, int cellIndex, QPoint ori
 
 }  // namespace
 
-int ScreenRows(kit::VideoStandard standard)
+int screenRows(kit::VideoStandard standard)
 {
     return kit::CellCount(standard) / kit::ScreenColumns;
 }
 
-QSize PictureSize(kit::VideoStandard standard)
+QSize pictureSize(kit::VideoStandard standard)
 {
-    return {kit::ScreenColumns * kit::GlyphWidth, ScreenRows(standard) * kit::GlyphHeight};
+    return {kit::ScreenColumns * kit::GlyphWidth, screenRows(standard) * kit::GlyphHeight};
 }
 
-QImage RenderPicture(const ChipScreen& screen, BlinkPhase phase, const Background& background)
+QImage renderPicture(const ChipScreen& screen, BlinkPhase phase, const Background& background)
 {
-    const kit::VideoStandard standard = StandardOf(screen.registers);
-    QImage image = VideoFrame(background, standard);
-    if (!OsdEnabled(screen.registers))
+    const kit::VideoStandard standard = standardOf(screen.registers);
+    QImage image = videoFrame(background, standard);
+    if (!osdEnabled(screen.registers))
         return image;
-    const QPoint offset = OverlayOffset(screen.registers);
-    for (int row = 0; row < ScreenRows(standard); ++row) {
-        const RowColours colours = ColoursOfRow(screen.registers, row);
+    const QPoint offset = overlayOffset(screen.registers);
+    for (int row = 0; row < screenRows(standard); ++row) {
+        const RowColours colours = coloursOfRow(screen.registers, row);
         for (int column = 0; column < kit::ScreenColumns; ++column) {
             const QPoint origin(column * kit::GlyphWidth + offset.x(), row * kit::GlyphHeight + offset.y());
-            DrawCell(image, screen, row * kit::ScreenColumns + column, origin, colours, phase);
+            drawCell(image, screen, row * kit::ScreenColumns + column, origin, colours, phase);
         }
     }
     return image;
 }
 
-}  // namespace picture
+}  // namespace kit

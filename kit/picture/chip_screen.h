@@ -1,12 +1,12 @@
 #pragma once
 
-#include "display/display_memory_image.h"
-#include "font/character_images.h"
+#include "kit/display/display_memory_image.h"
+#include "kit/font/character_images.h"
 
 #include <array>
 #include <cstdint>
 
-namespace picture {
+namespace kit {
 
 constexpr int RowRegisterCount = 16;
 
@@ -36,6 +36,6 @@ struct ChipScreen {
 
 // The chip's power-on register values, with the given standard and the OSD on: how a screen file
 // is shown when nothing else sets the registers.
-ChipRegisters ScreenFileRegisters(kit::VideoStandard standard);
+ChipRegisters screenFileRegisters(kit::VideoStandard standard);
 
-}  // namespace picture
+}  // namespace kit

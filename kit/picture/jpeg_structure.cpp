@@ -1,6 +1,6 @@
-#include "jpeg_structure.h"
+#include "kit/picture/jpeg_structure.h"
 
-namespace picture {
+namespace kit {
 
 namespace {
 
@@ -11,20 +11,20 @@ constexpr std::uint8_t startOfScan = 0xDA;
 constexpr std::uint8_t temporary = 0x01;
 
 // The markers that stand alone, without a length: TEM and the restart markers RST0 to RST7.
-bool StandsAlone(std::uint8_t marker)
+bool standsAlone(std::uint8_t marker)
 {
     return marker == temporary || (marker >= 0xD0 && marker <= 0xD7);
 }
 
 // The position of the marker that ends the entropy-coded data starting at `at` (a 0xFF that is
 // neither a stuffed zero, a restart marker nor fill), or size when there is none.
-std::int64_t EndOfScanData(const std::uint8_t* bytes, std::int64_t size, std::int64_t at)
+std::int64_t endOfScanData(const std::uint8_t* bytes, std::int64_t size, std::int64_t at)
 {
     for (; at + 1 < size; ++at) {
         if (bytes[at] != markerStart)
             continue;
         const std::uint8_t next = bytes[at + 1];
-        if (next == 0x00 || StandsAlone(next)) {
+        if (next == 0x00 || standsAlone(next)) {
             ++at;
             continue;
         }
@@ -36,7 +36,7 @@ std::int64_t EndOfScanData(const std::uint8_t* bytes, std::int64_t size, std::in
 
 }  // namespace
 
-bool JpegReachesItsEnd(const std::uint8_t* bytes, std::int64_t size)
+bool jpegReachesItsEnd(const std::uint8_t* bytes, std::int64_t size)
 {
     if (size < 2 || bytes[0] != markerStart || bytes[1] != startOfImage)
         return false;
@@ -51,7 +51,7 @@ bool JpegReachesItsEnd(const std::uint8_t* bytes, std::int64_t size)
         const std::uint8_t marker = bytes[at++];
         if (marker == endOfImage)
             return true;
-        if (StandsAlone(marker))
+        if (standsAlone(marker))
             continue;
         if (at + 2 > size)
             return false;
@@ -60,9 +60,9 @@ bool JpegReachesItsEnd(const std::uint8_t* bytes, std::int64_t size)
             return false;
         at += length;
         if (marker == startOfScan)
-            at = EndOfScanData(bytes, size, at);
+            at = endOfScanData(bytes, size, at);
     }
     return false;
 }
 
-}  // namespace picture
+}  // namespace kit

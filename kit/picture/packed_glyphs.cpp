@@ -1,8 +1,8 @@
-#include "packed_glyphs.h"
+#include "kit/picture/packed_glyphs.h"
 
-namespace picture {
+namespace kit {
 
-kit::PixelCode PackedPixel(const kit::CharacterMemoryImage& glyphs, std::uint8_t glyph, int x, int y)
+kit::PixelCode packedPixel(const kit::CharacterMemoryImage& glyphs, std::uint8_t glyph, int x, int y)
 {
     const int pixel = y * kit::GlyphWidth + x;
     const std::uint8_t byte = glyphs[glyph * kit::PackedGlyphSize + pixel / 4];
@@ -12,16 +12,16 @@ kit::PixelCode PackedPixel(const kit::CharacterMemoryImage& glyphs, std::uint8_t
     return (pair & 0x02) ? kit::PixelCode::White : kit::PixelCode::Black;
 }
 
-kit::CharacterMemoryImage PackedFont(const kit::CharacterPixelImage& font)
+kit::CharacterMemoryImage packedFont(const kit::CharacterPixelImage& font)
 {
     kit::CharacterMemoryImage glyphs{};
     for (int g = 0; g < kit::GlyphCount; ++g)
         for (int pixel = 0; pixel < kit::GlyphPixelCount; ++pixel) {
-            const kit::PixelCode code = font[kit::FontPixelIndex(g, pixel % kit::GlyphWidth, pixel / kit::GlyphWidth)];
+            const kit::PixelCode code = font[kit::fontPixelIndex(g, pixel % kit::GlyphWidth, pixel / kit::GlyphWidth)];
             const int pair = code == kit::PixelCode::White ? 0x02 : code == kit::PixelCode::Black ? 0x00 : 0x01;
             glyphs[g * kit::PackedGlyphSize + pixel / 4] |= static_cast<std::uint8_t>(pair << (6 - 2 * (pixel % 4)));
         }
     return glyphs;
 }
 
-}  // namespace picture
+}  // namespace kit

@@ -1,11 +1,11 @@
-#include "picture_file.h"
+#include "kit/picture/picture_file.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
 
-namespace picture {
+namespace kit {
 
-std::optional<QByteArray> PngBytes(const QImage& picture)
+std::optional<QByteArray> pngBytes(const QImage& picture)
 {
     QByteArray png;
     QBuffer buffer(&png);
@@ -14,17 +14,17 @@ std::optional<QByteArray> PngBytes(const QImage& picture)
     return png;
 }
 
-QString NoPngReason()
+QString noPngReason()
 {
     return QCoreApplication::translate("picture::Files", "The picture cannot be made into a PNG file");
 }
 
-kit::SaveResult WritePicture(const QImage& picture, const QString& fileName)
+kit::SaveResult writePicture(const QImage& picture, const QString& fileName)
 {
-    const auto png = PngBytes(picture);
+    const auto png = pngBytes(picture);
     if (!png)
-        return {false, NoPngReason()};
-    return kit::SaveWholeFile(fileName, *png, kit::Durability::Synced);
+        return {false, noPngReason()};
+    return kit::saveWholeFile(fileName, *png, kit::Durability::Synced);
 }
 
-}  // namespace picture
+}  // namespace kit

@@ -1,6 +1,6 @@
-#include "picture_scale.h"
+#include "kit/picture/picture_scale.h"
 
-namespace picture {
+namespace kit {
 
 QImage ScaledPicture(const QImage& picture, int scale)
 {
@@ -9,7 +9,7 @@ QImage ScaledPicture(const QImage& picture, int scale)
     return picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-std::optional<int> ParseScale(const QString& text)
+std::optional<int> parseScale(const QString& text)
 {
     bool ok = false;
     const int scale = text.toInt(&ok, 10);
@@ -18,4 +18,4 @@ std::optional<int> ParseScale(const QString& text)
     return scale;
 }
 
-}  // namespace picture
+}  // namespace kit

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace picture {
+namespace kit {
 
 constexpr int MaximumScale = 8;
 
@@ -13,6 +13,6 @@ constexpr int MaximumScale = 8;
 QImage ScaledPicture(const QImage& picture, int scale);
 
 // The scale a command line gives: a whole number from 1 to MaximumScale, else nothing.
-std::optional<int> ParseScale(const QString& text);
+std::optional<int> parseScale(const QString& text);
 
-}  // namespace picture
+}  // namespace kit

@@ -1,53 +1,53 @@
-#include "register_fields.h"
+#include "kit/picture/register_fields.h"
 
-#include "chip/chip_registers.h"
+#include "kit/chip/chip_registers.h"
 
-namespace picture {
+namespace kit {
 
-kit::VideoStandard StandardOf(const ChipRegisters& registers)
+kit::VideoStandard standardOf(const ChipRegisters& registers)
 {
-    return (registers.videoMode0 & krt::VM0_PAL) ? kit::VideoStandard::PAL : kit::VideoStandard::NTSC;
+    return (registers.videoMode0 & kit::VM0_PAL) ? kit::VideoStandard::PAL : kit::VideoStandard::NTSC;
 }
 
-bool OsdEnabled(const ChipRegisters& registers)
+bool osdEnabled(const ChipRegisters& registers)
 {
-    return registers.videoMode0 & krt::VM0_ENABLE_OSD;
+    return registers.videoMode0 & kit::VM0_ENABLE_OSD;
 }
 
 bool GrayBackground(const ChipRegisters& registers)
 {
-    return krt::DecodeVideoMode1(registers.videoMode1).grayBackground != 0;
+    return kit::decodeVideoMode1(registers.videoMode1).grayBackground != 0;
 }
 
-int GrayLevelIndex(const ChipRegisters& registers)
+int grayLevelIndex(const ChipRegisters& registers)
 {
-    return krt::DecodeVideoMode1(registers.videoMode1).grayLevel;
+    return kit::decodeVideoMode1(registers.videoMode1).grayLevel;
 }
 
-int BlinkRateIndex(const ChipRegisters& registers)
+int blinkRateIndex(const ChipRegisters& registers)
 {
-    return krt::DecodeVideoMode1(registers.videoMode1).blinkRate;
+    return kit::decodeVideoMode1(registers.videoMode1).blinkRate;
 }
 
-int BlinkDutyIndex(const ChipRegisters& registers)
+int blinkDutyIndex(const ChipRegisters& registers)
 {
-    return krt::DecodeVideoMode1(registers.videoMode1).blinkDuty;
+    return kit::decodeVideoMode1(registers.videoMode1).blinkDuty;
 }
 
-int BlackLevelIndex(const ChipRegisters& registers, int row)
+int blackLevelIndex(const ChipRegisters& registers, int row)
 {
-    return krt::DecodeRowLevels(registers.rowBrightness[row]).blackLevel;
+    return kit::decodeRowLevels(registers.rowBrightness[row]).blackLevel;
 }
 
-int WhiteLevelIndex(const ChipRegisters& registers, int row)
+int whiteLevelIndex(const ChipRegisters& registers, int row)
 {
-    return krt::DecodeRowLevels(registers.rowBrightness[row]).whiteLevel;
+    return kit::decodeRowLevels(registers.rowBrightness[row]).whiteLevel;
 }
 
-QPoint OverlayOffset(const ChipRegisters& registers)
+QPoint overlayOffset(const ChipRegisters& registers)
 {
-    return {(registers.horizontalOffset & krt::HOS_MASK) - krt::HOS_CENTRE,
-            (registers.verticalOffset & krt::VOS_MASK) - krt::VOS_CENTRE};
+    return {(registers.horizontalOffset & kit::HOS_MASK) - kit::HOS_CENTRE,
+            (registers.verticalOffset & kit::VOS_MASK) - kit::VOS_CENTRE};
 }
 
-}  // namespace picture
+}  // namespace kit

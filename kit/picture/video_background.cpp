@@ -1,14 +1,14 @@
-#include "video_background.h"
+#include "kit/picture/video_background.h"
 
-#include "chip_picture.h"
-#include "files/input_file.h"
-#include "jpeg_structure.h"
-#include "video_levels.h"
+#include "kit/picture/chip_picture.h"
+#include "kit/files/input_file.h"
+#include "kit/picture/jpeg_structure.h"
+#include "kit/picture/video_levels.h"
 
 #include <QFile>
 #include <QImageReader>
 
-namespace picture {
+namespace kit {
 
 namespace {
 
@@ -17,13 +17,13 @@ namespace {
 constexpr int decodedPictureMiB = int(qint64(MaximumBackgroundSide) * MaximumBackgroundSide * 8 / (1024 * 1024));
 
 // Whether the JPEG file goes on to its end: one cut short is refused as a damaged PNG is.
-bool JpegIsWhole(QFile& file)
+bool jpegIsWhole(QFile& file)
 {
     const qint64 size = file.size();
     uchar* bytes = file.map(0, size);
     if (!bytes)
         return false;
-    const bool whole = JpegReachesItsEnd(bytes, size);
+    const bool whole = jpegReachesItsEnd(bytes, size);
     file.unmap(bytes);
     return whole;
 }
@@ -44,9 +44,9 @@ QImage colourBars(QSize size)
 
 }  // namespace
 
-QImage VideoFrame(const Background& background, kit::VideoStandard standard)
+QImage videoFrame(const Background& background, kit::VideoStandard standard)
 {
-    const QSize size = PictureSize(standard);
+    const QSize size = pictureSize(standard);
     switch (background.kind) {
     case Background::Kind::ColourBars:
         return colourBars(size);
@@ -61,13 +61,13 @@ QImage VideoFrame(const Background& background, kit::VideoStandard standard)
     return image;
 }
 
-kit::FileResult ReadBackgroundPicture(Background& background, const QString& fileName)
+kit::FileResult readBackgroundPicture(Background& background, const QString& fileName)
 {
     const auto failure = [&fileName](kit::FileFault fault) {
         return kit::FileFailure{fault, kit::FileKind::BackgroundPicture, fileName};
     };
     QFile file;
-    if (kit::FileResult opened = kit::OpenKitFile(file, fileName, kit::FileKind::BackgroundPicture); !opened)
+    if (kit::FileResult opened = kit::openKitFile(file, fileName, kit::FileKind::BackgroundPicture); !opened)
         return opened;
     QImageReader reader(&file);
     const QByteArray format = reader.format();
@@ -79,7 +79,7 @@ kit::FileResult ReadBackgroundPicture(Background& background, const QString& fil
         tooLarge.limit = MaximumBackgroundSide;
         return tooLarge;
     }
-    if (format == "jpeg" && !JpegIsWhole(file))
+    if (format == "jpeg" && !jpegIsWhole(file))
         return failure(kit::FileFault::CutShort);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     reader.setAllocationLimit(decodedPictureMiB);
@@ -94,12 +94,12 @@ kit::FileResult ReadBackgroundPicture(Background& background, const QString& fil
     return {};
 }
 
-kit::FileResult BackgroundOfArgument(Background& background, const QString& argument)
+kit::FileResult backgroundOfArgument(Background& background, const QString& argument)
 {
     if (argument != QLatin1String("bars"))
-        return ReadBackgroundPicture(background, argument);
+        return readBackgroundPicture(background, argument);
     background = {Background::Kind::ColourBars, {}};
     return {};
 }
 
-}  // namespace picture
+}  // namespace kit

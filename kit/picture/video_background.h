@@ -1,12 +1,12 @@
 #pragma once
 
-#include "display/display_memory_image.h"
-#include "files/file_result.h"
+#include "kit/display/display_memory_image.h"
+#include "kit/files/file_result.h"
 
 #include <QImage>
 #include <QString>
 
-namespace picture {
+namespace kit {
 
 // What the overlay lies over: a flat colour, colour bars, or a picture of the user's.
 struct Background {
@@ -22,15 +22,15 @@ constexpr int MaximumBackgroundSide = 8192;
 // The video frame under the overlay, the size of the standard's active area: the flat colour,
 // eight bars at 75 % (white, yellow, cyan, green, magenta, red, blue, black), or the picture
 // scaled to the whole area.
-QImage VideoFrame(const Background& background, kit::VideoStandard standard);
+QImage videoFrame(const Background& background, kit::VideoStandard standard);
 
 // Reads a PNG or JPEG picture from a regular file. Fails when it cannot be opened, is of neither
 // format (Format), has a side longer than MaximumBackgroundSide (TooLarge), is a JPEG picture cut
 // short, or cannot be decoded.
-kit::FileResult ReadBackgroundPicture(Background& background, const QString& fileName);
+kit::FileResult readBackgroundPicture(Background& background, const QString& fileName);
 
 // The background a command line names: "bars" for the colour bars, else a picture file read as
 // above.
-kit::FileResult BackgroundOfArgument(Background& background, const QString& argument);
+kit::FileResult backgroundOfArgument(Background& background, const QString& argument);
 
-}  // namespace picture
+}  // namespace kit

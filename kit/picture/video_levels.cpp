@@ -1,8 +1,8 @@
-#include "video_levels.h"
+#include "kit/picture/video_levels.h"
 
 #include <array>
 
-namespace picture {
+namespace kit {
 
 namespace {
 
@@ -13,25 +13,25 @@ constexpr int fullScalePercent = 120;
 
 }  // namespace
 
-int WhiteLevelPercent(int index)
+int whiteLevelPercent(int index)
 {
     return whiteLevels[index];
 }
 
-int BlackLevelPercent(int index)
+int blackLevelPercent(int index)
 {
     return blackLevels[index];
 }
 
-int GrayLevelPercent(int index)
+int grayLevelPercent(int index)
 {
     return index * grayStep;
 }
 
-QRgb LevelColour(int percent)
+QRgb levelColour(int percent)
 {
     const int value = (percent * 255 + fullScalePercent / 2) / fullScalePercent;
     return qRgb(value, value, value);
 }
 
-}  // namespace picture
+}  // namespace kit

@@ -1,11 +1,11 @@
-#include "preview/chip_preview_window.h"
+#include "kit/preview/chip_preview_window.h"
 
-#include "chip_picture.h"
-#include "dialogs.h"
-#include "messages/error_box.h"
-#include "messages/file_messages.h"
-#include "picture_scale.h"
-#include "register_fields.h"
+#include "kit/picture/chip_picture.h"
+#include "ui/dialogs.h"
+#include "kit/messages/error_box.h"
+#include "kit/messages/file_messages.h"
+#include "kit/picture/picture_scale.h"
+#include "kit/picture/register_fields.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -68,7 +68,7 @@ ChipPreviewWindow::ChipPreviewWindow() : QWidget(nullptr, Qt::Window)
     // The main window ends the program; closing the preview only hides it.
     setAttribute(Qt::WA_QuitOnClose, false);
     cbScale = new QComboBox(this);
-    for (int scale = 1; scale <= picture::MaximumScale; ++scale)
+    for (int scale = 1; scale <= kit::MaximumScale; ++scale)
         cbScale->addItem(QStringLiteral("%1 x").arg(scale), scale);
     cbScale->setCurrentIndex(InitialScale - 1);
     sbPicture = new QScrollArea(this);
@@ -105,19 +105,19 @@ ChipPreviewWindow::ChipPreviewWindow() : QWidget(nullptr, Qt::Window)
     connect(tiBlink, &QTimer::timeout, this, &ChipPreviewWindow::tiBlinkTimer);
     connect(menuBackgroundFlat, &QAction::triggered, this, [this] { setBackground({}); });
     connect(menuBackgroundBars, &QAction::triggered, this, [this] {
-        setBackground({picture::Background::Kind::ColourBars, {}});
+        setBackground({kit::Background::Kind::ColourBars, {}});
     });
     connect(menuBackgroundPicture, &QAction::triggered, this, &ChipPreviewWindow::menuBackgroundPictureClick);
     drawPicture();
 }
 
-void ChipPreviewWindow::ShowChip(const picture::ChipScreen& shownChip, const QString& note)
+void ChipPreviewWindow::showChip(const kit::ChipScreen& shownChip, const QString& note)
 {
     chip = shownChip;
     if (videoClock.isValid())
-        shownPhase = picture::BlinkPhaseOfField(chip.registers, fieldNow());
+        shownPhase = kit::blinkPhaseOfField(chip.registers, fieldNow());
     const QSize before = shownPicture.size();
-    const QImage drawn = picture::RenderPicture(chip, shownPhase);
+    const QImage drawn = kit::renderPicture(chip, shownPhase);
     if (drawn != shownPicture || note != lbNote->text()) {
         lbNote->setText(note);
         drawPicture();
@@ -127,9 +127,9 @@ void ChipPreviewWindow::ShowChip(const picture::ChipScreen& shownChip, const QSt
     startBlinkTimer();
 }
 
-void ChipPreviewWindow::ShowField(long long field)
+void ChipPreviewWindow::showField(long long field)
 {
-    const picture::BlinkPhase phase = picture::BlinkPhaseOfField(chip.registers, field);
+    const kit::BlinkPhase phase = kit::blinkPhaseOfField(chip.registers, field);
     if (phase == shownPhase)
         return;
     shownPhase = phase;
@@ -154,7 +154,7 @@ void ChipPreviewWindow::cbScaleChange()
 
 void ChipPreviewWindow::drawPicture()
 {
-    shownPicture = picture::RenderPicture(chip, shownPhase, background);
+    shownPicture = kit::renderPicture(chip, shownPhase, background);
     pane->setPicture(shownPicture, scale());
 }
 
@@ -206,17 +206,17 @@ void ChipPreviewWindow::fitScreen()
 
 long long ChipPreviewWindow::fieldNow() const
 {
-    return picture::FieldAt(picture::StandardOf(chip.registers), std::chrono::milliseconds(videoClock.elapsed()));
+    return kit::fieldAt(kit::standardOf(chip.registers), std::chrono::milliseconds(videoClock.elapsed()));
 }
 
 void ChipPreviewWindow::startBlinkTimer()
 {
-    if (!isVisible() || !videoClock.isValid() || !picture::PictureBlinks(chip)) {
+    if (!isVisible() || !videoClock.isValid() || !kit::pictureBlinks(chip)) {
         tiBlink->stop();
         return;
     }
     const std::chrono::milliseconds turn =
-        picture::FieldStart(picture::StandardOf(chip.registers), picture::NextPhaseTurn(chip.registers, fieldNow()));
+        kit::fieldStart(kit::standardOf(chip.registers), kit::nextPhaseTurn(chip.registers, fieldNow()));
     tiBlink->start(static_cast<int>(std::max<qint64>(1, turn.count() - videoClock.elapsed())));
 }
 
@@ -226,16 +226,16 @@ void ChipPreviewWindow::menuBackgroundPictureClick()
         ui::dialogs().openFileName(tr("Open"), tr("Pictures (*.png *.jpg *.jpeg);;All Files (*)"), backgroundFile);
     if (!chosen)
         return;
-    picture::Background read;
-    if (const FileResult opened = picture::ReadBackgroundPicture(read, *chosen); !opened) {
-        ShowErrorBox(ImportFailureMessage(opened.failure()));
+    kit::Background read;
+    if (const FileResult opened = kit::readBackgroundPicture(read, *chosen); !opened) {
+        ShowErrorBox(importFailureMessage(opened.failure()));
         return;
     }
     backgroundFile = *chosen;
     setBackground(read);
 }
 
-void ChipPreviewWindow::setBackground(picture::Background shown)
+void ChipPreviewWindow::setBackground(kit::Background shown)
 {
     background = std::move(shown);
     drawPicture();
@@ -243,7 +243,7 @@ void ChipPreviewWindow::setBackground(picture::Background shown)
 
 void ChipPreviewWindow::tiBlinkTimer()
 {
-    ShowField(fieldNow());
+    showField(fieldNow());
     startBlinkTimer();
 }
 
@@ -252,7 +252,7 @@ void ChipPreviewWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!event->spontaneous()) {
         videoClock.start();
-        shownPhase = picture::BlinkPhase::Shown;
+        shownPhase = kit::BlinkPhase::Shown;
         drawPicture();
         fitScreen();
         placed = true;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "blink_phase.h"
-#include "chip_screen.h"
-#include "video_background.h"
+#include "kit/picture/blink_phase.h"
+#include "kit/picture/chip_screen.h"
+#include "kit/picture/video_background.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -32,13 +32,13 @@ public:
 
     // Draws the chip anew when its picture or the note changes; the note says where the
     // settings come from and what the picture shows.
-    void ShowChip(const picture::ChipScreen& chip, const QString& note);
+    void showChip(const kit::ChipScreen& chip, const QString& note);
     // Shows the blink phase of this field of the video, counted from when the window was shown.
-    void ShowField(long long field);
+    void showField(long long field);
 
     // The picture shown, one pixel a glyph pixel, and its blink phase.
     const QImage& picture() const { return shownPicture; }
-    picture::BlinkPhase phase() const { return shownPhase; }
+    kit::BlinkPhase phase() const { return shownPhase; }
     // The picture as the window draws it, at its scale.
     QImage scaledPicture() const;
     int scale() const;
@@ -65,14 +65,14 @@ private:
     void startBlinkTimer();
     void tiBlinkTimer();
     void menuBackgroundPictureClick();
-    void setBackground(picture::Background shown);
+    void setBackground(kit::Background shown);
     long long fieldNow() const;
 
     PicturePane* pane;
-    picture::ChipScreen chip;
-    picture::Background background;
+    kit::ChipScreen chip;
+    kit::Background background;
     QString backgroundFile;
-    picture::BlinkPhase shownPhase = picture::BlinkPhase::Shown;
+    kit::BlinkPhase shownPhase = kit::BlinkPhase::Shown;
     QImage shownPicture;
     QElapsedTimer videoClock;
     // Whether the window has been shown, and so placed, once.

@@ -1,7 +1,7 @@
-#include "preview/preview_note.h"
+#include "kit/preview/preview_note.h"
 
-#include "chip_picture.h"
-#include "register_fields.h"
+#include "kit/picture/chip_picture.h"
+#include "kit/picture/register_fields.h"
 
 #include <QCoreApplication>
 
@@ -19,22 +19,22 @@ QString Source(const ControlSettings& settings)
         "chip has them at power-on.");
 }
 
-QString StandardName(VideoStandard standard)
+QString standardName(VideoStandard standard)
 {
     return standard == VideoStandard::PAL ? "PAL" : "NTSC";
 }
 
-QString Shown(const picture::ChipRegisters& registers, VideoStandard screenStandard)
+QString Shown(const kit::ChipRegisters& registers, VideoStandard screenStandard)
 {
-    if (!picture::OsdEnabled(registers))
+    if (!kit::osdEnabled(registers))
         return QCoreApplication::translate(
             "kit::Preview", "The OSD is off (Enable OSD Display is not checked): the picture is the video alone.");
-    const VideoStandard standard = picture::StandardOf(registers);
-    const int rows = picture::ScreenRows(standard);
+    const VideoStandard standard = kit::standardOf(registers);
+    const int rows = kit::screenRows(standard);
     QString shown = QCoreApplication::translate("kit::Preview", "%1: %2 rows of the screen over the video")
-                        .arg(StandardName(standard))
+                        .arg(standardName(standard))
                         .arg(rows);
-    const int screenRows = picture::ScreenRows(screenStandard);
+    const int screenRows = kit::screenRows(screenStandard);
     if (screenRows > rows)
         shown +=
             QCoreApplication::translate("kit::Preview", "; rows %1 to %2 are not shown").arg(rows).arg(screenRows - 1);
@@ -43,8 +43,7 @@ QString Shown(const picture::ChipRegisters& registers, VideoStandard screenStand
 
 }  // namespace
 
-QString PreviewNote(const ControlSettings& settings, const picture::ChipRegisters& registers,
-                    VideoStandard screenStandard)
+QString previewNote(const ControlSettings& settings, const kit::ChipRegisters& registers, VideoStandard screenStandard)
 {
     return Source(settings) + "\n" + Shown(registers, screenStandard);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chip_screen.h"
-#include "control/control_settings.h"
+#include "kit/picture/chip_screen.h"
+#include "kit/control/control_settings.h"
 
 #include <QString>
 
@@ -11,7 +11,6 @@ namespace kit {
 // been read, the screen's own standard with the OSD on and the chip's other power-on values)
 // and what the picture shows with them: the video alone while the OSD is off, else the rows of
 // the chip's standard, naming the screen's rows that standard leaves out.
-QString PreviewNote(const ControlSettings& settings, const picture::ChipRegisters& registers,
-                    VideoStandard screenStandard);
+QString previewNote(const ControlSettings& settings, const kit::ChipRegisters& registers, VideoStandard screenStandard);
 
 }  // namespace kit

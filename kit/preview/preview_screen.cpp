@@ -1,6 +1,6 @@
-#include "preview/preview_screen.h"
+#include "kit/preview/preview_screen.h"
 
-#include "packed_glyphs.h"
+#include "kit/picture/packed_glyphs.h"
 
 namespace kit {
 
@@ -12,49 +12,49 @@ int Shown(int field, int powerOn)
     return field == -1 ? powerOn : field;
 }
 
-std::uint8_t Video0(const Video0Fields& shown, std::uint8_t powerOn)
+std::uint8_t video0(const Video0Fields& shown, std::uint8_t powerOn)
 {
     if (shown.videoStandard == -1)
         return powerOn;
-    return ComposeVideo0(shown, false);
+    return composeVideo0(shown, false);
 }
 
-std::uint8_t Video1(const Video1Fields& shown, std::uint8_t powerOn)
+std::uint8_t video1(const Video1Fields& shown, std::uint8_t powerOn)
 {
-    const Video1Fields initial = DecodeVideo1(powerOn);
-    return ComposeVideo1({Shown(shown.backgroundMode, initial.backgroundMode),
+    const Video1Fields initial = decodeVideo1(powerOn);
+    return composeVideo1({Shown(shown.backgroundMode, initial.backgroundMode),
                           Shown(shown.brightness, initial.brightness), Shown(shown.blinkTime, initial.blinkTime),
                           Shown(shown.blinkDuty, initial.blinkDuty)});
 }
 
-std::uint8_t RowColor(const RowColorFields& shown, std::uint8_t powerOn)
+std::uint8_t rowColor(const RowColorFields& shown, std::uint8_t powerOn)
 {
-    const RowColorFields initial = DecodeRowColor(powerOn);
-    return ComposeRowColor({Shown(shown.blackLevel, initial.blackLevel), Shown(shown.whiteLevel, initial.whiteLevel)});
+    const RowColorFields initial = decodeRowColor(powerOn);
+    return composeRowColor({Shown(shown.blackLevel, initial.blackLevel), Shown(shown.whiteLevel, initial.whiteLevel)});
 }
 
 }  // namespace
 
-picture::ChipRegisters PreviewRegisters(const ControlSettings& settings, VideoStandard screenStandard)
+kit::ChipRegisters previewRegisters(const ControlSettings& settings, VideoStandard screenStandard)
 {
-    picture::ChipRegisters registers = picture::ScreenFileRegisters(screenStandard);
-    registers.videoMode0 = Video0(settings.video0, registers.videoMode0);
-    registers.videoMode1 = Video1(settings.video1, registers.videoMode1);
+    kit::ChipRegisters registers = kit::screenFileRegisters(screenStandard);
+    registers.videoMode0 = video0(settings.video0, registers.videoMode0);
+    registers.videoMode1 = video1(settings.video1, registers.videoMode1);
     registers.horizontalOffset = static_cast<std::uint8_t>(registers.horizontalOffset + settings.horizontalOffset);
     registers.verticalOffset = static_cast<std::uint8_t>(registers.verticalOffset + settings.verticalOffset);
     for (int row = 0; row < BrightnessRows; ++row)
-        registers.rowBrightness[row] = RowColor(settings.rows[row], registers.rowBrightness[row]);
+        registers.rowBrightness[row] = rowColor(settings.rows[row], registers.rowBrightness[row]);
     return registers;
 }
 
-picture::ChipScreen PreviewScreen(const picture::ChipRegisters& registers, const DisplayMemoryImage& screen,
-                                  const CharacterPixelImage& font)
+kit::ChipScreen previewScreen(const kit::ChipRegisters& registers, const DisplayMemoryImage& screen,
+                              const CharacterPixelImage& font)
 {
-    picture::ChipScreen chip;
+    kit::ChipScreen chip;
     chip.registers = registers;
     for (int i = 0; i < PalCellCount; ++i)
         chip.cells[i] = {screen.codes[i], screen.attributes[i]};
-    chip.glyphs = picture::PackedFont(font);
+    chip.glyphs = kit::packedFont(font);
     return chip;
 }
 

@@ -1,4 +1,4 @@
-#include "settings/settings_path.h"
+#include "kit/settings/settings_path.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -17,7 +17,7 @@ QString settingsFolder()
 
 }  // namespace
 
-QString SettingsFilePath()
+QString settingsFilePath()
 {
     return QDir(settingsFolder()).filePath("krt2910.ini");
 }

@@ -9,6 +9,6 @@ inline const char* const SettingsFolderVariable = "KRT2910_CONFIG_DIR";
 
 // krt2910.ini in the folder named by KRT2910_CONFIG_DIR, or in the user's config folder
 // (~/.config/krt2910 by default).
-QString SettingsFilePath();
+QString settingsFilePath();
 
 }  // namespace kit

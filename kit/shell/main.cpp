@@ -1,29 +1,29 @@
 // KRT2910: the program entry. The main window comes up disabled under the connection dialog,
 // which enables it once the user has chosen a kit or standalone mode. A font or screen named on
 // the command line is opened in its builder, shown.
-#include "builder/timed_dialog.h"
-#include "connection_dialog.h"
-#include "display/kdm_file.h"
-#include "display/tab/character_picker.h"
-#include "files/file_names.h"
-#include "files/whole_file.h"
-#include "font/default_files.h"
-#include "font/kcm_file.h"
-#include "form_font.h"
-#include "form_scale.h"
-#include "messages/error_box.h"
-#include "port_connection.h"
-#include "progress_form.h"
-#include "qt_dialogs.h"
-#include "qt_messages.h"
-#include "screen_position.h"
-#include "shell/main_window.h"
-#include "shell/program_arguments.h"
-#include "shell/settings.h"
-#include "shell/shell_texts.h"
-#include "terminal_text.h"
-#include "translations.h"
-#include "window_system_start.h"
+#include "kit/builder/timed_dialog.h"
+#include "kit/link/forms/connection_dialog.h"
+#include "kit/display/kdm_file.h"
+#include "kit/display/tab/character_picker.h"
+#include "kit/files/file_names.h"
+#include "kit/files/whole_file.h"
+#include "kit/font/default_files.h"
+#include "kit/font/kcm_file.h"
+#include "ui/form_font.h"
+#include "ui/form_scale.h"
+#include "kit/messages/error_box.h"
+#include "kit/link/port_connection.h"
+#include "kit/link/forms/progress_form.h"
+#include "ui/qt_dialogs.h"
+#include "ui/text/qt_messages.h"
+#include "ui/screen_position.h"
+#include "kit/shell/main_window.h"
+#include "kit/shell/program_arguments.h"
+#include "kit/shell/settings.h"
+#include "kit/shell/shell_texts.h"
+#include "ui/text/terminal_text.h"
+#include "ui/text/translations.h"
+#include "ui/window_system_start.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -49,26 +49,26 @@ QIcon programIcon()
 
 int main(int argc, char** argv)
 {
-    ui::InstallQtMessageHandler();
+    ui::installQtMessageHandler();
     // Answered without a display.
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
                       std::strcmp(argv[1], "--version") == 0)) {
         QCoreApplication information(argc, argv);
-        ui::LoadTranslations("KRT2910");
+        ui::loadTranslations("KRT2910");
         return kit::ProgramCommandLine().parse(QCoreApplication::arguments()).value_or(0);
     }
-    kit::FailWritesPastTheFileSizeLimit();
+    kit::failWritesPastTheFileSizeLimit();
     ui::useFormScaling();
     std::optional<QApplication> application;
     {
         ui::WindowSystemStart start("KRT2910");
         application.emplace(argc, argv);
     }
-    ui::LoadTranslations("KRT2910");
-    const kit::ProgramArguments arguments = kit::ParseProgramArguments(kit::ArgumentNames(argc, argv).mid(1));
+    ui::loadTranslations("KRT2910");
+    const kit::ProgramArguments arguments = kit::parseProgramArguments(kit::argumentNames(argc, argv).mid(1));
     if (!arguments.error.isEmpty()) {
         std::fprintf(
-            stderr, "KRT2910: %s\n%s\n", ui::TerminalText(arguments.error).constData(),
+            stderr, "KRT2910: %s\n%s\n", ui::terminalText(arguments.error).constData(),
             qPrintable(QCoreApplication::translate("ui::ProgramCommandLine", "Try '%1 --help'.").arg("KRT2910")));
         return 2;
     }
@@ -79,13 +79,13 @@ int main(int argc, char** argv)
     ui::QtDialogs dialogs;
     ui::setDialogs(&dialogs);
 
-    krt::PortConnection connection;
+    kit::PortConnection connection;
     kit::TcmbFontForm cmbFontForm;
     kit::TProgressForm ProgressForm;
     kit::TfrmTimedDialog frmTimedDialog;
     kit::TForm1 Form1(connection, ProgressForm, cmbFontForm, frmTimedDialog);
     if (arguments.kind != kit::ProgramArguments::FileKind::None)
-        Form1.OpenNamedFile(arguments.kind, arguments.file);
+        Form1.openNamedFile(arguments.kind, arguments.file);
     Form1.show();
     ui::centerOnScreen(Form1);
     kit::TfmInitSerial fmInitSerial(connection, Form1);

@@ -1,23 +1,23 @@
-#include "shell/main_window.h"
+#include "kit/shell/main_window.h"
 
-#include "access_code_settings.h"
-#include "control/controls_tab.h"
-#include "dialogs.h"
-#include "form_scale.h"
-#include "builder/zoomed_image_control.h"
-#include "display/tab/display_builder_tab.h"
-#include "font/tab/character_builder_tab.h"
-#include "messages/error_box.h"
-#include "packed_glyphs.h"
-#include "page_control.h"
-#include "preview/chip_preview_window.h"
-#include "register_access_tab.h"
-#include "shell/page_on_demand.h"
-#include "shell/settings.h"
-#include "shell/shell_texts.h"
-#include "test_menus.h"
-#include "test_regs_form.h"
-#include "window_captions.h"
+#include "kit/control/access/access_code_settings.h"
+#include "kit/control/controls_tab.h"
+#include "ui/dialogs.h"
+#include "ui/form_scale.h"
+#include "kit/builder/zoomed_image_control.h"
+#include "kit/display/tab/display_builder_tab.h"
+#include "kit/font/tab/character_builder_tab.h"
+#include "kit/messages/error_box.h"
+#include "kit/picture/packed_glyphs.h"
+#include "ui/page_control.h"
+#include "kit/preview/chip_preview_window.h"
+#include "kit/control/access/register_access_tab.h"
+#include "kit/shell/page_on_demand.h"
+#include "kit/shell/settings.h"
+#include "kit/shell/shell_texts.h"
+#include "kit/control/access/test_menus.h"
+#include "kit/control/access/test_regs_form.h"
+#include "kit/link/forms/window_captions.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -45,11 +45,11 @@ bool exitAnyway(const QString& question)
 
 }  // namespace
 
-TForm1::TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, TcmbFontForm& cmbFontForm,
+TForm1::TForm1(kit::PortConnection& connection, kit::UploadProgress& progress, TcmbFontForm& cmbFontForm,
                TfrmTimedDialog& frmTimedDialog, QWidget* parent)
     : QMainWindow(parent)
 {
-    setWindowTitle(KitCaption());
+    setWindowTitle(kitCaption());
     createControlsPage(connection, progress);
     createMenus();
     createBuilderPages(cmbFontForm, frmTimedDialog);
@@ -63,17 +63,17 @@ TForm1::TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, T
     pgTabs->setPageVisible(REGISTER_ACCESS_PAGE, false);
     pgTabs->setActivePage(CONTROLS_PAGE);
     pgTabsChange();
-    tbCharMem->LoadDefaultScreen();
+    tbCharMem->loadDefaultScreen();
     // Read now, so that a missing or damaged file is reported at start-up; the page that shows
     // it is made later.
-    defaultFont = ReadDefaultFont();
+    defaultFont = readDefaultFont();
     // The pages, not the frame: the main window's own layout holds no form controls (and counts
     // no items).
     ui::scaleForm(*centralWidget());
     setEnabled(false);
 }
 
-void TForm1::createControlsPage(krt::PortConnection& connection, krt::UploadProgress& progress)
+void TForm1::createControlsPage(kit::PortConnection& connection, kit::UploadProgress& progress)
 {
     auto* frame = new QWidget(this);
     auto* layout = new QVBoxLayout(frame);
@@ -129,10 +129,10 @@ CharacterBuilderTab* TForm1::makeCharacterBuilder(const CharacterBuilderMenu& me
     auto* builder = new CharacterBuilderTab(menu, frmTimedDialog);
     connect(builder, &CharacterBuilderTab::GlyphsUploadAsked, this,
             [this](const CharacterPixelImage& font, const std::vector<int>& glyphs) {
-                tbControls->UploadGlyphs(picture::PackedFont(font), glyphs);
+                tbControls->uploadGlyphs(kit::packedFont(font), glyphs);
             });
-    connect(builder, &CharacterBuilderTab::HistoryChanged, this, &TForm1::updateEditMenu);
-    connect(builder, &CharacterBuilderTab::HistoryChanged, this, &TForm1::updateModifiedMarks);
+    connect(builder, &CharacterBuilderTab::historyChanged, this, &TForm1::updateEditMenu);
+    connect(builder, &CharacterBuilderTab::historyChanged, this, &TForm1::updateModifiedMarks);
     rememberFontFiles(*builder);
     return builder;
 }
@@ -141,13 +141,13 @@ CharacterBuilderTab* TForm1::makeCharacterBuilder(const CharacterBuilderMenu& me
 void TForm1::finishCharacterBuilder()
 {
     if (defaultFont)
-        tbFontMem->UseDefaultFont(*defaultFont);
+        tbFontMem->useDefaultFont(*defaultFont);
     defaultFont.reset();
     tbFontMem->setKitConnected(kitConnected);
     tbFontMem->pgTabsChange(pageShownTo(FONT_BUILDER_PAGE));
 }
 
-void TForm1::createDiagnostics(krt::PortConnection& connection)
+void TForm1::createDiagnostics(kit::PortConnection& connection)
 {
     auto* registerAccessPage = new PageOnDemand;
     registerAccessPage->makeWith([&connection] { return new RegisterAccessTab(connection); });
@@ -181,17 +181,17 @@ void TForm1::pgTabsChange()
     tbCharMem->pgTabsChange(pageShownTo(DISPLAY_BUILDER_PAGE));
 }
 
-void TForm1::OpenNamedFile(ProgramArguments::FileKind kind, const QString& file)
+void TForm1::openNamedFile(ProgramArguments::FileKind kind, const QString& file)
 {
     const bool font = kind == ProgramArguments::FileKind::Font;
     pgTabs->setActivePage(font ? FONT_BUILDER_PAGE : DISPLAY_BUILDER_PAGE);
     pgTabsChange();
     if (font) {
-        tbFontMem->OpenFontFile(file);
+        tbFontMem->openFontFile(file);
         return;
     }
-    tbCharMem->OpenScreenFile(file);
-    tbCharMem->FocusScreen();
+    tbCharMem->openScreenFile(file);
+    tbCharMem->focusScreen();
     focusWhenEnabled = tbCharMem->imCmbDispAll;
 }
 
@@ -216,22 +216,22 @@ void TForm1::menuFileExitClick()
 
 void TForm1::menuHelpAboutClick()
 {
-    showInformation(AboutText(LoadShellSettings()));
+    showInformation(aboutText(loadShellSettings()));
 }
 
 void TForm1::menuHelpFileClick()
 {
-    showInformation(HelpText(LoadShellSettings()));
+    showInformation(helpText(loadShellSettings()));
 }
 
 void TForm1::menuOptionsAutoTestingClick()
 {
-    AutoTestingMenuChosen(LoadAccessCode(SettingsFilePath()));
+    autoTestingMenuChosen(loadAccessCode(settingsFilePath()));
 }
 
 void TForm1::menuOptionsTestRegistersClick()
 {
-    TestRegistersMenuChosen(LoadAccessCode(SettingsFilePath()), *TestRegsForm);
+    testRegistersMenuChosen(loadAccessCode(settingsFilePath()), *TestRegsForm);
 }
 
 bool TForm1::FontModified() const
@@ -247,9 +247,9 @@ bool TForm1::DisplayModified() const
 
 bool TForm1::FormClose()
 {
-    if (FontModified() && !exitAnyway(FontNotSavedQuestion()))
+    if (FontModified() && !exitAnyway(fontNotSavedQuestion()))
         return false;
-    if (DisplayModified() && !exitAnyway(DisplayNotSavedQuestion()))
+    if (DisplayModified() && !exitAnyway(displayNotSavedQuestion()))
         return false;
     return true;
 }
@@ -303,7 +303,7 @@ bool TForm1::RefreshControls()
     return tbControls->RefreshControls();
 }
 
-void TForm1::StartStatusPoll()
+void TForm1::startStatusPoll()
 {
     tbControls->tiPollStatusReg->start();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "builder/page_shown.h"
-#include "font/character_images.h"
-#include "shell/on_demand.h"
-#include "shell/program_arguments.h"
-#include "startup_window.h"
+#include "kit/builder/page_shown.h"
+#include "kit/font/character_images.h"
+#include "kit/shell/on_demand.h"
+#include "kit/shell/program_arguments.h"
+#include "kit/link/forms/startup_window.h"
 
 #include <QMainWindow>
 
@@ -14,10 +14,10 @@
 class QAction;
 class QMenu;
 
-namespace krt {
+namespace kit {
 class PortConnection;
 class UploadProgress;
-}  // namespace krt
+}  // namespace kit
 
 namespace ui {
 class PageControl;
@@ -45,7 +45,7 @@ public:
     // The pages in their order.
     enum Page { CONTROLS_PAGE = 0, DISPLAY_BUILDER_PAGE = 1, FONT_BUILDER_PAGE = 2, REGISTER_ACCESS_PAGE = 3 };
 
-    TForm1(krt::PortConnection& connection, krt::UploadProgress& progress, TcmbFontForm& cmbFontForm,
+    TForm1(kit::PortConnection& connection, kit::UploadProgress& progress, TcmbFontForm& cmbFontForm,
            TfrmTimedDialog& frmTimedDialog, QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -118,7 +118,7 @@ public:
 
     void pgTabsChange();
     // Shows the builder a file named on the command line belongs to, and opens the file in it.
-    void OpenNamedFile(ProgramArguments::FileKind kind, const QString& file);
+    void openNamedFile(ProgramArguments::FileKind kind, const QString& file);
     void menuFileExitClick();
     void menuHelpAboutClick();
     void menuHelpFileClick();
@@ -134,7 +134,7 @@ public:
     void DisableDeviceControls() override;
     void EnableDeviceControls() override;
     bool RefreshControls() override;
-    void StartStatusPoll() override;
+    void startStatusPoll() override;
     QWidget& mainWindow() override { return *this; }
 
 protected:
@@ -142,7 +142,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void createControlsPage(krt::PortConnection& connection, krt::UploadProgress& progress);
+    void createControlsPage(kit::PortConnection& connection, kit::UploadProgress& progress);
     void createMenus();
     void createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmTimedDialog);
     CharacterBuilderTab* makeCharacterBuilder(const CharacterBuilderMenu& menu, TfrmTimedDialog& frmTimedDialog);
@@ -150,7 +150,7 @@ private:
     // Whether a kit is connected, for the character builder's upload item.
     void setKitConnected(bool connected);
     void rememberFontFiles(CharacterBuilderTab& builder);
-    void createDiagnostics(krt::PortConnection& connection);
+    void createDiagnostics(kit::PortConnection& connection);
     void connectHandlers();
     void createEditMenu();
     void connectEditMenu();

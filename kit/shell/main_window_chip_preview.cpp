@@ -1,12 +1,12 @@
 // "Chip Preview" of the Options menu: the display builder's screen and font with the Controls
 // tab's settings, drawn anew on every change of either.
-#include "shell/main_window.h"
+#include "kit/shell/main_window.h"
 
-#include "control/controls_tab.h"
-#include "display/tab/display_builder_tab.h"
-#include "preview/chip_preview_window.h"
-#include "preview/preview_note.h"
-#include "preview/preview_screen.h"
+#include "kit/control/controls_tab.h"
+#include "kit/display/tab/display_builder_tab.h"
+#include "kit/preview/chip_preview_window.h"
+#include "kit/preview/preview_note.h"
+#include "kit/preview/preview_screen.h"
 
 #include <QAction>
 
@@ -21,8 +21,8 @@ void TForm1::connectChipPreview()
         return chipPreviewWindow.get();
     });
     connect(menuOptionsChipPreview, &QAction::triggered, this, &TForm1::menuOptionsChipPreviewClick);
-    connect(tbControls, &ControlsTab::SettingsChanged, this, &TForm1::updateChipPreview);
-    connect(tbCharMem, &DisplayBuilderTab::ScreenChanged, this, &TForm1::updateChipPreview);
+    connect(tbControls, &ControlsTab::settingsChanged, this, &TForm1::updateChipPreview);
+    connect(tbCharMem, &DisplayBuilderTab::screenChanged, this, &TForm1::updateChipPreview);
 }
 
 // Here, where the preview window's type is complete.
@@ -40,11 +40,11 @@ void TForm1::updateChipPreview()
 {
     if (!ChipPreview.made() || !ChipPreview->isVisible())
         return;
-    const ControlSettings settings = tbControls->Settings();
+    const ControlSettings settings = tbControls->settings();
     const DisplayBuilderState& builder = tbCharMem->state();
-    const picture::ChipRegisters registers = PreviewRegisters(settings, builder.screen.standard);
-    ChipPreview->ShowChip(PreviewScreen(registers, builder.screen, builder.font),
-                          PreviewNote(settings, registers, builder.screen.standard));
+    const kit::ChipRegisters registers = previewRegisters(settings, builder.screen.standard);
+    ChipPreview->showChip(previewScreen(registers, builder.screen, builder.font),
+                          previewNote(settings, registers, builder.screen.standard));
 }
 
 }  // namespace kit

@@ -1,10 +1,10 @@
 // The Edit menu: undo and redo in the builder of the active page, each builder with its own
 // history.
-#include "shell/main_window.h"
+#include "kit/shell/main_window.h"
 
-#include "display/tab/display_builder_tab.h"
-#include "font/tab/character_builder_tab.h"
-#include "page_control.h"
+#include "kit/display/tab/display_builder_tab.h"
+#include "kit/font/tab/character_builder_tab.h"
+#include "ui/page_control.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,42 +26,42 @@ void TForm1::connectEditMenu()
     connect(menuEditUndo, &QAction::triggered, this, &TForm1::menuEditUndoClick);
     connect(menuEditRedo, &QAction::triggered, this, &TForm1::menuEditRedoClick);
     connect(pgTabs, &ui::PageControl::Change, this, &TForm1::updateEditMenu);
-    connect(tbCharMem, &DisplayBuilderTab::HistoryChanged, this, &TForm1::updateEditMenu);
+    connect(tbCharMem, &DisplayBuilderTab::historyChanged, this, &TForm1::updateEditMenu);
     updateEditMenu();
 }
 
 void TForm1::updateEditMenu()
 {
     const int page = pgTabs->currentIndex();
-    menuEditUndo->setEnabled((page == DISPLAY_BUILDER_PAGE && tbCharMem->CanUndo()) ||
-                             (page == FONT_BUILDER_PAGE && tbFontMem->CanUndo()));
-    menuEditRedo->setEnabled((page == DISPLAY_BUILDER_PAGE && tbCharMem->CanRedo()) ||
-                             (page == FONT_BUILDER_PAGE && tbFontMem->CanRedo()));
+    menuEditUndo->setEnabled((page == DISPLAY_BUILDER_PAGE && tbCharMem->canUndo()) ||
+                             (page == FONT_BUILDER_PAGE && tbFontMem->canUndo()));
+    menuEditRedo->setEnabled((page == DISPLAY_BUILDER_PAGE && tbCharMem->canRedo()) ||
+                             (page == FONT_BUILDER_PAGE && tbFontMem->canRedo()));
     // The display builder names its steps of the keyboard: "Undo Typing".
     const bool display = page == DISPLAY_BUILDER_PAGE;
     const auto named = [](const QString& item, const QString& step) {
         return step.isEmpty() ? item : item + ' ' + step;
     };
-    menuEditUndo->setText(named(tr("&Undo"), display ? tbCharMem->UndoName() : QString()));
-    menuEditRedo->setText(named(tr("&Redo"), display ? tbCharMem->RedoName() : QString()));
+    menuEditUndo->setText(named(tr("&Undo"), display ? tbCharMem->undoName() : QString()));
+    menuEditRedo->setText(named(tr("&Redo"), display ? tbCharMem->redoName() : QString()));
 }
 
 void TForm1::menuEditUndoClick()
 {
     const int page = pgTabs->currentIndex();
     if (page == DISPLAY_BUILDER_PAGE)
-        tbCharMem->Undo();
+        tbCharMem->undo();
     else if (page == FONT_BUILDER_PAGE)
-        tbFontMem->Undo();
+        tbFontMem->undo();
 }
 
 void TForm1::menuEditRedoClick()
 {
     const int page = pgTabs->currentIndex();
     if (page == DISPLAY_BUILDER_PAGE)
-        tbCharMem->Redo();
+        tbCharMem->redo();
     else if (page == FONT_BUILDER_PAGE)
-        tbFontMem->Redo();
+        tbFontMem->redo();
 }
 
 }  // namespace kit

@@ -1,11 +1,11 @@
 // "Send to Kit as You Edit": the display builder's screen goes to the kit through the Controls
 // tab's sender, which keeps it apart from every other command.
-#include "shell/main_window.h"
+#include "kit/shell/main_window.h"
 
-#include "test_regs_form.h"
-#include "control/controls_tab.h"
-#include "display/tab/display_builder_tab.h"
-#include "page_control.h"
+#include "kit/control/access/test_regs_form.h"
+#include "kit/control/controls_tab.h"
+#include "kit/display/tab/display_builder_tab.h"
+#include "ui/page_control.h"
 
 #include <QAction>
 
@@ -20,9 +20,9 @@ void TForm1::connectLiveScreen()
         else
             sender.turnOff();
     });
-    connect(tbCharMem, &DisplayBuilderTab::ScreenChanged, this,
+    connect(tbCharMem, &DisplayBuilderTab::screenChanged, this,
             [this, &sender] { sender.screenEdited(tbCharMem->state().screen); });
-    connect(&sender, &LiveScreenSender::SendingFinished, this, [this](bool sent) {
+    connect(&sender, &LiveScreenSender::sendingFinished, this, [this](bool sent) {
         if (!sent)
             menuKDMSendAsYouEdit->setChecked(false);
     });

@@ -1,8 +1,8 @@
 // The menu bar of the main window, item by item as designed.
-#include "shell/main_window.h"
+#include "kit/shell/main_window.h"
 
-#include "control/controls_tab.h"
-#include "menu_items.h"
+#include "kit/control/controls_tab.h"
+#include "ui/menu_items.h"
 
 #include <QMenu>
 #include <QMenuBar>

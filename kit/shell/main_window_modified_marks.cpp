@@ -1,10 +1,10 @@
 // What the window shows of unsaved builder data: a mark after the name of each builder's tab
 // while its file has unsaved edits, and Qt's modified mark in the title while either has.
-#include "shell/main_window.h"
+#include "kit/shell/main_window.h"
 
-#include "display/tab/display_builder_tab.h"
-#include "font/tab/character_builder_tab.h"
-#include "page_control.h"
+#include "kit/display/tab/display_builder_tab.h"
+#include "kit/font/tab/character_builder_tab.h"
+#include "ui/page_control.h"
 
 namespace kit {
 
@@ -14,7 +14,7 @@ const QString TabMark = QStringLiteral(" *");
 // Qt shows it as "*" while the window is modified and leaves it out otherwise.
 const QString TitleMark = QStringLiteral(" [*]");
 
-void MarkTab(ui::PageControl& pages, int page, bool modified)
+void markTab(ui::PageControl& pages, int page, bool modified)
 {
     QString text = pages.tabText(page);
     if (text.endsWith(TabMark))
@@ -26,14 +26,14 @@ void MarkTab(ui::PageControl& pages, int page, bool modified)
 
 void TForm1::connectModifiedMarks()
 {
-    connect(tbCharMem, &DisplayBuilderTab::HistoryChanged, this, &TForm1::updateModifiedMarks);
+    connect(tbCharMem, &DisplayBuilderTab::historyChanged, this, &TForm1::updateModifiedMarks);
     updateModifiedMarks();
 }
 
 void TForm1::updateModifiedMarks()
 {
-    MarkTab(*pgTabs, DISPLAY_BUILDER_PAGE, DisplayModified());
-    MarkTab(*pgTabs, FONT_BUILDER_PAGE, FontModified());
+    markTab(*pgTabs, DISPLAY_BUILDER_PAGE, DisplayModified());
+    markTab(*pgTabs, FONT_BUILDER_PAGE, FontModified());
     const bool modified = FontModified() || DisplayModified();
     // The title holds the placeholder only while it is needed, so that it reads as it always
     // did while nothing is unsaved.

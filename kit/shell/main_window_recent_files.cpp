@@ -1,14 +1,14 @@
 // File > Recent Files: the screens and fonts last opened or saved, each kind its own list kept
 // in the settings file; choosing one opens it in its builder after the builder's question about
 // unsaved data.
-#include "shell/main_window.h"
+#include "kit/shell/main_window.h"
 
-#include "display/tab/display_builder_tab.h"
-#include "font/tab/character_builder_tab.h"
-#include "messages/error_box.h"
-#include "page_control.h"
-#include "settings/settings_path.h"
-#include "shell/recent_files.h"
+#include "kit/display/tab/display_builder_tab.h"
+#include "kit/font/tab/character_builder_tab.h"
+#include "kit/messages/error_box.h"
+#include "ui/page_control.h"
+#include "kit/settings/settings_path.h"
+#include "kit/shell/recent_files.h"
 
 #include <QAction>
 #include <QDir>
@@ -22,14 +22,14 @@ namespace {
 const QString ScreensSection = QStringLiteral("RecentScreens");
 const QString FontsSection = QStringLiteral("RecentFonts");
 
-void Remember(const QString& section, const QString& fileName)
+void remember(const QString& section, const QString& fileName)
 {
     const QString file = QFileInfo(fileName).absoluteFilePath();
-    const QString settings = SettingsFilePath();
+    const QString settings = settingsFilePath();
     const SaveResult saved =
-        SaveRecentFiles(settings, section, WithRecentFile(LoadRecentFiles(settings, section), file));
+        saveRecentFiles(settings, section, withRecentFile(loadRecentFiles(settings, section), file));
     if (!saved)
-        ShowWarningBox(FailedSaveMessage(
+        showWarningBox(failedSaveMessage(
             QCoreApplication::translate("kit::TForm1", "The recent files cannot be kept in %1").arg(settings), saved));
 }
 
@@ -41,12 +41,12 @@ void TForm1::createRecentFilesMenu()
     menuFile->insertMenu(menuFileExit, menuFileRecent);
     menuFile->insertSeparator(menuFileExit);
     connect(menuFileRecent, &QMenu::aboutToShow, this, &TForm1::fillRecentFilesMenu);
-    connect(tbCharMem, &DisplayBuilderTab::FileUsed, this, [](const QString& file) { Remember(ScreensSection, file); });
+    connect(tbCharMem, &DisplayBuilderTab::fileUsed, this, [](const QString& file) { remember(ScreensSection, file); });
 }
 
 void TForm1::rememberFontFiles(CharacterBuilderTab& builder)
 {
-    connect(&builder, &CharacterBuilderTab::FileUsed, this, [](const QString& file) { Remember(FontsSection, file); });
+    connect(&builder, &CharacterBuilderTab::fileUsed, this, [](const QString& file) { remember(FontsSection, file); });
 }
 
 void TForm1::fillRecentFilesMenu()
@@ -54,7 +54,7 @@ void TForm1::fillRecentFilesMenu()
     menuFileRecent->clear();
     int number = 0;
     const auto addList = [this, &number](const QString& section, ProgramArguments::FileKind kind) {
-        for (const QString& file : LoadRecentFiles(SettingsFilePath(), section)) {
+        for (const QString& file : loadRecentFiles(settingsFilePath(), section)) {
             ++number;
             const QString label = QFileInfo(file).fileName().replace('&', "&&");
             QAction* item =
@@ -79,9 +79,9 @@ void TForm1::openRecentFile(ProgramArguments::FileKind kind, const QString& file
     pgTabs->setActivePage(font ? FONT_BUILDER_PAGE : DISPLAY_BUILDER_PAGE);
     pgTabsChange();
     if (font)
-        tbFontMem->OpenFontFileAsking(file);
+        tbFontMem->openFontFileAsking(file);
     else
-        tbCharMem->OpenScreenFileAsking(file);
+        tbCharMem->openScreenFileAsking(file);
 }
 
 }  // namespace kit

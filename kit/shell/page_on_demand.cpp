@@ -1,6 +1,6 @@
-#include "shell/page_on_demand.h"
+#include "kit/shell/page_on_demand.h"
 
-#include "form_scale.h"
+#include "ui/form_scale.h"
 
 #include <QVBoxLayout>
 

@@ -1,9 +1,9 @@
-#include "shell/program_arguments.h"
+#include "kit/shell/program_arguments.h"
 
-#include "files/file_names.h"
-#include "font/default_files.h"
-#include "settings/settings_path.h"
-#include "shell/shell_texts.h"
+#include "kit/files/file_names.h"
+#include "kit/font/default_files.h"
+#include "kit/settings/settings_path.h"
+#include "kit/shell/shell_texts.h"
 
 #include <QCoreApplication>
 
@@ -27,15 +27,15 @@ ProgramCommandLine::ProgramCommandLine()
                                  "  %5\n"
                                  "\n"
                                  "Exit status: 0 when closed, 2 on a usage error or without a display.")
-                                 .arg(DefaultScreenFileName, DefaultFontFileName, InstalledDataFolder(),
-                                      SettingsFolderVariable, SettingsFilePath()))
+                                 .arg(DefaultScreenFileName, DefaultFontFileName, installedDataFolder(),
+                                      SettingsFolderVariable, settingsFilePath()))
 {
     parser.addPositionalArgument("FILE",
                                  QCoreApplication::translate("kit::Shell", "A font (.kcm) or a screen (.kdm) to open."),
                                  "[FILE.kcm | FILE.kdm]");
 }
 
-ProgramArguments ParseProgramArguments(const QStringList& arguments)
+ProgramArguments parseProgramArguments(const QStringList& arguments)
 {
     ProgramArguments parsed;
     QCommandLineParser parser;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "program_command_line.h"
+#include "ui/text/program_command_line.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +25,6 @@ struct ProgramArguments {
 // At most one file: a font (.kcm), opened in the Character Memory File Builder, or a screen
 // (.kdm), opened in the Display Memory File Builder, told apart by the extension in any case.
 // Options are refused, but "--" lets a file name start with a dash.
-ProgramArguments ParseProgramArguments(const QStringList& arguments);
+ProgramArguments parseProgramArguments(const QStringList& arguments);
 
 }  // namespace kit

@@ -1,6 +1,6 @@
-#include "shell/recent_files.h"
+#include "kit/shell/recent_files.h"
 
-#include "files/settings_file.h"
+#include "kit/files/settings_file.h"
 
 #include <QUrl>
 
@@ -15,7 +15,7 @@ QString Key(int index)
 
 }  // namespace
 
-QStringList WithRecentFile(QStringList files, const QString& file)
+QStringList withRecentFile(QStringList files, const QString& file)
 {
     files.removeAll(file);
     files.prepend(file);
@@ -24,7 +24,7 @@ QStringList WithRecentFile(QStringList files, const QString& file)
     return files;
 }
 
-QStringList LoadRecentFiles(const QString& settingsFile, const QString& section)
+QStringList loadRecentFiles(const QString& settingsFile, const QString& section)
 {
     SettingsFile settings;
     QString reason;
@@ -40,7 +40,7 @@ QStringList LoadRecentFiles(const QString& settingsFile, const QString& section)
     return files;
 }
 
-SaveResult SaveRecentFiles(const QString& settingsFile, const QString& section, const QStringList& files)
+SaveResult saveRecentFiles(const QString& settingsFile, const QString& section, const QStringList& files)
 {
     SettingsFile settings;
     QString reason;
@@ -52,7 +52,7 @@ SaveResult SaveRecentFiles(const QString& settingsFile, const QString& section, 
         const QString name = index < files.size() ? files[index] : QString();
         settings.setValue(section, Key(index), QString::fromLatin1(QUrl::toPercentEncoding(name, "/")));
     }
-    return SaveWholeFile(settingsFile, settings.text(), Durability::Unsynced);
+    return saveWholeFile(settingsFile, settings.text(), Durability::Unsynced);
 }
 
 }  // namespace kit

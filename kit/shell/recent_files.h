@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/whole_file.h"
+#include "kit/files/whole_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,12 +11,12 @@ namespace kit {
 constexpr int RecentFilesKept = 6;
 
 // The list with the file put first, once, and cut to RecentFilesKept.
-QStringList WithRecentFile(QStringList files, const QString& file);
+QStringList withRecentFile(QStringList files, const QString& file);
 
 // The settings file's section of one kind ("RecentScreens", "RecentFonts"): the list kept there,
 // empty when there is none or the file cannot be read; and the list written there, every other
 // line of the file kept.
-QStringList LoadRecentFiles(const QString& settingsFile, const QString& section);
-SaveResult SaveRecentFiles(const QString& settingsFile, const QString& section, const QStringList& files);
+QStringList loadRecentFiles(const QString& settingsFile, const QString& section);
+SaveResult saveRecentFiles(const QString& settingsFile, const QString& section, const QStringList& files);
 
 }  // namespace kit

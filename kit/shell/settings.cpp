@@ -1,6 +1,6 @@
-#include "shell/settings.h"
+#include "kit/shell/settings.h"
 
-#include "files/settings_file.h"
+#include "kit/files/settings_file.h"
 
 namespace kit {
 
@@ -14,12 +14,12 @@ QString valueOr(const SettingsFile& settings, const char* section, const char* k
 
 }  // namespace
 
-ShellSettings LoadShellSettings()
+ShellSettings loadShellSettings()
 {
     // A file that cannot be read holds no line: every default stays, as with a missing file.
     SettingsFile settings;
     QString reason;
-    settings.read(SettingsFilePath(), reason);
+    settings.read(settingsFilePath(), reason);
     return {
         valueOr(settings, "About", "MakerLine1", "Torva Integrated Products"),
         valueOr(settings, "About", "MakerLine2", "On-screen display products group"),

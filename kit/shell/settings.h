@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/settings_path.h"
+#include "kit/settings/settings_path.h"
 
 #include <QString>
 
@@ -13,6 +13,6 @@ struct ShellSettings {
     QString helpAddress;
 };
 
-ShellSettings LoadShellSettings();
+ShellSettings loadShellSettings();
 
 }  // namespace kit

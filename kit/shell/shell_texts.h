@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/settings.h"
+#include "kit/shell/settings.h"
 
 #include <QString>
 
@@ -9,15 +9,15 @@ namespace kit {
 inline const char* const ProgramVersion = "1.1";
 
 // The build's date and time, for example "May 31 2007" and "02:07:36".
-QString BuildDate();
-QString BuildTime();
+QString buildDate();
+QString buildTime();
 
 // The texts of the About and Help boxes.
-QString AboutText(const ShellSettings& settings);
-QString HelpText(const ShellSettings& settings);
+QString aboutText(const ShellSettings& settings);
+QString helpText(const ShellSettings& settings);
 
 // The questions asked when the main window closes with unsaved builder data.
-QString FontNotSavedQuestion();
-QString DisplayNotSavedQuestion();
+QString fontNotSavedQuestion();
+QString displayNotSavedQuestion();
 
 }  // namespace kit

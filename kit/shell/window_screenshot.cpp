@@ -1,7 +1,7 @@
 // window-screenshot WINDOW_ID FILE.png: saves a picture of one window of the X display.
 // The run command uses it to show what KRT2910 looks like on a machine without a screen.
-#include "files/whole_file.h"
-#include "qt_messages.h"
+#include "kit/files/whole_file.h"
+#include "ui/text/qt_messages.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -12,9 +12,9 @@
 
 int main(int argc, char** argv)
 {
-    kit::FailWritesPastTheFileSizeLimit();
+    kit::failWritesPastTheFileSizeLimit();
     // Its own errors are one line each; Qt's notes about the session are not for the run command.
-    ui::InstallQtMessageHandler(ui::QtNotes::Hidden);
+    ui::installQtMessageHandler(ui::QtNotes::Hidden);
     QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
     bool isNumber = false;
@@ -31,7 +31,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "window-screenshot: cannot take a picture of window %s\n", argv[1]);
         return 1;
     }
-    const kit::SaveResult saved = kit::SaveWholeFile(arguments.at(2), png, kit::Durability::Unsynced);
+    const kit::SaveResult saved = kit::saveWholeFile(arguments.at(2), png, kit::Durability::Unsynced);
     if (!saved) {
         std::fprintf(stderr, "window-screenshot: cannot save window %s to %s: %s\n", argv[1], argv[2],
                      qPrintable(saved.reason));

@@ -38,7 +38,7 @@ public:
     // none). The states that could have been redone are dropped, and the oldest beyond UndoSteps
     // forgotten. A state equal to the current one is no step. An edit that continues the step
     // before it of the same name, as the next key typed, joins that step.
-    void Record(const State& state, const char* name = "", bool continuesStep = false)
+    void record(const State& state, const char* name = "", bool continuesStep = false)
     {
         if (states.empty()) {
             Start(state);
@@ -62,39 +62,39 @@ public:
     }
 
     // The names of the edits Undo and Redo would take back or make again; empty for none.
-    const char* UndoName() const { return CanUndo() ? names[current] : ""; }
-    const char* RedoName() const { return CanRedo() ? names[current + 1] : ""; }
+    const char* undoName() const { return canUndo() ? names[current] : ""; }
+    const char* redoName() const { return canRedo() ? names[current + 1] : ""; }
 
     // The page around the current content changed by something that is no step of its own, such
     // as a selection: stepping back to this state later shows the page so.
-    void Amend(const View& view)
+    void amend(const View& view)
     {
         if (!states.empty())
             states[current].view = view;
     }
 
-    bool CanUndo() const { return current > 0; }
-    bool CanRedo() const { return current + 1 < states.size(); }
+    bool canUndo() const { return current > 0; }
+    bool canRedo() const { return current + 1 < states.size(); }
 
     // The state before the current one, which becomes current; nothing when there is none.
-    const State* Undo()
+    const State* undo()
     {
-        if (!CanUndo())
+        if (!canUndo())
             return nullptr;
         return &states[--current];
     }
 
     // The state after the current one, which becomes current; nothing when there is none.
-    const State* Redo()
+    const State* redo()
     {
-        if (!CanRedo())
+        if (!canRedo())
             return nullptr;
         return &states[++current];
     }
 
     // The content was saved: from now on a state is modified exactly when its content differs
     // from what the file holds.
-    void Saved(const Content& saved)
+    void saved(const Content& saved)
     {
         for (State& state : states)
             state.modified = !(state.content == saved);

@@ -1,9 +1,9 @@
 // The access code of the test menus: the digest it is kept as, and the keys of the settings file.
-#include "access_code.h"
-#include "access_code_settings.h"
-#include "files/settings_file.h"
+#include "kit/control/access/access_code.h"
+#include "kit/control/access/access_code_settings.h"
+#include "kit/files/settings_file.h"
 
-#include "odd_files.h"
+#include "tests/support/odd_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ TEST(AccessCode, DefaultTakesTheWholeCodeExactly)
         {"KRT2910-3388 ", false}, {"KRT2910-338", false},  {"KRT2910-33888", false}, {"", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(AccessCodeMatches(DefaultAccessCode(), c.entry), c.granted) << '"' << c.entry << '"';
+        EXPECT_EQ(accessCodeMatches(defaultAccessCode(), c.entry), c.granted) << '"' << c.entry << '"';
 }
 
 // A code derived with another iteration count than the one new codes get: "Zwei Tausend" with
@@ -47,10 +47,10 @@ const char* const knownDigest = "1a5609d35f1332fdd2838d57c8c4d59f37ce4d4c46eba19
 TEST(AccessCode, TheKeptIterationCountIsTheOneUsed)
 {
     const AccessCode kept{QByteArray::fromHex(knownSalt), QByteArray::fromHex(knownDigest), 2048};
-    EXPECT_TRUE(AccessCodeMatches(kept, "Zwei Tausend"));
-    EXPECT_FALSE(AccessCodeMatches(kept, "zwei Tausend"));
-    EXPECT_FALSE(AccessCodeMatches(AccessCode{kept.salt, kept.digest, 2047}, "Zwei Tausend"));
-    EXPECT_FALSE(AccessCodeMatches(AccessCode{kept.salt, kept.digest, ACCESS_CODE_ITERATIONS}, "Zwei Tausend"));
+    EXPECT_TRUE(accessCodeMatches(kept, "Zwei Tausend"));
+    EXPECT_FALSE(accessCodeMatches(kept, "zwei Tausend"));
+    EXPECT_FALSE(accessCodeMatches(AccessCode{kept.salt, kept.digest, 2047}, "Zwei Tausend"));
+    EXPECT_FALSE(accessCodeMatches(AccessCode{kept.salt, kept.digest, ACCESS_CODE_ITERATIONS}, "Zwei Tausend"));
 }
 
 class AccessCodeFile : public testing::Test {
@@ -76,31 +76,31 @@ protected:
 
 TEST_F(AccessCodeFile, WithoutKeysTheDefaultHolds)
 {
-    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(file()).code, defaultCode));
+    EXPECT_TRUE(accessCodeMatches(loadAccessCode(file()).code, defaultCode));
     write("[About]\nMakerLine1=Maker\n[Help]\nAddress=https://example.test\n");
-    const KeptAccessCode kept = LoadAccessCode(file());
-    EXPECT_TRUE(AccessCodeMatches(kept.code, defaultCode));
+    const KeptAccessCode kept = loadAccessCode(file());
+    EXPECT_TRUE(accessCodeMatches(kept.code, defaultCode));
     EXPECT_EQ(kept.problem, "");
 }
 
 TEST_F(AccessCodeFile, TheKeptIterationCountIsReadFromTheFile)
 {
     write(QByteArray("[AccessCode]\nSalt=") + knownSalt + "\nDigest=" + knownDigest + "\nIterations=2048\n");
-    const AccessCode kept = LoadAccessCode(file()).code;
+    const AccessCode kept = loadAccessCode(file()).code;
     EXPECT_EQ(kept.iterations, 2048);
-    EXPECT_TRUE(AccessCodeMatches(kept, "Zwei Tausend"));
-    EXPECT_FALSE(AccessCodeMatches(kept, defaultCode));
+    EXPECT_TRUE(accessCodeMatches(kept, "Zwei Tausend"));
+    EXPECT_FALSE(accessCodeMatches(kept, defaultCode));
 }
 
 TEST_F(AccessCodeFile, SavedCodeReplacesTheDefaultAndIsNotInTheFile)
 {
     write("[About]\nMakerLine1=Maker\n");
-    ASSERT_TRUE(SaveAccessCode(file(), NewAccessCode("Open Sesame 7")));
+    ASSERT_TRUE(saveAccessCode(file(), newAccessCode("Open Sesame 7")));
 
-    const AccessCode kept = LoadAccessCode(file()).code;
-    EXPECT_TRUE(AccessCodeMatches(kept, "Open Sesame 7"));
-    EXPECT_FALSE(AccessCodeMatches(kept, "open sesame 7"));
-    EXPECT_FALSE(AccessCodeMatches(kept, defaultCode));
+    const AccessCode kept = loadAccessCode(file()).code;
+    EXPECT_TRUE(accessCodeMatches(kept, "Open Sesame 7"));
+    EXPECT_FALSE(accessCodeMatches(kept, "open sesame 7"));
+    EXPECT_FALSE(accessCodeMatches(kept, defaultCode));
     EXPECT_EQ(kept.salt.size(), ACCESS_CODE_SALT_SIZE);
     EXPECT_EQ(kept.iterations, ACCESS_CODE_ITERATIONS);
 
@@ -118,26 +118,26 @@ TEST_F(AccessCodeFile, SettingTheCodeChangesOnlyItsOwnLines)
         "; kept by hand\r\n[AccessCode]\r\nSalt=00\r\n# a note\r\nDigest=11\r\n"
         "Digest=22\r\n\r\n[About]\r\nMakerLine1 = \"Torva, Inc.\"\r\na line without an equals sign\r\n";
     write(before);
-    const AccessCode code = NewAccessCode("Gr\u00fcn");
-    ASSERT_TRUE(SaveAccessCode(file(), code));
+    const AccessCode code = newAccessCode("Gr\u00fcn");
+    ASSERT_TRUE(saveAccessCode(file(), code));
     const QByteArray expected = "; kept by hand\r\n[AccessCode]\r\nSalt=" + code.salt.toHex() +
                                 "\n# a note\r\nDigest=" + code.digest.toHex() +
                                 "\nIterations=200000\n\r\n[About]\r\nMakerLine1 = \"Torva, Inc.\"\r\n"
                                 "a line without an equals sign\r\n";
     EXPECT_EQ(fileBytes(), expected);
-    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(file()).code, QString::fromUtf8("Gr\u00fcn")));
+    EXPECT_TRUE(accessCodeMatches(loadAccessCode(file()).code, QString::fromUtf8("Gr\u00fcn")));
 }
 
 TEST_F(AccessCodeFile, OnlyTheOwnerMayReadTheFile)
 {
     const QString fresh = folder.filePath("new folder/krt2910.ini");
-    ASSERT_TRUE(SaveAccessCode(fresh, NewAccessCode("code")));
+    ASSERT_TRUE(saveAccessCode(fresh, newAccessCode("code")));
     EXPECT_EQ(modeOf(fresh), 0600);
 
     write("[About]\nMakerLine1=Maker\n");
     ASSERT_TRUE(QFile::setPermissions(file(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                                   QFile::ReadOther | QFile::WriteOther));
-    ASSERT_TRUE(SaveAccessCode(file(), NewAccessCode("code")));
+    ASSERT_TRUE(saveAccessCode(file(), newAccessCode("code")));
     EXPECT_EQ(modeOf(file()), 0600);
 }
 
@@ -147,23 +147,23 @@ TEST_F(AccessCodeFile, OlderFormHoldsUntilTheCodeIsSet)
     write("[AccessCode]\nSalt=9e4c1a7f3b2d58e06c914fa2d7b3058e\n"
           "Digest=b4d285fdc10564eba9131d16f3e94cd4e2a3a894fe991ee50a276ef022e515da\n");
 
-    const AccessCode older = LoadAccessCode(file()).code;
+    const AccessCode older = loadAccessCode(file()).code;
     EXPECT_EQ(older.iterations, 0);
-    EXPECT_TRUE(AccessCodeMatches(older, "Old Code 1"));
-    EXPECT_FALSE(AccessCodeMatches(older, "old code 1"));
-    EXPECT_FALSE(AccessCodeMatches(older, defaultCode));
+    EXPECT_TRUE(accessCodeMatches(older, "Old Code 1"));
+    EXPECT_FALSE(accessCodeMatches(older, "old code 1"));
+    EXPECT_FALSE(accessCodeMatches(older, defaultCode));
 
-    ASSERT_TRUE(SaveAccessCode(file(), NewAccessCode("New Code 2")));
-    const AccessCode derived = LoadAccessCode(file()).code;
+    ASSERT_TRUE(saveAccessCode(file(), newAccessCode("New Code 2")));
+    const AccessCode derived = loadAccessCode(file()).code;
     EXPECT_EQ(derived.iterations, ACCESS_CODE_ITERATIONS);
-    EXPECT_TRUE(AccessCodeMatches(derived, "New Code 2"));
-    EXPECT_FALSE(AccessCodeMatches(derived, "Old Code 1"));
+    EXPECT_TRUE(accessCodeMatches(derived, "New Code 2"));
+    EXPECT_FALSE(accessCodeMatches(derived, "Old Code 1"));
 }
 
 TEST_F(AccessCodeFile, EachSaveTakesANewSalt)
 {
-    const AccessCode first = NewAccessCode("same code");
-    const AccessCode second = NewAccessCode("same code");
+    const AccessCode first = newAccessCode("same code");
+    const AccessCode second = newAccessCode("same code");
     EXPECT_NE(first.salt, second.salt);
     EXPECT_NE(first.digest, second.digest);
 }
@@ -175,7 +175,7 @@ TEST_F(AccessCodeFile, DamagedKeysLetNoCodeIn)
     const QByteArray goodSalt = QByteArray(ACCESS_CODE_SALT_SIZE, '\x11').toHex();
     const QByteArray goodDigest = "0d80cd1469344cff3315564f516406a7bd5a619cc968634afa139eea0a050b07";
     ASSERT_TRUE(
-        AccessCodeMatches(AccessCode{QByteArray::fromHex(goodSalt), QByteArray::fromHex(goodDigest), 0}, defaultCode));
+        accessCodeMatches(AccessCode{QByteArray::fromHex(goodSalt), QByteArray::fromHex(goodDigest), 0}, defaultCode));
     struct Case {
         const char* what;
         const char* damagedKey;  // the key the problem names
@@ -207,9 +207,9 @@ TEST_F(AccessCodeFile, DamagedKeysLetNoCodeIn)
     };
     for (const auto& c : cases) {
         write("[AccessCode]\n" + c.lines + "\n");
-        const KeptAccessCode kept = LoadAccessCode(file());
-        EXPECT_FALSE(AccessCodeMatches(kept.code, defaultCode)) << c.what;
-        EXPECT_FALSE(AccessCodeMatches(kept.code, "")) << c.what;
+        const KeptAccessCode kept = loadAccessCode(file());
+        EXPECT_FALSE(accessCodeMatches(kept.code, defaultCode)) << c.what;
+        EXPECT_FALSE(accessCodeMatches(kept.code, "")) << c.what;
         EXPECT_EQ(kept.problem, "The access code kept in " + file() + " cannot be used: its " + c.damagedKey +
                                     " is damaged. No code opens the test menus until the code is set again.")
             << c.what;
@@ -224,11 +224,11 @@ TEST_F(AccessCodeFile, AnUnreadableFileLetsNoCodeIn)
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder.ini"));
     write("[About]\nMakerLine1=Maker\n" + QByteArray(int(MaxSettingsFileSize), ';'));
     QStringList names{fifo, folder.filePath("folder.ini"), file()};
-    if (odd_files::MakeNullDevice(folder.filePath("null.ini")))
+    if (oddfiles::makeNullDevice(folder.filePath("null.ini")))
         names << folder.filePath("null.ini");
     for (const QString& name : names) {
-        const KeptAccessCode kept = LoadAccessCode(name);
-        EXPECT_FALSE(AccessCodeMatches(kept.code, defaultCode)) << name.toStdString();
+        const KeptAccessCode kept = loadAccessCode(name);
+        EXPECT_FALSE(accessCodeMatches(kept.code, defaultCode)) << name.toStdString();
         const QString reason = name == file() ? "larger than a settings file can be" : "not a regular file";
         EXPECT_EQ(kept.problem, "The access code cannot be read from " + name + ": " + reason + ".");
     }
@@ -239,7 +239,7 @@ TEST_F(AccessCodeFile, UnwritableFileIsReported)
     QFile blocker(folder.filePath("not-a-folder"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_FALSE(SaveAccessCode(folder.filePath("not-a-folder/krt2910.ini"), NewAccessCode("code")));
+    EXPECT_FALSE(saveAccessCode(folder.filePath("not-a-folder/krt2910.ini"), newAccessCode("code")));
 }
 
 }  // namespace

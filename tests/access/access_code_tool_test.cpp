@@ -1,9 +1,9 @@
 // krt2910-access-code run as an owner runs it, with the settings folder moved into a test folder.
-#include "access_code.h"
-#include "access_code_settings.h"
-#include "code_entry.h"
-#include "odd_files.h"
-#include "program_run.h"
+#include "kit/control/access/access_code.h"
+#include "kit/control/access/access_code_settings.h"
+#include "kit/control/access/code_entry.h"
+#include "tests/support/odd_files.h"
+#include "tests/support/program_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,10 +67,10 @@ TEST_F(AccessCodeTool, SetsTheCodeInTheProgramsSettingsFile)
         const ProgramRun result = run(c.input);
         EXPECT_EQ(result.exitCode, 0) << qPrintable(result.err);
         EXPECT_TRUE(result.out.contains(settingsFile())) << qPrintable(result.out);
-        const AccessCode kept = LoadAccessCode(settingsFile()).code;
+        const AccessCode kept = loadAccessCode(settingsFile()).code;
         EXPECT_EQ(kept.iterations, ACCESS_CODE_ITERATIONS);
-        EXPECT_TRUE(AccessCodeMatches(kept, c.code)) << qPrintable(c.code);
-        EXPECT_FALSE(AccessCodeMatches(kept, "KRT2910-3388"));
+        EXPECT_TRUE(accessCodeMatches(kept, c.code)) << qPrintable(c.code);
+        EXPECT_FALSE(accessCodeMatches(kept, "KRT2910-3388"));
         struct stat status {};
         ASSERT_EQ(::stat(QFile::encodeName(settingsFile()).constData(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, 0600u);
@@ -136,7 +136,7 @@ TEST_F(AccessCodeTool, ReadsNoMoreThanTheLongestCode)
 {
     const ProgramRun longest = run(QByteArray(MaxCodeBytes, 'a') + "\r\n");
     EXPECT_EQ(longest.exitCode, 0) << qPrintable(longest.err);
-    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(settingsFile()).code, QString(MaxCodeBytes, 'a')));
+    EXPECT_TRUE(accessCodeMatches(loadAccessCode(settingsFile()).code, QString(MaxCodeBytes, 'a')));
     QFile::remove(settingsFile());
 
     for (const QByteArray& input : {QByteArray(MaxCodeBytes + 1, 'a') + "\n", QByteArray(64 << 20, '\0')}) {
@@ -159,16 +159,16 @@ TEST_F(AccessCodeTool, KeepsTheRestOfTheSettingsFile)
     EXPECT_EQ(result.out, "Access code changed in " + settingsFile() + ".\n");
     EXPECT_EQ(result.err, "");
     EXPECT_TRUE(bytesOf(settingsFile()).startsWith(before + "\n[AccessCode]\n"));
-    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(settingsFile()).code, "Neu 1"));
+    EXPECT_TRUE(accessCodeMatches(loadAccessCode(settingsFile()).code, "Neu 1"));
 
     QFile::remove(settingsFile());
     write(folder.filePath("notes.txt"), "some notes\nwithout any setting\n");
     ASSERT_EQ(::symlink("../notes.txt", QFile::encodeName(settingsFile()).constData()), 0);
     const ProgramRun linked = run("Neu 2\n");
     EXPECT_EQ(linked.exitCode, 0) << qPrintable(linked.err);
-    EXPECT_EQ(odd_files::KindOf(settingsFile()), 'l');
+    EXPECT_EQ(oddfiles::kindOf(settingsFile()), 'l');
     EXPECT_TRUE(bytesOf(folder.filePath("notes.txt")).startsWith("some notes\nwithout any setting\n\n[AccessCode]\n"));
-    EXPECT_TRUE(AccessCodeMatches(LoadAccessCode(settingsFile()).code, "Neu 2"));
+    EXPECT_TRUE(accessCodeMatches(loadAccessCode(settingsFile()).code, "Neu 2"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"notes.txt"});
 }
 
@@ -179,7 +179,7 @@ TEST_F(AccessCodeTool, RefusesWhatIsNoRegularFile)
     const auto make = [](char kind, const QString& path) {
         if (kind == 'p')
             return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-        return kind == 'd' ? QDir().mkdir(path) : odd_files::MakeNullDevice(path);
+        return kind == 'd' ? QDir().mkdir(path) : oddfiles::makeNullDevice(path);
     };
     ASSERT_TRUE(QDir().mkpath(folder.filePath("config")));
     for (const char kind : {'p', 'd', 'c'}) {
@@ -197,7 +197,7 @@ TEST_F(AccessCodeTool, RefusesWhatIsNoRegularFile)
             EXPECT_EQ(result.exitCode, 1);
             EXPECT_EQ(result.err, unchanged(settingsFile(), "Not a regular file."));
             EXPECT_EQ(result.out, "");
-            EXPECT_EQ(odd_files::KindOf(made), kind);
+            EXPECT_EQ(oddfiles::kindOf(made), kind);
             for (const QString& name : {settingsFile(), made})
                 if (!QDir().rmdir(name))
                     QFile::remove(name);

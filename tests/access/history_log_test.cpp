@@ -1,6 +1,6 @@
 // The log of the Register Access page: appending, and dropping the oldest lines when it is long.
-#include "history_log.h"
-#include "scripted_dialogs.h"
+#include "kit/control/access/history_log.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // The Register Access page against the kit simulator on a pseudo-terminal.
-#include "kit_on_line.h"
-#include "register_access_tab.h"
+#include "tests/support/kit_on_line.h"
+#include "kit/control/access/register_access_tab.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -184,7 +184,7 @@ TEST_F(AccessRegisterFailures, UnansweredTransactionsLogFailedAndShowFail)
 
 TEST_F(AccessRegisterFailures, WithoutAKitEveryOperationFails)
 {
-    krt::PortConnection standalone;
+    kit::PortConnection standalone;
     RegisterAccessTab page(standalone);
     page.show();
     click(page.btnBusWriteByte);

@@ -1,9 +1,9 @@
 // The two hidden Options items behind the access code, with the scripted input box.
-#include "access_code.h"
-#include "port_connection.h"
-#include "scripted_dialogs.h"
-#include "test_menus.h"
-#include "test_regs_form.h"
+#include "kit/control/access/access_code.h"
+#include "kit/link/port_connection.h"
+#include "tests/support/scripted_dialogs.h"
+#include "kit/control/access/test_menus.h"
+#include "kit/control/access/test_regs_form.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -57,7 +57,7 @@ protected:
     }
 
     MaskWatchingDialogs dialogs;
-    krt::PortConnection standalone;
+    kit::PortConnection standalone;
     QWidget mainWindow;
     QTimer pollTimer;
     QAction pollItem;
@@ -70,7 +70,7 @@ TEST_F(AccessTestMenus, TestRegistersOpenOnlyForTheExactCode)
         dialogs.clear();
         form->hide();
         dialogs.enter(c.entry);
-        TestRegistersMenuChosen({DefaultAccessCode(), {}}, *form);
+        testRegistersMenuChosen({defaultAccessCode(), {}}, *form);
         EXPECT_EQ(dialogs.prompts(), QStringList{"View KRT2910 Test Registers: Password:"}) << c.what;
         EXPECT_EQ(form->isVisible(), c.granted) << c.what;
         EXPECT_EQ(dialogs.texts(), c.granted ? QStringList() : QStringList{"Incorrect Password"}) << c.what;
@@ -83,7 +83,7 @@ TEST_F(AccessTestMenus, AutoTestingAnswersOnlyThatItIsNotAvailable)
     for (const auto& c : entries) {
         dialogs.clear();
         dialogs.enter(c.entry);
-        AutoTestingMenuChosen({DefaultAccessCode(), {}});
+        autoTestingMenuChosen({defaultAccessCode(), {}});
         EXPECT_EQ(dialogs.prompts(), QStringList{"KRT2910 Automated Testing: Password:"}) << c.what;
         EXPECT_EQ(dialogs.texts(), QStringList{c.granted ? notImplemented : "Incorrect Password"}) << c.what;
         EXPECT_FALSE(form->isVisible()) << c.what;
@@ -94,12 +94,12 @@ TEST_F(AccessTestMenus, AutoTestingAnswersOnlyThatItIsNotAvailable)
 TEST_F(AccessTestMenus, OpenDialogComesToTheFrontAsItIs)
 {
     dialogs.enter(rightCode);
-    TestRegistersMenuChosen({DefaultAccessCode(), {}}, *form);
+    testRegistersMenuChosen({defaultAccessCode(), {}}, *form);
     ASSERT_TRUE(form->isVisible());
     form->valueBoxes()[0]->setText("0x42");
 
     dialogs.enter(rightCode);
-    TestRegistersMenuChosen({DefaultAccessCode(), {}}, *form);
+    testRegistersMenuChosen({defaultAccessCode(), {}}, *form);
 
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->valueBoxes()[0]->text(), "0x42");
@@ -107,12 +107,12 @@ TEST_F(AccessTestMenus, OpenDialogComesToTheFrontAsItIs)
 
 TEST_F(AccessTestMenus, AnOwnersCodeReplacesTheDefault)
 {
-    const AccessCode kept = NewAccessCode("bench 12");
+    const AccessCode kept = newAccessCode("bench 12");
     dialogs.enter(rightCode);
-    TestRegistersMenuChosen({kept, {}}, *form);
+    testRegistersMenuChosen({kept, {}}, *form);
     EXPECT_FALSE(form->isVisible());
     dialogs.enter(QString("bench 12"));
-    TestRegistersMenuChosen({kept, {}}, *form);
+    testRegistersMenuChosen({kept, {}}, *form);
     EXPECT_TRUE(form->isVisible());
 }
 

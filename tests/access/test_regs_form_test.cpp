@@ -1,7 +1,7 @@
 // The test registers dialog against the kit simulator, with a status poll of its own.
-#include "kit_on_line.h"
-#include "scripted_dialogs.h"
-#include "test_regs_form.h"
+#include "tests/support/kit_on_line.h"
+#include "tests/support/scripted_dialogs.h"
+#include "kit/control/access/test_regs_form.h"
 
 #include <QAction>
 #include <QLabel>
@@ -147,7 +147,7 @@ TEST_F(AccessTestRegisters, AnyReadButtonReadsAllElevenRegisters)
         {0x55, 0x60}, {0x60, 0x71}, {0x64, 0x82}, {0x68, 0x93}, {0x6C, 0xA4},
     };
     for (const auto& [address, value] : chip)
-        ASSERT_TRUE(krt::WriteRegister(line->connection, address, value));
+        ASSERT_TRUE(kit::WriteRegister(line->connection, address, value));
     line->newFrames();
 
     for (QPushButton* button : {form->btTestStat1Read, form->btTestTrim3Read}) {

@@ -1,6 +1,6 @@
-#include "program_run.h"
-#include "segment_fixture.h"
-#include "sensor_kinds.h"
+#include "tests/support/program_run.h"
+#include "tests/capteurs/segment_fixture.h"
+#include "tests/capteurs/sensor_kinds.h"
 
 #include "sensor_thread.h"
 

@@ -1,4 +1,4 @@
-#include "segment_fixture.h"
+#include "tests/capteurs/segment_fixture.h"
 
 #include "sensor_thread.h"
 

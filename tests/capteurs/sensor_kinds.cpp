@@ -1,4 +1,4 @@
-#include "sensor_kinds.h"
+#include "tests/capteurs/sensor_kinds.h"
 
 #include "c_capteur_alti.h"
 #include "c_capteur_dist.h"

@@ -1,4 +1,4 @@
-#include "sensor_probes.h"
+#include "tests/capteurs/sensor_probes.h"
 
 #include "sensor_thread.h"
 

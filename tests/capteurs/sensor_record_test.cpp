@@ -1,6 +1,6 @@
-#include "segment_fixture.h"
-#include "sensor_kinds.h"
-#include "sensor_probes.h"
+#include "tests/capteurs/segment_fixture.h"
+#include "tests/capteurs/sensor_kinds.h"
+#include "tests/capteurs/sensor_probes.h"
 
 #include "c_capteur_alti.h"
 #include "c_capteur_dist.h"

@@ -1,7 +1,7 @@
 // The written values and the decoding of the Controls tab's registers.
-#include "control/control_registers.h"
-#include "control/position_offsets.h"
-#include "control/status_texts.h"
+#include "kit/control/control_registers.h"
+#include "kit/control/position_offsets.h"
+#include "kit/control/status_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ class ControlsTabVideo0Compose : public testing::TestWithParam<Video0Case> {};
 
 TEST_P(ControlsTabVideo0Compose, WritesTheFieldsInTheirBits)
 {
-    EXPECT_EQ(ComposeVideo0(GetParam().fields, GetParam().reset), GetParam().written);
+    EXPECT_EQ(composeVideo0(GetParam().fields, GetParam().reset), GetParam().written);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,7 +55,7 @@ TEST(ControlsTabVideo0Decode, ShowsEachFieldAndIgnoresResetAndBit7)
         {0x81, {0, SYNC_AUTO, false, 0, false}},  // bit 7 ignored, buffer disabled
     };
     for (const auto& c : cases) {
-        const Video0Fields f = DecodeVideo0(static_cast<std::uint8_t>(c.value));
+        const Video0Fields f = decodeVideo0(static_cast<std::uint8_t>(c.value));
         SCOPED_TRACE(c.value);
         EXPECT_EQ(f.videoStandard, c.shown.videoStandard);
         EXPECT_EQ(f.syncMode, c.shown.syncMode);
@@ -67,34 +67,34 @@ TEST(ControlsTabVideo0Decode, ShowsEachFieldAndIgnoresResetAndBit7)
 
 TEST(ControlsTabVideo0Decode, AutoSyncReadAs01IsWrittenBackAs00)
 {
-    EXPECT_EQ(ComposeVideo0(DecodeVideo0(0x10), false) & 0x30, 0x00);
+    EXPECT_EQ(composeVideo0(decodeVideo0(0x10), false) & 0x30, 0x00);
 }
 
 TEST(ControlsTabOtherRegisters, ComposeAndDecode)
 {
-    EXPECT_EQ(ComposeVideo1({1, 7, 3, 3}), 0xFF);
-    EXPECT_EQ(ComposeVideo1({0, 2, 1, 3}), 0x27);
-    EXPECT_EQ(ComposeRowColor({1, 2}), 0x06);  // black 10%, white 90%
-    EXPECT_EQ(ComposeRowColor({3, 3}), 0x0F);
-    EXPECT_EQ(ComposePixelDac({5, 5}), 0x2D);
-    EXPECT_EQ(ComposePixelDac({-1, 2}), 0x02);
+    EXPECT_EQ(composeVideo1({1, 7, 3, 3}), 0xFF);
+    EXPECT_EQ(composeVideo1({0, 2, 1, 3}), 0x27);
+    EXPECT_EQ(composeRowColor({1, 2}), 0x06);  // black 10%, white 90%
+    EXPECT_EQ(composeRowColor({3, 3}), 0x0F);
+    EXPECT_EQ(composePixelDac({5, 5}), 0x2D);
+    EXPECT_EQ(composePixelDac({-1, 2}), 0x02);
 
-    const Video1Fields v1 = DecodeVideo1(0xA7);
+    const Video1Fields v1 = decodeVideo1(0xA7);
     EXPECT_EQ(v1.backgroundMode, 1);
     EXPECT_EQ(v1.brightness, 2);
     EXPECT_EQ(v1.blinkTime, 1);
     EXPECT_EQ(v1.blinkDuty, 3);
-    const RowColorFields row = DecodeRowColor(0xF6);  // upper bits ignored
+    const RowColorFields row = decodeRowColor(0xF6);  // upper bits ignored
     EXPECT_EQ(row.blackLevel, 1);
     EXPECT_EQ(row.whiteLevel, 2);
 }
 
 TEST(ControlsTabOtherRegisters, PixelDacTimesWithoutAnItemDecodeToNoSelection)
 {
-    const PixelDacFields dac = DecodePixelDac(0x3E);  // rise and fall 7, mux 6
+    const PixelDacFields dac = decodePixelDac(0x3E);  // rise and fall 7, mux 6
     EXPECT_EQ(dac.riseFallTime, -1);
     EXPECT_EQ(dac.muxSwitchTime, -1);
-    const PixelDacFields ok = DecodePixelDac(0xED);  // bits 7-6 ignored: 5 and 5
+    const PixelDacFields ok = decodePixelDac(0xED);  // bits 7-6 ignored: 5 and 5
     EXPECT_EQ(ok.riseFallTime, 5);
     EXPECT_EQ(ok.muxSwitchTime, 5);
 }
@@ -118,7 +118,7 @@ TEST(ControlsTabStatus, LabelsFromStatusValues)
         {0x98, "Ready", "Ready", "No", "None"},  // bits 7, 4, 3 carry nothing
     };
     for (const auto& c : cases) {
-        const StatusTexts texts = DecodeStatus(static_cast<std::uint8_t>(c.value));
+        const StatusTexts texts = decodeStatus(static_cast<std::uint8_t>(c.value));
         SCOPED_TRACE(c.value);
         EXPECT_EQ(texts.deviceStatus, c.device);
         EXPECT_EQ(texts.nvMemoryStatus, c.nv);
@@ -129,21 +129,21 @@ TEST(ControlsTabStatus, LabelsFromStatusValues)
 
 TEST(ControlsTabOffsets, StepsStopAtTheLimitsOfTheStoredOffset)
 {
-    EXPECT_EQ(OffsetText(HorizontalOffset(63)), "31 pixels");
-    EXPECT_EQ(OffsetText(HorizontalOffset(0)), "-32 pixels");
-    EXPECT_EQ(OffsetText(VerticalOffset(16)), "0 pixels");
+    EXPECT_EQ(offsetText(HorizontalOffset(63)), "31 pixels");
+    EXPECT_EQ(offsetText(HorizontalOffset(0)), "-32 pixels");
+    EXPECT_EQ(offsetText(VerticalOffset(16)), "0 pixels");
 
-    EXPECT_FALSE(HorizontalOffsetUp(31));
-    EXPECT_EQ(HorizontalOffsetUp(30), 63);
-    EXPECT_FALSE(HorizontalOffsetDown(-32));
-    EXPECT_EQ(HorizontalOffsetDown(-31), 0);
-    EXPECT_FALSE(VerticalOffsetUp(15));
-    EXPECT_EQ(VerticalOffsetUp(0), 17);
-    EXPECT_FALSE(VerticalOffsetDown(-16));
-    EXPECT_EQ(VerticalOffsetDown(-15), 0);
+    EXPECT_FALSE(horizontalOffsetUp(31));
+    EXPECT_EQ(horizontalOffsetUp(30), 63);
+    EXPECT_FALSE(horizontalOffsetDown(-32));
+    EXPECT_EQ(horizontalOffsetDown(-31), 0);
+    EXPECT_FALSE(verticalOffsetUp(15));
+    EXPECT_EQ(verticalOffsetUp(0), 17);
+    EXPECT_FALSE(verticalOffsetDown(-16));
+    EXPECT_EQ(verticalOffsetDown(-15), 0);
     // A value beyond the range (the whole byte is read) can still be stepped back down.
-    EXPECT_FALSE(HorizontalOffsetUp(HorizontalOffset(100)));
-    EXPECT_EQ(HorizontalOffsetDown(HorizontalOffset(100)), 99);
+    EXPECT_FALSE(horizontalOffsetUp(HorizontalOffset(100)));
+    EXPECT_EQ(horizontalOffsetDown(HorizontalOffset(100)), 99);
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 // The Controls tab against the kit simulator on a pseudo-terminal, through the real serial layer.
-#include "control/controls_tab.h"
-#include "display/kdm_file.h"
-#include "font/kcm_file.h"
-#include "image_control.h"
-#include "kit_on_line.h"
-#include "mouse_up_check_box.h"
-#include "progress_form.h"
-#include "qt_printers.h"
-#include "scripted_dialogs.h"
-#include "upload_commands.h"
+#include "kit/control/controls_tab.h"
+#include "kit/display/kdm_file.h"
+#include "kit/font/kcm_file.h"
+#include "ui/image_control.h"
+#include "tests/support/kit_on_line.h"
+#include "ui/mouse_up_check_box.h"
+#include "kit/link/forms/progress_form.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scripted_dialogs.h"
+#include "kit/link/upload_commands.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -614,7 +614,7 @@ TEST_F(ControlsTabPage, ACharacterUploadWhoseVideoMode0GivenBackIsNotAcknowledge
     const QStringList frames = line->newFrames();
     ASSERT_EQ(frames.size(), 2 + 256 + 1);
     EXPECT_EQ(frames.last(), "W00=08");
-    const QString notGivenBack = krt::UploadStepLine({krt::UploadStep::Kind::VideoMode0NotGivenBack});
+    const QString notGivenBack = kit::uploadStepLine({kit::UploadStep::Kind::VideoMode0NotGivenBack});
     EXPECT_EQ(dialogs.texts(), QStringList({"Error Writing to Character Memory.\n" + notGivenBack + continuation}));
     EXPECT_FALSE(tab->menuOptionsPollStatusReg->isChecked());
 }

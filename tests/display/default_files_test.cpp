@@ -1,7 +1,7 @@
-#include "display/kdm_file.h"
-#include "font/kcm_file.h"
-#include "scripted_dialogs.h"
-#include "shown_files.h"
+#include "kit/display/kdm_file.h"
+#include "kit/font/kcm_file.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/shown_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,11 +13,11 @@
 namespace kit {
 namespace {
 
-using test::LoadDisplayMemoryShown;
+using test::loadDisplayMemoryShown;
 
 const QString Committed = KRT2910_DEFAULT_FILES_DIR;
 
-QByteArray Contents(const QString& path)
+QByteArray contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -45,17 +45,17 @@ TEST_F(DisplayDefaultFiles, LoadCleanlyByTheirBareNames)
     screen->standard = VideoStandard::NTSC;
     auto font = std::make_unique<CharacterPixelImage>();
     QString fontName;
-    ASSERT_TRUE(LoadDisplayMemoryShown(*screen, *font, DefaultScreenFileName, fontName));
+    ASSERT_TRUE(loadDisplayMemoryShown(*screen, *font, DefaultScreenFileName, fontName));
     EXPECT_EQ(screen->standard, VideoStandard::PAL);
     EXPECT_EQ(fontName, DefaultFontFileName);
 
     CellCodes codes{};
     CellAttributeBytes attributes{};
-    EXPECT_TRUE(ShowFailure(ReadDisplayMemoryFile(codes, attributes, DefaultScreenFileName)));
+    EXPECT_TRUE(showFailure(ReadDisplayMemoryFile(codes, attributes, DefaultScreenFileName)));
     auto packed = std::make_unique<CharacterMemoryImage>();
-    EXPECT_TRUE(ShowFailure(ReadCharacterMemoryFile(*packed, DefaultFontFileName)));
+    EXPECT_TRUE(showFailure(ReadCharacterMemoryFile(*packed, DefaultFontFileName)));
     auto pixels = std::make_unique<CharacterPixelImage>();
-    EXPECT_TRUE(ShowFailure(LoadCharacterPixels(*pixels, DefaultFontFileName)));
+    EXPECT_TRUE(showFailure(LoadCharacterPixels(*pixels, DefaultFontFileName)));
     EXPECT_EQ(*pixels, *font);
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(" | ").toStdString();
 
@@ -68,11 +68,11 @@ TEST_F(DisplayDefaultFiles, LoadCleanlyByTheirBareNames)
 TEST_F(DisplayDefaultFiles, FontIsOutlinedWhiteForPrintableAscii)
 {
     auto font = std::make_unique<CharacterPixelImage>();
-    ASSERT_TRUE(ShowFailure(LoadCharacterPixels(*font, DefaultFontFileName)));
+    ASSERT_TRUE(showFailure(LoadCharacterPixels(*font, DefaultFontFileName)));
     auto at = [&font](int g, int x, int y) {
         if (x < 0 || x >= GlyphWidth || y < 0 || y >= GlyphHeight)
             return PixelCode::Transparent;
-        return (*font)[FontPixelIndex(g, x, y)];
+        return (*font)[fontPixelIndex(g, x, y)];
     };
     for (int g = 0x20; g <= 0x7E; ++g) {
         int white = 0;
@@ -103,7 +103,7 @@ TEST_F(DisplayDefaultFiles, FontIsOutlinedWhiteForPrintableAscii)
 TEST_F(DisplayDefaultFiles, CopiedBesideTheProgram)
 {
     for (const char* name : {DefaultFontFileName, DefaultScreenFileName})
-        EXPECT_EQ(Contents(QString(KRT2910_PROGRAM_DIR) + "/" + name), Contents(Committed + "/" + name)) << name;
+        EXPECT_EQ(contents(QString(KRT2910_PROGRAM_DIR) + "/" + name), contents(Committed + "/" + name)) << name;
 }
 
 }  // namespace

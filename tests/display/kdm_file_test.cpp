@@ -1,9 +1,9 @@
-#include "display/kdm_file.h"
-#include "font/kcm_file.h"
-#include "../font/kcm_text.h"
-#include "odd_files.h"
-#include "scripted_dialogs.h"
-#include "shown_files.h"
+#include "kit/display/kdm_file.h"
+#include "kit/font/kcm_file.h"
+#include "tests/font/kcm_text.h"
+#include "tests/support/odd_files.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/shown_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -24,7 +24,7 @@ const QString VideoFormatError = "Error - Video Format problem in Display Memory
                                  "Make certain \"%1\" is a Display Memory file for the KRT2910.";
 
 // The lines of a .kdm file: header, standard, font name, then the cell pairs given.
-QByteArrayList KdmLines(const QByteArray& standard, const QByteArray& font, int cells, int firstCode = 0)
+QByteArrayList kdmLines(const QByteArray& standard, const QByteArray& font, int cells, int firstCode = 0)
 {
     QByteArrayList lines{"KRT2910", standard, font};
     for (int i = 0; i < cells; ++i)
@@ -38,8 +38,8 @@ protected:
     {
         previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(dir.path()));
-        ASSERT_TRUE(ShowFailure(SaveCharacterPixels(PatternImage(1), "defaultCM.kcm")));
-        ASSERT_TRUE(ShowFailure(SaveCharacterPixels(PatternImage(2), "screen font.kcm")));
+        ASSERT_TRUE(showFailure(SaveCharacterPixels(patternImage(1), "defaultCM.kcm")));
+        ASSERT_TRUE(showFailure(SaveCharacterPixels(patternImage(2), "screen font.kcm")));
         dialogs.clear();
         image->codes.fill(0xEE);
         image->attributes.fill({1, 0, 1});
@@ -54,13 +54,13 @@ protected:
 
     QString writeLines(const QByteArrayList& lines, const QByteArray& separator = "\r\n")
     {
-        WriteBytes(path("screen.kdm"), lines.join(separator) + separator);
+        writeBytes(path("screen.kdm"), lines.join(separator) + separator);
         return path("screen.kdm");
     }
 
-    bool load(const QString& file) { return LoadDisplayMemoryShown(*image, *font, file, fontName); }
+    bool load(const QString& file) { return loadDisplayMemoryShown(*image, *font, file, fontName); }
 
-    bool read(const QString& file) { return ShowUploadFailure(ReadDisplayMemoryFile(codes, attributeBytes, file)); }
+    bool read(const QString& file) { return showUploadFailure(ReadDisplayMemoryFile(codes, attributeBytes, file)); }
 
     void expectErrors(const QStringList& texts) const
     {
@@ -75,7 +75,7 @@ protected:
     QString previous;
     ui::ScriptedDialogs dialogs;
     std::unique_ptr<DisplayMemoryImage> image = std::make_unique<DisplayMemoryImage>();
-    std::unique_ptr<CharacterPixelImage> font = std::make_unique<CharacterPixelImage>(FilledImage(PixelCode::Black));
+    std::unique_ptr<CharacterPixelImage> font = std::make_unique<CharacterPixelImage>(filledImage(PixelCode::Black));
     QString fontName = "unchanged";
     CellCodes codes{};
     CellAttributeBytes attributeBytes{};
@@ -113,8 +113,8 @@ TEST_F(DisplayKdmFile, FirstThreeLines)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray cells = KdmLines("", "", 480).mid(3).join("\r\n") + "\r\n";
-        WriteBytes(path("screen.kdm"), c.cells ? c.text + cells : c.text);
+        const QByteArray cells = kdmLines("", "", 480).mid(3).join("\r\n") + "\r\n";
+        writeBytes(path("screen.kdm"), c.cells ? c.text + cells : c.text);
         const QString file = path("screen.kdm");
 
         SetUp();
@@ -124,13 +124,13 @@ TEST_F(DisplayKdmFile, FirstThreeLines)
         if (c.error == 0) {
             EXPECT_TRUE(dialogs.shown().empty());
             EXPECT_EQ(fontName, "screen font.kcm");
-            EXPECT_EQ(*font, PatternImage(2));
+            EXPECT_EQ(*font, patternImage(2));
             EXPECT_EQ(image->codes[389], 389 % 256);
             EXPECT_EQ(image->codes[390], 0xEE);
         } else {
             expectErrors({(c.error == 1 ? FormatError : VideoFormatError).arg(file)});
             EXPECT_EQ(image->codes[0], 0xEE);
-            EXPECT_EQ(*font, FilledImage(PixelCode::Black));
+            EXPECT_EQ(*font, filledImage(PixelCode::Black));
         }
 
         SetUp();
@@ -173,7 +173,7 @@ TEST_F(DisplayKdmFile, CellValuesKeepTheirLowByte)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.token.toStdString());
-        QByteArrayList lines = KdmLines("PAL", "screen font.kcm", 480);
+        QByteArrayList lines = kdmLines("PAL", "screen font.kcm", 480);
         lines[3 + 2 * 100] = c.token;
         lines[3 + 2 * 100 + 1] = c.token;
         const QString file = writeLines(lines);
@@ -197,7 +197,7 @@ TEST_F(DisplayKdmFile, AttributeBytesAndFlags)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        QByteArrayList lines = KdmLines("PAL", "screen font.kcm", 480);
+        QByteArrayList lines = kdmLines("PAL", "screen font.kcm", 480);
         lines[3 + 2 * 479 + 1] = QByteArray::number(c.value);
         const QString file = writeLines(lines);
         SetUp();
@@ -225,7 +225,7 @@ TEST_F(DisplayKdmFile, CellCountFollowsTheStandard)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString file = writeLines(KdmLines(c.standard, "screen font.kcm", c.cellsInFile, 1));
+        const QString file = writeLines(kdmLines(c.standard, "screen font.kcm", c.cellsInFile, 1));
         SetUp();
         EXPECT_EQ(load(file), c.complete);
         EXPECT_EQ(read(file), c.complete);
@@ -243,7 +243,7 @@ TEST_F(DisplayKdmFile, CellCountFollowsTheStandard)
 
 TEST_F(DisplayKdmFile, MissingAttributeStillStoresTheCode)
 {
-    QByteArrayList lines = KdmLines("PAL", "screen font.kcm", 480);
+    QByteArrayList lines = kdmLines("PAL", "screen font.kcm", 480);
     lines = lines.mid(0, 3 + 2 * 200 + 1);
     const QString file = writeLines(lines);
     EXPECT_FALSE(load(file));
@@ -264,16 +264,16 @@ TEST_F(DisplayKdmFile, FontNamedInLineThree)
         QString used;
         CharacterPixelImage font;
     } cases[] = {
-        {"a name with spaces", "screen font.kcm", false, "screen font.kcm", PatternImage(2)},
+        {"a name with spaces", "screen font.kcm", false, "screen font.kcm", patternImage(2)},
         {"a full path", QFile::encodeName(dir.filePath("screen font.kcm")), false, dir.filePath("screen font.kcm"),
-         PatternImage(2)},
-        {"one space", " ", true, "defaultCM.kcm", PatternImage(1)},
-        {"<none>", "<none>", true, "defaultCM.kcm", PatternImage(1)},
-        {"a missing file", "gone.kcm", true, "defaultCM.kcm", PatternImage(1)},
+         patternImage(2)},
+        {"one space", " ", true, "defaultCM.kcm", patternImage(1)},
+        {"<none>", "<none>", true, "defaultCM.kcm", patternImage(1)},
+        {"a missing file", "gone.kcm", true, "defaultCM.kcm", patternImage(1)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString file = writeLines(KdmLines("PAL", c.line3, 480));
+        const QString file = writeLines(kdmLines("PAL", c.line3, 480));
         SetUp();
         EXPECT_TRUE(load(file));
         EXPECT_EQ(fontName, c.used);
@@ -290,7 +290,7 @@ TEST_F(DisplayKdmFile, FontNamedInLineThree)
 TEST_F(DisplayKdmFile, FontThatCannotBeLoaded)
 {
     QFile::remove("defaultCM.kcm");
-    const QString file = writeLines(KdmLines("NTSC", "gone.kcm", 390));
+    const QString file = writeLines(kdmLines("NTSC", "gone.kcm", 390));
     EXPECT_FALSE(load(file));
     expectErrors(
         {"Character Memory file at gone.kcm could not be found.\ndefaultCM.kcm will be used instead.",
@@ -309,8 +309,8 @@ TEST_F(DisplayKdmFile, FontThatCannotBeLoaded)
     EXPECT_TRUE(dialogs.shown().empty());
 
     // A bad font is reported with its own format error, then the builder's message.
-    WriteBytes("broken.kcm", "KRT2910\r\n");
-    const QString second = writeLines(KdmLines("NTSC", "broken.kcm", 390));
+    writeBytes("broken.kcm", "KRT2910\r\n");
+    const QString second = writeLines(kdmLines("NTSC", "broken.kcm", 390));
     dialogs.clear();
     EXPECT_FALSE(load(second));
     ASSERT_EQ(dialogs.texts().size(), 2);
@@ -322,9 +322,9 @@ TEST_F(DisplayKdmFile, FilesThatCannotBeOpened)
 {
     QDir(dir.path()).mkdir("folder.kdm");
     ASSERT_TRUE(QFile::link(path("folder.kdm"), path("link to folder.kdm")));
-    const odd_files::JunkFifo fifo(path("fifo.kdm"));
+    const oddfiles::JunkFifo fifo(path("fifo.kdm"));
     ASSERT_TRUE(fifo.ready());
-    const bool withDevice = odd_files::MakeNullDevice(path("null.kdm"));
+    const bool withDevice = oddfiles::makeNullDevice(path("null.kdm"));
     const struct {
         QString name;
         bool regular;
@@ -351,7 +351,7 @@ TEST_F(DisplayKdmFile, FilesThatCannotBeOpened)
     for (const auto& c : unwritable) {
         dialogs.clear();
         EXPECT_FALSE(
-            ShowFailure(SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, c.name)));
+            showFailure(SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, c.name)));
         expectErrors({"Error - Can't save to Display Memory data file: " + c.name + "\n" + c.reason});
     }
     EXPECT_EQ(image->codes[0], 0xEE);
@@ -362,20 +362,20 @@ TEST_F(DisplayKdmFile, FilesThatCannotBeOpened)
 TEST_F(DisplayKdmFile, FontLineNamingNoRegularFileFallsBackToTheDefault)
 {
     QDir(dir.path()).mkdir("folder.kcm");
-    const odd_files::JunkFifo fifo(path("fifo.kcm"));
+    const oddfiles::JunkFifo fifo(path("fifo.kcm"));
     ASSERT_TRUE(fifo.ready());
     QStringList names = {path("folder.kcm"), path("fifo.kcm")};
-    if (odd_files::MakeNullDevice(path("null.kcm")))
+    if (oddfiles::makeNullDevice(path("null.kcm")))
         names << path("null.kcm");
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
         SetUp();
-        EXPECT_TRUE(load(writeLines(KdmLines("NTSC", QFile::encodeName(name), 390))));
+        EXPECT_TRUE(load(writeLines(kdmLines("NTSC", QFile::encodeName(name), 390))));
         EXPECT_EQ(dialogs.texts(), QStringList{"Character Memory file at " + name +
                                                " could not be found.\ndefaultCM.kcm will be used instead.\n" + name +
                                                " is not a regular file."});
         EXPECT_EQ(fontName, "defaultCM.kcm");
-        EXPECT_EQ(*font, PatternImage(1));
+        EXPECT_EQ(*font, patternImage(1));
     }
 }
 
@@ -385,18 +385,18 @@ TEST_F(DisplayKdmFile, FontLineThatIsNotUtf8RoundTrips)
     const QByteArray latin1Name = "police \xe9t\xe9.kcm";
     {
         const QByteArray fontPath = QFile::encodeName(dir.path()) + "/" + latin1Name;
-        const QByteArray bytes = ReadBytes(path("screen font.kcm"));
+        const QByteArray bytes = readBytes(path("screen font.kcm"));
         FILE* out = std::fopen(fontPath.constData(), "wb");
         ASSERT_NE(out, nullptr);
         ASSERT_EQ(std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out), std::size_t(bytes.size()));
         ASSERT_EQ(std::fclose(out), 0);
     }
-    ASSERT_TRUE(load(writeLines(KdmLines("PAL", latin1Name, 480))));
+    ASSERT_TRUE(load(writeLines(kdmLines("PAL", latin1Name, 480))));
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(" | ").toStdString();
-    EXPECT_EQ(*font, PatternImage(2));
+    EXPECT_EQ(*font, patternImage(2));
     ASSERT_TRUE(
-        ShowFailure(SaveDisplayMemory(image->standard, fontName, image->codes, image->attributes, path("again.kdm"))));
-    EXPECT_EQ(ReadBytes(path("again.kdm")).split('\n').value(2), latin1Name + "\r");
+        showFailure(SaveDisplayMemory(image->standard, fontName, image->codes, image->attributes, path("again.kdm"))));
+    EXPECT_EQ(readBytes(path("again.kdm")).split('\n').value(2), latin1Name + "\r");
 }
 
 // Every line and token is bounded and reading stops once the screen is read: a huge file is
@@ -413,17 +413,17 @@ TEST_F(DisplayKdmFile, AHugeFileIsNotReadToItsEnd)
         {"the rest of line 2", "KRT2910\r\nNTSC ", false},
         {"line 3", "KRT2910\r\nNTSC\r\n", false},
         {"a cell value", header + "12\r\n", false},
-        {"after the last cell", KdmLines("NTSC", "screen font.kcm", 390).join("\r\n") + "\r\n", true},
+        {"after the last cell", kdmLines("NTSC", "screen font.kcm", 390).join("\r\n") + "\r\n", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString file = path("huge.kdm");
-        ASSERT_TRUE(odd_files::WriteSparseFile(file, c.start, huge));
+        ASSERT_TRUE(oddfiles::writeSparseFile(file, c.start, huge));
         for (const bool loading : {true, false}) {
             SetUp();
-            const qint64 before = odd_files::BytesReadSoFar();
+            const qint64 before = oddfiles::bytesReadSoFar();
             EXPECT_EQ(loading ? load(file) : read(file), c.valid);
-            EXPECT_LT(odd_files::BytesReadSoFar() - before, 16 << 20);
+            EXPECT_LT(oddfiles::bytesReadSoFar() - before, 16 << 20);
             EXPECT_EQ(dialogs.texts(), c.valid ? QStringList() : QStringList{FormatError.arg(file)});
         }
     }
@@ -431,7 +431,7 @@ TEST_F(DisplayKdmFile, AHugeFileIsNotReadToItsEnd)
 
 TEST_F(DisplayKdmFile, CarriageReturnsAloneEndLines)
 {
-    const QString file = writeLines(KdmLines("PAL", "screen font.kcm", 480), "\r");
+    const QString file = writeLines(kdmLines("PAL", "screen font.kcm", 480), "\r");
     ASSERT_TRUE(load(file));
     EXPECT_EQ(fontName, "screen font.kcm");
     EXPECT_EQ(image->codes[479], 479 % 256);
@@ -449,7 +449,7 @@ TEST_F(DisplayKdmFile, JunkFilesAreFormatErrors)
     const QByteArray contents[] = {junk, "KRT2910" + junk, "KRT2910\r\nPAL\r\nx\r\n" + junk,
                                    "KRT2910\r\nPAL\r\n" + QByteArray(100000, 'z')};
     for (const auto& content : contents) {
-        WriteBytes(path("junk.kdm"), content);
+        writeBytes(path("junk.kdm"), content);
         dialogs.clear();
         EXPECT_FALSE(read(path("junk.kdm")));
         EXPECT_EQ(dialogs.shown().size(), 1u);
@@ -470,13 +470,13 @@ TEST_F(DisplayKdmFile, WriterProducesTheFormatExactly)
     } cases[] = {{0, "NTSC", 390}, {1, "PAL", 480}, {2, "PAL", 480}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.standardValue);
-        ASSERT_TRUE(ShowFailure(SaveDisplayMemory(VideoStandard(c.standardValue), "<none>", screen.codes,
+        ASSERT_TRUE(showFailure(SaveDisplayMemory(VideoStandard(c.standardValue), "<none>", screen.codes,
                                                   screen.attributes, path("out.kdm"))));
         QByteArrayList lines{"KRT2910", c.standardLine, "<none>"};
         for (int i = 0; i < c.cells; ++i)
             lines << QByteArray::number(255 - i % 256)
                   << QByteArray::number((i % 2) * 64 + (i % 3 == 0) * 32 + (i % 5 == 0) * 16);
-        EXPECT_EQ(ReadBytes(path("out.kdm")), lines.join("\r\n") + "\r\n");
+        EXPECT_EQ(readBytes(path("out.kdm")), lines.join("\r\n") + "\r\n");
     }
     EXPECT_TRUE(dialogs.shown().empty());
 }
@@ -490,7 +490,7 @@ TEST_F(DisplayKdmFile, RoundTripKeepsTheCellsAStandardDoesNotHold)
     }
     for (const auto standard : {VideoStandard::NTSC, VideoStandard::PAL}) {
         screen.standard = standard;
-        ASSERT_TRUE(ShowFailure(
+        ASSERT_TRUE(showFailure(
             SaveDisplayMemory(standard, "screen font.kcm", screen.codes, screen.attributes, path("rt.kdm"))));
         SetUp();
         ASSERT_TRUE(load(path("rt.kdm")));
@@ -509,11 +509,11 @@ TEST_F(DisplayKdmFile, RoundTripKeepsTheCellsAStandardDoesNotHold)
 
 TEST_F(DisplayKdmFile, SavingOverAFileReplacesItWhole)
 {
-    WriteBytes(path("old.kdm"), QByteArray(100000, 'x'));
+    writeBytes(path("old.kdm"), QByteArray(100000, 'x'));
     ASSERT_TRUE(
-        ShowFailure(SaveDisplayMemory(VideoStandard::NTSC, "f.kcm", image->codes, image->attributes, path("old.kdm"))));
-    EXPECT_TRUE(ReadBytes(path("old.kdm")).startsWith("KRT2910\r\nNTSC\r\nf.kcm\r\n238\r\n80\r\n"));
-    EXPECT_EQ(ReadBytes(path("old.kdm")).count('\n'), 783);
+        showFailure(SaveDisplayMemory(VideoStandard::NTSC, "f.kcm", image->codes, image->attributes, path("old.kdm"))));
+    EXPECT_TRUE(readBytes(path("old.kdm")).startsWith("KRT2910\r\nNTSC\r\nf.kcm\r\n238\r\n80\r\n"));
+    EXPECT_EQ(readBytes(path("old.kdm")).count('\n'), 783);
 }
 
 // A screen file is small enough to sit in the write buffer until the file is closed: a disk that
@@ -521,7 +521,7 @@ TEST_F(DisplayKdmFile, SavingOverAFileReplacesItWhole)
 TEST_F(DisplayKdmFile, SaveOnAFullDiskKeepsTheOldFile)
 {
     const QByteArray old = "KRT2910\r\nold contents\r\n";
-    WriteBytes(path("keep.kdm"), old);
+    writeBytes(path("keep.kdm"), old);
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -529,12 +529,12 @@ TEST_F(DisplayKdmFile, SaveOnAFullDiskKeepsTheOldFile)
     small.rlim_cur = 1000;
     setrlimit(RLIMIT_FSIZE, &small);
     const bool savedOk =
-        ShowFailure(SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, path("keep.kdm")));
+        showFailure(SaveDisplayMemory(VideoStandard::PAL, "f.kcm", image->codes, image->attributes, path("keep.kdm")));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(savedOk);
     expectErrors({"Error - Can't save to Display Memory data file: " + path("keep.kdm") + "\nFile too large."});
-    EXPECT_EQ(ReadBytes(path("keep.kdm")), old);
+    EXPECT_EQ(readBytes(path("keep.kdm")), old);
     EXPECT_EQ(QDir(dir.path()).entryList({"keep.kdm*"}, QDir::Files | QDir::Hidden), QStringList{"keep.kdm"});
 }
 

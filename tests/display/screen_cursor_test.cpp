@@ -1,5 +1,5 @@
 // The text cursor and the selected rectangle of the Display Memory File Builder's screen.
-#include "display/screen_cursor.h"
+#include "kit/display/screen_cursor.h"
 
 #include <gtest/gtest.h>
 

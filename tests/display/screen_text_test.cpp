@@ -1,5 +1,5 @@
-#include "display/screen_text.h"
-#include "messages/file_reasons.h"
+#include "kit/display/screen_text.h"
+#include "kit/messages/file_reasons.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,14 +19,14 @@ QByteArray Row(const DisplayMemoryImage& screen, int row)
     return QByteArray(reinterpret_cast<const char*>(screen.codes.data()) + row * ScreenColumns, ScreenColumns);
 }
 
-QByteArray Padded(const QByteArray& text)
+QByteArray padded(const QByteArray& text)
 {
     return text + QByteArray(ScreenColumns - text.size(), ' ');
 }
 
 // The failure of a text's line: beyond the rows or columns of the limit, or of a character at a
 // column.
-FileFailure LineFailure(FileFault fault, int line, qint64 limit = 0, int column = 0, char32_t character = 0)
+FileFailure lineFailure(FileFault fault, int line, qint64 limit = 0, int column = 0, char32_t character = 0)
 {
     FileFailure failure{fault, FileKind::ScreenText, "screen.txt"};
     failure.line = line;
@@ -36,23 +36,23 @@ FileFailure LineFailure(FileFault fault, int line, qint64 limit = 0, int column 
     return failure;
 }
 
-std::string ReasonOf(const FileResult& result)
+std::string reasonOf(const FileResult& result)
 {
-    return result ? std::string() : FileFailureReason(result.failure()).toStdString();
+    return result ? std::string() : fileFailureReason(result.failure()).toStdString();
 }
 
 TEST(DisplayScreenText, LinesBecomeRowsOfCodesWithBlanksAndNoAttributes)
 {
     DisplayMemoryImage screen;
-    const FileResult made = ScreenFromText(screen,
+    const FileResult made = screenFromText(screen,
                                            "KRT2910\r\n\n  Temp: 21\xC2\xB0"
                                            "C\n",
                                            VideoStandard::NTSC, "screen.txt");
-    ASSERT_TRUE(made) << ReasonOf(made);
+    ASSERT_TRUE(made) << reasonOf(made);
     EXPECT_EQ(screen.standard, VideoStandard::NTSC);
-    EXPECT_EQ(Row(screen, 0), Padded("KRT2910"));
-    EXPECT_EQ(Row(screen, 1), Padded(""));
-    EXPECT_EQ(Row(screen, 2), Padded("  Temp: 21\xB0"
+    EXPECT_EQ(Row(screen, 0), padded("KRT2910"));
+    EXPECT_EQ(Row(screen, 1), padded(""));
+    EXPECT_EQ(Row(screen, 2), padded("  Temp: 21\xB0"
                                      "C"));
     for (int cell = 3 * ScreenColumns; cell < PalCellCount; ++cell)
         ASSERT_EQ(screen.codes[cell], ' ') << cell;
@@ -63,15 +63,15 @@ TEST(DisplayScreenText, LinesBecomeRowsOfCodesWithBlanksAndNoAttributes)
 TEST(DisplayScreenText, LinesEndWithLfCrLfOrCrAlone)
 {
     DisplayMemoryImage screen;
-    const FileResult made = ScreenFromText(screen, "one\rtwo\r\nthree\n\rfive\r\r", VideoStandard::PAL, "screen.txt");
-    ASSERT_TRUE(made) << ReasonOf(made);
+    const FileResult made = screenFromText(screen, "one\rtwo\r\nthree\n\rfive\r\r", VideoStandard::PAL, "screen.txt");
+    ASSERT_TRUE(made) << reasonOf(made);
     const QByteArray rows[] = {"one", "two", "three", "", "five", ""};
     for (int row = 0; row < 6; ++row)
-        EXPECT_EQ(Row(screen, row), Padded(rows[row])) << row;
+        EXPECT_EQ(Row(screen, row), padded(rows[row])) << row;
     const FileResult tall =
-        ScreenFromText(screen, QByteArray("row\r").repeated(13) + "x", VideoStandard::NTSC, "screen.txt");
+        screenFromText(screen, QByteArray("row\r").repeated(13) + "x", VideoStandard::NTSC, "screen.txt");
     ASSERT_FALSE(tall);
-    EXPECT_EQ(tall.failure(), LineFailure(FileFault::TooManyRows, 14, 13));
+    EXPECT_EQ(tall.failure(), lineFailure(FileFault::TooManyRows, 14, 13));
 }
 
 TEST(DisplayScreenText, TextIsUtf8WhenValidElseLatin1)
@@ -97,9 +97,9 @@ TEST(DisplayScreenText, TextIsUtf8WhenValidElseLatin1)
     };
     for (const auto& c : cases) {
         DisplayMemoryImage screen;
-        const FileResult made = ScreenFromText(screen, c.text, VideoStandard::PAL, "screen.txt");
-        ASSERT_TRUE(made) << c.text.toStdString() << ReasonOf(made);
-        EXPECT_EQ(Row(screen, 0), Padded(c.row)) << c.text.toStdString();
+        const FileResult made = screenFromText(screen, c.text, VideoStandard::PAL, "screen.txt");
+        ASSERT_TRUE(made) << c.text.toStdString() << reasonOf(made);
+        EXPECT_EQ(Row(screen, 0), padded(c.row)) << c.text.toStdString();
     }
 }
 
@@ -113,32 +113,32 @@ TEST(DisplayScreenText, ErrorsNameTheLine)
         FileFailure failure;
     };
     const Case cases[] = {
-        {thirteen + "x", VideoStandard::NTSC, LineFailure(FileFault::TooManyRows, 14, 13)},
-        {thirteen + "\n", VideoStandard::NTSC, LineFailure(FileFault::TooManyRows, 14, 13)},
-        {sixteen + "x\r\n", VideoStandard::PAL, LineFailure(FileFault::TooManyRows, 17, 16)},
-        {"ok\n" + QByteArray(31, 'x') + "\n", VideoStandard::PAL, LineFailure(FileFault::TooManyCharacters, 2, 30)},
-        {"ok\nok\nan arrow \xE2\x86\x90\n", VideoStandard::PAL, LineFailure(FileFault::NotLatin1, 3, 0, 10, 0x2190)},
-        {"\xF0\x9F\x98\x80", VideoStandard::PAL, LineFailure(FileFault::NotLatin1, 1, 0, 1, 0x1F600)},
-        {"\xEF\xBB\xBFok\ncaf\xE9\n", VideoStandard::PAL, LineFailure(FileFault::NotUtf8, 2)},
-        {"\xEF\xBB\xBF\xED\xA0\x80", VideoStandard::PAL, LineFailure(FileFault::NotUtf8, 1)},  // a surrogate
-        {"\xEF\xBB\xBF\xC0\xA0", VideoStandard::PAL, LineFailure(FileFault::NotUtf8, 1)},      // an overlong space
+        {thirteen + "x", VideoStandard::NTSC, lineFailure(FileFault::TooManyRows, 14, 13)},
+        {thirteen + "\n", VideoStandard::NTSC, lineFailure(FileFault::TooManyRows, 14, 13)},
+        {sixteen + "x\r\n", VideoStandard::PAL, lineFailure(FileFault::TooManyRows, 17, 16)},
+        {"ok\n" + QByteArray(31, 'x') + "\n", VideoStandard::PAL, lineFailure(FileFault::TooManyCharacters, 2, 30)},
+        {"ok\nok\nan arrow \xE2\x86\x90\n", VideoStandard::PAL, lineFailure(FileFault::NotLatin1, 3, 0, 10, 0x2190)},
+        {"\xF0\x9F\x98\x80", VideoStandard::PAL, lineFailure(FileFault::NotLatin1, 1, 0, 1, 0x1F600)},
+        {"\xEF\xBB\xBFok\ncaf\xE9\n", VideoStandard::PAL, lineFailure(FileFault::NotUtf8, 2)},
+        {"\xEF\xBB\xBF\xED\xA0\x80", VideoStandard::PAL, lineFailure(FileFault::NotUtf8, 1)},  // a surrogate
+        {"\xEF\xBB\xBF\xC0\xA0", VideoStandard::PAL, lineFailure(FileFault::NotUtf8, 1)},      // an overlong space
         {"\xEF\xBB\xBF\xEF\xBB\xBF"
          "a",
          VideoStandard::PAL,  // a second byte order mark is a character
-         LineFailure(FileFault::NotLatin1, 1, 0, 1, 0xFEFF)},
+         lineFailure(FileFault::NotLatin1, 1, 0, 1, 0xFEFF)},
     };
     for (const auto& c : cases) {
         DisplayMemoryImage screen;
         screen.codes.fill('k');
-        const FileResult made = ScreenFromText(screen, c.text, c.standard, "screen.txt");
+        const FileResult made = screenFromText(screen, c.text, c.standard, "screen.txt");
         ASSERT_FALSE(made) << c.text.toStdString();
-        EXPECT_EQ(made.failure(), c.failure) << ReasonOf(made);
+        EXPECT_EQ(made.failure(), c.failure) << reasonOf(made);
         EXPECT_EQ(screen.codes[0], 'k') << "the screen is left as it was";
     }
     DisplayMemoryImage screen;
-    EXPECT_TRUE(ScreenFromText(screen, thirteen, VideoStandard::NTSC, "screen.txt"));
-    EXPECT_TRUE(ScreenFromText(screen, sixteen, VideoStandard::PAL, "screen.txt"));
-    EXPECT_TRUE(ScreenFromText(screen, "", VideoStandard::PAL, "screen.txt"));
+    EXPECT_TRUE(screenFromText(screen, thirteen, VideoStandard::NTSC, "screen.txt"));
+    EXPECT_TRUE(screenFromText(screen, sixteen, VideoStandard::PAL, "screen.txt"));
+    EXPECT_TRUE(screenFromText(screen, "", VideoStandard::PAL, "screen.txt"));
 }
 
 TEST(DisplayScreenText, FilesAreReadWhenRegularAndOnlyTheirStart)
@@ -149,13 +149,13 @@ TEST(DisplayScreenText, FilesAreReadWhenRegularAndOnlyTheirStart)
     const FileFailure unread[] = {
         {FileFault::NotRegular, FileKind::ScreenText, fifo},
         {FileFault::NotRegular, FileKind::ScreenText, dir.path()},
-        UnopenedFile(FileKind::ScreenText, dir.filePath("missing.txt"), ui::FileOpening::Failed, ENOENT),
+        unopenedFile(FileKind::ScreenText, dir.filePath("missing.txt"), ui::FileOpening::Failed, ENOENT),
     };
     for (const auto& expected : unread) {
         QByteArray text;
-        const FileResult read = ReadScreenTextFile(text, expected.fileName);
+        const FileResult read = readScreenTextFile(text, expected.fileName);
         ASSERT_FALSE(read) << expected.fileName.toStdString();
-        EXPECT_EQ(read.failure(), expected) << ReasonOf(read);
+        EXPECT_EQ(read.failure(), expected) << reasonOf(read);
     }
 
     const QString large = dir.filePath("large.txt");
@@ -164,21 +164,21 @@ TEST(DisplayScreenText, FilesAreReadWhenRegularAndOnlyTheirStart)
     file.write(QByteArray(1 << 20, 'x'));
     file.close();
     QByteArray text;
-    ASSERT_TRUE(ReadScreenTextFile(text, large));
+    ASSERT_TRUE(readScreenTextFile(text, large));
     EXPECT_EQ(text.size(), MaximumScreenTextBytes);
     DisplayMemoryImage screen;
-    const FileResult made = ScreenFromText(screen, text, VideoStandard::PAL, "screen.txt");
+    const FileResult made = screenFromText(screen, text, VideoStandard::PAL, "screen.txt");
     ASSERT_FALSE(made);
-    EXPECT_EQ(made.failure(), LineFailure(FileFault::TooManyCharacters, 1, 30));
+    EXPECT_EQ(made.failure(), lineFailure(FileFault::TooManyCharacters, 1, 30));
 }
 
 TEST(DisplayScreenText, FontNamesMustFitOneLine)
 {
-    EXPECT_TRUE(IsScreenFontName("defaultCM.kcm"));
-    EXPECT_TRUE(IsScreenFontName("/home/me/my fonts/big.kcm"));
-    EXPECT_FALSE(IsScreenFontName(""));
-    EXPECT_FALSE(IsScreenFontName("a.kcm\nKRT2910"));
-    EXPECT_FALSE(IsScreenFontName("a.kcm\r"));
+    EXPECT_TRUE(isScreenFontName("defaultCM.kcm"));
+    EXPECT_TRUE(isScreenFontName("/home/me/my fonts/big.kcm"));
+    EXPECT_FALSE(isScreenFontName(""));
+    EXPECT_FALSE(isScreenFontName("a.kcm\nKRT2910"));
+    EXPECT_FALSE(isScreenFontName("a.kcm\r"));
 }
 
 }  // namespace

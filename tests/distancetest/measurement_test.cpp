@@ -1,8 +1,8 @@
-#include "distancetest.h"
-#include "simulated_range_finder.h"
+#include "distancetest/distancetest.h"
+#include "distancetest/simulated_range_finder.h"
 
 #include <gtest/gtest.h>
-#include <wiringPi.h>
+#include "distancetest/wiringPi.h"
 
 #include <string>
 #include <vector>

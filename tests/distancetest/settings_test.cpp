@@ -1,5 +1,5 @@
-#include "echo_setting.h"
-#include "pin_lines.h"
+#include "distancetest/echo_setting.h"
+#include "distancetest/pin_lines.h"
 
 #include <gtest/gtest.h>
 

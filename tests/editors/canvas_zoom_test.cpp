@@ -1,5 +1,5 @@
 // How far a canvas is zoomed, and which picture pixel a widget position shows.
-#include "builder/canvas_zoom.h"
+#include "kit/builder/canvas_zoom.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ TEST(CanvasZoom, StartsAtTheWholePixelsOfTheDpi)
         int zoom;
     } cases[] = {{72, 1}, {96, 1}, {120, 1}, {144, 1}, {191, 1}, {192, 2}, {288, 3}, {2000, MaxCanvasZoom}};
     for (const auto& c : cases)
-        EXPECT_EQ(StartZoom(c.dpi), c.zoom) << c.dpi;
+        EXPECT_EQ(startZoom(c.dpi), c.zoom) << c.dpi;
 }
 
 TEST(CanvasZoom, StepsStayWithinOneAndTheMaximum)
@@ -28,7 +28,7 @@ TEST(CanvasZoom, StepsStayWithinOneAndTheMaximum)
         {1, 1, 2}, {2, -1, 1}, {1, -1, 1}, {1, -5, 1}, {MaxCanvasZoom, 1, MaxCanvasZoom}, {3, 20, MaxCanvasZoom},
         {4, 0, 4}};
     for (const auto& c : cases)
-        EXPECT_EQ(SteppedZoom(c.zoom, c.steps), c.after) << c.zoom << " " << c.steps;
+        EXPECT_EQ(steppedZoom(c.zoom, c.steps), c.after) << c.zoom << " " << c.steps;
 }
 
 TEST(CanvasZoom, WheelTurnsMakeOneStepANotchAndKeepTheRest)
@@ -51,7 +51,7 @@ TEST(CanvasZoom, WheelTurnsMakeOneStepANotchAndKeepTheRest)
         int pending = 0;
         int steps = 0;
         for (int delta : c.deltas)
-            steps += WheelSteps(pending, delta);
+            steps += wheelSteps(pending, delta);
         EXPECT_EQ(steps, c.steps) << c.name;
         EXPECT_EQ(pending, c.pending) << c.name;
     }
@@ -69,7 +69,7 @@ TEST(CanvasZoom, WidgetPositionsMapToThePixelShownAndOutsideStaysOutside)
         {300, 3, 300, 300}, {450, 3, 300, 450}, {-1, 3, 300, -1}, {-3, 3, 300, -1}, {-4, 3, 300, -2},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PictureCoordinate(c.widget, c.zoom, c.length), c.picture)
+        EXPECT_EQ(pictureCoordinate(c.widget, c.zoom, c.length), c.picture)
             << c.widget << " at zoom " << c.zoom << " of " << c.length;
 }
 

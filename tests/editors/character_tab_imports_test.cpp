@@ -1,9 +1,9 @@
 // The Character Memory File Builder's font sheets and TrueType fonts, through its menu items.
-#include "editor_fixture.h"
+#include "tests/editors/editor_fixture.h"
 
-#include "builder/page_shown.h"
-#include "font/font_sheet.h"
-#include "image_control.h"
+#include "kit/builder/page_shown.h"
+#include "kit/font/font_sheet.h"
+#include "ui/image_control.h"
 
 #include <QAction>
 #include <QFile>
@@ -20,7 +20,7 @@ const QString UnsavedFontQuestion = "The fonts have not been saved\nContinue?";
 const QString DejaVu = "/usr/share/fonts/truetype/dejavu/";
 const QString CapHeightPrompt = "Import TrueType Font: Cap height in pixels, 7 to 14:";
 
-bool SameGlyph(const CharacterPixelImage& a, const CharacterPixelImage& b, int glyph)
+bool sameGlyph(const CharacterPixelImage& a, const CharacterPixelImage& b, int glyph)
 {
     return std::equal(a.begin() + glyph * GlyphPixelCount, a.begin() + (glyph + 1) * GlyphPixelCount,
                       b.begin() + glyph * GlyphPixelCount);
@@ -28,12 +28,12 @@ bool SameGlyph(const CharacterPixelImage& a, const CharacterPixelImage& b, int g
 
 class EditorsCharacterImports : public EditorTest {
 protected:
-    EditorsCharacterImports() : font(PatternFont(1))
+    EditorsCharacterImports() : font(patternFont(1))
     {
         writeFont("defaultCM.kcm", *font);
         tab = std::make_unique<CharacterBuilderTab>(menus.character, timedDialog);
         tab->pgTabsChange(PageShown::OtherPage);
-        tab->LoadDefaultFont();
+        tab->loadDefaultFont();
         tab->pgTabsChange(PageShown::OwnPage);
         tab->show();
     }
@@ -41,8 +41,8 @@ protected:
     // Selects glyph 0x41, changes a pixel and saves it into the font, so the font is modified.
     void editTheFont()
     {
-        ClickAt(*tab->imFontAll, QPoint(1 * 16 + 8, 4 * 22 + 10));
-        ClickAt(*tab->imFontZoom, QPoint(6, 6));
+        clickAt(*tab->imFontAll, QPoint(1 * 16 + 8, 4 * 22 + 10));
+        clickAt(*tab->imFontZoom, QPoint(6, 6));
         tab->btFontUpdate->click();
         ASSERT_TRUE(state().FontModified);
         dialogs.clear();
@@ -59,8 +59,8 @@ protected:
             sheet.setPixel(1 * 36 + 33 + d % 3, 4 * 54 + 51 + d / 3, qRgb(0, 0, 0));
         }
         expected.fill(PixelCode::Transparent);
-        expected[FontPixelIndex(0x41, 0, 0)] = PixelCode::White;
-        expected[FontPixelIndex(0x41, 11, 17)] = PixelCode::Black;
+        expected[fontPixelIndex(0x41, 0, 0)] = PixelCode::White;
+        expected[fontPixelIndex(0x41, 11, 17)] = PixelCode::Black;
         EXPECT_TRUE(sheet.save(path("drawn.png"), "PNG"));
         return path("drawn.png");
     }
@@ -74,7 +74,7 @@ protected:
 
 TEST_F(EditorsCharacterImports, ImportingASheetReplacesTheFontAndMarksItModified)
 {
-    ClickAt(*tab->imFontAll, QPoint(2 * 16 + 8, 4 * 22 + 10));
+    clickAt(*tab->imFontAll, QPoint(2 * 16 + 8, 4 * 22 + 10));
     ASSERT_EQ(state().SelectedCharacter, 0x42);
     auto expected = std::make_unique<CharacterPixelImage>();
     dialogs.enter(drawnSheet(*expected));
@@ -89,14 +89,14 @@ TEST_F(EditorsCharacterImports, ImportingASheetReplacesTheFontAndMarksItModified
     EXPECT_FALSE(menus.character.menuKCMCopy->isEnabled());
     EXPECT_EQ(tab->gbFontZoom->title(), "Edit Character:");
     EXPECT_EQ(tab->edFontFile->text(), "defaultCM.kcm");
-    EXPECT_EQ(PixelAt(list(), 1 * 16 + 4, 4 * 22 + 4), qRgb(255, 255, 255));
-    EXPECT_EQ(PixelAt(list(), 1 * 16 + 4 + 11, 4 * 22 + 4 + 17), qRgb(0, 0, 0));
-    EXPECT_EQ(PixelAt(list(), 2 * 16 + 4, 4 * 22 + 4), qRgb(128, 128, 128));
+    EXPECT_EQ(pixelAt(list(), 1 * 16 + 4, 4 * 22 + 4), qRgb(255, 255, 255));
+    EXPECT_EQ(pixelAt(list(), 1 * 16 + 4 + 11, 4 * 22 + 4 + 17), qRgb(0, 0, 0));
+    EXPECT_EQ(pixelAt(list(), 2 * 16 + 4, 4 * 22 + 4), qRgb(128, 128, 128));
 
-    tab->Undo();
+    tab->undo();
     EXPECT_TRUE(state().font == *font) << "an import is undone as one step";
     EXPECT_FALSE(state().FontModified);
-    tab->Redo();
+    tab->redo();
     EXPECT_TRUE(state().font == *expected);
     EXPECT_TRUE(state().FontModified);
 }
@@ -167,7 +167,7 @@ TEST_F(EditorsCharacterImports, ImportingATrueTypeFontKeepsTheGlyphsItDoesNotDra
     EXPECT_TRUE(state().FontModified);
     for (int g = 0; g < GlyphCount; ++g) {
         const bool drawn = (g >= 0x20 && g <= 0x7E) || g >= 0xA0;
-        EXPECT_EQ(SameGlyph(state().font, *font, g), !drawn) << g;
+        EXPECT_EQ(sameGlyph(state().font, *font, g), !drawn) << g;
     }
     const auto sans = std::make_unique<CharacterPixelImage>(state().font);
 
@@ -179,8 +179,8 @@ TEST_F(EditorsCharacterImports, ImportingATrueTypeFontKeepsTheGlyphsItDoesNotDra
     EXPECT_EQ(dialogs.shown()[1].type, ui::MessageType::Warning);
     EXPECT_TRUE(dialogs.shown()[1].text.startsWith("The font has no glyph that fits a cell for 0xAD, "))
         << dialogs.shown()[1].text.toStdString();
-    EXPECT_TRUE(SameGlyph(state().font, *sans, 0xAD)) << "a code the font cannot draw keeps its glyph";
-    EXPECT_FALSE(SameGlyph(state().font, *sans, 'A'));
+    EXPECT_TRUE(sameGlyph(state().font, *sans, 0xAD)) << "a code the font cannot draw keeps its glyph";
+    EXPECT_FALSE(sameGlyph(state().font, *sans, 'A'));
 }
 
 TEST_F(EditorsCharacterImports, ImportingATrueTypeFontDrawsItsCapitalsAtTheHeightAsked)
@@ -200,7 +200,7 @@ TEST_F(EditorsCharacterImports, ImportingATrueTypeFontDrawsItsCapitalsAtTheHeigh
     for (int y = 0; y < GlyphHeight; ++y) {
         bool white = false;
         for (int x = 0; x < GlyphWidth; ++x)
-            white = white || state().font[FontPixelIndex('H', x, y)] == PixelCode::White;
+            white = white || state().font[fontPixelIndex('H', x, y)] == PixelCode::White;
         rows += white;
     }
     EXPECT_EQ(rows, 9) << "the rows of H with ink";
@@ -246,7 +246,7 @@ TEST_F(EditorsCharacterImports, ExportWritesTheFontAsASheet)
     EXPECT_EQ(dialogs.prompts(), QStringList({"Export Font Sheet"}));
     EXPECT_TRUE(dialogs.texts().isEmpty());
     const auto written = std::make_unique<CharacterPixelImage>();
-    ASSERT_TRUE(ReadFontSheetFile(*written, path("font sheet.png")));
+    ASSERT_TRUE(readFontSheetFile(*written, path("font sheet.png")));
     EXPECT_TRUE(*written == state().font);
     EXPECT_EQ(QImage(path("font sheet.png")).size(), QSize(192, 288));
     EXPECT_TRUE(state().FontModified) << "an export is no save of the font";

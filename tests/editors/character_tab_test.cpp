@@ -1,10 +1,10 @@
 // The Character Memory File Builder page, driven through its real widgets.
-#include "editor_fixture.h"
+#include "tests/editors/editor_fixture.h"
 
-#include "builder/page_shown.h"
-#include "font/glyph_rendering.h"
-#include "font/kcm_file.h"
-#include "image_control.h"
+#include "kit/builder/page_shown.h"
+#include "kit/font/glyph_rendering.h"
+#include "kit/font/kcm_file.h"
+#include "ui/image_control.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,12 +28,12 @@ QPoint GlyphPoint(int glyph)
     return QPoint((glyph % 16) * 16 + 8, (glyph / 16) * 22 + 10);
 }
 
-QPoint EditorPoint(int column, int row)
+QPoint editorPoint(int column, int row)
 {
     return QPoint(column * 13 + 6, row * 13 + 6);
 }
 
-GlyphPixels GlyphOf(const CharacterPixelImage& font, int glyph)
+GlyphPixels glyphOf(const CharacterPixelImage& font, int glyph)
 {
     GlyphPixels pixels;
     std::copy_n(font.begin() + glyph * GlyphPixelCount, GlyphPixelCount, pixels.begin());
@@ -49,13 +49,13 @@ protected:
             writeFont("defaultCM.kcm", *font);
         tab = std::make_unique<CharacterBuilderTab>(menus.character, timedDialog);
         tab->pgTabsChange(PageShown::OtherPage);
-        tab->LoadDefaultFont();
+        tab->loadDefaultFont();
         tab->pgTabsChange(PageShown::OwnPage);
         tab->show();
     }
 
-    void selectGlyph(int glyph) { ClickAt(*tab->imFontAll, GlyphPoint(glyph)); }
-    void clickPixel(int column, int row) { ClickAt(*tab->imFontZoom, EditorPoint(column, row)); }
+    void selectGlyph(int glyph) { clickAt(*tab->imFontAll, GlyphPoint(glyph)); }
+    void clickPixel(int column, int row) { clickAt(*tab->imFontZoom, editorPoint(column, row)); }
     const CharacterBuilderState& state() const { return tab->state(); }
     const QImage& list() const { return tab->imFontAll->picture(); }
     const QImage& editor() const { return tab->imFontZoom->picture(); }
@@ -66,9 +66,9 @@ protected:
     {
         for (int x = 0; x < GlyphWidth; ++x)
             for (int y = 0; y < GlyphHeight; ++y) {
-                const QRgb colour = PixelColour(glyph[GlyphPixelIndex(x, y)]);
-                ASSERT_EQ(PixelAt(editor(), x * 13 + 1, y * 13 + 1), colour) << x << "," << y;
-                ASSERT_EQ(PixelAt(editor(), x * 13 + 12, y * 13 + 12), colour) << x << "," << y;
+                const QRgb colour = pixelColour(glyph[glyphPixelIndex(x, y)]);
+                ASSERT_EQ(pixelAt(editor(), x * 13 + 1, y * 13 + 1), colour) << x << "," << y;
+                ASSERT_EQ(pixelAt(editor(), x * 13 + 12, y * 13 + 12), colour) << x << "," << y;
             }
     }
 
@@ -79,13 +79,13 @@ protected:
         const int top = (glyph / 16) * 22 + 4;
         for (int x = 0; x < GlyphWidth; ++x)
             for (int y = 0; y < GlyphHeight; ++y)
-                ASSERT_EQ(PixelAt(list(), left + x, top + y), PixelColour(source[FontPixelIndex(glyph, x, y)]))
+                ASSERT_EQ(pixelAt(list(), left + x, top + y), pixelColour(source[fontPixelIndex(glyph, x, y)]))
                     << "glyph " << glyph << " pixel " << x << "," << y;
     }
 
-    QRgb listFrameCorner(int glyph) const { return PixelAt(list(), (glyph % 16) * 16 + 2, (glyph / 16) * 22 + 2); }
+    QRgb listFrameCorner(int glyph) const { return pixelAt(list(), (glyph % 16) * 16 + 2, (glyph / 16) * 22 + 2); }
 
-    std::unique_ptr<CharacterPixelImage> font = PatternFont();
+    std::unique_ptr<CharacterPixelImage> font = patternFont();
     std::unique_ptr<CharacterBuilderTab> tab;
 };
 
@@ -97,8 +97,8 @@ TEST_F(EditorsCharacterTab, StartUpLoadsDefaultFontAndDrawsTheList)
     EXPECT_TRUE(state().font == *font);
     for (int glyph : {0x00, 0x0F, 0xF0, 0xFF})
         expectListShows(glyph, *font);
-    EXPECT_EQ(PixelAt(editor(), 0, 0), 0xFF808080u) << "the editor starts blank";
-    EXPECT_EQ(PixelAt(editor(), 155, 233), 0xFF808080u);
+    EXPECT_EQ(pixelAt(editor(), 0, 0), 0xFF808080u) << "the editor starts blank";
+    EXPECT_EQ(pixelAt(editor(), 155, 233), 0xFF808080u);
     EXPECT_EQ(state().SelectedCharacter, -1);
     EXPECT_FALSE(tab->isFontModified());
 }
@@ -120,11 +120,11 @@ TEST_F(EditorsCharacterTab, SelectingAGlyphFramesItAndLoadsTheEditor)
     EXPECT_EQ(state().SelectedCharacter, 0x4A);
     EXPECT_EQ(tab->gbFontZoom->title(), " Edit Character: 4A ");
     EXPECT_EQ(listFrameCorner(0x4A), 0xFFFFFFFFu);
-    EXPECT_EQ(PixelAt(list(), 10 * 16 + 17, 4 * 22 + 23), 0xFFFFFFFFu) << "bottom right corner of the frame";
-    EXPECT_EQ(PixelAt(list(), 10 * 16 + 3, 4 * 22 + 3), 0xFF000000u) << "one black pixel inside the frame";
-    EXPECT_TRUE(state().EditBuffer == GlyphOf(*font, 0x4A));
+    EXPECT_EQ(pixelAt(list(), 10 * 16 + 17, 4 * 22 + 23), 0xFFFFFFFFu) << "bottom right corner of the frame";
+    EXPECT_EQ(pixelAt(list(), 10 * 16 + 3, 4 * 22 + 3), 0xFF000000u) << "one black pixel inside the frame";
+    EXPECT_TRUE(state().EditBuffer == glyphOf(*font, 0x4A));
     expectEditorShows(state().EditBuffer);
-    EXPECT_EQ(PixelAt(editor(), 13, 5), 0xFF000000u) << "grid line";
+    EXPECT_EQ(pixelAt(editor(), 13, 5), 0xFF000000u) << "grid line";
     EXPECT_TRUE(menus.character.menuKCMSetAllWhite->isEnabled());
     EXPECT_FALSE(menus.character.menuKCMPaste->isEnabled()) << "nothing copied yet";
 
@@ -144,7 +144,7 @@ TEST_F(EditorsCharacterTab, ListPointerAtTheGridEdges)
     } cases[] = {{{0, 0}, 0x00},     {{1, 1}, 0x00},  {{255, 351}, 0xFF},
                  {{256, 352}, 0xFF}, {{257, 10}, -1}, {{10, 353}, -1}};
     for (const auto& c : cases) {
-        ClickAt(*tab->imFontAll, c.position);
+        clickAt(*tab->imFontAll, c.position);
         EXPECT_EQ(state().SelectedCharacter, c.glyph) << c.position.x() << "," << c.position.y();
     }
 }
@@ -174,16 +174,16 @@ TEST_F(EditorsCharacterTab, CtrlPlusAndMinusZoomTheListAndTheEditorInWholePixels
     EXPECT_GE(tab->gbCharacterList->width(), CharacterListSize.width() * 2) << "the box grows with its picture";
 
     selectGlyph(0x00);
-    ClickAt(*tab->imFontAll, GlyphPoint(0x4A) * 2);
+    clickAt(*tab->imFontAll, GlyphPoint(0x4A) * 2);
     EXPECT_EQ(state().SelectedCharacter, 0x4A);
-    ClickAt(*tab->imFontAll, GlyphPoint(0xFF) * 2 + QPoint(7, 11));
+    clickAt(*tab->imFontAll, GlyphPoint(0xFF) * 2 + QPoint(7, 11));
     EXPECT_EQ(state().SelectedCharacter, 0xFF);
 
-    const PixelCode before = state().EditBuffer[GlyphPixelIndex(5, 7)];
-    ClickAt(*tab->imFontZoom, EditorPoint(5, 7) * 2);
-    EXPECT_NE(state().EditBuffer[GlyphPixelIndex(5, 7)], before);
-    EXPECT_EQ(state().EditBuffer[GlyphPixelIndex(4, 7)], GlyphOf(*font, 0xFF)[GlyphPixelIndex(4, 7)]);
-    EXPECT_EQ(state().EditBuffer[GlyphPixelIndex(5, 6)], GlyphOf(*font, 0xFF)[GlyphPixelIndex(5, 6)]);
+    const PixelCode before = state().EditBuffer[glyphPixelIndex(5, 7)];
+    clickAt(*tab->imFontZoom, editorPoint(5, 7) * 2);
+    EXPECT_NE(state().EditBuffer[glyphPixelIndex(5, 7)], before);
+    EXPECT_EQ(state().EditBuffer[glyphPixelIndex(4, 7)], glyphOf(*font, 0xFF)[glyphPixelIndex(4, 7)]);
+    EXPECT_EQ(state().EditBuffer[glyphPixelIndex(5, 6)], glyphOf(*font, 0xFF)[glyphPixelIndex(5, 6)]);
 }
 
 // The list as the screen shows it, at each zoom: the selected glyph's top left pixel keeps its own
@@ -196,7 +196,7 @@ TEST_F(EditorsCharacterTab, TheShownFrameLeavesTheGlyphsPixelsUncoveredAtEveryZo
         tab->imFontAll->setZoom(zoom);
         for (int glyph : {0x00, 0x41, 0xFF}) {
             SCOPED_TRACE(glyph);
-            ClickAt(*tab->imFontAll, GlyphPoint(glyph) * zoom);
+            clickAt(*tab->imFontAll, GlyphPoint(glyph) * zoom);
             ASSERT_EQ(state().SelectedCharacter, glyph);
             const QImage shown = tab->imFontAll->grab().toImage();
             ASSERT_EQ(shown.size(), CharacterListSize * zoom);
@@ -206,14 +206,14 @@ TEST_F(EditorsCharacterTab, TheShownFrameLeavesTheGlyphsPixelsUncoveredAtEveryZo
                 QPoint pixel;
                 QRgb colour;
             } cases[] = {
-                {"the glyph's top left pixel", topLeft, PixelColour((*font)[FontPixelIndex(glyph, 0, 0)])},
+                {"the glyph's top left pixel", topLeft, pixelColour((*font)[fontPixelIndex(glyph, 0, 0)])},
                 {"the black pixel inside the frame", topLeft - QPoint(1, 1), 0xFF000000u},
                 {"the frame's corner", topLeft - QPoint(2, 2), 0xFFFFFFFFu},
             };
             for (const auto& c : cases)
                 for (int dx = 0; dx < zoom; ++dx)
                     for (int dy = 0; dy < zoom; ++dy)
-                        ASSERT_EQ(PixelAt(shown, c.pixel.x() * zoom + dx, c.pixel.y() * zoom + dy), c.colour)
+                        ASSERT_EQ(pixelAt(shown, c.pixel.x() * zoom + dx, c.pixel.y() * zoom + dy), c.colour)
                             << c.what << ", screen pixel " << dx << "," << dy << " of the picture pixel";
         }
     }
@@ -243,7 +243,7 @@ TEST_F(EditorsCharacterTab, UnsavedEditsAskBeforeAnotherGlyphIsSelected)
             EXPECT_TRUE(state().CharacterModified);
             EXPECT_EQ(listFrameCorner(0x42), 0xFF000000u);
         } else {
-            EXPECT_TRUE(state().EditBuffer == GlyphOf(*font, 0x42)) << "the edits are dropped";
+            EXPECT_TRUE(state().EditBuffer == glyphOf(*font, 0x42)) << "the edits are dropped";
             EXPECT_FALSE(state().CharacterModified);
             EXPECT_EQ(listFrameCorner(0x41), 0xFF000000u);
         }
@@ -266,13 +266,13 @@ TEST_F(EditorsCharacterTab, PixelClicksCycleTheColour)
         selectGlyph(0x00);
         ASSERT_EQ(state().EditBuffer[0], PixelCode::Transparent);
         if (c.doubleClick)
-            DoubleClickAt(*tab->imFontZoom, EditorPoint(0, 0));
+            doubleClickAt(*tab->imFontZoom, editorPoint(0, 0));
         else
             clickPixel(0, 0);
         EXPECT_EQ(state().EditBuffer[0], c.after);
-        EXPECT_EQ(PixelAt(editor(), 1, 1), PixelColour(c.after));
-        EXPECT_EQ(PixelAt(editor(), 12, 12), PixelColour(c.after));
-        EXPECT_EQ(PixelAt(editor(), 13, 13), 0xFF000000u) << "the grid stays";
+        EXPECT_EQ(pixelAt(editor(), 1, 1), pixelColour(c.after));
+        EXPECT_EQ(pixelAt(editor(), 12, 12), pixelColour(c.after));
+        EXPECT_EQ(pixelAt(editor(), 13, 13), 0xFF000000u) << "the grid stays";
         EXPECT_TRUE(state().CharacterModified);
         EXPECT_TRUE(buttonBold());
         EXPECT_TRUE(state().font == *font) << "only the edit buffer changes";
@@ -286,17 +286,17 @@ TEST_F(EditorsCharacterTab, DraggingInTheEditorPaints)
     start();
     selectGlyph(0x00);
     const GlyphPixels before = state().EditBuffer;
-    ASSERT_EQ(before[GlyphPixelIndex(0, 0)], PixelCode::Transparent);
-    DragAcross(*tab->imFontZoom, {EditorPoint(0, 0), EditorPoint(1, 0), EditorPoint(1, 1), EditorPoint(3, 1)});
+    ASSERT_EQ(before[glyphPixelIndex(0, 0)], PixelCode::Transparent);
+    dragAcross(*tab->imFontZoom, {editorPoint(0, 0), editorPoint(1, 0), editorPoint(1, 1), editorPoint(3, 1)});
     for (const QPoint pixel : {QPoint(0, 0), QPoint(1, 0), QPoint(1, 1), QPoint(3, 1)}) {
-        EXPECT_EQ(state().EditBuffer[GlyphPixelIndex(pixel.x(), pixel.y())], PixelCode::Black)
+        EXPECT_EQ(state().EditBuffer[glyphPixelIndex(pixel.x(), pixel.y())], PixelCode::Black)
             << pixel.x() << pixel.y();
-        EXPECT_EQ(PixelAt(editor(), pixel.x() * 13 + 6, pixel.y() * 13 + 6), PixelColour(PixelCode::Black));
+        EXPECT_EQ(pixelAt(editor(), pixel.x() * 13 + 6, pixel.y() * 13 + 6), pixelColour(PixelCode::Black));
     }
-    EXPECT_EQ(state().EditBuffer[GlyphPixelIndex(2, 1)], before[GlyphPixelIndex(2, 1)]) << "skipped by the pointer";
+    EXPECT_EQ(state().EditBuffer[glyphPixelIndex(2, 1)], before[glyphPixelIndex(2, 1)]) << "skipped by the pointer";
     EXPECT_TRUE(state().CharacterModified);
     EXPECT_TRUE(buttonBold());
-    tab->Undo();
+    tab->undo();
     EXPECT_TRUE(state().EditBuffer == before) << "one step";
 }
 
@@ -307,8 +307,8 @@ TEST_F(EditorsCharacterTab, EditorClicksOffThePixelsChangeNothingButTheButton)
         SCOPED_TRACE(position.x() * 1000 + position.y());
         start();
         selectGlyph(0x10);
-        ClickAt(*tab->imFontZoom, position);
-        EXPECT_TRUE(state().EditBuffer == GlyphOf(*font, 0x10));
+        clickAt(*tab->imFontZoom, position);
+        EXPECT_TRUE(state().EditBuffer == glyphOf(*font, 0x10));
         EXPECT_FALSE(state().CharacterModified);
         EXPECT_TRUE(buttonBold());
     }
@@ -318,11 +318,11 @@ TEST_F(EditorsCharacterTab, EditorPointerAtTheGridEdges)
 {
     start();
     selectGlyph(0x00);
-    ClickAt(*tab->imFontZoom, {13, 0});
-    EXPECT_NE(state().EditBuffer[GlyphPixelIndex(1, 0)], GlyphOf(*font, 0)[GlyphPixelIndex(1, 0)])
+    clickAt(*tab->imFontZoom, {13, 0});
+    EXPECT_NE(state().EditBuffer[glyphPixelIndex(1, 0)], glyphOf(*font, 0)[glyphPixelIndex(1, 0)])
         << "(13, 0) is pixel (1, 0)";
-    ClickAt(*tab->imFontZoom, {155, 233});
-    EXPECT_NE(state().EditBuffer[GlyphPixelIndex(11, 17)], GlyphOf(*font, 0)[GlyphPixelIndex(11, 17)]);
+    clickAt(*tab->imFontZoom, {155, 233});
+    EXPECT_NE(state().EditBuffer[glyphPixelIndex(11, 17)], glyphOf(*font, 0)[glyphPixelIndex(11, 17)]);
 }
 
 TEST_F(EditorsCharacterTab, CopyPasteAndSaveCharacterCopyAGlyph)
@@ -339,8 +339,8 @@ TEST_F(EditorsCharacterTab, CopyPasteAndSaveCharacterCopyAGlyph)
     EXPECT_EQ(dialogs.shown()[0].text, EraseQuestion);
     EXPECT_TRUE(buttonBold());
     QTest::mouseClick(tab->btFontUpdate, Qt::LeftButton);
-    EXPECT_TRUE(GlyphOf(state().font, 0x42) == GlyphOf(*font, 0x41));
-    EXPECT_TRUE(GlyphOf(state().font, 0x43) == GlyphOf(*font, 0x43));
+    EXPECT_TRUE(glyphOf(state().font, 0x42) == glyphOf(*font, 0x41));
+    EXPECT_TRUE(glyphOf(state().font, 0x43) == glyphOf(*font, 0x43));
     EXPECT_TRUE(tab->isFontModified());
     EXPECT_FALSE(state().CharacterModified);
     EXPECT_FALSE(buttonBold());
@@ -356,7 +356,7 @@ TEST_F(EditorsCharacterTab, PasteAnsweredNoKeepsTheGlyph)
     selectGlyph(0x42);
     dialogs.answer(ui::Answer::No);
     menus.character.menuKCMPaste->trigger();
-    EXPECT_TRUE(state().EditBuffer == GlyphOf(*font, 0x42));
+    EXPECT_TRUE(state().EditBuffer == glyphOf(*font, 0x42));
     EXPECT_FALSE(state().CharacterModified);
     EXPECT_FALSE(buttonBold());
 }
@@ -369,9 +369,9 @@ TEST_F(EditorsCharacterTab, FlipsAndInverseUndoThemselves)
         int changedIndex;
         int sourceIndex;
     } cases[] = {
-        {"flip vertically", &CharacterBuilderMenu::menuKCMFlipVertical, GlyphPixelIndex(3, 0), GlyphPixelIndex(3, 17)},
-        {"flip horizontally", &CharacterBuilderMenu::menuKCMFlipHorizontal, GlyphPixelIndex(0, 5),
-         GlyphPixelIndex(11, 5)},
+        {"flip vertically", &CharacterBuilderMenu::menuKCMFlipVertical, glyphPixelIndex(3, 0), glyphPixelIndex(3, 17)},
+        {"flip horizontally", &CharacterBuilderMenu::menuKCMFlipHorizontal, glyphPixelIndex(0, 5),
+         glyphPixelIndex(11, 5)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -421,7 +421,7 @@ TEST_F(EditorsCharacterTab, SetAllToolsAskFirst)
             dialogs.answer(answer);
             (menus.character.*tool.tool)->trigger();
             EXPECT_EQ(dialogs.texts(), QStringList({EraseQuestion}));
-            GlyphPixels expected = GlyphOf(*font, 0x22);
+            GlyphPixels expected = glyphOf(*font, 0x22);
             if (answer == ui::Answer::Yes)
                 expected.fill(tool.colour);
             EXPECT_TRUE(state().EditBuffer == expected);
@@ -442,9 +442,9 @@ TEST_F(EditorsCharacterTab, ClearEmptiesTheFontAndKeepsTheClipboard)
     EXPECT_EQ(dialogs.texts(), QStringList({"This will clear the entire Character Memory Builder.\nContinue?"}));
     EXPECT_TRUE(
         std::all_of(state().font.begin(), state().font.end(), [](PixelCode p) { return p == PixelCode::Transparent; }));
-    EXPECT_EQ(PixelAt(list(), 4, 4), 0xFF808080u) << "the list is redrawn gray";
+    EXPECT_EQ(pixelAt(list(), 4, 4), 0xFF808080u) << "the list is redrawn gray";
     EXPECT_EQ(tab->gbFontZoom->title(), "Edit Character:");
-    EXPECT_EQ(PixelAt(editor(), 1, 1), 0xFF808080u);
+    EXPECT_EQ(pixelAt(editor(), 1, 1), 0xFF808080u);
     EXPECT_EQ(state().SelectedCharacter, -1);
     EXPECT_TRUE(tab->isFontModified());
     EXPECT_FALSE(menus.character.menuKCMPaste->isEnabled());
@@ -455,7 +455,7 @@ TEST_F(EditorsCharacterTab, ClearEmptiesTheFontAndKeepsTheClipboard)
     EXPECT_TRUE(menus.character.menuKCMPaste->isEnabled()) << "the clipboard still holds a glyph";
     EXPECT_FALSE(menus.character.menuKCMCopy->isEnabled());
     menus.character.menuKCMPaste->trigger();
-    EXPECT_TRUE(state().EditBuffer == GlyphOf(*font, 0x41));
+    EXPECT_TRUE(state().EditBuffer == glyphOf(*font, 0x41));
     expectEditorShows(state().EditBuffer);
     EXPECT_TRUE(state().CharacterModified);
     const GlyphPixels pasted = state().EditBuffer;
@@ -467,12 +467,12 @@ TEST_F(EditorsCharacterTab, ClickRightOfTheGridDeselectsButLeavesTheTools)
 {
     start();
     selectGlyph(0x41);
-    ClickAt(*tab->imFontAll, {257, 10});
+    clickAt(*tab->imFontAll, {257, 10});
     EXPECT_EQ(state().SelectedCharacter, -1);
     EXPECT_TRUE(menus.character.menuKCMSetAllWhite->isEnabled());
     EXPECT_EQ(tab->gbFontZoom->title(), " Edit Character: 41 ");
     clickPixel(0, 0);
-    EXPECT_TRUE(state().EditBuffer == GlyphOf(*font, 0x41));
+    EXPECT_TRUE(state().EditBuffer == glyphOf(*font, 0x41));
     EXPECT_FALSE(buttonBold());
 }
 
@@ -481,7 +481,7 @@ TEST_F(EditorsCharacterTab, SaveCharacterWithoutAGlyphChangesNothing)
     start();
     selectGlyph(0x41);
     menus.character.menuKCMCopy->trigger();
-    ClickAt(*tab->imFontAll, {257, 10});
+    clickAt(*tab->imFontAll, {257, 10});
     menus.character.menuKCMSetAllBlack->trigger();
     dialogs.clear();
     QTest::mouseClick(tab->btFontUpdate, Qt::LeftButton);
@@ -508,7 +508,7 @@ TEST_F(EditorsCharacterTab, FirstSaveAsksForANameAndSaveAfterOpenWritesBack)
     ASSERT_TRUE(LoadCharacterPixels(*saved, path("mine.kcm")));
     EXPECT_TRUE(*saved == state().font);
 
-    writeFont("other.kcm", *PatternFont(1));
+    writeFont("other.kcm", *patternFont(1));
     dialogs.clear();
     dialogs.enter(path("other.kcm"));
     menus.character.menuFileKCMOpen->trigger();
@@ -521,7 +521,7 @@ TEST_F(EditorsCharacterTab, FirstSaveAsksForANameAndSaveAfterOpenWritesBack)
     EXPECT_EQ(savedDialogsShown, 2);
     ASSERT_TRUE(LoadCharacterPixels(*saved, path("other.kcm")));
     EXPECT_TRUE(*saved == state().font);
-    EXPECT_EQ((*saved)[FontPixelIndex(0x10, 5, 5)], PixelCode::White);
+    EXPECT_EQ((*saved)[fontPixelIndex(0x10, 5, 5)], PixelCode::White);
 }
 
 TEST_F(EditorsCharacterTab, SaveWritesTheFontWithoutTheEditBuffer)
@@ -565,7 +565,7 @@ TEST_F(EditorsCharacterTab, SaveAsOverAnExistingFileAsks)
     for (ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
         SCOPED_TRACE(int(answer));
         start();
-        writeFont("old.kcm", *PatternFont(2));
+        writeFont("old.kcm", *patternFont(2));
         const QByteArray before = fileBytes("old.kcm");
         dialogs.enter(path("old.kcm"));
         dialogs.answer(answer);
@@ -590,7 +590,7 @@ TEST_F(EditorsCharacterTab, SaveAsOverAnExistingFileAsks)
 TEST_F(EditorsCharacterTab, OpenAsksAboutUnsavedFontAndResetsTheEditor)
 {
     start();
-    writeFont("other.kcm", *PatternFont(1));
+    writeFont("other.kcm", *patternFont(1));
     selectGlyph(0x41);
     QTest::mouseClick(tab->btFontUpdate, Qt::LeftButton);
     dialogs.answer(ui::Answer::No);
@@ -603,13 +603,13 @@ TEST_F(EditorsCharacterTab, OpenAsksAboutUnsavedFontAndResetsTheEditor)
     clickPixel(3, 3);
     menus.character.menuFileKCMOpen->trigger();
     EXPECT_EQ(dialogs.texts(), QStringList({"The fonts have not been saved\nContinue?"}));
-    EXPECT_TRUE(state().font == *PatternFont(1));
+    EXPECT_TRUE(state().font == *patternFont(1));
     expectListShows(0x41, state().font);
     EXPECT_EQ(state().SelectedCharacter, -1);
     EXPECT_FALSE(tab->isFontModified());
     EXPECT_FALSE(state().CharacterModified);
     EXPECT_EQ(tab->gbFontZoom->title(), "Edit Character:");
-    EXPECT_EQ(PixelAt(editor(), 1, 1), 0xFF808080u);
+    EXPECT_EQ(pixelAt(editor(), 1, 1), 0xFF808080u);
     EXPECT_FALSE(menus.character.menuKCMSetAllWhite->isEnabled());
     EXPECT_EQ(tab->sdFontSave.FileName, path("other.kcm"));
 }
@@ -617,7 +617,7 @@ TEST_F(EditorsCharacterTab, OpenAsksAboutUnsavedFontAndResetsTheEditor)
 TEST_F(EditorsCharacterTab, OpeningADamagedFileKeepsTheFont)
 {
     start();
-    writeFont("damaged.kcm", *PatternFont(1));
+    writeFont("damaged.kcm", *patternFont(1));
     QByteArray bytes = fileBytes("damaged.kcm");
     bytes.chop(200);
     QFile file(path("damaged.kcm"));

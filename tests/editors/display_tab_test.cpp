@@ -1,13 +1,13 @@
 // The Display Memory File Builder page and the character picker, driven through real widgets.
-#include "editor_fixture.h"
+#include "tests/editors/editor_fixture.h"
 
-#include "builder/page_shown.h"
-#include "display/cell_block.h"
-#include "display/kdm_file.h"
-#include "display/screen_text.h"
-#include "display/tab/character_picker.h"
-#include "font/glyph_rendering.h"
-#include "image_control.h"
+#include "kit/builder/page_shown.h"
+#include "kit/display/cell_block.h"
+#include "kit/display/kdm_file.h"
+#include "kit/display/screen_text.h"
+#include "kit/display/tab/character_picker.h"
+#include "kit/font/glyph_rendering.h"
+#include "ui/image_control.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,7 +29,7 @@ namespace {
 const QString NotInitialized = "Error initializing Display Memory Builder.\nMake certain defaultDM.kdm and "
                                "defaultCM.kcm appear in the same directory as the executable.";
 
-QPoint CellPoint(int cell)
+QPoint cellPoint(int cell)
 {
     return QPoint((cell % 30) * 13 + 6, (cell / 30) * 19 + 9);
 }
@@ -54,12 +54,12 @@ protected:
             writeScreen("defaultDM.kdm", screen, "screen font.kcm");
         tab = std::make_unique<DisplayBuilderTab>(menus.display, picker, timedDialog);
         tab->pgTabsChange(PageShown::OtherPage);
-        tab->LoadDefaultScreen();
+        tab->loadDefaultScreen();
         tab->show();
         tab->pgTabsChange(PageShown::OwnPage);
     }
 
-    void selectCell(int cell) { ClickAt(*tab->imCmbDispAll, CellPoint(cell)); }
+    void selectCell(int cell) { clickAt(*tab->imCmbDispAll, cellPoint(cell)); }
     const DisplayBuilderState& state() const { return tab->state(); }
     const QImage& screenPicture() const { return tab->imCmbDispAll->picture(); }
 
@@ -67,16 +67,16 @@ protected:
     void doubleClickWithPicker(QPoint position, std::function<void()> inPicker)
     {
         pickerShown = false;
-        WhenShown(picker, [this, inPicker] {
+        whenShown(picker, [this, inPicker] {
             pickerShown = true;
             inPicker();
         });
-        DoubleClickAt(*tab->imCmbDispAll, position);
+        doubleClickAt(*tab->imCmbDispAll, position);
     }
 
     void pickGlyphAndOk(int glyph)
     {
-        ClickAt(*picker.imFontAll, GlyphPoint(glyph));
+        clickAt(*picker.imFontAll, GlyphPoint(glyph));
         QTest::mouseClick(picker.btOk, Qt::LeftButton);
     }
 
@@ -89,13 +89,13 @@ protected:
         const int top = (cell / 30) * 19 + 1;
         for (int x = 0; x < GlyphWidth; ++x)
             for (int y = 0; y < GlyphHeight; ++y)
-                ASSERT_EQ(PixelAt(screenPicture(), left + x, top + y), PixelColour(font[FontPixelIndex(glyph, x, y)]))
+                ASSERT_EQ(pixelAt(screenPicture(), left + x, top + y), pixelColour(font[fontPixelIndex(glyph, x, y)]))
                     << "cell " << cell << " pixel " << x << "," << y;
     }
 
-    std::unique_ptr<CharacterPixelImage> defaultFont = PatternFont(1);
-    std::unique_ptr<CharacterPixelImage> screenFont = PatternFont(2);
-    DisplayMemoryImage screen = PatternScreen();
+    std::unique_ptr<CharacterPixelImage> defaultFont = patternFont(1);
+    std::unique_ptr<CharacterPixelImage> screenFont = patternFont(2);
+    DisplayMemoryImage screen = patternScreen();
     TcmbFontForm picker;
     bool pickerShown = false;
     std::unique_ptr<DisplayBuilderTab> tab;
@@ -122,7 +122,7 @@ TEST_F(EditorsDisplayTab, StartUpWithoutDefaultScreenFallsBackOnTheFirstVisit)
 {
     tab = std::make_unique<DisplayBuilderTab>(menus.display, picker, timedDialog);
     tab->pgTabsChange(PageShown::OtherPage);
-    tab->LoadDefaultScreen();
+    tab->loadDefaultScreen();
     EXPECT_EQ(takeTexts(), QStringList({"Error - Can't open Display Memory file: defaultDM.kdm", NotInitialized}));
     EXPECT_EQ(tab->edCharFile->text(), "<none>");
     EXPECT_EQ(tab->edCharFonts->text(), "<none>");
@@ -150,16 +150,16 @@ TEST_F(EditorsDisplayTab, SelectingACellShowsItsAddressAttributesAndZoom)
     EXPECT_EQ(tab->cbCmbCharInvert->currentIndex(), 1);
     for (QComboBox* box : {tab->cbCmbCharBg, tab->cbCmbCharBlink, tab->cbCmbCharInvert})
         EXPECT_TRUE(box->isEnabled());
-    EXPECT_EQ(PixelAt(screenPicture(), 15 * 13, 19), 0xFFFFFFFFu) << "frame on the separator lines";
-    EXPECT_EQ(PixelAt(screenPicture(), 15 * 13 + 13, 2 * 19), 0xFFFFFFFFu);
+    EXPECT_EQ(pixelAt(screenPicture(), 15 * 13, 19), 0xFFFFFFFFu) << "frame on the separator lines";
+    EXPECT_EQ(pixelAt(screenPicture(), 15 * 13 + 13, 2 * 19), 0xFFFFFFFFu);
     // The zoom's top left block is cell 14, each glyph pixel a 3 x 3 square.
     const QImage& zoom = tab->imCmbDispZoom->picture();
-    EXPECT_EQ(PixelAt(zoom, 1, 1), PixelColour((*screenFont)[FontPixelIndex(14, 0, 0)]));
-    EXPECT_EQ(PixelAt(zoom, 37 + 1 + 3, 55 + 1), PixelColour((*screenFont)[FontPixelIndex(45, 1, 0)]));
+    EXPECT_EQ(pixelAt(zoom, 1, 1), pixelColour((*screenFont)[fontPixelIndex(14, 0, 0)]));
+    EXPECT_EQ(pixelAt(zoom, 37 + 1 + 3, 55 + 1), pixelColour((*screenFont)[fontPixelIndex(45, 1, 0)]));
 
     selectCell(46);
-    EXPECT_EQ(PixelAt(screenPicture(), 15 * 13, 19), 0xFF000000u) << "the old frame is taken away";
-    EXPECT_EQ(PixelAt(screenPicture(), 15 * 13 + 13, 19), 0xFFFFFFFFu) << "shared with the new frame";
+    EXPECT_EQ(pixelAt(screenPicture(), 15 * 13, 19), 0xFF000000u) << "the old frame is taken away";
+    EXPECT_EQ(pixelAt(screenPicture(), 15 * 13 + 13, 19), 0xFFFFFFFFu) << "shared with the new frame";
     EXPECT_FALSE(tab->isDisplayModified());
 }
 
@@ -171,7 +171,7 @@ TEST_F(EditorsDisplayTab, ScreenPointerAtTheGridEdges)
         int cell;
     } cases[] = {{{0, 0}, 0}, {{389, 303}, 479}, {{12, 18}, 0}, {{13, 19}, 31}, {{390, 10}, 31}, {{10, 304}, 31}};
     for (const auto& c : cases) {
-        ClickAt(*tab->imCmbDispAll, c.position);
+        clickAt(*tab->imCmbDispAll, c.position);
         EXPECT_EQ(state().SelectedCell, c.cell) << c.position.x() << "," << c.position.y();
     }
 }
@@ -183,28 +183,28 @@ TEST_F(EditorsDisplayTab, CtrlWheelAndKeysZoomTheScreenInWholePixels)
     start();
     ZoomedImageControl& grid = *tab->imCmbDispAll;
     EXPECT_EQ(grid.size(), DisplayScreenSize);
-    TurnWheel(grid, 120, Qt::NoModifier);
+    turnWheel(grid, 120, Qt::NoModifier);
     EXPECT_EQ(grid.size(), DisplayScreenSize) << "a wheel without Ctrl does not zoom";
-    TurnWheel(grid, 60, Qt::ControlModifier);
-    TurnWheel(grid, 60, Qt::ControlModifier);
+    turnWheel(grid, 60, Qt::ControlModifier);
+    turnWheel(grid, 60, Qt::ControlModifier);
     EXPECT_EQ(grid.size(), DisplayScreenSize * 2);
     EXPECT_EQ(tab->lbCmbDispRow15->y(), grid.y() + 15 * 19 * 2);
     EXPECT_EQ(tab->lbCmbDispRow15->height(), 19 * 2);
 
-    ClickAt(grid, {389 * 2 + 1, 303 * 2 + 1});
+    clickAt(grid, {389 * 2 + 1, 303 * 2 + 1});
     EXPECT_EQ(state().SelectedCell, 479);
-    ClickAt(grid, CellPoint(45) * 2);
+    clickAt(grid, cellPoint(45) * 2);
     EXPECT_EQ(state().SelectedCell, 45);
     QTest::keyClicks(&grid, "A");
-    EXPECT_EQ(state().screen.codes[45], CellCodeOf(U'A').value()) << "typing still reaches the grid";
+    EXPECT_EQ(state().screen.codes[45], cellCodeOf(U'A').value()) << "typing still reaches the grid";
 
     QTest::keyClick(&grid, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(grid.size(), DisplayScreenSize * 3);
     menus.display.menuKDMNTSC->trigger();
     EXPECT_EQ(grid.height(), 248 * 3);
-    ClickAt(grid, {5 * 3, 247 * 3 + 2});
+    clickAt(grid, {5 * 3, 247 * 3 + 2});
     EXPECT_EQ(state().SelectedCell, 390);
-    TurnWheel(grid, -360, Qt::ControlModifier);
+    turnWheel(grid, -360, Qt::ControlModifier);
     EXPECT_EQ(grid.size(), QSize(391, 248));
     EXPECT_EQ(tab->lbCmbDispRow13->y(), grid.y() + 13 * 19);
 }
@@ -222,7 +222,7 @@ TEST_F(EditorsDisplayTab, NtscHidesRowsThirteenToFifteenAndPalBringsThemBack)
     EXPECT_TRUE(tab->lbCmbDispRow13->isHidden());
     EXPECT_TRUE(tab->lbCmbDispRow15->isHidden());
 
-    ClickAt(*tab->imCmbDispAll, {5, 247});
+    clickAt(*tab->imCmbDispAll, {5, 247});
     EXPECT_EQ(state().SelectedCell, 390) << "the last pixel row belongs to row 13";
     EXPECT_EQ(tab->lbCmbFontNumber->text(), "0x86");
 
@@ -326,16 +326,16 @@ TEST_F(EditorsDisplayTab, ClearEmptiesEveryCellAndKeepsTheNames)
 TEST_F(EditorsDisplayTab, DoubleClickChangesTheCellThroughThePicker)
 {
     start();
-    doubleClickWithPicker(CellPoint(40), [this] { QTest::mouseClick(picker.btCancel, Qt::LeftButton); });
+    doubleClickWithPicker(cellPoint(40), [this] { QTest::mouseClick(picker.btCancel, Qt::LeftButton); });
     EXPECT_TRUE(pickerShown);
     EXPECT_EQ(state().screen.codes[40], 40) << "Cancel changes nothing";
     EXPECT_FALSE(tab->isDisplayModified());
 
-    doubleClickWithPicker(CellPoint(40), [this] { pickGlyphAndOk(0x20); });
+    doubleClickWithPicker(cellPoint(40), [this] { pickGlyphAndOk(0x20); });
     EXPECT_EQ(state().screen.codes[40], 0x20);
     EXPECT_EQ(tab->lbCmbFontNumber->text(), "0x20");
     EXPECT_EQ(state().SelectedCell, 40);
-    EXPECT_EQ(PixelAt(screenPicture(), 10 * 13, 19), 0xFFFFFFFFu) << "the cell is highlighted anew";
+    EXPECT_EQ(pixelAt(screenPicture(), 10 * 13, 19), 0xFFFFFFFFu) << "the cell is highlighted anew";
     expectCellShows(40, 0x20, *screenFont);
     EXPECT_TRUE(tab->isDisplayModified());
     EXPECT_TRUE(dialogs.shown().empty());
@@ -367,10 +367,10 @@ TEST_F(EditorsDisplayTab, ClickingTheZoomExplainsHowToChangeACharacter)
 {
     start();
     selectCell(3);
-    ClickAt(*tab->imCmbDispZoom, {50, 50});
+    clickAt(*tab->imCmbDispZoom, {50, 50});
     const QString text = "To change a character, double-click in the Display Memory.";
     EXPECT_EQ(takeTexts(), QStringList({text}));
-    DoubleClickAt(*tab->imCmbDispZoom, {50, 50});
+    doubleClickAt(*tab->imCmbDispZoom, {50, 50});
     EXPECT_EQ(takeTexts(), QStringList({text, text})) << "the click and the double click";
 }
 
@@ -378,41 +378,41 @@ TEST_F(EditorsDisplayTab, PickerPreSelectsTheLastConfirmedGlyph)
 {
     start();
     // First showing: the pointer has never moved over the list, so glyph 0x00 is chosen.
-    doubleClickWithPicker(CellPoint(5), [this] { pressOk(); });
+    doubleClickWithPicker(cellPoint(5), [this] { pressOk(); });
     EXPECT_EQ(state().screen.codes[5], 0x00);
 
-    doubleClickWithPicker(CellPoint(6), [this] {
-        ClickAt(*picker.imFontAll, GlyphPoint(0x7E));
-        MoveTo(*picker.imFontAll, GlyphPoint(0x10));  // on the way to OK
+    doubleClickWithPicker(cellPoint(6), [this] {
+        clickAt(*picker.imFontAll, GlyphPoint(0x7E));
+        moveTo(*picker.imFontAll, GlyphPoint(0x10));  // on the way to OK
         pressOk();
     });
     EXPECT_EQ(state().screen.codes[6], 0x7E);
-    doubleClickWithPicker(CellPoint(7), [this] {
+    doubleClickWithPicker(cellPoint(7), [this] {
         const QImage& list = picker.imFontAll->picture();
-        EXPECT_EQ(PixelAt(list, 14 * 16 + 2, 7 * 22 + 2), 0xFFFFFFFFu) << "0x7E highlighted";
-        EXPECT_EQ(PixelAt(list, 2, 2), 0xFF000000u) << "0x00 not highlighted";
+        EXPECT_EQ(pixelAt(list, 14 * 16 + 2, 7 * 22 + 2), 0xFFFFFFFFu) << "0x7E highlighted";
+        EXPECT_EQ(pixelAt(list, 2, 2), 0xFF000000u) << "0x00 not highlighted";
         pressOk();
     });
     EXPECT_EQ(state().screen.codes[7], 0x7E);
 
     // After a Cancel the glyph last under the pointer is chosen.
-    doubleClickWithPicker(CellPoint(8), [this] {
-        MoveTo(*picker.imFontAll, GlyphPoint(0x33));
+    doubleClickWithPicker(cellPoint(8), [this] {
+        moveTo(*picker.imFontAll, GlyphPoint(0x33));
         QTest::mouseClick(picker.btCancel, Qt::LeftButton);
     });
-    doubleClickWithPicker(CellPoint(8), [this] { pressOk(); });
+    doubleClickWithPicker(cellPoint(8), [this] { pressOk(); });
     EXPECT_EQ(state().screen.codes[8], 0x33);
 }
 
 TEST_F(EditorsDisplayTab, PickerMovesTheHighlightFromTheFirstPreSelection)
 {
     start();
-    doubleClickWithPicker(CellPoint(5), [this] {
+    doubleClickWithPicker(cellPoint(5), [this] {
         const QImage& list = picker.imFontAll->picture();
-        EXPECT_EQ(PixelAt(list, 2, 2), 0xFFFFFFFFu) << "0x00 pre-selected";
-        ClickAt(*picker.imFontAll, GlyphPoint(0x10));
-        EXPECT_EQ(PixelAt(list, 2, 2), 0xFF000000u) << "only one glyph highlighted";
-        EXPECT_EQ(PixelAt(list, 2, 22 + 2), 0xFFFFFFFFu);
+        EXPECT_EQ(pixelAt(list, 2, 2), 0xFFFFFFFFu) << "0x00 pre-selected";
+        clickAt(*picker.imFontAll, GlyphPoint(0x10));
+        EXPECT_EQ(pixelAt(list, 2, 2), 0xFF000000u) << "only one glyph highlighted";
+        EXPECT_EQ(pixelAt(list, 2, 22 + 2), 0xFFFFFFFFu);
         pressOk();
     });
     EXPECT_EQ(state().screen.codes[5], 0x10);
@@ -427,23 +427,23 @@ TEST_F(EditorsDisplayTab, PickerCancelsLeaveTheCell)
     } cases[] = {
         {"OK after a click right of the grid",
          [](TcmbFontForm& p) {
-             ClickAt(*p.imFontAll, {258, 40});
+             clickAt(*p.imFontAll, {258, 40});
              QTest::mouseClick(p.btOk, Qt::LeftButton);
          }},
         {"Cancel after choosing",
          [](TcmbFontForm& p) {
-             ClickAt(*p.imFontAll, GlyphPoint(0x33));
+             clickAt(*p.imFontAll, GlyphPoint(0x33));
              QTest::mouseClick(p.btCancel, Qt::LeftButton);
          }},
         {"close button after choosing",
          [](TcmbFontForm& p) {
-             ClickAt(*p.imFontAll, GlyphPoint(0x34));
+             clickAt(*p.imFontAll, GlyphPoint(0x34));
              p.close();
          }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        doubleClickWithPicker(CellPoint(100), [this, &c] { c.inPicker(picker); });
+        doubleClickWithPicker(cellPoint(100), [this, &c] { c.inPicker(picker); });
         EXPECT_TRUE(pickerShown);
         EXPECT_EQ(picker.PickedCharacter, -1);
         EXPECT_EQ(state().screen.codes[100], 100);
@@ -454,7 +454,7 @@ TEST_F(EditorsDisplayTab, PickerCancelsLeaveTheCell)
 TEST_F(EditorsDisplayTab, DoubleClickingAGlyphInThePickerChoosesIt)
 {
     start();
-    doubleClickWithPicker(CellPoint(2), [this] { DoubleClickAt(*picker.imFontAll, GlyphPoint(0xA5)); });
+    doubleClickWithPicker(cellPoint(2), [this] { doubleClickAt(*picker.imFontAll, GlyphPoint(0xA5)); });
     EXPECT_EQ(state().screen.codes[2], 0xA5);
     EXPECT_FALSE(picker.isVisible());
 }
@@ -462,7 +462,7 @@ TEST_F(EditorsDisplayTab, DoubleClickingAGlyphInThePickerChoosesIt)
 TEST_F(EditorsDisplayTab, SaveWithoutAFontNameWritesNothingButSaveAsDoes)
 {
     tab = std::make_unique<DisplayBuilderTab>(menus.display, picker, timedDialog);
-    tab->LoadDefaultScreen();
+    tab->loadDefaultScreen();
     tab->show();
     tab->pgTabsChange(PageShown::OwnPage);
     dialogs.clear();
@@ -487,7 +487,7 @@ TEST_F(EditorsDisplayTab, SaveWithoutAFontNameWritesNothingButSaveAsDoes)
 TEST_F(EditorsDisplayTab, SaveAfterOpenWritesBackWithoutAsking)
 {
     start();
-    DisplayMemoryImage other = PatternScreen();
+    DisplayMemoryImage other = patternScreen();
     other.standard = VideoStandard::NTSC;
     other.codes.fill(0x11);
     writeScreen("other.kdm", other, "defaultCM.kcm");
@@ -502,7 +502,7 @@ TEST_F(EditorsDisplayTab, SaveAfterOpenWritesBackWithoutAsking)
     expectCellShows(0, 0x11, *defaultFont);
 
     selectCell(0);
-    doubleClickWithPicker(CellPoint(0), [this] { pickGlyphAndOk(0x22); });
+    doubleClickWithPicker(cellPoint(0), [this] { pickGlyphAndOk(0x22); });
     dialogs.clear();
     menus.display.menuFileKDMSave->trigger();
     EXPECT_TRUE(dialogs.prompts().isEmpty()) << "no name asked";
@@ -535,7 +535,7 @@ TEST_F(EditorsDisplayTab, AFailedSaveKeepsTheFlagAndAsksForANameNextTime)
 TEST_F(EditorsDisplayTab, SaveAsOverAnExistingFileAnsweredNoKeepsItAndItsName)
 {
     start();
-    writeScreen("kept.kdm", PatternScreen(), "defaultCM.kcm");
+    writeScreen("kept.kdm", patternScreen(), "defaultCM.kcm");
     const QByteArray before = fileBytes("kept.kdm");
     menus.display.menuKDMClearAllData->trigger();
     dialogs.clear();
@@ -552,7 +552,7 @@ TEST_F(EditorsDisplayTab, SaveAsOverAnExistingFileAnsweredNoKeepsItAndItsName)
 TEST_F(EditorsDisplayTab, OpenKeepsTheModifiedFlagAndAsksFirst)
 {
     start();
-    writeScreen("other.kdm", PatternScreen(), "defaultCM.kcm");
+    writeScreen("other.kdm", patternScreen(), "defaultCM.kcm");
     menus.display.menuKDMSetAllBlink->trigger();
     dialogs.clear();
     dialogs.answer(ui::Answer::No);
@@ -571,7 +571,7 @@ TEST_F(EditorsDisplayTab, OpenKeepsTheModifiedFlagAndAsksFirst)
 TEST_F(EditorsDisplayTab, OpeningADamagedFileKeepsTheScreen)
 {
     start();
-    DisplayMemoryImage other = PatternScreen();
+    DisplayMemoryImage other = patternScreen();
     other.standard = VideoStandard::NTSC;
     other.codes.fill(0x11);
     writeScreen("damaged.kdm", other, "defaultCM.kcm");
@@ -598,13 +598,13 @@ TEST_F(EditorsDisplayTab, OpeningADamagedFileKeepsTheScreen)
 TEST_F(EditorsDisplayTab, TheFontButtonLoadsAnotherDisplayFont)
 {
     start();
-    writeFont("third.kcm", *PatternFont(0));
+    writeFont("third.kcm", *patternFont(0));
     dialogs.enter(path("third.kcm"));
     QTest::mouseClick(tab->btCmbLoadFonts, Qt::LeftButton);
     EXPECT_TRUE(dialogs.shown().empty());
     EXPECT_EQ(tab->edCharFonts->text(), path("third.kcm"));
-    EXPECT_TRUE(state().font == *PatternFont(0));
-    expectCellShows(100, 100, *PatternFont(0));
+    EXPECT_TRUE(state().font == *patternFont(0));
+    expectCellShows(100, 100, *patternFont(0));
     EXPECT_FALSE(tab->isDisplayModified());
 
     QFile damaged(path("damaged.kcm"));
@@ -616,19 +616,19 @@ TEST_F(EditorsDisplayTab, TheFontButtonLoadsAnotherDisplayFont)
     EXPECT_EQ(takeTexts(), QStringList({"Error - Format problem in Character Memory file.\nMake certain \"" +
                                             path("damaged.kcm") + "\" is a Character Memory file for the KRT2910.",
                                         "Error opening Character Memory file " + path("damaged.kcm") + "."}));
-    EXPECT_TRUE(state().font == *PatternFont(0)) << "the font stays whole";
+    EXPECT_TRUE(state().font == *patternFont(0)) << "the font stays whole";
     EXPECT_EQ(tab->edCharFonts->text(), path("third.kcm"));
 }
 
 TEST_F(EditorsDisplayTab, TurningToThePageReloadsTheDisplayFont)
 {
     start();
-    writeFont("screen font.kcm", *PatternFont(0));
+    writeFont("screen font.kcm", *patternFont(0));
     tab->pgTabsChange(PageShown::OtherPage);
     expectCellShows(10, 10, *screenFont);
     tab->pgTabsChange(PageShown::OwnPage);
     EXPECT_TRUE(dialogs.shown().empty());
-    expectCellShows(10, 10, *PatternFont(0));
+    expectCellShows(10, 10, *patternFont(0));
 }
 
 TEST_F(EditorsDisplayTab, MenusFollowThePage)
@@ -665,7 +665,7 @@ protected:
     void SetUp() override
     {
         start();
-        tab->FocusScreen();
+        tab->focusScreen();
     }
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
@@ -692,7 +692,7 @@ TEST_F(EditorsDisplayKeys, TypingWritesWhatTheScreenTextCommandWouldAndIsOneUndo
     EXPECT_TRUE(tab->cbCmbCharBg->isEnabled()) << "the first cell is shown";
     type(QString::fromUtf8("HELLO 21\u00B0C\u20AC"));
     DisplayMemoryImage text;
-    ASSERT_TRUE(ScreenFromText(text,
+    ASSERT_TRUE(screenFromText(text,
                                "HELLO 21\xC2\xB0"
                                "C",
                                VideoStandard::PAL, "screen.txt"));
@@ -703,12 +703,12 @@ TEST_F(EditorsDisplayKeys, TypingWritesWhatTheScreenTextCommandWouldAndIsOneUndo
     EXPECT_EQ(state().screen.attributes[1], screen.attributes[1]) << "typing keeps the attributes";
     EXPECT_TRUE(tab->isDisplayModified());
     expectCellShows(0, 'H', *screenFont);
-    EXPECT_EQ(tab->UndoName(), "Typing");
-    tab->Undo();
+    EXPECT_EQ(tab->undoName(), "Typing");
+    tab->undo();
     EXPECT_EQ(row(0, 10), QByteArray(reinterpret_cast<const char*>(screen.codes.data()), 10));
-    EXPECT_FALSE(tab->CanUndo());
+    EXPECT_FALSE(tab->canUndo());
     EXPECT_FALSE(tab->isDisplayModified());
-    EXPECT_EQ(tab->RedoName(), "Typing");
+    EXPECT_EQ(tab->redoName(), "Typing");
 }
 
 TEST_F(EditorsDisplayKeys, KeysMoveTheCursorAndErase)
@@ -742,13 +742,13 @@ TEST_F(EditorsDisplayKeys, KeysMoveTheCursorAndErase)
         press(Qt::Key_Backspace);
     EXPECT_EQ(row(29, 4), QByteArray("    "));
     EXPECT_EQ(state().SelectedCell, 29) << "Backspace goes on to the row before";
-    EXPECT_EQ(tab->UndoName(), "Typing");
+    EXPECT_EQ(tab->undoName(), "Typing");
     press(Qt::Key_Left);
     press(Qt::Key_Delete);
     EXPECT_EQ(state().screen.codes[28], ' ');
-    EXPECT_EQ(tab->UndoName(), "Delete");
-    tab->Undo();
-    tab->Undo();
+    EXPECT_EQ(tab->undoName(), "Delete");
+    tab->undo();
+    tab->undo();
     EXPECT_EQ(row(29, 4), QByteArray("\x1D\x1E\x1F\x20")) << "typing and erasing made one step";
 }
 
@@ -758,8 +758,8 @@ TEST_F(EditorsDisplayKeys, ARectangleSelectedWithShiftIsCopiedPastedCutAndCleare
     press(Qt::Key_Right, Qt::ShiftModifier);
     press(Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(state().SelectedCell, 63);
-    EXPECT_EQ(PixelAt(screenPicture(), 2 * 13, 19), 0xFFFFFFFFu) << "the selected cells are framed";
-    EXPECT_EQ(PixelAt(screenPicture(), 4 * 13, 2 * 19), 0xFFFFFFFFu);
+    EXPECT_EQ(pixelAt(screenPicture(), 2 * 13, 19), 0xFFFFFFFFu) << "the selected cells are framed";
+    EXPECT_EQ(pixelAt(screenPicture(), 4 * 13, 2 * 19), 0xFFFFFFFFu);
     press(Qt::Key_C, Qt::ControlModifier);
     const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(copied);
@@ -771,20 +771,20 @@ TEST_F(EditorsDisplayKeys, ARectangleSelectedWithShiftIsCopiedPastedCutAndCleare
     EXPECT_EQ(row(100, 2), QByteArray("\x20\x21"));
     EXPECT_EQ(row(130, 2), QByteArray("\x3E\x3F"));
     EXPECT_EQ(state().screen.attributes[131], screen.attributes[63]) << "with their attributes";
-    EXPECT_EQ(tab->UndoName(), "Paste");
+    EXPECT_EQ(tab->undoName(), "Paste");
 
     press(Qt::Key_B, Qt::ControlModifier);
     for (int cell : {100, 101, 130, 131})
         EXPECT_EQ(state().screen.attributes[cell].blink, 1) << cell;
-    EXPECT_EQ(tab->UndoName(), "Blink");
+    EXPECT_EQ(tab->undoName(), "Blink");
     press(Qt::Key_I, Qt::ControlModifier);
-    EXPECT_EQ(tab->UndoName(), "Invert");
+    EXPECT_EQ(tab->undoName(), "Invert");
 
     press(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(row(100, 2), QByteArray("  "));
     EXPECT_EQ(state().screen.attributes[131], CellAttributes{});
-    EXPECT_EQ(tab->UndoName(), "Cut");
-    tab->Undo();
+    EXPECT_EQ(tab->undoName(), "Cut");
+    tab->undo();
     EXPECT_EQ(row(100, 2), QByteArray("\x20\x21"));
     EXPECT_TRUE(tab->isDisplayModified());
 }
@@ -807,7 +807,7 @@ TEST_F(EditorsDisplayKeys, TextFromAnotherProgramPastesAsTypedAndOtherTextIsRefu
 
 TEST_F(EditorsDisplayKeys, ADragSelectsARectangle)
 {
-    DragAcross(*tab->imCmbDispAll, {CellPoint(33), CellPoint(34), CellPoint(3)});
+    dragAcross(*tab->imCmbDispAll, {cellPoint(33), cellPoint(34), cellPoint(3)});
     EXPECT_EQ(state().SelectedCell, 3);
     press(Qt::Key_Delete);
     EXPECT_EQ(row(3, 1) + row(33, 1), QByteArray("  "));
@@ -819,7 +819,7 @@ TEST_F(EditorsDisplayKeys, F2OpensThePickerOnTheCellsCodeWhichTakesArrowsCharact
 {
     selectCell(40);
     bool opened = false;
-    WhenShown(picker, [&] {
+    whenShown(picker, [&] {
         opened = true;
         EXPECT_EQ(picker.PickedCharacter, 40) << "opens on the cell's code";
         QWidget* list = picker.imFontAll;

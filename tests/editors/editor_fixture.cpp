@@ -1,8 +1,8 @@
-#include "editor_fixture.h"
+#include "tests/editors/editor_fixture.h"
 
-#include "display/kdm_file.h"
-#include "font/kcm_file.h"
-#include "image_control.h"
+#include "kit/display/kdm_file.h"
+#include "kit/font/kcm_file.h"
+#include "ui/image_control.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,17 +15,17 @@
 
 namespace kit::test {
 
-std::unique_ptr<CharacterPixelImage> PatternFont(int seed)
+std::unique_ptr<CharacterPixelImage> patternFont(int seed)
 {
     auto font = std::make_unique<CharacterPixelImage>();
     for (int g = 0; g < GlyphCount; ++g)
         for (int x = 0; x < GlyphWidth; ++x)
             for (int y = 0; y < GlyphHeight; ++y)
-                (*font)[FontPixelIndex(g, x, y)] = static_cast<PixelCode>((g + x + 2 * y + seed) % 3);
+                (*font)[fontPixelIndex(g, x, y)] = static_cast<PixelCode>((g + x + 2 * y + seed) % 3);
     return font;
 }
 
-DisplayMemoryImage PatternScreen()
+DisplayMemoryImage patternScreen()
 {
     DisplayMemoryImage screen;
     screen.standard = VideoStandard::PAL;
@@ -58,7 +58,7 @@ namespace {
 
 // Sends the event straight to the control, as the window system delivers it; nothing is
 // turned into a double click on the way.
-void SendMouse(ui::ImageControl& image, QEvent::Type type, QPoint position, Qt::MouseButtons buttons)
+void sendMouse(ui::ImageControl& image, QEvent::Type type, QPoint position, Qt::MouseButtons buttons)
 {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, position, image.mapToGlobal(position), button, buttons, Qt::NoModifier);
@@ -67,19 +67,19 @@ void SendMouse(ui::ImageControl& image, QEvent::Type type, QPoint position, Qt::
 
 }  // namespace
 
-void MoveTo(ui::ImageControl& image, QPoint position)
+void moveTo(ui::ImageControl& image, QPoint position)
 {
-    SendMouse(image, QEvent::MouseMove, position, Qt::NoButton);
+    sendMouse(image, QEvent::MouseMove, position, Qt::NoButton);
 }
 
-void ClickAt(ui::ImageControl& image, QPoint position)
+void clickAt(ui::ImageControl& image, QPoint position)
 {
-    MoveTo(image, position);
-    SendMouse(image, QEvent::MouseButtonPress, position, Qt::LeftButton);
-    SendMouse(image, QEvent::MouseButtonRelease, position, Qt::NoButton);
+    moveTo(image, position);
+    sendMouse(image, QEvent::MouseButtonPress, position, Qt::LeftButton);
+    sendMouse(image, QEvent::MouseButtonRelease, position, Qt::NoButton);
 }
 
-void TurnWheel(QWidget& widget, int angleDelta, Qt::KeyboardModifiers modifiers)
+void turnWheel(QWidget& widget, int angleDelta, Qt::KeyboardModifiers modifiers)
 {
     const QPoint middle = widget.rect().center();
     QWheelEvent event(middle, widget.mapToGlobal(middle), QPoint(), QPoint(0, angleDelta), Qt::NoButton, modifiers,
@@ -87,11 +87,11 @@ void TurnWheel(QWidget& widget, int angleDelta, Qt::KeyboardModifiers modifiers)
     QApplication::sendEvent(&widget, &event);
 }
 
-void DoubleClickAt(ui::ImageControl& image, QPoint position)
+void doubleClickAt(ui::ImageControl& image, QPoint position)
 {
-    ClickAt(image, position);
-    SendMouse(image, QEvent::MouseButtonDblClick, position, Qt::LeftButton);
-    SendMouse(image, QEvent::MouseButtonRelease, position, Qt::NoButton);
+    clickAt(image, position);
+    sendMouse(image, QEvent::MouseButtonDblClick, position, Qt::LeftButton);
+    sendMouse(image, QEvent::MouseButtonRelease, position, Qt::NoButton);
 }
 
 namespace {
@@ -124,21 +124,21 @@ private:
 
 }  // namespace
 
-void DragAcross(ui::ImageControl& image, const std::vector<QPoint>& positions)
+void dragAcross(ui::ImageControl& image, const std::vector<QPoint>& positions)
 {
-    SendMouse(image, QEvent::MouseMove, positions.front(), Qt::NoButton);
-    SendMouse(image, QEvent::MouseButtonPress, positions.front(), Qt::LeftButton);
+    sendMouse(image, QEvent::MouseMove, positions.front(), Qt::NoButton);
+    sendMouse(image, QEvent::MouseButtonPress, positions.front(), Qt::LeftButton);
     for (const QPoint& position : positions)
-        SendMouse(image, QEvent::MouseMove, position, Qt::LeftButton);
-    SendMouse(image, QEvent::MouseButtonRelease, positions.back(), Qt::NoButton);
+        sendMouse(image, QEvent::MouseMove, position, Qt::LeftButton);
+    sendMouse(image, QEvent::MouseButtonRelease, positions.back(), Qt::NoButton);
 }
 
-void WhenShown(QDialog& dialog, std::function<void()> action)
+void whenShown(QDialog& dialog, std::function<void()> action)
 {
     new ShowWatcher(dialog, std::move(action));
 }
 
-QRgb PixelAt(const QImage& picture, int x, int y)
+QRgb pixelAt(const QImage& picture, int x, int y)
 {
     return picture.pixel(x, y) | 0xFF000000u;
 }

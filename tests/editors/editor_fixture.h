@@ -4,13 +4,13 @@
 // scripted dialogs, the main window's menu items, a timed dialog that closes at once, and the
 // pointer driven through real mouse events.
 
-#include "builder/timed_dialog.h"
-#include "builder/zoomed_image_control.h"
-#include "display/display_memory_image.h"
-#include "display/tab/display_builder_tab.h"
-#include "font/character_images.h"
-#include "font/tab/character_builder_tab.h"
-#include "scripted_dialogs.h"
+#include "kit/builder/timed_dialog.h"
+#include "kit/builder/zoomed_image_control.h"
+#include "kit/display/display_memory_image.h"
+#include "kit/display/tab/display_builder_tab.h"
+#include "kit/font/character_images.h"
+#include "kit/font/tab/character_builder_tab.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QColor>
 #include <QMenuBar>
@@ -27,10 +27,10 @@ namespace kit::test {
 
 // A font in which every glyph differs: pixel (x, y) of glyph g is code (g + x + 2y) mod 3,
 // then shifted by the seed.
-std::unique_ptr<CharacterPixelImage> PatternFont(int seed = 0);
+std::unique_ptr<CharacterPixelImage> patternFont(int seed = 0);
 
 // A PAL screen whose cell i holds code i mod 256 and whose attributes cycle through all eight.
-DisplayMemoryImage PatternScreen();
+DisplayMemoryImage patternScreen();
 
 // The main window's menu items of both builders, in a menu bar of their own.
 struct BuilderMenus {
@@ -41,22 +41,22 @@ struct BuilderMenus {
 };
 
 // Pointer moves and clicks as the user makes them.
-void MoveTo(ui::ImageControl& image, QPoint position);
-void ClickAt(ui::ImageControl& image, QPoint position);
+void moveTo(ui::ImageControl& image, QPoint position);
+void clickAt(ui::ImageControl& image, QPoint position);
 // A press on the first position, moves to the others with the button held, the release on the last.
-void DragAcross(ui::ImageControl& image, const std::vector<QPoint>& positions);
+void dragAcross(ui::ImageControl& image, const std::vector<QPoint>& positions);
 // A click followed by the second press of a double click, then its release.
-void DoubleClickAt(ui::ImageControl& image, QPoint position);
+void doubleClickAt(ui::ImageControl& image, QPoint position);
 
 // A turn of the mouse wheel over the middle of the widget, in eighths of a degree.
-void TurnWheel(QWidget& widget, int angleDelta, Qt::KeyboardModifiers modifiers);
+void turnWheel(QWidget& widget, int angleDelta, Qt::KeyboardModifiers modifiers);
 
 // Runs the action in the event loop of the dialog's next modal showing; a dialog the action
 // leaves open is then cancelled.
-void WhenShown(QDialog& dialog, std::function<void()> action);
+void whenShown(QDialog& dialog, std::function<void()> action);
 
 // The picture pixel at (x, y) as an opaque colour.
-QRgb PixelAt(const QImage& picture, int x, int y);
+QRgb pixelAt(const QImage& picture, int x, int y);
 
 class EditorTest : public ::testing::Test {
 protected:

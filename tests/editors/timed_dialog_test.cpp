@@ -1,5 +1,5 @@
 // The timed "Saving..." dialog: it locks itself while shown and closes on its timer.
-#include "editor_fixture.h"
+#include "tests/editors/editor_fixture.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -32,7 +32,7 @@ TEST(EditorsTimedDialog, LocksItselfWhileShownAndClosesOnItsTimer)
 TEST(EditorsTimedDialog, ShownModallyReturnsOnItsTimer)
 {
     TfrmTimedDialog dialog;
-    WhenShown(dialog, [&] { dialog.Timer1Timer(); });
+    whenShown(dialog, [&] { dialog.Timer1Timer(); });
     EXPECT_EQ(dialog.exec(), QDialog::Accepted);
 }
 

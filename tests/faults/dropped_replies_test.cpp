@@ -1,11 +1,11 @@
 // Replies lost or garbled at random while the Controls tab polls the status register: each lost
 // reply ends the poll with its one message after the reply's time-out, and the poll, switched on
 // again, goes on with the next reply.
-#include "control/controls_tab.h"
-#include "fault_fixtures.h"
-#include "kit_on_line.h"
-#include "kit_simulator.h"
-#include "scripted_dialogs.h"
+#include "kit/control/controls_tab.h"
+#include "tests/faults/fault_fixtures.h"
+#include "tests/support/kit_on_line.h"
+#include "kitsim/kit_simulator.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QAction>
 #include <QLabel>
@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString statusFailure = faults::ChipAccessText("Error Reading from Status Register.");
+const QString statusFailure = kit::test::chipAccessText("Error Reading from Status Register.");
 
 TEST(FaultsDroppedReplies, PollingStopsAtEachLostReplyAndResumes)
 {
@@ -38,9 +38,9 @@ TEST(FaultsDroppedReplies, PollingStopsAtEachLostReplyAndResumes)
     options.status = 0x02;
     kitsim::KitSimulator kit(options);
     ASSERT_TRUE(kit.start());
-    krt::PortConnection connection;
+    kit::PortConnection connection;
     ASSERT_TRUE(connection.OpenPort(kit.portPath()));
-    faults::ProgressTrap progress(-1, {});
+    kit::test::ProgressTrap progress(-1, {});
     kit::ControlsTab tab(connection, progress);
     ui::ScriptedDialogs dialogs;
 
@@ -62,7 +62,7 @@ TEST(FaultsDroppedReplies, PollingStopsAtEachLostReplyAndResumes)
             EXPECT_FALSE(tab.lbCtrlVideoFormat->text().isEmpty()) << "frame " << frame;
         }
     }
-    ASSERT_TRUE(KitTookAll(kit, connection));
+    ASSERT_TRUE(kitTookAll(kit, connection));
     EXPECT_EQ(kit.frames().size(), static_cast<std::size_t>(polls)) << "one request per poll, none repeated";
     tab.tiPollStatusReg->stop();
 }

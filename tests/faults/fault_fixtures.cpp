@@ -1,17 +1,17 @@
-#include "fault_fixtures.h"
+#include "tests/faults/fault_fixtures.h"
 
 #include <QFile>
 
-namespace faults {
+namespace kit::test {
 
-QString ChipAccessText(const QString& firstLine)
+QString chipAccessText(const QString& firstLine)
 {
     return firstLine +
            "\n\nMake certain:\n     1. The EVKit is connected to Serial Port\n     2. The EVkit is powered (LED should "
            "be on)\n     3. The EVKit is not running in Demo Mode.\n\nPolling of status register has been canceled.";
 }
 
-QByteArray PatternFontFile()
+QByteArray patternFontFile()
 {
     QByteArray text = "KRT2910\r\n";
     for (int g = 0; g < 256; ++g) {
@@ -31,10 +31,10 @@ bool WriteFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QByteArray ReadFile(const QString& path)
+QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-}  // namespace faults
+}  // namespace kit::test

@@ -3,26 +3,26 @@
 // What the fault tests share: the messages the user must see, files made here, and an upload
 // progress that can act at a chosen glyph.
 
-#include "upload_progress.h"
+#include "kit/link/upload_progress.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
 
-namespace faults {
+namespace kit::test {
 
 // A chip access message as the Controls tab shows it.
-QString ChipAccessText(const QString& firstLine);
+QString chipAccessText(const QString& firstLine);
 
 // A .kcm file of 256 glyphs whose bytes differ from glyph to glyph, including 0xAA and 0x80.
-QByteArray PatternFontFile();
+QByteArray patternFontFile();
 
 bool WriteFile(const QString& path, const QByteArray& bytes);
-QByteArray ReadFile(const QString& path);
+QByteArray readFile(const QString& path);
 
 // Calls the action when the upload reaches the given glyph.
-class ProgressTrap : public krt::UploadProgress {
+class ProgressTrap : public kit::UploadProgress {
 public:
     ProgressTrap(int glyph, std::function<void()> action) : glyph(glyph), action(std::move(action)) {}
 
@@ -41,4 +41,4 @@ private:
     std::function<void()> action;
 };
 
-}  // namespace faults
+}  // namespace kit::test

@@ -2,13 +2,13 @@
 // made with the file size limit: the save fails and says why (a font or a screen in its one
 // message), an older file of that name is kept as it was, a new name is not created, and
 // nothing half-written is left beside it.
-#include "chip_state_json.h"
-#include "picture_file.h"
-#include "display/kdm_file.h"
-#include "fault_fixtures.h"
-#include "font/kcm_file.h"
-#include "messages/file_messages.h"
-#include "scripted_dialogs.h"
+#include "kitsim/chip_state_json.h"
+#include "kit/picture/picture_file.h"
+#include "kit/display/kdm_file.h"
+#include "tests/faults/fault_fixtures.h"
+#include "kit/font/kcm_file.h"
+#include "kit/messages/file_messages.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QDir>
 #include <QImage>
@@ -77,16 +77,16 @@ TEST(FaultsFullDisk, SavesFailWholeAndSayWhy)
     const Save saves[] = {
         {"font", "font.kcm", "Error - Can't save to font data file: %1",
          [&](const QString& path) {
-             return kit::SaveResult{kit::ShowFailure(kit::SaveCharacterPixels(*font, path)), {}};
+             return kit::SaveResult{kit::showFailure(kit::SaveCharacterPixels(*font, path)), {}};
          }},
         {"screen", "screen.kdm", "Error - Can't save to Display Memory data file: %1",
          [&](const QString& path) {
              return kit::SaveResult{
-                 kit::ShowFailure(kit::SaveDisplayMemory(kit::VideoStandard::PAL, "font.kcm", codes, attributes, path)),
+                 kit::showFailure(kit::SaveDisplayMemory(kit::VideoStandard::PAL, "font.kcm", codes, attributes, path)),
                  {}};
          }},
-        {"picture", "chip.png", nullptr, [&](const QString& path) { return picture::WritePicture(picture, path); }},
-        {"state", "chip.json", nullptr, [&](const QString& path) { return kitsim::WriteChipState(path, state); }},
+        {"picture", "chip.png", nullptr, [&](const QString& path) { return kit::writePicture(picture, path); }},
+        {"state", "chip.json", nullptr, [&](const QString& path) { return kitsim::writeChipState(path, state); }},
     };
     // Full from the first byte, and full part of the way through.
     const rlim_t room[] = {0, 1000};
@@ -99,7 +99,7 @@ TEST(FaultsFullDisk, SavesFailWholeAndSayWhy)
                 QTemporaryDir dir;
                 const QString path = dir.filePath(save.fileName);
                 if (existing) {
-                    ASSERT_TRUE(faults::WriteFile(path, old));
+                    ASSERT_TRUE(kit::test::WriteFile(path, old));
                 }
                 ui::ScriptedDialogs dialogs;
                 kit::SaveResult saved{true, {}};
@@ -118,7 +118,7 @@ TEST(FaultsFullDisk, SavesFailWholeAndSayWhy)
                 const QStringList expected = existing ? QStringList{save.fileName} : QStringList{};
                 EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), expected);
                 if (existing) {
-                    EXPECT_EQ(faults::ReadFile(path), old);
+                    EXPECT_EQ(kit::test::readFile(path), old);
                 }
             }
         }

@@ -1,11 +1,11 @@
 // The kit goes away in the middle of a font upload: its side of the line closes, or the simulator
 // process is killed. The upload stops at the glyph that got no reply, the Controls tab shows its
 // one message, and every later command fails at once with its own message.
-#include "control/controls_tab.h"
-#include "fault_fixtures.h"
-#include "generous_reply_deadline.h"
-#include "kit_simulator.h"
-#include "scripted_dialogs.h"
+#include "kit/control/controls_tab.h"
+#include "tests/faults/fault_fixtures.h"
+#include "tests/support/generous_reply_deadline.h"
+#include "kitsim/kit_simulator.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -16,11 +16,11 @@
 
 namespace {
 
-using faults::ChipAccessText;
+using kit::test::chipAccessText;
 
-const QString characterFailure = ChipAccessText("Error Writing to Character Memory.");
-const QString displayFailure = ChipAccessText("Error Writing to Display Memory.");
-const QString statusFailure = ChipAccessText("Error Reading from Status Register.");
+const QString characterFailure = chipAccessText("Error Writing to Character Memory.");
+const QString displayFailure = chipAccessText("Error Writing to Display Memory.");
+const QString statusFailure = chipAccessText("Error Reading from Status Register.");
 
 class FaultsKitVanishes : public ::testing::Test {
 protected:
@@ -29,10 +29,10 @@ protected:
         connection.setReplyDeadline(GenerousReplyDeadline);
         ASSERT_TRUE(dir.isValid());
         fontFile = dir.filePath("font.kcm");
-        ASSERT_TRUE(faults::WriteFile(fontFile, faults::PatternFontFile()));
+        ASSERT_TRUE(kit::test::WriteFile(fontFile, kit::test::patternFontFile()));
         screenFile = dir.filePath("screen.kdm");
-        ASSERT_TRUE(
-            faults::WriteFile(screenFile, "KRT2910\r\nNTSC\r\nfont.kcm\r\n" + QByteArray("65\r\n0\r\n").repeated(390)));
+        ASSERT_TRUE(kit::test::WriteFile(screenFile,
+                                         "KRT2910\r\nNTSC\r\nfont.kcm\r\n" + QByteArray("65\r\n0\r\n").repeated(390)));
     }
 
     // The tab's upload of the font file, then a status poll and a screen upload on the dead line.
@@ -58,7 +58,7 @@ protected:
     QString fontFile;
     QString screenFile;
     ui::ScriptedDialogs dialogs;
-    krt::PortConnection connection;
+    kit::PortConnection connection;
 };
 
 TEST_F(FaultsKitVanishes, LineClosesMidFontUpload)
@@ -70,7 +70,7 @@ TEST_F(FaultsKitVanishes, LineClosesMidFontUpload)
     kitsim::KitSimulator kit(options);
     ASSERT_TRUE(kit.start());
     ASSERT_TRUE(connection.OpenPort(kit.portPath()));
-    faults::ProgressTrap progress(-1, {});
+    kit::test::ProgressTrap progress(-1, {});
     kit::ControlsTab tab(connection, progress);
 
     uploadThenTryAgain(tab);
@@ -92,7 +92,7 @@ TEST_F(FaultsKitVanishes, SimulatorKilledMidFontUpload)
     ASSERT_TRUE(connection.OpenPort(port)) << port.toStdString();
 
     // Killed while the upload runs, after glyph 20 went out and before its reply is read.
-    faults::ProgressTrap progress(20, [&] {
+    kit::test::ProgressTrap progress(20, [&] {
         simulator.kill();
         simulator.waitForFinished(5000);
     });

@@ -1,4 +1,4 @@
-#include "files/file_names.h"
+#include "kit/files/file_names.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@ TEST(FilesNames, BytesRoundTripAndUtf8ReadsAsText)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes.toHex().toStdString());
-        const QString name = kit::NameFromBytes(c.bytes);
-        EXPECT_EQ(kit::NameBytes(name), c.bytes);
+        const QString name = kit::nameFromBytes(c.bytes);
+        EXPECT_EQ(kit::nameBytes(name), c.bytes);
         if (c.utf8) {
             EXPECT_EQ(name, QString::fromUtf8(c.bytes));
         }

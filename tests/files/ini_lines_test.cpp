@@ -1,7 +1,7 @@
 // The lines of INI-like files: one text read under each rule where the settings and the manifest
 // differ, and changes that put a key where the rules will find it.
-#include "files/ini_lines.h"
-#include "qt_printers.h"
+#include "kit/files/ini_lines.h"
+#include "tests/support/qt_printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // krt2910ctl and the simulator given odd files: devices, FIFOs and folders are refused at once,
 // every file is read once, names that are not UTF-8 work, output goes where its name leads, a
 // full disk fails the command and keeps the old picture, and names reach the terminal escaped.
-#include "kit_simulator.h"
-#include "odd_files.h"
-#include "program_run.h"
+#include "kitsim/kit_simulator.h"
+#include "tests/support/odd_files.h"
+#include "tests/support/program_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +17,7 @@
 
 namespace {
 
-using odd_files::KindOf;
+using oddfiles::kindOf;
 
 const QString defaultFont = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm";
 
@@ -36,7 +36,7 @@ bool WriteFile(const QByteArray& path, const QByteArray& bytes)
     return std::fclose(file) == 0 && written;
 }
 
-QByteArray ReadFile(const QByteArray& path)
+QByteArray readFile(const QByteArray& path)
 {
     FILE* file = std::fopen(path.constData(), "rb");
     if (!file)
@@ -63,7 +63,7 @@ ByteProgramRun Ctl(const QByteArrayList& arguments, std::optional<rlim_t> fileSi
 {
     ProgramInput input;
     input.fileSizeLimit = fileSizeLimit;
-    return RunProgramWithBytes(CTL_PATH, arguments, input);
+    return runProgramWithBytes(CTL_PATH, arguments, input);
 }
 
 class FilesPrograms : public testing::Test {
@@ -71,7 +71,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ASSERT_TRUE(WriteFile(path("font.kcm"), ReadFile(Bytes(defaultFont))));
+        ASSERT_TRUE(WriteFile(path("font.kcm"), readFile(Bytes(defaultFont))));
         ASSERT_TRUE(WriteFile(path("screen.kdm"), Screen("font.kcm")));
     }
 
@@ -106,9 +106,9 @@ TEST_F(FilesPrograms, RenderRefusesWhatIsNoRegularFileAtOnce)
             Ctl(QByteArrayList{"render"} + c.arguments + QByteArrayList{"--out", path("out.png")});
         EXPECT_EQ(run.exitCode, 3);
         EXPECT_EQ(run.err, "krt2910ctl: " + c.line + "\n");
-        EXPECT_EQ(KindOf(path("out.png")), '-');
+        EXPECT_EQ(kindOf(path("out.png")), '-');
     }
-    EXPECT_EQ(KindOf(path("fifo")), 'p');
+    EXPECT_EQ(kindOf(path("fifo")), 'p');
 }
 
 TEST_F(FilesPrograms, UploadsRefuseWhatIsNoRegularFileAtOnce)
@@ -157,7 +157,7 @@ TEST_F(FilesPrograms, RenderReadsEachFileOnce)
 // Names are bytes: a Latin-1 name on the command line and in the font line works.
 TEST_F(FilesPrograms, RenderTakesNamesThatAreNotUtf8)
 {
-    ASSERT_TRUE(WriteFile(path("police \xe9t\xe9.kcm"), ReadFile(Bytes(defaultFont))));
+    ASSERT_TRUE(WriteFile(path("police \xe9t\xe9.kcm"), readFile(Bytes(defaultFont))));
     ASSERT_TRUE(WriteFile(path("\xe9"
                                "cran.kdm"),
                           Screen("police \xe9t\xe9.kcm")));
@@ -166,7 +166,7 @@ TEST_F(FilesPrograms, RenderTakesNamesThatAreNotUtf8)
                                          "cran.kdm"),
                                     "--out", path("sortie \xe9.png")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(ReadFile(path("sortie \xe9.png")).startsWith("\x89PNG"));
+    EXPECT_TRUE(readFile(path("sortie \xe9.png")).startsWith("\x89PNG"));
     // The folder's tidy-up reads names as UTF-8: these go first.
     for (const char* name : {"police \xe9t\xe9.kcm",
                              "\xe9"
@@ -178,31 +178,31 @@ TEST_F(FilesPrograms, RenderTakesNamesThatAreNotUtf8)
 TEST_F(FilesPrograms, RenderOutputGoesWhereItsNameLeads)
 {
     ASSERT_EQ(Ctl({"render", path("screen.kdm"), "--out", path("reference.png")}).exitCode, 0);
-    const QByteArray picture = ReadFile(path("reference.png"));
+    const QByteArray picture = readFile(path("reference.png"));
     ASSERT_TRUE(picture.startsWith("\x89PNG"));
 
-    odd_files::FifoReader reader(QFile::decodeName(path("fifo")));
+    oddfiles::FifoReader reader(QFile::decodeName(path("fifo")));
     ASSERT_TRUE(reader.ready());
     EXPECT_EQ(Ctl({"render", path("screen.kdm"), "--out", path("fifo")}).exitCode, 0);
     EXPECT_EQ(reader.finish(), picture);
-    EXPECT_EQ(KindOf(path("fifo")), 'p');
+    EXPECT_EQ(kindOf(path("fifo")), 'p');
 
-    if (odd_files::MakeNullDevice(QFile::decodeName(path("null")))) {
+    if (oddfiles::makeNullDevice(QFile::decodeName(path("null")))) {
         EXPECT_EQ(Ctl({"render", path("screen.kdm"), "--out", path("null")}).exitCode, 0);
-        EXPECT_EQ(KindOf(path("null")), 'c');
+        EXPECT_EQ(kindOf(path("null")), 'c');
     }
 
     ASSERT_TRUE(WriteFile(path("old.png"), "old"));
     ASSERT_EQ(::symlink("old.png", path("link.png").constData()), 0);
     EXPECT_EQ(Ctl({"render", path("screen.kdm"), "--out", path("link.png")}).exitCode, 0);
-    EXPECT_EQ(KindOf(path("link.png")), 'l');
-    EXPECT_EQ(ReadFile(path("old.png")), picture);
+    EXPECT_EQ(kindOf(path("link.png")), 'l');
+    EXPECT_EQ(readFile(path("old.png")), picture);
 
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder"));
     const ByteProgramRun run = Ctl({"render", path("screen.kdm"), "--out", path("folder")});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.err, "krt2910ctl: " + path("folder") + ": cannot be written (Is a directory)\n");
-    EXPECT_EQ(KindOf(path("folder")), 'd');
+    EXPECT_EQ(kindOf(path("folder")), 'd');
 }
 
 // A disk that fills up while the picture is written: the command fails, the old picture stays.
@@ -214,7 +214,7 @@ TEST_F(FilesPrograms, RenderOnAFullDiskKeepsTheOldPicture)
         const ByteProgramRun run = Ctl({"render", path("screen.kdm"), "--out", path("old.png")}, room);
         EXPECT_EQ(run.exitCode, 3);
         EXPECT_EQ(run.err, "krt2910ctl: " + path("old.png") + ": cannot be written (File too large)\n");
-        EXPECT_EQ(ReadFile(path("old.png")), "the old picture");
+        EXPECT_EQ(readFile(path("old.png")), "the old picture");
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
                   (QStringList{"font.kcm", "old.png", "screen.kdm"}));
     }
@@ -265,10 +265,10 @@ TEST_F(FilesPrograms, EverySaveOnAFullDiskFailsAndSaysWhy)
         ASSERT_TRUE(WriteFile(c.output, "the old file"));
         ProgramInput input;
         input.fileSizeLimit = 100;
-        const ByteProgramRun run = RunProgramWithBytes(c.program, c.arguments + QByteArrayList{c.output}, input);
+        const ByteProgramRun run = runProgramWithBytes(c.program, c.arguments + QByteArrayList{c.output}, input);
         EXPECT_EQ(run.exitCode, c.status);
         EXPECT_TRUE(run.err.startsWith(c.error)) << run.err.toStdString();
-        EXPECT_EQ(ReadFile(c.output), "the old file");
+        EXPECT_EQ(readFile(c.output), "the old file");
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\.")),
                   QStringList());
         QFile::remove(QFile::decodeName(c.output));
@@ -296,7 +296,7 @@ TEST_F(FilesPrograms, NamesReachTheTerminalEscaped)
         EXPECT_FALSE(run.err.contains('\x1b'));
         EXPECT_FALSE(run.err.contains('\x07'));
     }
-    const ByteProgramRun simulator = RunProgramWithBytes(KITSIM_PATH, {"--png", path("missing \xe9\x1b[2J/chip.png")});
+    const ByteProgramRun simulator = runProgramWithBytes(KITSIM_PATH, {"--png", path("missing \xe9\x1b[2J/chip.png")});
     EXPECT_EQ(simulator.exitCode, 2);
     EXPECT_TRUE(simulator.err.contains("the picture cannot be written to " + path("missing \\xe9\\x1b[2J/chip.png")))
         << simulator.err.toStdString();

@@ -1,13 +1,13 @@
 // Every save of the kit (font, screen, picture, the simulator's state) handles whatever is
 // already under the name: a regular file or a new name is replaced whole, a link keeps pointing
 // where it did, a device or a FIFO is written and left in place, a folder is refused.
-#include "chip_state_json.h"
-#include "kit_simulator.h"
-#include "odd_files.h"
-#include "picture_file.h"
-#include "scripted_dialogs.h"
-#include "display/kdm_file.h"
-#include "font/kcm_file.h"
+#include "kitsim/chip_state_json.h"
+#include "kitsim/kit_simulator.h"
+#include "tests/support/odd_files.h"
+#include "kit/picture/picture_file.h"
+#include "tests/support/scripted_dialogs.h"
+#include "kit/display/kdm_file.h"
+#include "kit/font/kcm_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,14 +22,14 @@
 
 namespace {
 
-using odd_files::KindOf;
+using oddfiles::kindOf;
 
 struct Saver {
     const char* what;
     std::function<bool(const QString&)> save;
 };
 
-std::vector<Saver> Savers()
+std::vector<Saver> savers()
 {
     auto font = std::make_shared<kit::CharacterPixelImage>();
     for (std::size_t i = 0; i < font->size(); ++i)
@@ -48,19 +48,19 @@ std::vector<Saver> Savers()
          [codes, attributes](const QString& path) {
              return bool(kit::SaveDisplayMemory(kit::VideoStandard::PAL, "font.kcm", codes, attributes, path));
          }},
-        {"picture", [picture](const QString& path) { return picture::WritePicture(picture, path).saved; }},
-        {"state", [state](const QString& path) { return kitsim::WriteChipState(path, state).saved; }},
+        {"picture", [picture](const QString& path) { return kit::writePicture(picture, path).saved; }},
+        {"state", [state](const QString& path) { return kitsim::writeChipState(path, state).saved; }},
     };
 }
 
-QByteArray Contents(const QString& path)
+QByteArray contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Nothing half-written is left beside the saved names.
-QStringList Leftovers(const QString& folder)
+QStringList leftovers(const QString& folder)
 {
     return QDir(folder).entryList(QStringList{".*"}, QDir::Files | QDir::Hidden | QDir::System);
 }
@@ -75,14 +75,14 @@ protected:
 
 TEST_F(FilesSaving, ARegularFileOrANewNameIsReplacedWhole)
 {
-    for (const Saver& saver : Savers()) {
+    for (const Saver& saver : savers()) {
         SCOPED_TRACE(saver.what);
         ASSERT_TRUE(saver.save(path("reference")));
-        const QByteArray expected = Contents(path("reference"));
+        const QByteArray expected = contents(path("reference"));
 
         ASSERT_TRUE(saver.save(path("new")));
-        EXPECT_EQ(KindOf(path("new")), 'f');
-        EXPECT_EQ(Contents(path("new")), expected);
+        EXPECT_EQ(kindOf(path("new")), 'f');
+        EXPECT_EQ(contents(path("new")), expected);
 
         QFile old(path("old"));
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
@@ -90,21 +90,21 @@ TEST_F(FilesSaving, ARegularFileOrANewNameIsReplacedWhole)
         old.close();
         ASSERT_EQ(::chmod(QFile::encodeName(path("old")).constData(), 0640), 0);
         ASSERT_TRUE(saver.save(path("old")));
-        EXPECT_EQ(Contents(path("old")), expected);
+        EXPECT_EQ(contents(path("old")), expected);
         struct stat status {};
         ASSERT_EQ(::stat(QFile::encodeName(path("old")).constData(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, 0640u) << "the replaced file keeps its mode";
-        EXPECT_EQ(Leftovers(folder.path()), QStringList());
+        EXPECT_EQ(leftovers(folder.path()), QStringList());
     }
 }
 
 TEST_F(FilesSaving, ALinkKeepsPointingWhereItDid)
 {
     QDir(folder.path()).mkdir("target folder");
-    for (const Saver& saver : Savers()) {
+    for (const Saver& saver : savers()) {
         SCOPED_TRACE(saver.what);
         ASSERT_TRUE(saver.save(path("reference")));
-        const QByteArray expected = Contents(path("reference"));
+        const QByteArray expected = contents(path("reference"));
         for (const char* target : {"target folder/old", "target folder/not yet there"}) {
             SCOPED_TRACE(target);
             QFile::remove(path(target));
@@ -116,34 +116,34 @@ TEST_F(FilesSaving, ALinkKeepsPointingWhereItDid)
             }
             ASSERT_EQ(::symlink(target, QFile::encodeName(path("link")).constData()), 0);
             ASSERT_TRUE(saver.save(path("link")));
-            EXPECT_EQ(KindOf(path("link")), 'l');
+            EXPECT_EQ(kindOf(path("link")), 'l');
             EXPECT_EQ(QFile::symLinkTarget(path("link")), path(target));
-            EXPECT_EQ(Contents(path(target)), expected);
-            EXPECT_EQ(Leftovers(path("target folder")), QStringList());
+            EXPECT_EQ(contents(path(target)), expected);
+            EXPECT_EQ(leftovers(path("target folder")), QStringList());
         }
     }
 }
 
 TEST_F(FilesSaving, AFifoOrADeviceIsWrittenAndLeftInPlace)
 {
-    for (const Saver& saver : Savers()) {
+    for (const Saver& saver : savers()) {
         SCOPED_TRACE(saver.what);
         ASSERT_TRUE(saver.save(path("reference")));
-        const QByteArray expected = Contents(path("reference"));
+        const QByteArray expected = contents(path("reference"));
 
-        odd_files::FifoReader reader(path("fifo"));
+        oddfiles::FifoReader reader(path("fifo"));
         ASSERT_TRUE(reader.ready());
         EXPECT_TRUE(saver.save(path("fifo")));
         EXPECT_EQ(reader.finish(), expected);
-        EXPECT_EQ(KindOf(path("fifo")), 'p');
+        EXPECT_EQ(kindOf(path("fifo")), 'p');
         QFile::remove(path("fifo"));
 
-        if (odd_files::MakeNullDevice(path("null"))) {
+        if (oddfiles::makeNullDevice(path("null"))) {
             EXPECT_TRUE(saver.save(path("null")));
-            EXPECT_EQ(KindOf(path("null")), 'c');
+            EXPECT_EQ(kindOf(path("null")), 'c');
             QFile::remove(path("null"));
         }
-        EXPECT_EQ(Leftovers(folder.path()), QStringList());
+        EXPECT_EQ(leftovers(folder.path()), QStringList());
     }
 }
 
@@ -152,25 +152,25 @@ TEST_F(FilesSaving, FoldersAndFifosNobodyReadsAreRefused)
     QDir(folder.path()).mkdir("folder");
     ASSERT_EQ(::symlink("folder", QFile::encodeName(path("link to folder")).constData()), 0);
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("unread fifo")).constData(), 0600), 0);
-    for (const Saver& saver : Savers()) {
+    for (const Saver& saver : savers()) {
         SCOPED_TRACE(saver.what);
         for (const char* name : {"folder", "link to folder", "unread fifo"}) {
             SCOPED_TRACE(name);
             EXPECT_FALSE(saver.save(path(name)));
         }
-        EXPECT_EQ(KindOf(path("folder")), 'd');
-        EXPECT_EQ(KindOf(path("link to folder")), 'l');
-        EXPECT_EQ(KindOf(path("unread fifo")), 'p');
+        EXPECT_EQ(kindOf(path("folder")), 'd');
+        EXPECT_EQ(kindOf(path("link to folder")), 'l');
+        EXPECT_EQ(kindOf(path("unread fifo")), 'p');
         EXPECT_TRUE(QDir(path("folder")).isEmpty());
-        EXPECT_EQ(Leftovers(folder.path()), QStringList());
+        EXPECT_EQ(leftovers(folder.path()), QStringList());
     }
 }
 
 // The simulator's picture and state go into FIFOs that stay FIFOs.
 TEST_F(FilesSaving, TheSimulatorWritesItsOutputsIntoFifos)
 {
-    odd_files::FifoReader pictures(path("picture fifo"));
-    odd_files::FifoReader states(path("state fifo"));
+    oddfiles::FifoReader pictures(path("picture fifo"));
+    oddfiles::FifoReader states(path("state fifo"));
     ASSERT_TRUE(pictures.ready() && states.ready());
     {
         kitsim::SimulatorOptions options;
@@ -182,8 +182,8 @@ TEST_F(FilesSaving, TheSimulatorWritesItsOutputsIntoFifos)
     }
     EXPECT_TRUE(pictures.finish().startsWith("\x89PNG\r\n"));
     EXPECT_TRUE(states.finish().startsWith("{\"status\":"));
-    EXPECT_EQ(KindOf(path("picture fifo")), 'p');
-    EXPECT_EQ(KindOf(path("state fifo")), 'p');
+    EXPECT_EQ(kindOf(path("picture fifo")), 'p');
+    EXPECT_EQ(kindOf(path("state fifo")), 'p');
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The settings file: read only when it is a regular file of bounded size, its values as they
 // are written by hand, and changed line by line.
-#include "files/settings_file.h"
-#include "qt_printers.h"
+#include "kit/files/settings_file.h"
+#include "tests/support/qt_printers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The writer itself: a save is on the disk before it takes the name, says why it failed, keeps
 // who may read the file, and never lets a file being written be read by more users than the
 // file it replaces.
-#include "child_process.h"
-#include "files/whole_file.h"
+#include "tests/support/child_process.h"
+#include "kit/files/whole_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,7 @@
 namespace kit {
 namespace {
 
-QByteArray Contents(const QString& path)
+QByteArray contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -39,7 +39,7 @@ void Write(const QString& path, const QByteArray& bytes, mode_t mode)
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
 }
 
-struct stat StatusOf(const QString& path)
+struct stat statusOf(const QString& path)
 {
     struct stat status {};
     ::stat(QFile::encodeName(path).constData(), &status);
@@ -48,7 +48,7 @@ struct stat StatusOf(const QString& path)
 
 // Makes fsync and fdatasync fail with EIO for the rest of this process, as on a disk that cannot
 // write what it holds back. False when the system takes no filter.
-bool FailEverySync()
+bool failEverySync()
 {
     sock_filter program[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
@@ -68,8 +68,8 @@ struct Save {
 
 const Save synced[] = {
     {"whole file",
-     [](const QString& name, const QByteArray& bytes) { return SaveWholeFile(name, bytes, Durability::Synced); }},
-    {"private file", [](const QString& name, const QByteArray& bytes) { return SavePrivateFile(name, bytes); }},
+     [](const QString& name, const QByteArray& bytes) { return saveWholeFile(name, bytes, Durability::Synced); }},
+    {"private file", [](const QString& name, const QByteArray& bytes) { return savePrivateFile(name, bytes); }},
 };
 
 class FilesWholeFile : public testing::Test {
@@ -88,20 +88,20 @@ TEST_F(FilesWholeFile, ASyncThatFailsFailsTheSave)
     for (const Save& save : synced) {
         SCOPED_TRACE(save.what);
         Write(path("file"), "old", 0600);
-        const ChildEnd end = RunInChild([&] {
-            if (!FailEverySync())
+        const ChildEnd end = runInChild([&] {
+            if (!failEverySync())
                 return 2;
             const SaveResult result = save.run(path("file"), "new");
             return !result.saved && result.reason == "Input/output error" ? 0 : 1;
         });
         EXPECT_EQ(end.exitCode, 0);
-        EXPECT_EQ(Contents(path("file")), "old");
+        EXPECT_EQ(contents(path("file")), "old");
         EXPECT_EQ(names(), QStringList{"file"});
     }
     const ChildEnd unsynced =
-        RunInChild([&] { return FailEverySync() && SaveWholeFile(path("file"), "new", Durability::Unsynced) ? 0 : 1; });
+        runInChild([&] { return failEverySync() && saveWholeFile(path("file"), "new", Durability::Unsynced) ? 0 : 1; });
     EXPECT_EQ(unsynced.exitCode, 0);
-    EXPECT_EQ(Contents(path("file")), "new");
+    EXPECT_EQ(contents(path("file")), "new");
 }
 
 // A program that does not ignore SIGXFSZ is ended part way through a write past the file-size
@@ -111,19 +111,19 @@ TEST_F(FilesWholeFile, TheFileBeingWrittenIsNoMoreReadableThanTheOldOne)
     for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0400)}) {
         SCOPED_TRACE(testing::Message() << std::oct << mode);
         Write(path("file"), "old", mode);
-        const ChildEnd end = RunInChild([&] {
+        const ChildEnd end = runInChild([&] {
             ::umask(022);
             std::signal(SIGXFSZ, SIG_DFL);
             const rlimit limit{4096, 4096};
             ::setrlimit(RLIMIT_FSIZE, &limit);
-            return SaveWholeFile(path("file"), QByteArray(1 << 16, 'x'), Durability::Synced) ? 0 : 1;
+            return saveWholeFile(path("file"), QByteArray(1 << 16, 'x'), Durability::Synced) ? 0 : 1;
         });
         ASSERT_EQ(end.signal, SIGXFSZ);
         const QStringList left = names().filter(QRegularExpression("^\\.file\\."));
         ASSERT_EQ(left.size(), 1) << names().join(' ').toStdString();
-        EXPECT_EQ(StatusOf(path(left.front())).st_mode & 07777 & ~mode, 0u)
-            << std::oct << StatusOf(path(left.front())).st_mode;
-        EXPECT_EQ(Contents(path("file")), "old");
+        EXPECT_EQ(statusOf(path(left.front())).st_mode & 07777 & ~mode, 0u)
+            << std::oct << statusOf(path(left.front())).st_mode;
+        EXPECT_EQ(contents(path("file")), "old");
         QFile::remove(path(left.front()));
     }
 }
@@ -140,20 +140,20 @@ TEST_F(FilesWholeFile, AFailedSaveSaysWhy)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(SaveWholeFile(path(c.name), "new", Durability::Synced).reason, c.reason);
-        EXPECT_EQ(SavePrivateFile(path(c.name), "new").reason, c.reason);
+        EXPECT_EQ(saveWholeFile(path(c.name), "new", Durability::Synced).reason, c.reason);
+        EXPECT_EQ(savePrivateFile(path(c.name), "new").reason, c.reason);
     }
-    EXPECT_EQ(FailedSaveMessage("Error - Can't save to font data file: x", {false, "no space left on device"}),
+    EXPECT_EQ(failedSaveMessage("Error - Can't save to font data file: x", {false, "no space left on device"}),
               "Error - Can't save to font data file: x\nNo space left on device.");
 
     // A folder the saver may not write into, as a user other than root when the test is root.
     ASSERT_TRUE(QDir(folder.path()).mkdir("locked"));
     ASSERT_EQ(::chmod(QFile::encodeName(path("locked")).constData(), 0555), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
-    const ChildEnd end = RunInChild([&] {
+    const ChildEnd end = runInChild([&] {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             return 2;
-        return SaveWholeFile(path("locked/file"), "new", Durability::Synced).reason == "Permission denied" ? 0 : 1;
+        return saveWholeFile(path("locked/file"), "new", Durability::Synced).reason == "Permission denied" ? 0 : 1;
     });
     EXPECT_EQ(end.exitCode, 0);
     EXPECT_EQ(QDir(path("locked")).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -186,13 +186,13 @@ TEST_F(FilesWholeFile, RootKeepsTheOwnerOfTheFile)
         ASSERT_EQ(::chown(QFile::encodeName(path("file")).constData(), c.owner, c.ownerGroup), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(path("file")).constData(), c.mode), 0);
         const SaveResult result =
-            c.isPrivate ? SavePrivateFile(path("file"), "new") : SaveWholeFile(path("file"), "new", Durability::Synced);
+            c.isPrivate ? savePrivateFile(path("file"), "new") : saveWholeFile(path("file"), "new", Durability::Synced);
         ASSERT_TRUE(result.saved) << result.reason.toStdString();
-        const struct stat status = StatusOf(path("file"));
+        const struct stat status = statusOf(path("file"));
         EXPECT_EQ(status.st_uid, c.owner);
         EXPECT_EQ(status.st_gid, c.ownerGroup);
         EXPECT_EQ(status.st_mode & 07777, c.expected) << std::oct << status.st_mode;
-        EXPECT_EQ(Contents(path("file")), "new");
+        EXPECT_EQ(contents(path("file")), "new");
     }
 }
 

@@ -1,4 +1,4 @@
-#include "font/default_files.h"
+#include "kit/font/default_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,7 +45,7 @@ TEST(FontDefaultFiles, WorkingFolderFirstThenTheProgramsFolderThenTheDataFolder)
         }
         const QString expected[] = {"defaultCM.kcm", program.filePath("defaultCM.kcm"), data.filePath("defaultCM.kcm"),
                                     "defaultCM.kcm"};
-        EXPECT_EQ(DefaultFilePath("defaultCM.kcm", {program.path(), data.path()}), expected[c.expected]) << c.name;
+        EXPECT_EQ(defaultFilePath("defaultCM.kcm", {program.path(), data.path()}), expected[c.expected]) << c.name;
         ASSERT_TRUE(QDir::setCurrent(previous));
     }
 }

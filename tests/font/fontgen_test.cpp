@@ -1,4 +1,4 @@
-#include "program_run.h"
+#include "tests/support/program_run.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -6,13 +6,13 @@
 
 namespace {
 
-QByteArray Contents(const QString& path)
+QByteArray contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-ProgramRun Generate(const QStringList& arguments)
+ProgramRun generate(const QStringList& arguments)
 {
     ProgramInput input;
     input.limitMs = 60000;
@@ -22,20 +22,20 @@ ProgramRun Generate(const QStringList& arguments)
 TEST(FontGenerator, MakesTheCommittedFilesAgain)
 {
     QTemporaryDir first, second;
-    ASSERT_EQ(Generate({first.path()}).exitCode, 0);
-    ASSERT_EQ(Generate({second.path()}).exitCode, 0);
+    ASSERT_EQ(generate({first.path()}).exitCode, 0);
+    ASSERT_EQ(generate({second.path()}).exitCode, 0);
     for (const char* name : {"defaultCM.kcm", "defaultDM.kdm"}) {
-        const QByteArray made = Contents(first.filePath(name));
+        const QByteArray made = contents(first.filePath(name));
         EXPECT_FALSE(made.isEmpty()) << name;
-        EXPECT_EQ(made, Contents(second.filePath(name))) << name;
-        EXPECT_EQ(made, Contents(QString(KRT2910_DEFAULT_FILES_DIR) + "/" + name)) << name;
+        EXPECT_EQ(made, contents(second.filePath(name))) << name;
+        EXPECT_EQ(made, contents(QString(KRT2910_DEFAULT_FILES_DIR) + "/" + name)) << name;
     }
 }
 
 TEST(FontGenerator, FailsWithoutItsTrueTypeFont)
 {
     QTemporaryDir folder;
-    const ProgramRun run = Generate({folder.path(), folder.filePath("missing.ttf")});
+    const ProgramRun run = generate({folder.path(), folder.filePath("missing.ttf")});
     EXPECT_GT(run.exitCode, 0);
     EXPECT_FALSE(QFile::exists(folder.filePath("defaultCM.kcm")));
 }

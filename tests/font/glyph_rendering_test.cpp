@@ -1,5 +1,5 @@
-#include "font/glyph_rendering.h"
-#include "kcm_text.h"
+#include "kit/font/glyph_rendering.h"
+#include "tests/font/kcm_text.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +15,19 @@ constexpr QRgb Black = 0xFF000000;
 
 // A transparent font with the four corner pixels of one glyph set: top left and bottom right
 // white, top right and bottom left black.
-std::unique_ptr<CharacterPixelImage> CornerFont(int glyph)
+std::unique_ptr<CharacterPixelImage> cornerFont(int glyph)
 {
-    auto font = std::make_unique<CharacterPixelImage>(FilledImage(PixelCode::Transparent));
-    (*font)[FontPixelIndex(glyph, 0, 0)] = PixelCode::White;
-    (*font)[FontPixelIndex(glyph, 11, 17)] = PixelCode::White;
-    (*font)[FontPixelIndex(glyph, 11, 0)] = PixelCode::Black;
-    (*font)[FontPixelIndex(glyph, 0, 17)] = PixelCode::Black;
+    auto font = std::make_unique<CharacterPixelImage>(filledImage(PixelCode::Transparent));
+    (*font)[fontPixelIndex(glyph, 0, 0)] = PixelCode::White;
+    (*font)[fontPixelIndex(glyph, 11, 17)] = PixelCode::White;
+    (*font)[fontPixelIndex(glyph, 11, 0)] = PixelCode::Black;
+    (*font)[fontPixelIndex(glyph, 0, 17)] = PixelCode::Black;
     return font;
 }
 
-QImage WhitePicture(QSize size)
+QImage whitePicture(QSize size)
 {
-    QImage picture = NewPicture(size);
+    QImage picture = newPicture(size);
     picture.fill(Qt::white);
     return picture;
 }
@@ -38,7 +38,7 @@ struct Spot {
     QRgb colour;
 };
 
-void ExpectSpots(const QImage& picture, const std::vector<Spot>& spots)
+void expectSpots(const QImage& picture, const std::vector<Spot>& spots)
 {
     for (const auto& s : spots)
         EXPECT_EQ(picture.pixel(s.x, s.y), s.colour) << "at (" << s.x << ", " << s.y << ")";
@@ -53,10 +53,10 @@ TEST(FontGlyphRendering, CharacterListPlacesEachGlyphPixel)
     } cases[] = {{0x00, 4, 4}, {0x11, 20, 26}, {0x0F, 244, 4}, {0xF0, 4, 334}, {0xFF, 244, 334}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.glyph);
-        const auto font = CornerFont(c.glyph);
-        QImage picture = WhitePicture(CharacterListSize);
+        const auto font = cornerFont(c.glyph);
+        QImage picture = whitePicture(CharacterListSize);
         DrawCharacterList(picture, *font);
-        ExpectSpots(picture, {
+        expectSpots(picture, {
                                  {c.x, c.y, White},
                                  {c.x + 11, c.y, Black},
                                  {c.x, c.y + 17, Black},
@@ -74,8 +74,8 @@ TEST(FontGlyphRendering, CharacterListPlacesEachGlyphPixel)
 
 TEST(FontGlyphRendering, TransparentGlyphIsAGrayBlock)
 {
-    const auto font = std::make_unique<CharacterPixelImage>(FilledImage(PixelCode::Transparent));
-    QImage list = WhitePicture(CharacterListSize);
+    const auto font = std::make_unique<CharacterPixelImage>(filledImage(PixelCode::Transparent));
+    QImage list = whitePicture(CharacterListSize);
     DrawCharacterList(list, *font);
     int gray = 0;
     for (int y = 0; y < list.height(); ++y)
@@ -86,7 +86,7 @@ TEST(FontGlyphRendering, TransparentGlyphIsAGrayBlock)
         for (int x = 4; x < 16; ++x)
             ASSERT_EQ(list.pixel(x, y), Gray);
 
-    QImage editor = WhitePicture(GlyphEditorSize);
+    QImage editor = whitePicture(GlyphEditorSize);
     GlyphPixels buffer;
     buffer.fill(PixelCode::White);
     LoadGlyphIntoEditor(editor, 0x20, *font, buffer);
@@ -100,20 +100,20 @@ TEST(FontGlyphRendering, TransparentGlyphIsAGrayBlock)
 
 TEST(FontGlyphRendering, EditorSquaresAndGrid)
 {
-    const auto font = CornerFont(0x4A);
-    QImage loaded = WhitePicture(GlyphEditorSize);
+    const auto font = cornerFont(0x4A);
+    QImage loaded = whitePicture(GlyphEditorSize);
     GlyphPixels buffer{};
     buffer.fill(PixelCode::Black);
     LoadGlyphIntoEditor(loaded, 0x4A, *font, buffer);
     EXPECT_TRUE(std::equal(buffer.begin(), buffer.end(), font->begin() + 0x4A * 216));
 
-    QImage zoomed = WhitePicture(GlyphEditorSize);
+    QImage zoomed = whitePicture(GlyphEditorSize);
     const GlyphPixels copy = buffer;
     DrawGlyphZoom(zoomed, buffer);
     EXPECT_EQ(buffer, copy);
     EXPECT_EQ(zoomed, loaded);
 
-    ExpectSpots(loaded, {
+    expectSpots(loaded, {
                             {1, 1, White},
                             {12, 12, White},
                             {0, 0, Black},
@@ -141,13 +141,13 @@ TEST(FontGlyphRendering, EditorSquaresAndGrid)
 
 TEST(FontGlyphRendering, BlankEditorKeepsItsLastColumnAndRow)
 {
-    QImage picture = WhitePicture(GlyphEditorSize);
-    BlankGlyphEditor(picture);
-    ExpectSpots(picture, {{0, 0, Gray}, {155, 233, Gray}, {156, 0, White}, {0, 234, White}, {156, 234, White}});
+    QImage picture = whitePicture(GlyphEditorSize);
+    blankGlyphEditor(picture);
+    expectSpots(picture, {{0, 0, Gray}, {155, 233, Gray}, {156, 0, White}, {0, 234, White}, {156, 234, White}});
 
-    QImage zoom = WhitePicture(DisplayZoomSize);
-    BlankDisplayZoom(zoom, QColor(0xF0, 0xF0, 0xF0));
-    ExpectSpots(zoom, {{0, 0, 0xFFF0F0F0}, {111, 165, 0xFFF0F0F0}});
+    QImage zoom = whitePicture(DisplayZoomSize);
+    blankDisplayZoom(zoom, QColor(0xF0, 0xF0, 0xF0));
+    expectSpots(zoom, {{0, 0, 0xFFF0F0F0}, {111, 165, 0xFFF0F0F0}});
 }
 
 TEST(FontGlyphRendering, DisplayScreenPlacesEachCell)
@@ -159,12 +159,12 @@ TEST(FontGlyphRendering, DisplayScreenPlacesEachCell)
     } cases[] = {{0, 1, 1}, {29, 378, 1}, {31, 14, 20}, {450, 1, 286}, {479, 378, 286}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cell);
-        const auto font = CornerFont(7);
+        const auto font = cornerFont(7);
         std::array<std::uint8_t, 480> codes{};
         codes[c.cell] = 7;
-        QImage picture = WhitePicture(DisplayScreenSize);
+        QImage picture = whitePicture(DisplayScreenSize);
         DrawDisplayScreen(picture, codes, *font);
-        ExpectSpots(picture, {
+        expectSpots(picture, {
                                  {c.x, c.y, White},
                                  {c.x + 11, c.y, Black},
                                  {c.x, c.y + 17, Black},
@@ -174,16 +174,16 @@ TEST(FontGlyphRendering, DisplayScreenPlacesEachCell)
                                  {c.x + 12, c.y + 18, Black},
                              });
     }
-    const auto font = std::make_unique<CharacterPixelImage>(FilledImage(PixelCode::White));
+    const auto font = std::make_unique<CharacterPixelImage>(filledImage(PixelCode::White));
     std::array<std::uint8_t, 480> codes{};
-    QImage picture = WhitePicture(DisplayScreenSize);
+    QImage picture = whitePicture(DisplayScreenSize);
     DrawDisplayScreen(picture, codes, *font);
     for (int y = 0; y < 305; ++y)
         for (int x = 0; x < 391; ++x)
             ASSERT_EQ(picture.pixel(x, y), (x % 13 == 0 || y % 19 == 0) ? Black : White) << x << "," << y;
 }
 
-TEST(FontGlyphRendering, DisplayZoomCentre)
+TEST(FontGlyphRendering, displayZoomCentre)
 {
     struct Case {
         int cell;
@@ -191,7 +191,7 @@ TEST(FontGlyphRendering, DisplayZoomCentre)
     } cases[] = {{0, 31},  {479, 448}, {45, 45},   {29, 58}, {30, 31},
                  {59, 58}, {450, 421}, {449, 448}, {31, 31}, {420, 421}};
     for (const auto& c : cases)
-        EXPECT_EQ(DisplayZoomCentre(c.cell), c.centre) << c.cell;
+        EXPECT_EQ(displayZoomCentre(c.cell), c.centre) << c.cell;
 }
 
 TEST(FontGlyphRendering, DisplayZoomShowsTheBlockAroundTheCell)
@@ -212,9 +212,9 @@ TEST(FontGlyphRendering, DisplayZoomShowsTheBlockAroundTheCell)
         for (int place = 0; place < 9; ++place)
             codes[c.shown[place]] = std::uint8_t(place + 1);
         for (int place = 0; place < 9; ++place) {
-            auto font = std::make_unique<CharacterPixelImage>(FilledImage(PixelCode::Transparent));
+            auto font = std::make_unique<CharacterPixelImage>(filledImage(PixelCode::Transparent));
             std::fill_n(font->begin() + (place + 1) * 216, 216, PixelCode::White);
-            QImage picture = WhitePicture(DisplayZoomSize);
+            QImage picture = whitePicture(DisplayZoomSize);
             DrawDisplayZoom(picture, c.cell, codes, *font);
             const int i = place % 3, j = place / 3;
             for (int other = 0; other < 9; ++other) {
@@ -223,7 +223,7 @@ TEST(FontGlyphRendering, DisplayZoomShowsTheBlockAroundTheCell)
             }
             // The block's first and last glyph pixel squares, and the black lines around them.
             const int x0 = i * 37 + 1, y0 = j * 55 + 1;
-            ExpectSpots(picture, {
+            expectSpots(picture, {
                                      {x0, y0, White},
                                      {x0 + 2, y0 + 2, White},
                                      {x0 + 35, y0 + 53, White},
@@ -238,12 +238,12 @@ TEST(FontGlyphRendering, DisplayZoomShowsTheBlockAroundTheCell)
 
 TEST(FontGlyphRendering, ZoomPixelsAreThreeByThreeSquares)
 {
-    auto font = CornerFont(1);
+    auto font = cornerFont(1);
     std::array<std::uint8_t, 480> codes{};
     codes.fill(1);
-    QImage picture = WhitePicture(DisplayZoomSize);
+    QImage picture = whitePicture(DisplayZoomSize);
     DrawDisplayZoom(picture, 100, codes, *font);
-    ExpectSpots(picture, {
+    expectSpots(picture, {
                              {1, 1, White},
                              {3, 3, White},
                              {4, 1, Gray},
@@ -273,7 +273,7 @@ TEST(FontGlyphRendering, PointerOnTheCharacterList)
         {{256, 352}, 255}, {{257, 10}, {}}, {{10, 353}, {}}, {{-20, 0}, {}}, {{0, -30}, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CharacterListGlyphAt(c.position), c.glyph) << c.position.x() << "," << c.position.y();
+        EXPECT_EQ(characterListGlyphAt(c.position), c.glyph) << c.position.x() << "," << c.position.y();
 }
 
 TEST(FontGlyphRendering, PointerOnTheGlyphEditor)
@@ -286,7 +286,7 @@ TEST(FontGlyphRendering, PointerOnTheGlyphEditor)
         {{156, 100}, {}},       {{100, 234}, {}},         {{-20, 0}, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GlyphEditorPixelAt(c.position), c.pixel) << c.position.x() << "," << c.position.y();
+        EXPECT_EQ(glyphEditorPixelAt(c.position), c.pixel) << c.position.x() << "," << c.position.y();
 }
 
 TEST(FontGlyphRendering, PointerOnTheDisplayScreen)
@@ -299,7 +299,7 @@ TEST(FontGlyphRendering, PointerOnTheDisplayScreen)
         {{389, 0}, 29}, {{390, 0}, {}}, {{0, 304}, {}}, {{-14, 0}, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DisplayScreenCellAt(c.position), c.cell) << c.position.x() << "," << c.position.y();
+        EXPECT_EQ(displayScreenCellAt(c.position), c.cell) << c.position.x() << "," << c.position.y();
 }
 
 TEST(FontGlyphRendering, SelectionFrames)
@@ -311,19 +311,19 @@ TEST(FontGlyphRendering, SelectionFrames)
         QPoint first;  // the frame's top left and bottom right pixels
         QPoint last;
     } cases[] = {
-        {"list, glyph 0", CharacterListSize, CharacterListFrame({0, 0}), {2, 2}, {17, 23}},
-        {"list, glyph 0x11", CharacterListSize, CharacterListFrame({20, 30}), {18, 24}, {33, 45}},
-        {"list, glyph 0xFF", CharacterListSize, CharacterListFrame({255, 351}), {242, 332}, {257, 353}},
-        {"screen, cell 0", DisplayScreenSize, DisplayScreenFrame({0, 0}), {0, 0}, {13, 19}},
-        {"screen, cell 31", DisplayScreenSize, DisplayScreenFrame({13, 19}), {13, 19}, {26, 38}},
-        {"screen, cell 479", DisplayScreenSize, DisplayScreenFrame({389, 303}), {377, 285}, {390, 304}},
+        {"list, glyph 0", CharacterListSize, characterListFrame({0, 0}), {2, 2}, {17, 23}},
+        {"list, glyph 0x11", CharacterListSize, characterListFrame({20, 30}), {18, 24}, {33, 45}},
+        {"list, glyph 0xFF", CharacterListSize, characterListFrame({255, 351}), {242, 332}, {257, 353}},
+        {"screen, cell 0", DisplayScreenSize, displayScreenFrame({0, 0}), {0, 0}, {13, 19}},
+        {"screen, cell 31", DisplayScreenSize, displayScreenFrame({13, 19}), {13, 19}, {26, 38}},
+        {"screen, cell 479", DisplayScreenSize, displayScreenFrame({389, 303}), {377, 285}, {390, 304}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QImage picture = NewPicture(c.size);
-        DrawSelectionFrame(picture, c.frame, true);
+        QImage picture = newPicture(c.size);
+        drawSelectionFrame(picture, c.frame, true);
         const int midX = (c.first.x() + c.last.x()) / 2, midY = (c.first.y() + c.last.y()) / 2;
-        ExpectSpots(picture, {
+        expectSpots(picture, {
                                  {c.first.x(), c.first.y(), White},
                                  {c.last.x(), c.last.y(), White},
                                  {c.last.x(), c.first.y(), White},
@@ -334,11 +334,11 @@ TEST(FontGlyphRendering, SelectionFrames)
                                  {midX, midY, Black},
                              });
         if (c.first.x() > 0)
-            ExpectSpots(picture, {{c.first.x() - 1, c.first.y(), Black}});
+            expectSpots(picture, {{c.first.x() - 1, c.first.y(), Black}});
         if (c.last.x() + 1 < c.size.width())
-            ExpectSpots(picture, {{c.last.x() + 1, c.last.y(), Black}});
-        DrawSelectionFrame(picture, c.frame, false);
-        EXPECT_EQ(picture, NewPicture(c.size));
+            expectSpots(picture, {{c.last.x() + 1, c.last.y(), Black}});
+        drawSelectionFrame(picture, c.frame, false);
+        EXPECT_EQ(picture, newPicture(c.size));
     }
 }
 

@@ -1,8 +1,8 @@
-#include "font/kcm_file.h"
-#include "kcm_text.h"
-#include "odd_files.h"
-#include "scripted_dialogs.h"
-#include "shown_files.h"
+#include "kit/font/kcm_file.h"
+#include "tests/font/kcm_text.h"
+#include "tests/support/odd_files.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/shown_files.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -27,7 +27,7 @@ protected:
 
     QString writeFile(const QByteArray& bytes, const QString& name = "font.kcm") const
     {
-        WriteBytes(path(name), bytes);
+        writeBytes(path(name), bytes);
         return path(name);
     }
 
@@ -47,7 +47,7 @@ protected:
 
     QTemporaryDir dir;
     ui::ScriptedDialogs dialogs;
-    std::unique_ptr<CharacterPixelImage> pixels = std::make_unique<CharacterPixelImage>(FilledImage(PixelCode::White));
+    std::unique_ptr<CharacterPixelImage> pixels = std::make_unique<CharacterPixelImage>(filledImage(PixelCode::White));
     std::unique_ptr<CharacterMemoryImage> packed = std::make_unique<CharacterMemoryImage>();
 };
 
@@ -59,14 +59,14 @@ struct Reader {
 
 const Reader Readers[] = {
     {"LoadCharacterPixels", [](CharacterPixelImage& p, CharacterMemoryImage&,
-                               const QString& f) { return ShowFailure(LoadCharacterPixels(p, f)); }},
+                               const QString& f) { return showFailure(LoadCharacterPixels(p, f)); }},
     {"LoadDisplayFont",
      [](CharacterPixelImage& p, CharacterMemoryImage&, const QString& f) {
          QString used;
-         return LoadDisplayFontShown(p, f, used);
+         return loadDisplayFontShown(p, f, used);
      }},
     {"ReadCharacterMemoryFile", [](CharacterPixelImage&, CharacterMemoryImage& m,
-                                   const QString& f) { return ShowFailure(ReadCharacterMemoryFile(m, f)); }},
+                                   const QString& f) { return showFailure(ReadCharacterMemoryFile(m, f)); }},
 };
 
 TEST_F(FontKcmFile, HeaderIsTheExactFirstToken)
@@ -84,11 +84,11 @@ TEST_F(FontKcmFile, HeaderIsTheExactFirstToken)
         {"far longer than a token", "", "KRT2910" + QByteArray(200, 'X'), false},
         {"missing", "", "", false},
     };
-    const CharacterPixelImage before = FilledImage(PixelCode::White);
+    const CharacterPixelImage before = filledImage(PixelCode::White);
     for (const auto& c : cases) {
         for (const auto& reader : Readers) {
             SCOPED_TRACE(std::string(c.name) + " / " + reader.name);
-            QByteArrayList lines = TransparentKcmLines();
+            QByteArrayList lines = transparentKcmLines();
             lines[0] = c.before + c.header;
             const QString file = writeLines(lines);
             *pixels = before;
@@ -126,9 +126,9 @@ TEST_F(FontKcmFile, EmptyAndJunkFilesAreFormatErrors)
 TEST_F(FontKcmFile, FilesThatCannotBeOpened)
 {
     QDir(dir.path()).mkdir("folder.kcm");
-    const odd_files::JunkFifo fifo(path("fifo.kcm"));
+    const oddfiles::JunkFifo fifo(path("fifo.kcm"));
     ASSERT_TRUE(fifo.ready());
-    const bool withDevice = odd_files::MakeNullDevice(path("null.kcm"));
+    const bool withDevice = oddfiles::makeNullDevice(path("null.kcm"));
     const struct {
         QString name;
         bool regular;
@@ -141,13 +141,13 @@ TEST_F(FontKcmFile, FilesThatCannotBeOpened)
         const QString text = "Error - Can't open font data file: " + c.name +
                              (c.regular ? QString() : "\n" + c.name + " is not a regular file.");
         dialogs.clear();
-        EXPECT_FALSE(ShowFailure(LoadCharacterPixels(*pixels, c.name)));
+        EXPECT_FALSE(showFailure(LoadCharacterPixels(*pixels, c.name)));
         expectOnlyError(text);
         dialogs.clear();
-        EXPECT_FALSE(ShowFailure(ReadCharacterMemoryFile(*packed, c.name)));
+        EXPECT_FALSE(showFailure(ReadCharacterMemoryFile(*packed, c.name)));
         expectOnlyError(text);
     }
-    EXPECT_EQ(*pixels, FilledImage(PixelCode::White));
+    EXPECT_EQ(*pixels, filledImage(PixelCode::White));
 }
 
 // Every token is bounded and reading stops once the font is read: a huge file is not read to
@@ -155,7 +155,7 @@ TEST_F(FontKcmFile, FilesThatCannotBeOpened)
 TEST_F(FontKcmFile, AHugeFileIsNotReadToItsEnd)
 {
     const qint64 huge = qint64(1) << 30;
-    const QByteArray whole = KcmLinesOf(PatternImage()).join("\r\n") + "\r\n";
+    const QByteArray whole = kcmLinesOf(patternImage()).join("\r\n") + "\r\n";
     const struct {
         const char* what;
         QByteArray start;
@@ -168,13 +168,13 @@ TEST_F(FontKcmFile, AHugeFileIsNotReadToItsEnd)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString file = path("huge.kcm");
-        ASSERT_TRUE(odd_files::WriteSparseFile(file, c.start, huge));
+        ASSERT_TRUE(oddfiles::writeSparseFile(file, c.start, huge));
         for (const Reader& reader : Readers) {
             SCOPED_TRACE(reader.name);
             dialogs.clear();
-            const qint64 before = odd_files::BytesReadSoFar();
+            const qint64 before = oddfiles::bytesReadSoFar();
             EXPECT_EQ(reader.read(*pixels, *packed, file), c.valid);
-            EXPECT_LT(odd_files::BytesReadSoFar() - before, 16 << 20);
+            EXPECT_LT(oddfiles::bytesReadSoFar() - before, 16 << 20);
             EXPECT_EQ(dialogs.texts(), c.valid ? QStringList() : QStringList{FormatError.arg(file)});
         }
     }
@@ -183,7 +183,7 @@ TEST_F(FontKcmFile, AHugeFileIsNotReadToItsEnd)
 // A token up to 499 characters long is cut to its first 49; a longer one is not a token.
 TEST_F(FontKcmFile, TokensAreBounded)
 {
-    QByteArrayList lines = KcmLinesOf(PatternImage());
+    QByteArrayList lines = kcmLinesOf(patternImage());
     lines[1] += QByteArray(499 - 8, '1');
     const QString file = writeLines(lines);
     for (const Reader& reader : Readers) {
@@ -203,17 +203,17 @@ TEST_F(FontKcmFile, TokensAreBounded)
 
 TEST_F(FontKcmFile, AnySeparatorReadsAsTheWritersLineEnds)
 {
-    const CharacterPixelImage image = PatternImage();
-    const QByteArrayList lines = KcmLinesOf(image);
+    const CharacterPixelImage image = patternImage();
+    const QByteArrayList lines = kcmLinesOf(image);
     const QByteArray separators[] = {"\r\n", "\n", "\r", " ", "\t", "\r\n\r\n", " \t \n\n"};
     for (const auto& separator : separators) {
         SCOPED_TRACE(separator.toHex().toStdString());
         const QString file = writeLines(lines, separator);
         pixels->fill(PixelCode::White);
-        EXPECT_TRUE(ShowFailure(LoadCharacterPixels(*pixels, file)));
+        EXPECT_TRUE(showFailure(LoadCharacterPixels(*pixels, file)));
         EXPECT_EQ(*pixels, image);
-        EXPECT_TRUE(ShowFailure(ReadCharacterMemoryFile(*packed, file)));
-        EXPECT_EQ(*packed, PackedOf(image));
+        EXPECT_TRUE(showFailure(ReadCharacterMemoryFile(*packed, file)));
+        EXPECT_EQ(*packed, packedOf(image));
     }
     EXPECT_TRUE(dialogs.shown().empty());
 }
@@ -245,21 +245,21 @@ TEST_F(FontKcmFile, DataLineDecoding)
     const int k = 5;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.token.toStdString());
-        QByteArrayList lines = TransparentKcmLines();
-        lines[KcmLine(glyph, k)] = c.token;
-        lines[KcmLine(glyph, k + 1)] = "10000000";  // the next line must stay the next token
+        QByteArrayList lines = transparentKcmLines();
+        lines[kcmLine(glyph, k)] = c.token;
+        lines[kcmLine(glyph, k + 1)] = "10000000";  // the next line must stay the next token
         const QString file = writeLines(lines);
         dialogs.clear();
         pixels->fill(PixelCode::White);
-        ASSERT_TRUE(ShowFailure(LoadCharacterPixels(*pixels, file)));
+        ASSERT_TRUE(showFailure(LoadCharacterPixels(*pixels, file)));
         for (int j = 0; j < 4; ++j)
-            EXPECT_EQ((*pixels)[FontPixelIndex(glyph, 8 + j, 1)], c.pixels[j]) << "pixel " << j;
-        EXPECT_EQ((*pixels)[FontPixelIndex(glyph, 0, 2)], W);
-        EXPECT_EQ((*pixels)[FontPixelIndex(glyph, 1, 2)], B);
+            EXPECT_EQ((*pixels)[fontPixelIndex(glyph, 8 + j, 1)], c.pixels[j]) << "pixel " << j;
+        EXPECT_EQ((*pixels)[fontPixelIndex(glyph, 0, 2)], W);
+        EXPECT_EQ((*pixels)[fontPixelIndex(glyph, 1, 2)], B);
         EXPECT_TRUE(dialogs.shown().empty());
 
         packed->fill(0xEE);
-        EXPECT_EQ(ShowFailure(ReadCharacterMemoryFile(*packed, file)), c.byte >= 0);
+        EXPECT_EQ(showFailure(ReadCharacterMemoryFile(*packed, file)), c.byte >= 0);
         if (c.byte >= 0) {
             EXPECT_EQ((*packed)[glyph * 54 + k], c.byte);
             EXPECT_EQ((*packed)[glyph * 54 + k + 1], 0x80);
@@ -277,16 +277,16 @@ TEST_F(FontKcmFile, FillerLinesAreCheckedOnlyByThePackedReader)
     const QByteArray fillers[] = {"abcdefgh", "0101", "1111111111"};
     for (const auto& filler : fillers) {
         SCOPED_TRACE(filler.toStdString());
-        QByteArrayList lines = KcmLinesOf(PatternImage());
-        lines[KcmLine(7, 60)] = filler;
+        QByteArrayList lines = kcmLinesOf(patternImage());
+        lines[kcmLine(7, 60)] = filler;
         const QString file = writeLines(lines);
         dialogs.clear();
-        EXPECT_TRUE(ShowFailure(LoadCharacterPixels(*pixels, file)));
-        EXPECT_EQ(*pixels, PatternImage());
+        EXPECT_TRUE(showFailure(LoadCharacterPixels(*pixels, file)));
+        EXPECT_EQ(*pixels, patternImage());
         const bool wellFormed = filler == "1111111111";
-        EXPECT_EQ(ShowFailure(ReadCharacterMemoryFile(*packed, file)), wellFormed);
+        EXPECT_EQ(showFailure(ReadCharacterMemoryFile(*packed, file)), wellFormed);
         if (wellFormed)
-            EXPECT_EQ(*packed, PackedOf(PatternImage()));
+            EXPECT_EQ(*packed, packedOf(patternImage()));
         else
             expectOnlyError(FormatError.arg(file));
     }
@@ -294,8 +294,8 @@ TEST_F(FontKcmFile, FillerLinesAreCheckedOnlyByThePackedReader)
 
 TEST_F(FontKcmFile, ShortFilesReplaceWhatWasReadBeforeTheEnd)
 {
-    const CharacterPixelImage image = FilledImage(PixelCode::Black);
-    const QByteArrayList full = KcmLinesOf(image);
+    const CharacterPixelImage image = filledImage(PixelCode::Black);
+    const QByteArrayList full = kcmLinesOf(image);
     struct Case {
         const char* name;
         int lines;  // lines kept
@@ -303,7 +303,7 @@ TEST_F(FontKcmFile, ShortFilesReplaceWhatWasReadBeforeTheEnd)
         int decodedLinesOfNext;
     } cases[] = {
         {"one line too few", KcmLineCount - 1, 256, 0},
-        {"ends in glyph 3, line 10", KcmLine(3, 10), 3, 10},
+        {"ends in glyph 3, line 10", kcmLine(3, 10), 3, 10},
         {"header only", 1, 0, 0},
     };
     for (const auto& c : cases) {
@@ -334,51 +334,51 @@ TEST_F(FontKcmFile, ShortFilesReplaceWhatWasReadBeforeTheEnd)
 
 TEST_F(FontKcmFile, WriterProducesTheFormatExactly)
 {
-    const CharacterPixelImage image = PatternImage(1);
-    ASSERT_TRUE(ShowFailure(SaveCharacterPixels(image, path("out.kcm"))));
-    EXPECT_EQ(ReadBytes(path("out.kcm")), KcmLinesOf(image).join("\r\n") + "\r\n");
+    const CharacterPixelImage image = patternImage(1);
+    ASSERT_TRUE(showFailure(SaveCharacterPixels(image, path("out.kcm"))));
+    EXPECT_EQ(readBytes(path("out.kcm")), kcmLinesOf(image).join("\r\n") + "\r\n");
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(FontKcmFile, RoundTripsThroughBothForms)
 {
-    const CharacterPixelImage images[] = {PatternImage(0), PatternImage(2), FilledImage(PixelCode::Transparent),
-                                          FilledImage(PixelCode::White), FilledImage(PixelCode::Black)};
+    const CharacterPixelImage images[] = {patternImage(0), patternImage(2), filledImage(PixelCode::Transparent),
+                                          filledImage(PixelCode::White), filledImage(PixelCode::Black)};
     for (const auto& image : images) {
-        ASSERT_TRUE(ShowFailure(SaveCharacterPixels(image, path("round.kcm"))));
+        ASSERT_TRUE(showFailure(SaveCharacterPixels(image, path("round.kcm"))));
         pixels->fill(PixelCode::Black);
-        EXPECT_TRUE(ShowFailure(LoadCharacterPixels(*pixels, path("round.kcm"))));
+        EXPECT_TRUE(showFailure(LoadCharacterPixels(*pixels, path("round.kcm"))));
         EXPECT_EQ(*pixels, image);
         QString used;
         pixels->fill(PixelCode::Black);
-        EXPECT_TRUE(LoadDisplayFontShown(*pixels, path("round.kcm"), used));
+        EXPECT_TRUE(loadDisplayFontShown(*pixels, path("round.kcm"), used));
         EXPECT_EQ(*pixels, image);
         EXPECT_EQ(used, path("round.kcm"));
-        EXPECT_TRUE(ShowFailure(ReadCharacterMemoryFile(*packed, path("round.kcm"))));
-        EXPECT_EQ(*packed, PackedOf(image));
+        EXPECT_TRUE(showFailure(ReadCharacterMemoryFile(*packed, path("round.kcm"))));
+        EXPECT_EQ(*packed, packedOf(image));
     }
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
 TEST_F(FontKcmFile, ElevenPairsAreSavedBackAsTransparent)
 {
-    QByteArrayList lines = TransparentKcmLines();
+    QByteArrayList lines = transparentKcmLines();
     for (int g = 0; g < 256; ++g)
-        lines[KcmLine(g, 0)] = "11110011";
+        lines[kcmLine(g, 0)] = "11110011";
     const QString file = writeLines(lines);
-    ASSERT_TRUE(ShowFailure(LoadCharacterPixels(*pixels, file)));
-    ASSERT_TRUE(ShowFailure(SaveCharacterPixels(*pixels, path("back.kcm"))));
-    lines = TransparentKcmLines();
+    ASSERT_TRUE(showFailure(LoadCharacterPixels(*pixels, file)));
+    ASSERT_TRUE(showFailure(SaveCharacterPixels(*pixels, path("back.kcm"))));
+    lines = transparentKcmLines();
     for (int g = 0; g < 256; ++g)
-        lines[KcmLine(g, 0)] = "01010001";
-    EXPECT_EQ(ReadBytes(path("back.kcm")), lines.join("\r\n") + "\r\n");
+        lines[kcmLine(g, 0)] = "01010001";
+    EXPECT_EQ(readBytes(path("back.kcm")), lines.join("\r\n") + "\r\n");
 }
 
 TEST_F(FontKcmFile, SavingOverAFileReplacesItWhole)
 {
-    WriteBytes(path("old.kcm"), QByteArray(2000000, 'x'));
-    ASSERT_TRUE(ShowFailure(SaveCharacterPixels(PatternImage(), path("old.kcm"))));
-    EXPECT_EQ(ReadBytes(path("old.kcm")), KcmLinesOf(PatternImage()).join("\r\n") + "\r\n");
+    writeBytes(path("old.kcm"), QByteArray(2000000, 'x'));
+    ASSERT_TRUE(showFailure(SaveCharacterPixels(patternImage(), path("old.kcm"))));
+    EXPECT_EQ(readBytes(path("old.kcm")), kcmLinesOf(patternImage()).join("\r\n") + "\r\n");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.kcm"});
 }
 
@@ -392,13 +392,13 @@ TEST_F(FontKcmFile, FailedSaveReportsAndKeepsTheOldFile)
                       {path("no such folder/font.kcm"), "No such file or directory."}};
     for (const auto& c : unwritable) {
         dialogs.clear();
-        EXPECT_FALSE(ShowFailure(SaveCharacterPixels(PatternImage(), c.name)));
+        EXPECT_FALSE(showFailure(SaveCharacterPixels(patternImage(), c.name)));
         expectOnlyError("Error - Can't save to font data file: " + c.name + "\n" + c.reason);
     }
 
     // A write that fails part way (the file size limit) leaves the old file as it was.
     const QByteArray old = "KRT2910\r\nold contents\r\n";
-    WriteBytes(path("keep.kcm"), old);
+    writeBytes(path("keep.kcm"), old);
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -406,12 +406,12 @@ TEST_F(FontKcmFile, FailedSaveReportsAndKeepsTheOldFile)
     small.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &small);
     dialogs.clear();
-    const bool saved_ok = ShowFailure(SaveCharacterPixels(PatternImage(), path("keep.kcm")));
+    const bool saved_ok = showFailure(SaveCharacterPixels(patternImage(), path("keep.kcm")));
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(saved_ok);
     expectOnlyError("Error - Can't save to font data file: " + path("keep.kcm") + "\nFile too large.");
-    EXPECT_EQ(ReadBytes(path("keep.kcm")), old);
+    EXPECT_EQ(readBytes(path("keep.kcm")), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"keep.kcm"});
 }
 
@@ -441,11 +441,11 @@ protected:
 TEST_F(FontDisplayFontFallback, MissingFontFallsBackToTheDefault)
 {
     QDir(dir.path()).mkdir("folder.kcm");
-    const odd_files::JunkFifo fifo(path("fifo.kcm"));
+    const oddfiles::JunkFifo fifo(path("fifo.kcm"));
     ASSERT_TRUE(fifo.ready());
-    ASSERT_TRUE(ShowFailure(SaveCharacterPixels(PatternImage(), "defaultCM.kcm")));
+    ASSERT_TRUE(showFailure(SaveCharacterPixels(patternImage(), "defaultCM.kcm")));
     QStringList notRegular = {path("folder.kcm"), path("fifo.kcm")};
-    if (odd_files::MakeNullDevice(path("null.kcm")))
+    if (oddfiles::makeNullDevice(path("null.kcm")))
         notRegular << path("null.kcm");
     const QStringList names =
         QStringList{path("missing.kcm"), "<none>", " "} + notRegular + QStringList{"defaultCM.kcm"};
@@ -454,8 +454,8 @@ TEST_F(FontDisplayFontFallback, MissingFontFallsBackToTheDefault)
         dialogs.clear();
         pixels->fill(PixelCode::White);
         QString used = "unchanged";
-        EXPECT_TRUE(LoadDisplayFontShown(*pixels, name, used));
-        EXPECT_EQ(*pixels, PatternImage());
+        EXPECT_TRUE(loadDisplayFontShown(*pixels, name, used));
+        EXPECT_EQ(*pixels, patternImage());
         EXPECT_EQ(used, "defaultCM.kcm");
         if (name == "defaultCM.kcm") {
             EXPECT_TRUE(dialogs.shown().empty());
@@ -468,11 +468,11 @@ TEST_F(FontDisplayFontFallback, MissingFontFallsBackToTheDefault)
 
 TEST_F(FontDisplayFontFallback, DefaultThatIsNoRegularFile)
 {
-    const odd_files::JunkFifo fifo(path("defaultCM.kcm"));
+    const oddfiles::JunkFifo fifo(path("defaultCM.kcm"));
     ASSERT_TRUE(fifo.ready());
     QDir(dir.path()).mkdir("folder.kcm");
     QString used = "unchanged";
-    EXPECT_FALSE(LoadDisplayFontShown(*pixels, path("folder.kcm"), used));
+    EXPECT_FALSE(loadDisplayFontShown(*pixels, path("folder.kcm"), used));
     ASSERT_EQ(dialogs.shown().size(), 2u);
     expectWarningFor(path("folder.kcm"), 0, false);
     EXPECT_EQ(dialogs.shown()[1].text, "Error - Can't open Character Memory file: defaultCM.kcm\n"
@@ -484,27 +484,27 @@ TEST_F(FontDisplayFontFallback, DefaultMissingToo)
 {
     dialogs.clear();
     QString used = "unchanged";
-    EXPECT_FALSE(LoadDisplayFontShown(*pixels, path("missing.kcm"), used));
+    EXPECT_FALSE(loadDisplayFontShown(*pixels, path("missing.kcm"), used));
     ASSERT_EQ(dialogs.shown().size(), 2u);
     expectWarningFor(path("missing.kcm"));
     EXPECT_EQ(dialogs.shown()[1].type, ui::MessageType::Error);
     EXPECT_EQ(dialogs.shown()[1].text, "Error - Can't open Character Memory file: defaultCM.kcm");
     EXPECT_EQ(used, "unchanged");
-    EXPECT_EQ(*pixels, FilledImage(PixelCode::White));
+    EXPECT_EQ(*pixels, filledImage(PixelCode::White));
 }
 
 TEST_F(FontDisplayFontFallback, DefaultsOwnFormatErrorNamesIt)
 {
-    WriteBytes("defaultCM.kcm", "KRT2910\r\n00000000\r\n");
+    writeBytes("defaultCM.kcm", "KRT2910\r\n00000000\r\n");
     dialogs.clear();
     QString used;
-    EXPECT_FALSE(LoadDisplayFontShown(*pixels, "gone.kcm", used));
+    EXPECT_FALSE(loadDisplayFontShown(*pixels, "gone.kcm", used));
     ASSERT_EQ(dialogs.shown().size(), 2u);
     expectWarningFor("gone.kcm");
     EXPECT_EQ(dialogs.shown()[1].text, FormatError.arg("defaultCM.kcm"));
     EXPECT_EQ(used, "defaultCM.kcm");
-    EXPECT_EQ((*pixels)[FontPixelIndex(0, 3, 0)], PixelCode::Black);
-    EXPECT_EQ((*pixels)[FontPixelIndex(0, 4, 0)], PixelCode::White);
+    EXPECT_EQ((*pixels)[fontPixelIndex(0, 3, 0)], PixelCode::Black);
+    EXPECT_EQ((*pixels)[fontPixelIndex(0, 4, 0)], PixelCode::White);
 }
 
 }  // namespace

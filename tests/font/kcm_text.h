@@ -2,7 +2,7 @@
 
 // Builds .kcm files for the tests line by line, independently of the writer.
 
-#include "font/character_images.h"
+#include "kit/font/character_images.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -14,13 +14,13 @@ namespace kit::test {
 constexpr int KcmLineCount = 1 + 256 * 64;
 
 // The line of glyph g, block line k (0 to 63) in a list of all lines of a file.
-inline int KcmLine(int g, int k)
+inline int kcmLine(int g, int k)
 {
     return 1 + g * 64 + k;
 }
 
 // The lines of a file whose glyphs are all transparent.
-inline QByteArrayList TransparentKcmLines()
+inline QByteArrayList transparentKcmLines()
 {
     QByteArrayList lines;
     lines.reserve(KcmLineCount);
@@ -30,28 +30,28 @@ inline QByteArrayList TransparentKcmLines()
     return lines;
 }
 
-inline QByteArray PairOf(PixelCode code)
+inline QByteArray pairOf(PixelCode code)
 {
     return code == PixelCode::White ? "10" : code == PixelCode::Black ? "00" : "01";
 }
 
 // The lines of a file that holds the image, as the format defines them.
-inline QByteArrayList KcmLinesOf(const CharacterPixelImage& image)
+inline QByteArrayList kcmLinesOf(const CharacterPixelImage& image)
 {
-    QByteArrayList lines = TransparentKcmLines();
+    QByteArrayList lines = transparentKcmLines();
     for (int g = 0; g < GlyphCount; ++g) {
         for (int k = 0; k < PackedGlyphSize; ++k) {
             QByteArray line;
             for (int p = 4 * k; p < 4 * k + 4; ++p)
-                line += PairOf(image[FontPixelIndex(g, p % 12, p / 12)]);
-            lines[KcmLine(g, k)] = line;
+                line += pairOf(image[fontPixelIndex(g, p % 12, p / 12)]);
+            lines[kcmLine(g, k)] = line;
         }
     }
     return lines;
 }
 
 // A varied image: every glyph different, all three codes in every glyph.
-inline CharacterPixelImage PatternImage(int seed = 0)
+inline CharacterPixelImage patternImage(int seed = 0)
 {
     CharacterPixelImage image;
     for (int i = 0; i < int(image.size()); ++i)
@@ -59,7 +59,7 @@ inline CharacterPixelImage PatternImage(int seed = 0)
     return image;
 }
 
-inline CharacterPixelImage FilledImage(PixelCode code)
+inline CharacterPixelImage filledImage(PixelCode code)
 {
     CharacterPixelImage image;
     image.fill(code);
@@ -67,12 +67,12 @@ inline CharacterPixelImage FilledImage(PixelCode code)
 }
 
 // The packed form of the image, as the format defines it.
-inline CharacterMemoryImage PackedOf(const CharacterPixelImage& image)
+inline CharacterMemoryImage packedOf(const CharacterPixelImage& image)
 {
     CharacterMemoryImage packed{};
     for (int g = 0; g < GlyphCount; ++g) {
         for (int p = 0; p < GlyphPixelCount; ++p) {
-            const PixelCode code = image[FontPixelIndex(g, p % 12, p / 12)];
+            const PixelCode code = image[fontPixelIndex(g, p % 12, p / 12)];
             const int pair = code == PixelCode::White ? 2 : code == PixelCode::Black ? 0 : 1;
             packed[g * 54 + p / 4] |= std::uint8_t(pair << (6 - 2 * (p % 4)));
         }
@@ -80,14 +80,14 @@ inline CharacterMemoryImage PackedOf(const CharacterPixelImage& image)
     return packed;
 }
 
-inline void WriteBytes(const QString& path, const QByteArray& bytes)
+inline void writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
 }
 
-inline QByteArray ReadBytes(const QString& path)
+inline QByteArray readBytes(const QString& path)
 {
     QFile file(path);
     file.open(QIODevice::ReadOnly);

@@ -1,5 +1,5 @@
-#include "file_checksum.h"
-#include "redirected_locations.h"
+#include "install/core/manifest/file_checksum.h"
+#include "tests/install/redirected_locations.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +9,8 @@
 namespace {
 
 using install::fileChecksum;
-using install_test::RedirectedLocations;
-using install_test::writeFile;
+using install::test::RedirectedLocations;
+using install::test::writeFile;
 
 TEST(InstallChecksum, SubtractsEveryByteFromMinusOne)
 {
@@ -41,7 +41,7 @@ TEST(InstallChecksum, FileThatCannotBeOpenedGivesZero)
 
 TEST(InstallChecksum, UnreadableFileGivesZero)
 {
-    if (install_test::runningAsRoot())
+    if (install::test::runningAsRoot())
         GTEST_SKIP() << "root reads a file without read permission";
     RedirectedLocations dir;
     const QString path = writeFile(dir.path("locked"), "abc");

@@ -1,6 +1,6 @@
-#include "disk_check.h"
-#include "recording_view.h"
-#include "redirected_locations.h"
+#include "install/core/runs/disk_check.h"
+#include "tests/install/recording_view.h"
+#include "tests/install/redirected_locations.h"
 
 #include <QDir>
 
@@ -12,9 +12,9 @@ namespace {
 
 using install::checkDisk;
 using install::IniFile;
-using install_test::RecordingView;
-using install_test::RedirectedLocations;
-using install_test::writeFile;
+using install::test::RecordingView;
+using install::test::RedirectedLocations;
+using install::test::writeFile;
 
 // abc: 3 bytes, checksum -295.
 struct DiskCase {

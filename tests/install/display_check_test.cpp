@@ -1,7 +1,7 @@
-#include "display_check.h"
-#include "redirected_locations.h"
+#include "install/core/system/display_check.h"
+#include "tests/install/redirected_locations.h"
 
-#include <program_run.h>
+#include "tests/support/program_run.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST(InstallDisplayCheck, OnlyTheDefaultX11PlatformWithoutDisplayIsRefused)
 
 TEST(InstallDisplayCheck, ProgramWithoutADisplaySaysSoInsteadOfAborting)
 {
-    install_test::RedirectedLocations dir;
+    install::test::RedirectedLocations dir;
     dir.set("DISPLAY", "");
     dir.set("WAYLAND_DISPLAY", "");
     dir.set("QT_QPA_PLATFORM", "");

@@ -1,4 +1,4 @@
-#include "file_names.h"
+#include "install/core/manifest/file_names.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "install_fixture.h"
-#include "install_program.h"
-#include "os_name.h"
-#include "redirected_locations.h"
-#include "registry.h"
-#include "startup.h"
-#include "main_window.h"
-#include "odd_files.h"
+#include "tests/install/install_fixture.h"
+#include "install/window/install_program.h"
+#include "install/core/system/os_name.h"
+#include "tests/install/redirected_locations.h"
+#include "install/core/registry/registry.h"
+#include "install/core/manifest/startup.h"
+#include "install/window/main_window.h"
+#include "tests/support/odd_files.h"
 
-#include <scripted_dialogs.h>
+#include "tests/support/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,15 +33,15 @@
 
 namespace {
 
-using install_test::Disk;
-using install_test::readFile;
-using install_test::RedirectedLocations;
-using install_test::writeFile;
+using install::test::Disk;
+using install::test::readFile;
+using install::test::RedirectedLocations;
+using install::test::writeFile;
 
 // The system the window runs on in these tests, whatever machine runs them.
 install::OsFacts testFacts()
 {
-    return install_test::fixedOsFacts("Test OS 12");
+    return install::test::fixedOsFacts("Test OS 12");
 }
 
 const QString testOs = "Test OS 12";
@@ -80,8 +80,8 @@ class InstallForm : public ::testing::Test {
 protected:
     RedirectedLocations dir;
     ui::ScriptedDialogs dialogs;
-    Disk disk = install_test::makeDisk(dir, install_test::diskMain + install_test::diskSections + "[Tested]\n" +
-                                                testOs.toUtf8() + "=Supported\n");
+    Disk disk = install::test::makeDisk(dir, install::test::diskMain + install::test::diskSections + "[Tested]\n" +
+                                                 testOs.toUtf8() + "=Supported\n");
 };
 
 TEST_F(InstallForm, ModeTexts)
@@ -161,7 +161,7 @@ TEST_F(InstallForm, EightBitManifestTextsShowAsWritten)
 
 TEST_F(InstallForm, ProposedFolderInTheHomeFolder)
 {
-    const Disk home = install_test::makeDisk(dir, "[Main]\nPath=~/Torva EVKIT\nGroup=Kit\n");
+    const Disk home = install::test::makeDisk(dir, "[Main]\nPath=~/Torva EVKIT\nGroup=Kit\n");
     TMainForm form(home.program, "", testFacts());
     EXPECT_EQ(form.FolderNameEdit->text(), dir.path("home") + "/Torva EVKIT");
 }
@@ -210,7 +210,7 @@ TEST_F(InstallForm, ManifestThatCannotBeReadSaysWhy)
     QDir().mkpath(folder);
     const QString huge = dir.path("huge/Uninst.ini");
     QDir().mkpath(dir.path("huge"));
-    ASSERT_TRUE(odd_files::WriteSparseFile(huge, "[Main]\nPath=/p\nGroup=G\n", install::IniFile::maxFileSize + 1));
+    ASSERT_TRUE(oddfiles::writeSparseFile(huge, "[Main]\nPath=/p\nGroup=G\n", install::IniFile::maxFileSize + 1));
     const struct {
         QString manifest;
         QString reason;
@@ -231,7 +231,7 @@ TEST_F(InstallForm, ManifestThatCannotBeReadSaysWhy)
 
 TEST_F(InstallForm, VerifyOnStartThatPassesEndsWithExitCode0)
 {
-    writeFile(disk.manifest, install_test::diskMain + "[Size]\nKRT2910=" +
+    writeFile(disk.manifest, install::test::diskMain + "[Size]\nKRT2910=" +
                                  QByteArray::number(QFileInfo(disk.folder + "/KRT2910").size()) + "\n");
     EXPECT_EQ(runWith(disk.program, "--verify  "), 0);
     EXPECT_TRUE(dialogs.shown().empty());
@@ -239,7 +239,7 @@ TEST_F(InstallForm, VerifyOnStartThatPassesEndsWithExitCode0)
 
 TEST_F(InstallForm, VerifyOnStartThatFailsWaitsForTheUserAndEndsWithExitCode1)
 {
-    writeFile(disk.manifest, install_test::diskMain + "FILE4=missing.dat,M\n");
+    writeFile(disk.manifest, install::test::diskMain + "FILE4=missing.dat,M\n");
     QString statusWhileOpen;
     EXPECT_EQ(runWith(disk.program, "--verify",
                       [&](TMainForm& form) {
@@ -255,7 +255,7 @@ TEST_F(InstallForm, VerifyOnStartThatFailsWaitsForTheUserAndEndsWithExitCode1)
 
 TEST_F(InstallForm, InstallAfterAFailedCheckReportsTheFailure)
 {
-    writeFile(disk.manifest, install_test::diskMain + "FILE4=missing.dat,M\n");
+    writeFile(disk.manifest, install::test::diskMain + "FILE4=missing.dat,M\n");
     TMainForm form(disk.program, "", testFacts());
     form.FolderNameEdit->setText(dir.path("Kit"));
     form.btnVerifyFiles->click();
@@ -286,7 +286,7 @@ TEST_F(InstallForm, ShowEventListsTestedPlatformsAndWarnsAboutTheRunningOne)
          {"This software does not support " + os + "."}},
     };
     for (const auto& c : cases) {
-        writeFile(disk.manifest, install_test::diskMain + "[Tested]\n" + c.tested);
+        writeFile(disk.manifest, install::test::diskMain + "[Tested]\n" + c.tested);
         dialogs.clear();
         TMainForm form(disk.program, "", testFacts());
         form.show();

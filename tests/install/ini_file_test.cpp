@@ -1,6 +1,6 @@
-#include "ini_file.h"
-#include "odd_files.h"
-#include "redirected_locations.h"
+#include "install/core/manifest/ini_file.h"
+#include "tests/support/odd_files.h"
+#include "tests/install/redirected_locations.h"
 
 #include <QDir>
 
@@ -9,9 +9,9 @@
 #include <ostream>
 
 using install::IniFile;
-using install_test::readFile;
-using install_test::RedirectedLocations;
-using install_test::writeFile;
+using install::test::readFile;
+using install::test::RedirectedLocations;
+using install::test::writeFile;
 
 namespace {
 
@@ -170,9 +170,9 @@ TEST(InstallIniFile, OnlyARegularFileOfBoundedSizeIsRead)
     const QByteArray main = "[Main]\nPath=/p\n";
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path("fifo.ini")).constData(), 0600), 0);
     ASSERT_TRUE(QDir().mkpath(dir.path("folder.ini")));
-    ASSERT_TRUE(odd_files::WriteSparseFile(dir.path("huge.ini"), main, IniFile::maxFileSize + 1));
-    ASSERT_TRUE(odd_files::WriteSparseFile(dir.path("largest.ini"), main, IniFile::maxFileSize));
-    const bool withDevice = odd_files::MakeDevice(dir.path("zero.ini"), odd_files::Device::Zero);
+    ASSERT_TRUE(oddfiles::writeSparseFile(dir.path("huge.ini"), main, IniFile::maxFileSize + 1));
+    ASSERT_TRUE(oddfiles::writeSparseFile(dir.path("largest.ini"), main, IniFile::maxFileSize));
+    const bool withDevice = oddfiles::makeDevice(dir.path("zero.ini"), oddfiles::Device::Zero);
 
     EXPECT_EQ(IniFile(dir.path("largest.ini")).readString("Main", "Path", {}), "/p");
     const QString tooLarge = QStringLiteral("larger than %1 bytes").arg(IniFile::maxFileSize);
@@ -195,7 +195,7 @@ TEST(InstallIniFile, OnlyARegularFileOfBoundedSizeIsRead)
         EXPECT_EQ(ini.readString("Main", "Path", "d"), "d");
         EXPECT_TRUE(ini.readSectionValues("Main").isEmpty());
         EXPECT_FALSE(ini.writeString("Main", "Path", "/q"));
-        EXPECT_EQ(odd_files::KindOf(dir.path(c.name)), c.kind);
+        EXPECT_EQ(oddfiles::kindOf(dir.path(c.name)), c.kind);
     }
     EXPECT_EQ(readFile(dir.path("huge.ini")).left(main.size()), main);
 }
@@ -210,14 +210,14 @@ TEST(InstallIniFile, TheFileIsReadOnce)
             "FILE" + QByteArray::number(i) + "=file" + QByteArray::number(i) + ".txt," + QByteArray(100, 'd') + "\n";
     text += "[Size]\nfile7.txt=7\n";
     const IniFile ini(writeFile(dir.path("m.ini"), text));
-    const qint64 before = odd_files::BytesReadSoFar();
+    const qint64 before = oddfiles::bytesReadSoFar();
     ASSERT_GE(before, 0);
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(ini.readString("Main", "Group", {}), "Kit");
         EXPECT_EQ(ini.readSectionValues("Main").size(), 1502);
         EXPECT_EQ(ini.readString("Size", "FILE7.TXT", {}), "7");
     }
-    EXPECT_LT(odd_files::BytesReadSoFar() - before, text.size());
+    EXPECT_LT(oddfiles::bytesReadSoFar() - before, text.size());
 }
 
 TEST(InstallIniFile, WriteIntoAMissingFolderFails)

@@ -1,8 +1,8 @@
-#include "install_fixture.h"
+#include "tests/install/install_fixture.h"
 
 #include <QFile>
 
-namespace install_test {
+namespace install::test {
 
 void makeExecutable(const QString& path)
 {
@@ -38,4 +38,4 @@ install::OsFacts fixedOsFacts(const QString& systemName)
     return facts;
 }
 
-}  // namespace install_test
+}  // namespace install::test

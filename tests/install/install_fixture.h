@@ -1,12 +1,12 @@
 #pragma once
 
-#include "os_facts.h"
-#include "redirected_locations.h"
+#include "install/core/system/os_facts.h"
+#include "tests/install/redirected_locations.h"
 
 #include <QByteArray>
 #include <QString>
 
-namespace install_test {
+namespace install::test {
 
 // An installation disk in the temporary folder: a stand-in for the install program, an
 // executable KRT2910, a read-only read-me, a help file, a ShellNew template and UNINST.INI
@@ -42,4 +42,4 @@ void makeExecutable(const QString& path);
 // machine.
 install::OsFacts fixedOsFacts(const QString& systemName);
 
-}  // namespace install_test
+}  // namespace install::test

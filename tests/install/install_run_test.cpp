@@ -1,13 +1,13 @@
-#include "desktop_menu.h"
-#include "disk_check.h"
-#include "install_fixture.h"
-#include "install_run.h"
-#include "recording_view.h"
-#include "redirected_locations.h"
-#include "registry.h"
-#include "removal_run.h"
+#include "install/core/menu/desktop_menu.h"
+#include "install/core/runs/disk_check.h"
+#include "tests/install/install_fixture.h"
+#include "install/core/runs/install_run.h"
+#include "tests/install/recording_view.h"
+#include "tests/install/redirected_locations.h"
+#include "install/core/registry/registry.h"
+#include "install/core/runs/removal_run.h"
 
-#include <scripted_dialogs.h>
+#include "tests/support/scripted_dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,12 +23,12 @@
 namespace {
 
 using namespace install;
-using install_test::Disk;
-using install_test::readFile;
-using install_test::RecordingConversation;
-using install_test::RecordingView;
-using install_test::RedirectedLocations;
-using install_test::writeFile;
+using install::test::Disk;
+using install::test::readFile;
+using install::test::RecordingConversation;
+using install::test::RecordingView;
+using install::test::RedirectedLocations;
+using install::test::writeFile;
 
 // Files named with bytes that need not be UTF-8.
 void writeBytesNamed(const QByteArray& path, const QByteArray& contents)
@@ -81,7 +81,7 @@ protected:
     }
 
     RedirectedLocations dir;
-    Disk disk = install_test::makeDisk(dir);
+    Disk disk = install::test::makeDisk(dir);
     ui::ScriptedDialogs dialogs;
     RecordingView view;
     RecordingConversation conversation;
@@ -105,7 +105,7 @@ TEST_F(InstallRun, WholeInstallThenWholeRemoval)
     EXPECT_EQ(installed.readString("Main", "Path", {}), destination);
     EXPECT_EQ(installed.readString("Main", "Group", {}), "Torva EVKIT");
     EXPECT_EQ(installed.readSectionValues("RegKeysToRemove"), QStringList({"K1=HKCR\\.kcm", "K2=HKCR\\Kit.Font"}));
-    EXPECT_EQ(readFile(disk.manifest), install_test::diskMain + install_test::diskSections);
+    EXPECT_EQ(readFile(disk.manifest), install::test::diskMain + install::test::diskSections);
 
     const QString uninstallCommand = uninstaller + ' ' + destination + "/Uninst.ini";
     const RegistryTree machine = readRegistry(RegistryRoot::LocalMachine).tree;
@@ -121,10 +121,10 @@ TEST_F(InstallRun, WholeInstallThenWholeRemoval)
                    "[AddItem(\"" + destination + "/KRT2910\",\"Evaluation Kit\")]", "[ReplaceItem(\"UnInstall\")]",
                    "[AddItem(" + uninstallCommand + ",\"UnInstall\",\"" + uninstaller + "\",\"0\",\"0\",\"0\",\"" +
                        dir.windowsFolder() + "\")]"}));
-    EXPECT_TRUE(QFileInfo::exists(desktop_menu::groupFile("Torva EVKIT")));
-    EXPECT_TRUE(readFile(desktop_menu::itemFile("Torva EVKIT", "Evaluation Kit"))
+    EXPECT_TRUE(QFileInfo::exists(menu::groupFile("Torva EVKIT")));
+    EXPECT_TRUE(readFile(menu::itemFile("Torva EVKIT", "Evaluation Kit"))
                     .contains("\nExec=\"" + destination.toUtf8() + "/KRT2910\"\n"));
-    EXPECT_TRUE(readFile(desktop_menu::itemFile("Torva EVKIT", "UnInstall"))
+    EXPECT_TRUE(readFile(menu::itemFile("Torva EVKIT", "UnInstall"))
                     .contains("\nExec=" + uninstaller.toUtf8() + " \"" + destination.toUtf8() + "/Uninst.ini\"\n"));
 
     EXPECT_EQ(view.progressMax, 6);
@@ -181,10 +181,10 @@ TEST_F(InstallRun, AnInstallThatCopiedNothingLeavesNothingBehind)
 {
     const QString nowhere = dir.path("no/such/Kit");
     const QString marker = dir.path("launched");
-    install_test::makeExecutable(
+    install::test::makeExecutable(
         writeFile(disk.folder + "/run.sh", QStringLiteral("#!/bin/sh\necho ran > '%1'\n").arg(marker).toUtf8()));
-    disk = install_test::makeDisk(dir,
-                                  install_test::diskMain + install_test::diskSections + "[PostLaunch]\nRUN1=run.sh\n");
+    disk = install::test::makeDisk(dir, install::test::diskMain + install::test::diskSections +
+                                            "[PostLaunch]\nRUN1=run.sh\n");
     ASSERT_EQ(install(settingsFor(nowhere)), RunOutcome::Finished);
 
     EXPECT_FALSE(QFileInfo::exists(nowhere));
@@ -349,16 +349,17 @@ TEST_F(InstallRun, MenuItemsFindTheirFilesWhateverTheNames)
 {
     const QString awkward = dir.path("home/a  b\tc\"d$e`f%g");
     const QByteArray awkwardInExec = dir.path("home").toUtf8() + "/a  b\\tc\\\\\"d\\\\$e\\\\`f%%g";
-    const Disk quoting = install_test::makeDisk(dir, install_test::diskMain + "FILE4=say \"hi\".txt,Say \"hi\",ICON\n");
+    const Disk quoting =
+        install::test::makeDisk(dir, install::test::diskMain + "FILE4=say \"hi\".txt,Say \"hi\",ICON\n");
     writeFile(quoting.folder + "/say \"hi\".txt", "hi");
     ASSERT_EQ(runInstall(IniFile(quoting.manifest), settingsFor(awkward), conversation, view), RunOutcome::Finished);
     EXPECT_EQ(dialogs.texts(), QStringList({"Installation is complete."}));
 
-    EXPECT_TRUE(readFile(desktop_menu::itemFile("Torva EVKIT", "UnInstall"))
+    EXPECT_TRUE(readFile(menu::itemFile("Torva EVKIT", "UnInstall"))
                     .contains("\nExec=" + uninstaller.toUtf8() + " \"" + awkwardInExec + "/Uninst.ini\"\n"));
-    EXPECT_TRUE(readFile(desktop_menu::itemFile("Torva EVKIT", "Evaluation Kit"))
+    EXPECT_TRUE(readFile(menu::itemFile("Torva EVKIT", "Evaluation Kit"))
                     .contains("\nExec=\"" + awkwardInExec + "/KRT2910\"\n"));
-    const QByteArray quoted = readFile(desktop_menu::itemFile("Torva EVKIT", "Say \"hi\""));
+    const QByteArray quoted = readFile(menu::itemFile("Torva EVKIT", "Say \"hi\""));
     EXPECT_TRUE(quoted.contains("\nName=Say \"hi\"\n")) << quoted.constData();
     EXPECT_TRUE(quoted.contains("\nExec=xdg-open \"" + awkwardInExec + "/say \\\\\"hi\\\\\".txt\"\n"))
         << quoted.constData();
@@ -424,7 +425,7 @@ TEST_F(InstallRun, MenuEntriesThatCannotBeWrittenWholeAreLeftOutAndNamed)
         for (const QString& folder : menuFolders)
             QDir(folder).removeRecursively();
         dialogs.clear();
-        const Disk odd = install_test::makeDisk(dir, install_test::diskMain + c.files);
+        const Disk odd = install::test::makeDisk(dir, install::test::diskMain + c.files);
         ASSERT_EQ(runInstall(IniFile(odd.manifest), settingsFor(destination, c.group), conversation, view),
                   RunOutcome::Finished);
         EXPECT_EQ(dialogs.texts(), QStringList({"Installation failed.\n" + c.leftOut.join('\n')}));
@@ -433,7 +434,7 @@ TEST_F(InstallRun, MenuEntriesThatCannotBeWrittenWholeAreLeftOutAndNamed)
             items << QString::fromUtf8(readFile(menuFolders[0] + '/' + name)).section("\nName=", 1).section('\n', 0, 0);
         items.sort();
         EXPECT_EQ(items, c.items);
-        EXPECT_EQ(QFileInfo::exists(desktop_menu::groupFile(c.group)), !c.items.isEmpty());
+        EXPECT_EQ(QFileInfo::exists(menu::groupFile(c.group)), !c.items.isEmpty());
         expectValidMenuFiles(menuFolders);
         EXPECT_TRUE(QFileInfo(destination + "/KRT2910").isFile());
     }
@@ -446,16 +447,16 @@ TEST_F(InstallRun, LongGroupAndItemNamesAreMadeAndRemoved)
     const QString group = QString(300, 'G');
     const QString description = QString(280, 'D');
     const Disk longNames =
-        install_test::makeDisk(dir, install_test::diskMain + "FILE4=a.txt," + description.toLatin1() +
-                                        "1,ICON\nFILE5=a.txt," + description.toLatin1() + "2,ICON\n");
+        install::test::makeDisk(dir, install::test::diskMain + "FILE4=a.txt," + description.toLatin1() +
+                                         "1,ICON\nFILE5=a.txt," + description.toLatin1() + "2,ICON\n");
     writeFile(longNames.folder + "/a.txt", "a");
     ASSERT_EQ(runInstall(IniFile(longNames.manifest), settingsFor(destination, group), conversation, view),
               RunOutcome::Finished);
     EXPECT_EQ(dialogs.texts(), QStringList({"Installation is complete."}));
-    EXPECT_TRUE(QFileInfo::exists(desktop_menu::groupFile(group)));
-    EXPECT_TRUE(QFileInfo::exists(desktop_menu::directoryFile(group)));
+    EXPECT_TRUE(QFileInfo::exists(menu::groupFile(group)));
+    EXPECT_TRUE(QFileInfo::exists(menu::directoryFile(group)));
     for (const QString& item : {description + '1', description + '2', QString("Evaluation Kit"), QString("UnInstall")})
-        EXPECT_TRUE(readFile(desktop_menu::itemFile(group, item)).contains("\nName=" + item.toUtf8() + '\n'));
+        EXPECT_TRUE(readFile(menu::itemFile(group, item)).contains("\nName=" + item.toUtf8() + '\n'));
     EXPECT_EQ(menuFiles().size(), 6);
 
     dialogs.clear();
@@ -466,12 +467,12 @@ TEST_F(InstallRun, LongGroupAndItemNamesAreMadeAndRemoved)
 // An entry whose file cannot be written is left out and named, with the system's reason.
 TEST_F(InstallRun, MenuEntryThatCannotBeSavedIsNamed)
 {
-    QDir().mkpath(desktop_menu::itemFile("Torva EVKIT", "Evaluation Kit"));
+    QDir().mkpath(menu::itemFile("Torva EVKIT", "Evaluation Kit"));
     ASSERT_EQ(install(settingsFor(destination)), RunOutcome::Finished);
     ASSERT_EQ(dialogs.texts().size(), 1);
     EXPECT_TRUE(dialogs.texts()[0].startsWith("Installation failed.\nThe shortcut \"Evaluation Kit\" was not made: "))
         << dialogs.texts()[0].toStdString();
-    EXPECT_TRUE(QFileInfo::exists(desktop_menu::itemFile("Torva EVKIT", "UnInstall")));
+    EXPECT_TRUE(QFileInfo::exists(menu::itemFile("Torva EVKIT", "UnInstall")));
 }
 
 // The manifest is 8-bit text: a Latin-1 name names the file with exactly those bytes, labels show
@@ -482,7 +483,7 @@ TEST_F(InstallRun, EightBitManifestKeepsItsBytesAndFindsItsFiles)
         "[Main]\r\nPath=/proposed/Kit\r\nGroup=Torva EVKIT\r\nFILE1=caf\xE9.txt,Caf\xE9 cr\xE8me\r\n"
         "[Tested]\nD\xE9"
         "bian=Supported";
-    const Disk latin1 = install_test::makeDisk(dir, manifest);
+    const Disk latin1 = install::test::makeDisk(dir, manifest);
     const QByteArray fileName = "caf\xE9.txt";
     writeBytesNamed(latin1.folder.toUtf8() + '/' + fileName, "coffee");
 
@@ -552,13 +553,13 @@ TEST_F(InstallRun, NamesOutsideTheirFolderAreRefused)
     writeFile(dir.path("outside.txt"), "outside");
     writeFile(disk.folder + "/sub/x", "in a sub-folder");
     writeFile(disk.folder + "/notes.txt", "taken for notes.txt\\0b");
-    const Disk unsafe = install_test::makeDisk(dir, install_test::diskMain +
-                                                        "FILE4=../outside.txt,Out,ICON\n"
-                                                        "FILE5=sub/x,Sub\n"
-                                                        "FILE6=..,Dots\n"
-                                                        "FILE7=sub\\x,Back\n" +
-                                                        QByteArray("FILE8=notes.txt\0b,Nul\n", 22) +
-                                                        "[Windows]\nSHELLNEW1=../outside.txt\n");
+    const Disk unsafe = install::test::makeDisk(dir, install::test::diskMain +
+                                                         "FILE4=../outside.txt,Out,ICON\n"
+                                                         "FILE5=sub/x,Sub\n"
+                                                         "FILE6=..,Dots\n"
+                                                         "FILE7=sub\\x,Back\n" +
+                                                         QByteArray("FILE8=notes.txt\0b,Nul\n", 22) +
+                                                         "[Windows]\nSHELLNEW1=../outside.txt\n");
     ASSERT_EQ(runInstall(IniFile(unsafe.manifest), settingsFor(destination), conversation, view), RunOutcome::Finished);
     EXPECT_FALSE(QFileInfo::exists(dir.path("home/outside.txt")));
     EXPECT_FALSE(QFileInfo::exists(destination + "/x"));
@@ -611,11 +612,11 @@ TEST_F(InstallRun, SystemRegistryNotWritableIsReportedAndTheInstallGoesOn)
 TEST_F(InstallRun, PostLaunchStartsInstalledProgramsAndReportsMissingOnes)
 {
     const QString marker = dir.path("launched");
-    install_test::makeExecutable(
+    install::test::makeExecutable(
         writeFile(disk.folder + "/run.sh", QStringLiteral("#!/bin/sh\necho ran > '%1'\n").arg(marker).toUtf8()));
     const Disk launching =
-        install_test::makeDisk(dir, install_test::diskMain + "FILE4=run.sh,Runner\n"
-                                                             "[PostLaunch]\nRUN1=run.sh\nRUN2=missing.exe\n");
+        install::test::makeDisk(dir, install::test::diskMain + "FILE4=run.sh,Runner\n"
+                                                               "[PostLaunch]\nRUN1=run.sh\nRUN2=missing.exe\n");
     ASSERT_EQ(runInstall(IniFile(launching.manifest), settingsFor(destination), conversation, view),
               RunOutcome::Finished);
     const QString runCommand = destination + "/RUN.SH";
@@ -629,7 +630,7 @@ TEST_F(InstallRun, PostLaunchStartsInstalledProgramsAndReportsMissingOnes)
     EXPECT_EQ(dialogs.shown()[3].text, "Installation is complete.");
     EXPECT_TRUE(view.fileNames.contains("Post-Launch:"));
     EXPECT_TRUE(view.descriptions.contains(runCommand));
-    EXPECT_EQ(install_test::waitForContents(marker, "ran\n"), "ran\n");
+    EXPECT_EQ(install::test::waitForContents(marker, "ran\n"), "ran\n");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "launcher.h"
-#include "redirected_locations.h"
+#include "install/core/menu/launcher.h"
+#include "tests/install/redirected_locations.h"
 
-#include <scripted_dialogs.h>
+#include "tests/support/scripted_dialogs.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,9 +14,9 @@
 namespace {
 
 using namespace install;
-using install_test::readFile;
-using install_test::RedirectedLocations;
-using install_test::writeFile;
+using install::test::readFile;
+using install::test::RedirectedLocations;
+using install::test::writeFile;
 
 // A harmless program: writes its arguments, one a line, into a marker file.
 QString writeRecorder(const QString& path, const QString& marker)
@@ -41,7 +41,7 @@ TEST_F(InstallLauncher, StartsAProgramWithItsArguments)
 {
     const QString program = writeRecorder(dir.path("My Kit/run me"), dir.path("ran"));
     EXPECT_TRUE(launchWithFallback(program + " one two", "Kit"));
-    EXPECT_EQ(install_test::waitForContents(dir.path("ran"), "one\ntwo\n"), "one\ntwo\n");
+    EXPECT_EQ(install::test::waitForContents(dir.path("ran"), "one\ntwo\n"), "one\ntwo\n");
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -63,7 +63,7 @@ TEST_F(InstallLauncher, DocumentIsOpenedWithXdgOpen)
     const QString document = writeFile(dir.path("My Kit/README.TXT"), "text");
     EXPECT_TRUE(launchWithFallback(document, "Kit"));
     const QByteArray opened = document.toUtf8() + "\n";
-    EXPECT_EQ(install_test::waitForContents(dir.path("opened"), opened), opened);
+    EXPECT_EQ(install::test::waitForContents(dir.path("opened"), opened), opened);
 }
 
 TEST_F(InstallLauncher, DocumentIsOpenedWithGioWhenXdgOpenIsMissing)
@@ -72,7 +72,7 @@ TEST_F(InstallLauncher, DocumentIsOpenedWithGioWhenXdgOpenIsMissing)
     const QString document = writeFile(dir.path("README.TXT"), "text");
     EXPECT_TRUE(launchWithFallback(document, "Kit"));
     const QByteArray opened = "open\n" + document.toUtf8() + "\n";
-    EXPECT_EQ(install_test::waitForContents(dir.path("opened"), opened), opened);
+    EXPECT_EQ(install::test::waitForContents(dir.path("opened"), opened), opened);
 }
 
 TEST_F(InstallLauncher, DocumentNothingCanOpenReportsTheLastAttempt)

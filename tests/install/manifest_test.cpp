@@ -1,7 +1,7 @@
-#include "manifest.h"
-#include "registry_entry.h"
-#include "startup.h"
-#include "tested_platforms.h"
+#include "install/core/manifest/manifest.h"
+#include "install/core/registry/registry_entry.h"
+#include "install/core/manifest/startup.h"
+#include "install/core/manifest/tested_platforms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "os_facts.h"
-#include "os_name.h"
+#include "install/core/system/os_facts.h"
+#include "install/core/system/os_name.h"
 
 #include <gtest/gtest.h>
 

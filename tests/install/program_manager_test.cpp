@@ -1,8 +1,8 @@
-#include "command_line.h"
-#include "dde_command.h"
-#include "desktop_menu.h"
-#include "program_manager.h"
-#include "redirected_locations.h"
+#include "install/core/menu/command_line.h"
+#include "install/core/menu/dde_command.h"
+#include "install/core/menu/desktop_menu.h"
+#include "install/core/menu/program_manager.h"
+#include "tests/install/redirected_locations.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,9 +13,9 @@
 namespace {
 
 using namespace install;
-using install_test::readFile;
-using install_test::RedirectedLocations;
-using install_test::writeFile;
+using install::test::readFile;
+using install::test::RedirectedLocations;
+using install::test::writeFile;
 
 QString commandsText(const std::optional<QVector<DdeCommand>>& commands)
 {
@@ -109,9 +109,8 @@ TEST(InstallDesktopMenu, ExecLineQuotesWhatTheDesktopEntryFormatReserves)
     const QString program = writeFile(dir.path("bin/My Kit"), "#!/bin/sh\n");
     QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString document = writeFile(dir.path("README.TXT"), "text");
-    EXPECT_EQ(desktop_menu::execLine({program, {"100%", "$HOME", "a\"b"}}),
-              '"' + program + "\" 100%% \"\\$HOME\" \"a\\\"b\"");
-    EXPECT_EQ(desktop_menu::execLine({document, {}}), "xdg-open " + document);
+    EXPECT_EQ(menu::execLine({program, {"100%", "$HOME", "a\"b"}}), '"' + program + "\" 100%% \"\\$HOME\" \"a\\\"b\"");
+    EXPECT_EQ(menu::execLine({document, {}}), "xdg-open " + document);
 }
 
 // DEL (0x7F) is a control character as those below 0x20 are: a group, an item, a command or a
@@ -121,8 +120,7 @@ TEST(InstallDesktopMenu, ControlCharactersAreRefusedInEveryTextOfAnEntry)
     RedirectedLocations dir;
     const QString program = writeFile(dir.path("bin/kit"), "#!/bin/sh\n");
     QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QStringList menuFolders = {desktop_menu::applicationsFolder(), desktop_menu::directoriesFolder(),
-                                     desktop_menu::mergedMenusFolder()};
+    const QStringList menuFolders = {menu::applicationsFolder(), menu::directoriesFolder(), menu::mergedMenusFolder()};
     for (const char16_t control : {u'\x01', u'\x1b', u'\x7f'}) {
         const QString odd = "a" + QString(QChar(control)) + "b";
         SCOPED_TRACE(int(control));
@@ -131,12 +129,11 @@ TEST(InstallDesktopMenu, ControlCharactersAreRefusedInEveryTextOfAnEntry)
             std::optional<QString> problem;
             QString expected;
         } cases[] = {
-            {"group", desktop_menu::writeGroup(odd), "its name holds a control character"},
-            {"item", desktop_menu::writeItem("Kit", odd, {program, {}}, dir.path("bin")),
-             "its name holds a control character"},
-            {"command", desktop_menu::writeItem("Kit", "Item", {program, {odd}}, dir.path("bin")),
+            {"group", menu::writeGroup(odd), "its name holds a control character"},
+            {"item", menu::writeItem("Kit", odd, {program, {}}, dir.path("bin")), "its name holds a control character"},
+            {"command", menu::writeItem("Kit", "Item", {program, {odd}}, dir.path("bin")),
              "its command holds a control character"},
-            {"folder", desktop_menu::writeItem("Kit", "Item", {program, {}}, dir.path(odd)),
+            {"folder", menu::writeItem("Kit", "Item", {program, {}}, dir.path(odd)),
              "its folder holds a control character"},
         };
         for (const auto& c : cases)
@@ -156,14 +153,13 @@ TEST_F(InstallProgramManager, GroupBecomesASubmenuOfTheApplicationsMenu)
 {
     ASSERT_TRUE(programManager.connected());
     ASSERT_TRUE(programManager.execute("[CreateGroup(\"Torva EVKIT\")][ShowGroup(\"Torva EVKIT\",1)]"));
-    const QString menu = QString::fromUtf8(readFile(desktop_menu::groupFile("Torva EVKIT")));
+    const QString menu = QString::fromUtf8(readFile(menu::groupFile("Torva EVKIT")));
     EXPECT_TRUE(menu.contains("<Name>Applications</Name>"));
     EXPECT_TRUE(menu.contains("<Name>Torva EVKIT</Name>"));
     EXPECT_TRUE(menu.contains("<Category>X-KRT2910-Torva_20EVKIT</Category>"));
-    EXPECT_TRUE(desktop_menu::groupFile("Torva EVKIT").startsWith(dir.configHome() + "/menus/applications-merged/"));
-    EXPECT_EQ(readFile(desktop_menu::directoryFile("Torva EVKIT")),
-              "[Desktop Entry]\nType=Directory\nName=Torva EVKIT\n");
-    EXPECT_TRUE(desktop_menu::directoryFile("Torva EVKIT").startsWith(dir.dataHome() + "/desktop-directories/"));
+    EXPECT_TRUE(menu::groupFile("Torva EVKIT").startsWith(dir.configHome() + "/menus/applications-merged/"));
+    EXPECT_EQ(readFile(menu::directoryFile("Torva EVKIT")), "[Desktop Entry]\nType=Directory\nName=Torva EVKIT\n");
+    EXPECT_TRUE(menu::directoryFile("Torva EVKIT").startsWith(dir.dataHome() + "/desktop-directories/"));
 }
 
 TEST_F(InstallProgramManager, ItemsAreAddedReplacedAndDeletedWithTheGroup)
@@ -173,7 +169,7 @@ TEST_F(InstallProgramManager, ItemsAreAddedReplacedAndDeletedWithTheGroup)
     programManager.execute("[CreateGroup(\"Kit\")][ShowGroup(\"Kit\",1)]");
     programManager.execute("[ReplaceItem(\"Evaluation Kit\")]");
     programManager.execute("[AddItem(\"" + program + "\",\"Evaluation Kit\")]");
-    const QString item = desktop_menu::itemFile("Kit", "Evaluation Kit");
+    const QString item = menu::itemFile("Kit", "Evaluation Kit");
     EXPECT_TRUE(item.startsWith(dir.dataHome() + "/applications/krt2910-Kit-"));
     EXPECT_EQ(readFile(item), "[Desktop Entry]\nType=Application\nName=Evaluation Kit\nExec=\"" + program.toUtf8() +
                                   "\"\nPath=" + dir.path("My Kit").toUtf8() + "\nCategories=X-KRT2910-Kit;\n");
@@ -184,15 +180,15 @@ TEST_F(InstallProgramManager, ItemsAreAddedReplacedAndDeletedWithTheGroup)
     programManager.execute("[AddItem(\"" + program + "\",\"Evaluation Kit\")]");
     programManager.execute("[AddItem(/w/UnTorva.exe /d/My Kit/Uninst.ini,\"UnInstall\",\"/w/UnTorva.exe\",\"0\",\"0\","
                            "\"0\",\"/w\")]");
-    EXPECT_TRUE(readFile(desktop_menu::itemFile("Kit", "UnInstall")).contains("\nPath=/w\n"));
+    EXPECT_TRUE(readFile(menu::itemFile("Kit", "UnInstall")).contains("\nPath=/w\n"));
 
     programManager.execute("[CreateGroup(\"Kit 2\")]");
     programManager.execute("[AddItem(\"" + program + "\",\"Other\")]");
     programManager.execute("[DeleteGroup(\"Kit\")]");
-    EXPECT_FALSE(QFileInfo::exists(desktop_menu::groupFile("Kit")));
-    EXPECT_FALSE(QFileInfo::exists(desktop_menu::directoryFile("Kit")));
+    EXPECT_FALSE(QFileInfo::exists(menu::groupFile("Kit")));
+    EXPECT_FALSE(QFileInfo::exists(menu::directoryFile("Kit")));
     EXPECT_EQ(QDir(dir.dataHome() + "/applications").entryList(QDir::Files),
-              QStringList({QFileInfo(desktop_menu::itemFile("Kit 2", "Other")).fileName()}));
+              QStringList({QFileInfo(menu::itemFile("Kit 2", "Other")).fileName()}));
 }
 
 TEST_F(InstallProgramManager, UninstallItemStartsTheUninstallerWithTheManifest)
@@ -202,7 +198,7 @@ TEST_F(InstallProgramManager, UninstallItemStartsTheUninstallerWithTheManifest)
     programManager.execute("[CreateGroup(\"Kit\")]");
     programManager.execute("[AddItem(" + uninstaller + " /d/My Kit/Uninst.ini,\"UnInstall\",\"" + uninstaller +
                            "\",\"0\",\"0\",\"0\",\"" + dir.path("w") + "\")]");
-    const QByteArray entry = readFile(desktop_menu::itemFile("Kit", "UnInstall"));
+    const QByteArray entry = readFile(menu::itemFile("Kit", "UnInstall"));
     EXPECT_TRUE(entry.contains("\nExec=" + uninstaller.toUtf8() + " \"/d/My Kit/Uninst.ini\"\n")) << entry.constData();
 }
 
@@ -220,7 +216,7 @@ TEST(InstallProgramManagerConnection, NotConnectedWhenTheMenuFolderCannotBeUsed)
     ProgramManager programManager;
     EXPECT_FALSE(programManager.connected());
     EXPECT_FALSE(programManager.execute("[CreateGroup(\"Kit\")]"));
-    EXPECT_FALSE(QFileInfo::exists(desktop_menu::groupFile("Kit")));
+    EXPECT_FALSE(QFileInfo::exists(menu::groupFile("Kit")));
 }
 
 }  // namespace

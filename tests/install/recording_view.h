@@ -1,11 +1,11 @@
 #pragma once
 
-#include "program_manager.h"
-#include "run_view.h"
+#include "install/core/menu/program_manager.h"
+#include "install/core/runs/run_view.h"
 
 #include <QStringList>
 
-namespace install_test {
+namespace install::test {
 
 // Keeps every text a run shows, in order, per line of the window.
 class RecordingView : public install::RunView {
@@ -44,4 +44,4 @@ public:
     QStringList takeLeftOut() override { return programManager.takeLeftOut(); }
 };
 
-}  // namespace install_test
+}  // namespace install::test

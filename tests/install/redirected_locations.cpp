@@ -1,4 +1,4 @@
-#include "redirected_locations.h"
+#include "tests/install/redirected_locations.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-namespace install_test {
+namespace install::test {
 
 RedirectedLocations::RedirectedLocations()
 {
@@ -73,4 +73,4 @@ bool runningAsRoot()
     return geteuid() == 0;
 }
 
-}  // namespace install_test
+}  // namespace install::test

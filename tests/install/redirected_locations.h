@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qt_printers.h"
+#include "tests/support/qt_printers.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace install_test {
+namespace install::test {
 
 // A temporary folder with every folder the installer writes redirected into it: home, data and
 // config homes, the Windows folder and both registry folders. Restores the environment after.
@@ -43,4 +43,4 @@ QByteArray readFile(const QString& path);
 QByteArray waitForContents(const QString& path, const QByteArray& expected);
 bool runningAsRoot();
 
-}  // namespace install_test
+}  // namespace install::test

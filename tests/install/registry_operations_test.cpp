@@ -1,9 +1,9 @@
-#include "recording_view.h"
-#include "redirected_locations.h"
-#include "registry.h"
-#include "registry_operations.h"
+#include "tests/install/recording_view.h"
+#include "tests/install/redirected_locations.h"
+#include "install/core/registry/registry.h"
+#include "install/core/runs/registry_operations.h"
 
-#include <scripted_dialogs.h>
+#include "tests/support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 namespace {
 
 using namespace install;
-using install_test::readFile;
-using install_test::RecordingView;
-using install_test::RedirectedLocations;
-using install_test::writeFile;
+using install::test::readFile;
+using install::test::RecordingView;
+using install::test::RedirectedLocations;
+using install::test::writeFile;
 
 std::optional<QString> valueIn(RegistryRoot root, const QString& key, const QString& name)
 {

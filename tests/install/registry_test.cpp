@@ -1,5 +1,5 @@
-#include "redirected_locations.h"
-#include "registry.h"
+#include "tests/install/redirected_locations.h"
+#include "install/core/registry/registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,9 +10,9 @@
 namespace {
 
 using namespace install;
-using install_test::readFile;
-using install_test::RedirectedLocations;
-using install_test::writeFile;
+using install::test::readFile;
+using install::test::RedirectedLocations;
+using install::test::writeFile;
 
 std::optional<QString> valueIn(RegistryRoot root, const QString& key, const QString& name)
 {
@@ -134,7 +134,7 @@ TEST(InstallRegistry, RootFolderThatIsNotWritable)
         bool needsNonRoot;
     } cases[] = {{"below a file", false}, {"read-only folder", true}};
     for (const auto& c : cases) {
-        if (c.needsNonRoot && install_test::runningAsRoot())
+        if (c.needsNonRoot && install::test::runningAsRoot())
             continue;
         RedirectedLocations dir;
         if (c.needsNonRoot) {

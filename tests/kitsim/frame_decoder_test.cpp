@@ -1,5 +1,5 @@
-#include "frame_decoder.h"
-#include "link_frame.h"
+#include "kitsim/frame_decoder.h"
+#include "kit/link/link_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ TEST(KitsimDecoder, DecodesWhateverThePcEncodes)
 {
     std::mt19937 random(2910);
     std::uniform_int_distribution<int> byte(0, 255);
-    std::uniform_int_distribution<int> size(0, krt::MAX_MSG_SIZE - 6);
+    std::uniform_int_distribution<int> size(0, kit::MAX_MSG_SIZE - 6);
     for (int round = 0; round < 200; ++round) {
         Bytes payload(static_cast<std::size_t>(size(random)));
         for (auto& b : payload)
@@ -88,9 +88,9 @@ TEST(KitsimDecoder, DecodesWhateverThePcEncodes)
         const int count = length - 4;
         Bytes frame = {0xAA, static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count), command};
         frame.insert(frame.end(), payload.begin(), payload.end());
-        frame.resize(krt::EncodedCapacity(length));
-        krt::FillChecksum(frame, length);
-        frame.resize(krt::StuffFrame(frame, length));
+        frame.resize(kit::encodedCapacity(length));
+        kit::FillChecksum(frame, length);
+        frame.resize(kit::StuffFrame(frame, length));
         EXPECT_EQ(decode(frame), (std::vector<Seen>{{command, payload}})) << "round " << round;
     }
 }

@@ -1,8 +1,8 @@
-#include "kit_simulator.h"
-#include "odd_files.h"
-#include "port_connection.h"
-#include "kitsim_program.h"
-#include "program_run.h"
+#include "kitsim/kit_simulator.h"
+#include "tests/support/odd_files.h"
+#include "kit/link/port_connection.h"
+#include "tests/support/kitsim_program.h"
+#include "tests/support/program_run.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +68,7 @@ protected:
     }
 
     std::unique_ptr<kitsim::KitSimulator> kit;
-    krt::PortConnection pc;
+    kit::PortConnection pc;
 };
 
 TEST_F(KitsimLine, AnswersEachFrameOnceAndIgnoresTheRest)
@@ -195,10 +195,10 @@ TEST_F(KitsimLine, KeepsABoundedRecordOfTheLine)
 TEST(KitsimProgram, PrintsItsPortAndAnswersThere)
 {
     QProcess program;
-    const QString port = StartKitsimProgram(program, KITSIM_PATH, {"--status", "0x4C", "--corrupt", "2"});
+    const QString port = startKitsimProgram(program, KITSIM_PATH, {"--status", "0x4C", "--corrupt", "2"});
     ASSERT_TRUE(port.startsWith("/dev/")) << port.toStdString();
     {
-        krt::PortConnection pc;
+        kit::PortConnection pc;
         ASSERT_TRUE(pc.OpenPort(port));
         for (const Bytes& expected : {Bytes{0xAA, 0x4C, 0xB3}, Bytes{0xAA, 0x4C, 0xB2}}) {
             ASSERT_EQ(pc.writeBytes(readStatus.data(), readStatus.size()), long(readStatus.size()));
@@ -242,7 +242,7 @@ Bytes writeVm1(std::uint8_t value)
 
 // Sends a frame over the line and collects the kit's three-byte reply, waiting for it as long as a
 // busy machine may need.
-Bytes ExchangeFrame(krt::PortConnection& pc, const Bytes& frame)
+Bytes exchangeFrame(kit::PortConnection& pc, const Bytes& frame)
 {
     Bytes got;
     if (pc.writeBytes(frame.data(), frame.size()) != long(frame.size()))
@@ -260,7 +260,7 @@ Bytes ExchangeFrame(krt::PortConnection& pc, const Bytes& frame)
 
 // Reads what the program writes on standard error into `errors` until they hold the line `times`
 // times (or ten seconds passed).
-void ReadErrorsUntil(QProcess& program, QString& errors, const QString& line, int times)
+void readErrorsUntil(QProcess& program, QString& errors, const QString& line, int times)
 {
     for (int waits = 0; errors.count(line) < times && waits < 100; ++waits) {
         program.waitForReadyRead(100);
@@ -276,7 +276,7 @@ TEST(KitsimProgram, StateFileThatCannotBeWrittenStopsTheStart)
     const QString fifo = folder.filePath("unread fifo");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const QString full = folder.filePath("full");
-    const bool withDevice = odd_files::MakeDevice(full, odd_files::Device::Full);
+    const bool withDevice = oddfiles::makeDevice(full, oddfiles::Device::Full);
     const struct {
         const char* what;
         QString path;
@@ -314,13 +314,13 @@ TEST(KitsimProgram, StalledStateReaderNeitherStopsTheKitNorItsEnd)
     const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
     QProcess program;
-    const QString port = StartKitsimProgram(program, KITSIM_PATH, {"--state", fifo});
+    const QString port = startKitsimProgram(program, KITSIM_PATH, {"--state", fifo});
     ASSERT_FALSE(port.isEmpty());
     {
-        krt::PortConnection pc;
+        kit::PortConnection pc;
         ASSERT_TRUE(pc.OpenPort(port));
         for (std::uint8_t value = 1; value <= 20; ++value)
-            ASSERT_EQ(ExchangeFrame(pc, writeVm1(value)), (Bytes{0xAA, 0x00, 0xFF})) << "frame " << int(value);
+            ASSERT_EQ(exchangeFrame(pc, writeVm1(value)), (Bytes{0xAA, 0x00, 0xFF})) << "frame " << int(value);
     }
     program.terminate();
     EXPECT_TRUE(program.waitForFinished(10000));
@@ -345,7 +345,7 @@ TEST(KitsimProgram, StalledPictureReaderNeitherStopsTheKitNorItsEnd)
     const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
     QProcess program;
-    const QString port = StartKitsimProgram(program, KITSIM_PATH, {"--png", fifo, "--scale", "8"});
+    const QString port = startKitsimProgram(program, KITSIM_PATH, {"--png", fifo, "--scale", "8"});
     ASSERT_FALSE(port.isEmpty());
     // The first picture is written before the port is printed; then the FIFO holds less than a picture.
     QByteArray first(1 << 20, '\0');
@@ -354,10 +354,10 @@ TEST(KitsimProgram, StalledPictureReaderNeitherStopsTheKitNorItsEnd)
     ASSERT_TRUE(first.startsWith("\x89PNG"));
     ASSERT_EQ(::fcntl(reader, F_SETPIPE_SZ, 4096), 4096);
     {
-        krt::PortConnection pc;
+        kit::PortConnection pc;
         ASSERT_TRUE(pc.OpenPort(port));
         for (std::uint8_t value = 1; value <= 20; ++value)
-            ASSERT_EQ(ExchangeFrame(pc, writeVm1(value)), (Bytes{0xAA, 0x00, 0xFF})) << "frame " << int(value);
+            ASSERT_EQ(exchangeFrame(pc, writeVm1(value)), (Bytes{0xAA, 0x00, 0xFF})) << "frame " << int(value);
     }
     program.terminate();
     EXPECT_TRUE(program.waitForFinished(10000)) << "the simulator ends with a picture it cannot write";
@@ -382,7 +382,7 @@ TEST(KitsimProgram, OutputsThatFailLaterAreToldOncePerRun)
     const QString state = folder.filePath("state/chip.json");
     const QString picture = folder.filePath("picture/chip.png");
     QProcess program;
-    const QString port = StartKitsimProgram(program, KITSIM_PATH, {"--state", state, "--png", picture});
+    const QString port = startKitsimProgram(program, KITSIM_PATH, {"--state", state, "--png", picture});
     ASSERT_FALSE(port.isEmpty());
     program.setReadChannel(QProcess::StandardError);
     const QString stateLine =
@@ -396,18 +396,18 @@ TEST(KitsimProgram, OutputsThatFailLaterAreToldOncePerRun)
     };
     QString errors;
     {
-        krt::PortConnection pc;
+        kit::PortConnection pc;
         ASSERT_TRUE(pc.OpenPort(port));
         const Bytes acknowledged = {0xAA, 0x00, 0xFF};
-        ASSERT_EQ(ExchangeFrame(pc, writeVm1(1)), acknowledged);
+        ASSERT_EQ(exchangeFrame(pc, writeVm1(1)), acknowledged);
         ASSERT_TRUE(takeAway());
-        ASSERT_EQ(ExchangeFrame(pc, writeVm1(2)), acknowledged);
-        ASSERT_EQ(ExchangeFrame(pc, writeVm1(3)), acknowledged);
-        ReadErrorsUntil(program, errors, pictureLine, 1);
+        ASSERT_EQ(exchangeFrame(pc, writeVm1(2)), acknowledged);
+        ASSERT_EQ(exchangeFrame(pc, writeVm1(3)), acknowledged);
+        readErrorsUntil(program, errors, pictureLine, 1);
         EXPECT_EQ(errors.count(stateLine), 1) << errors.toStdString();
 
         ASSERT_TRUE(putBack());
-        ASSERT_EQ(ExchangeFrame(pc, writeVm1(4)), acknowledged);
+        ASSERT_EQ(exchangeFrame(pc, writeVm1(4)), acknowledged);
         QFile written(state);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(QJsonDocument::fromJson(written.readAll()).object()["registers"].toArray()[1].toInt(), 4);
@@ -416,9 +416,9 @@ TEST(KitsimProgram, OutputsThatFailLaterAreToldOncePerRun)
         ASSERT_TRUE(QFile::exists(picture));
 
         ASSERT_TRUE(takeAway());
-        ASSERT_EQ(ExchangeFrame(pc, writeVm1(5)), acknowledged);
-        ReadErrorsUntil(program, errors, stateLine, 2);
-        ReadErrorsUntil(program, errors, pictureLine, 2);
+        ASSERT_EQ(exchangeFrame(pc, writeVm1(5)), acknowledged);
+        readErrorsUntil(program, errors, stateLine, 2);
+        readErrorsUntil(program, errors, pictureLine, 2);
     }
     EXPECT_EQ(errors.count(stateLine), 2) << errors.toStdString();
     EXPECT_EQ(errors.count(pictureLine), 2) << errors.toStdString();

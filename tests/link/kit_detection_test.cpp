@@ -1,7 +1,7 @@
-#include "generous_reply_deadline.h"
-#include "kit_detection.h"
-#include "kit_simulator.h"
-#include "silent_line.h"
+#include "tests/support/generous_reply_deadline.h"
+#include "kit/link/kit_detection.h"
+#include "kitsim/kit_simulator.h"
+#include "tests/support/silent_line.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ using Bytes = std::vector<std::uint8_t>;
 const Bytes statusRead = {0xAA, 0x00, 0x02, 0x01, 0xA0, 0x5C};
 
 // A connection that waits long enough for any kit to answer.
-class PatientConnection : public krt::PortConnection {
+class PatientConnection : public kit::PortConnection {
 public:
     PatientConnection() { setReplyDeadline(GenerousReplyDeadline); }
 };
@@ -22,7 +22,7 @@ TEST(LinkDetection, OutcomesOnOnePort)
     kitsim::KitSimulator kit;
     ASSERT_TRUE(kit.start());
     SilentLine silent;
-    krt::PortConnection holder;
+    kit::PortConnection holder;
 
     kitsim::SimulatorOptions corrupting;
     corrupting.faults = {{1, kitsim::FaultKind::Corrupt, 0}};
@@ -36,19 +36,19 @@ TEST(LinkDetection, OutcomesOnOnePort)
     struct Case {
         const char* what;
         QString port;
-        krt::Detection outcome;
+        kit::Detection outcome;
     };
     const Case cases[] = {
-        {"kit", kit.portPath(), krt::Detection::Found},
-        {"nothing answers", silent.path(), krt::Detection::NoKit},
-        {"bad reply", corrupt.portPath(), krt::Detection::NoKit},
-        {"held elsewhere", held.portPath(), krt::Detection::CannotOpen},
-        {"no such port", "/dev/pts/no-such-port", krt::Detection::CannotOpen},
+        {"kit", kit.portPath(), kit::Detection::Found},
+        {"nothing answers", silent.path(), kit::Detection::NoKit},
+        {"bad reply", corrupt.portPath(), kit::Detection::NoKit},
+        {"held elsewhere", held.portPath(), kit::Detection::CannotOpen},
+        {"no such port", "/dev/pts/no-such-port", kit::Detection::CannotOpen},
     };
     for (const auto& c : cases) {
         PatientConnection connection;
-        EXPECT_EQ(krt::DetectKit(connection, c.port), c.outcome) << c.what;
-        EXPECT_EQ(connection.isOpen(), c.outcome == krt::Detection::Found) << c.what;
+        EXPECT_EQ(kit::detectKit(connection, c.port), c.outcome) << c.what;
+        EXPECT_EQ(connection.isOpen(), c.outcome == kit::Detection::Found) << c.what;
     }
     EXPECT_EQ(silent.heard(), statusRead);
 }
@@ -57,8 +57,8 @@ TEST(LinkDetection, PortWithoutAKitIsFreeAgainAfterwards)
 {
     SilentLine silent;
     PatientConnection connection;
-    ASSERT_EQ(krt::DetectKit(connection, silent.path()), krt::Detection::NoKit);
-    krt::PortConnection other;
+    ASSERT_EQ(kit::detectKit(connection, silent.path()), kit::Detection::NoKit);
+    kit::PortConnection other;
     EXPECT_TRUE(other.OpenPort(silent.path()));
 }
 
@@ -67,7 +67,7 @@ TEST(LinkDetection, AutodetectTakesTheFirstPortWithAKit)
     SilentLine silent;
     kitsim::KitSimulator held;
     ASSERT_TRUE(held.start());
-    krt::PortConnection holder;
+    kit::PortConnection holder;
     ASSERT_TRUE(holder.OpenPort(held.portPath()));
     kitsim::KitSimulator first;
     kitsim::KitSimulator second;
@@ -77,7 +77,7 @@ TEST(LinkDetection, AutodetectTakesTheFirstPortWithAKit)
     PatientConnection connection;
     const QStringList ports = {"/dev/pts/no-such-port", held.portPath(), silent.path(), first.portPath(),
                                second.portPath()};
-    EXPECT_EQ(krt::Autodetect(connection, ports), first.portPath());
+    EXPECT_EQ(kit::autodetect(connection, ports), first.portPath());
     EXPECT_TRUE(connection.isOpen());
     EXPECT_EQ(connection.portName(), first.portPath());
     EXPECT_EQ(silent.heard(), statusRead);
@@ -91,8 +91,8 @@ TEST(LinkDetection, AutodetectWithoutAKitLeavesNoPortOpen)
     SilentLine silent;
     SilentLine otherSilent;
     for (const QStringList& ports : {QStringList{}, QStringList{silent.path(), otherSilent.path()}}) {
-        krt::PortConnection connection;
-        EXPECT_FALSE(krt::Autodetect(connection, ports));
+        kit::PortConnection connection;
+        EXPECT_FALSE(kit::autodetect(connection, ports));
         EXPECT_FALSE(connection.isOpen());
     }
     EXPECT_EQ(otherSilent.heard(), statusRead);

@@ -1,4 +1,4 @@
-#include "link_frame.h"
+#include "kit/link/link_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,11 @@ using Bytes = std::vector<std::uint8_t>;
 Bytes encode(Bytes frame, Bytes* withChecksum = nullptr)
 {
     const int length = static_cast<int>(frame.size());
-    frame.resize(krt::EncodedCapacity(length));
-    krt::FillChecksum(frame, length);
+    frame.resize(kit::encodedCapacity(length));
+    kit::FillChecksum(frame, length);
     if (withChecksum)
         *withChecksum = Bytes(frame.begin(), frame.begin() + length);
-    frame.resize(krt::StuffFrame(frame, length));
+    frame.resize(kit::StuffFrame(frame, length));
     return frame;
 }
 
@@ -80,16 +80,16 @@ TEST(LinkCodec, StartByteIsAlwaysFirstAndNowhereElse)
 
 TEST(LinkCodec, WorstCaseFillsTheEncodedCapacity)
 {
-    Bytes frame(krt::MAX_MSG_SIZE - 1, 0xAA);
+    Bytes frame(kit::MAX_MSG_SIZE - 1, 0xAA);
     const int length = static_cast<int>(frame.size());
-    frame.resize(krt::EncodedCapacity(length), 0);
-    EXPECT_EQ(krt::StuffFrame(frame, length), krt::EncodedCapacity(length));
+    frame.resize(kit::encodedCapacity(length), 0);
+    EXPECT_EQ(kit::StuffFrame(frame, length), kit::encodedCapacity(length));
 }
 
 TEST(LinkCodec, ReplyCheck)
 {
     struct Case {
-        krt::LinkReply reply;
+        kit::LinkReply reply;
         bool valid;
     };
     const Case cases[] = {
@@ -104,18 +104,18 @@ TEST(LinkCodec, ReplyCheck)
 TEST(LinkCodecDeathTest, LengthOutsideTheLimitsStopsTheProgram)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    Bytes buffer(2 * krt::MAX_MSG_SIZE + 1);
-    EXPECT_DEATH(krt::FillChecksum(buffer, 0), "length>=1.*line");
-    EXPECT_DEATH(krt::StuffFrame(buffer, 0), "length>=1");
-    EXPECT_DEATH(krt::FillChecksum(buffer, krt::MAX_MSG_SIZE), "length<MAX_MSG_SIZE");
-    EXPECT_DEATH(krt::StuffFrame(buffer, krt::MAX_MSG_SIZE), "length<MAX_MSG_SIZE.*link_frame.cpp");
+    Bytes buffer(2 * kit::MAX_MSG_SIZE + 1);
+    EXPECT_DEATH(kit::FillChecksum(buffer, 0), "length>=1.*line");
+    EXPECT_DEATH(kit::StuffFrame(buffer, 0), "length>=1");
+    EXPECT_DEATH(kit::FillChecksum(buffer, kit::MAX_MSG_SIZE), "length<MAX_MSG_SIZE");
+    EXPECT_DEATH(kit::StuffFrame(buffer, kit::MAX_MSG_SIZE), "length<MAX_MSG_SIZE.*link_frame.cpp");
 }
 
 TEST(LinkCodecDeathTest, BufferTooSmallForTheEncodedFrameStopsTheProgram)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Bytes buffer(7);
-    EXPECT_DEATH(krt::StuffFrame(buffer, 7), "EncodedCapacity");
+    EXPECT_DEATH(kit::StuffFrame(buffer, 7), "encodedCapacity");
 }
 
 }  // namespace

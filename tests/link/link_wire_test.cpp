@@ -1,10 +1,10 @@
-#include "kit_on_line.h"
-#include "kit_simulator.h"
-#include "link_frame.h"
-#include "link_transfer.h"
-#include "register_map.h"
-#include "register_transactions.h"
-#include "silent_line.h"
+#include "tests/support/kit_on_line.h"
+#include "kitsim/kit_simulator.h"
+#include "kit/link/link_frame.h"
+#include "kit/link/link_transfer.h"
+#include "kit/link/register_map.h"
+#include "kit/link/register_transactions.h"
+#include "tests/support/silent_line.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +16,16 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono_literals;
 
-const std::chrono::milliseconds kitsLimit{krt::REPLY_TIMEOUT_MS};
+const std::chrono::milliseconds kitsLimit{kit::REPLY_TIMEOUT_MS};
 
 // A display memory block of 960 bytes 0x80: 1925 bytes on the wire, a second at 19200 baud.
 std::vector<std::uint8_t> escapedDisplayBlock()
 {
-    std::vector<std::uint8_t> frame(krt::EncodedCapacity(965));
-    frame[0] = krt::FRAME_START;
+    std::vector<std::uint8_t> frame(kit::encodedCapacity(965));
+    frame[0] = kit::FRAME_START;
     frame[1] = 0x03;
     frame[2] = 0xC1;
-    frame[3] = krt::CMD_DISPLAY_MEMORY;
+    frame[3] = kit::CMD_DISPLAY_MEMORY;
     std::fill(frame.begin() + 4, frame.begin() + 964, 0x80);
     return frame;
 }
@@ -49,7 +49,7 @@ protected:
     }
 
     std::unique_ptr<kitsim::KitSimulator> kit;
-    krt::PortConnection connection;
+    kit::PortConnection connection;
 };
 
 TEST_F(LinkWire, WorkedRequestsGoOutAsEncoded)
@@ -63,19 +63,19 @@ TEST_F(LinkWire, WorkedRequestsGoOutAsEncoded)
     };
     const Case cases[] = {
         {"read STAT",
-         [&] { return krt::ReadRegister(connection, krt::STAT, value); },
+         [&] { return kit::ReadRegister(connection, kit::STAT, value); },
          {0xAA, 0x00, 0x02, 0x01, 0xA0, 0x5C}},
         {"read VM0",
-         [&] { return krt::ReadRegister(connection, 0x80, value); },
+         [&] { return kit::ReadRegister(connection, 0x80, value); },
          {0xAA, 0x00, 0x02, 0x01, 0x80, 0x01, 0x7C}},
         {"write 0x08 to VM0",
-         [&] { return krt::WriteRegister(connection, krt::VM0, 0x08); },
+         [&] { return kit::WriteRegister(connection, kit::VM0, 0x08); },
          {0xAA, 0x00, 0x03, 0x00, 0x00, 0x08, 0xF4}},
         {"write 0xAA to VM1",
-         [&] { return krt::WriteRegister(connection, krt::VM1, 0xAA); },
+         [&] { return kit::WriteRegister(connection, kit::VM1, 0xAA); },
          {0xAA, 0x00, 0x03, 0x00, 0x01, 0x80, 0x00, 0x51}},
         {"write 0xFF to DMDI",
-         [&] { return krt::WriteRegister(connection, krt::DMDI, 0xFF); },
+         [&] { return kit::WriteRegister(connection, kit::DMDI, 0xFF); },
          {0xAA, 0x00, 0x03, 0x00, 0x07, 0xFF, 0xF6}},
     };
     for (const auto& c : cases) {
@@ -93,12 +93,12 @@ TEST_F(LinkWire, EscapedAddressesValuesAndChecksumsReachTheChip)
         std::uint8_t value;
     };
     // 0x42 at 0x10 makes the checksum 0xAA, 0x6C makes it 0x80.
-    const Case cases[] = {{krt::VM1, 0xAA}, {krt::VM1, 0x80}, {krt::RB0, 0x42}, {krt::RB0, 0x6C}, {krt::HOS, 0x3F}};
+    const Case cases[] = {{kit::VM1, 0xAA}, {kit::VM1, 0x80}, {kit::RB0, 0x42}, {kit::RB0, 0x6C}, {kit::HOS, 0x3F}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(krt::WriteRegister(connection, c.address, c.value));
+        ASSERT_TRUE(kit::WriteRegister(connection, c.address, c.value));
         EXPECT_EQ(kit->state().registers[c.address], c.value);
         std::uint8_t readBack = 0;
-        ASSERT_TRUE(krt::ReadRegister(connection, krt::ReadAddress(c.address), readBack));
+        ASSERT_TRUE(kit::ReadRegister(connection, kit::ReadAddress(c.address), readBack));
         EXPECT_EQ(readBack, c.value);
     }
     EXPECT_EQ(kit->frames().size(), 2 * std::size(cases));
@@ -110,7 +110,7 @@ TEST_F(LinkWire, ReadGivesTheStatusValue)
     options.status = 0x4C;
     startKit(options);
     std::uint8_t value = 0;
-    ASSERT_TRUE(krt::ReadRegister(connection, krt::STAT, value));
+    ASSERT_TRUE(kit::ReadRegister(connection, kit::STAT, value));
     EXPECT_EQ(value, 0x4C);
 }
 
@@ -121,7 +121,7 @@ TEST_F(LinkWire, ReplyInTwoPiecesIsAssembled)
     options.faults = {{1, kitsim::FaultKind::Split, 30}};
     startKit(options);
     std::uint8_t value = 0;
-    EXPECT_TRUE(krt::ReadRegister(connection, krt::STAT, value));
+    EXPECT_TRUE(kit::ReadRegister(connection, kit::STAT, value));
     EXPECT_EQ(value, 0x4C);
 }
 
@@ -152,7 +152,7 @@ TEST_F(LinkWire, MalformedOrMissingRepliesFail)
         startKit(options, kitsLimit);
         ASSERT_TRUE(kit->sendRaw(c.onTheLine) || c.onTheLine.empty()) << c.what;
         std::uint8_t value = 0x55;
-        EXPECT_FALSE(krt::ReadRegister(connection, krt::STAT, value)) << c.what;
+        EXPECT_FALSE(kit::ReadRegister(connection, kit::STAT, value)) << c.what;
         EXPECT_EQ(value, 0) << c.what;
         connection.ClosePort();
         kit.reset();
@@ -164,9 +164,9 @@ TEST_F(LinkWire, NothingIsSentWithoutAnOpenPort)
     startKit();
     connection.ClosePort();
     std::uint8_t value = 0x55;
-    EXPECT_FALSE(krt::ReadRegister(connection, krt::STAT, value));
+    EXPECT_FALSE(kit::ReadRegister(connection, kit::STAT, value));
     EXPECT_EQ(value, 0);
-    EXPECT_FALSE(krt::WriteRegister(connection, krt::VM0, 0x08));
+    EXPECT_FALSE(kit::WriteRegister(connection, kit::VM0, 0x08));
     EXPECT_TRUE(kit->received().empty());
 }
 
@@ -176,9 +176,9 @@ TEST_F(LinkWire, PortVanishingMidTransactionFails)
     options.faults = {{2, kitsim::FaultKind::Hangup, 0}};
     startKit(options);
     std::uint8_t value = 0;
-    ASSERT_TRUE(krt::ReadRegister(connection, krt::STAT, value));
-    EXPECT_FALSE(krt::ReadRegister(connection, krt::STAT, value));
-    EXPECT_FALSE(krt::WriteRegister(connection, krt::VM0, 0));
+    ASSERT_TRUE(kit::ReadRegister(connection, kit::STAT, value));
+    EXPECT_FALSE(kit::ReadRegister(connection, kit::STAT, value));
+    EXPECT_FALSE(kit::WriteRegister(connection, kit::VM0, 0));
 }
 
 // A pseudo-terminal takes a written frame at once, where a real port's write returns only once the
@@ -191,9 +191,9 @@ TEST_F(LinkWire, PacedDisplayBlockIsAcknowledged)
     options.status = 0x4C;
     startKit(options, kitsLimit);
     auto frame = escapedDisplayBlock();
-    ASSERT_TRUE(krt::SendFrame(connection, frame, 965));
+    ASSERT_TRUE(kit::SendFrame(connection, frame, 965));
     std::uint8_t status = 0;
-    ASSERT_TRUE(krt::ReadRegister(connection, krt::STAT, status));
+    ASSERT_TRUE(kit::ReadRegister(connection, kit::STAT, status));
     EXPECT_EQ(status, 0x4C);
     EXPECT_EQ(kit->state().codes[479], 0x80);
 }
@@ -211,10 +211,10 @@ TEST_F(LinkWire, AReplyMoreThanTheDeadlineLateIsRefusedOnAPacedAndAnUnpacedLine)
         options.faults = {{2, kitsim::FaultKind::Delay, 300}};
         startKit(options);
         auto frame = escapedDisplayBlock();
-        ASSERT_TRUE(krt::SendFrame(connection, frame, 965));
+        ASSERT_TRUE(kit::SendFrame(connection, frame, 965));
         connection.setReplyDeadline(kitsLimit);
         std::uint8_t status = 0x55;
-        EXPECT_FALSE(krt::ReadRegister(connection, krt::STAT, status));
+        EXPECT_FALSE(kit::ReadRegister(connection, kit::STAT, status));
         EXPECT_EQ(status, 0);
         connection.ClosePort();
         kit.reset();
@@ -231,16 +231,16 @@ TEST_F(LinkWire, BytesThatCameWithAReplyAreDroppedAndALateReplyAnswersTheNextReq
     startKit(options);
     ASSERT_TRUE(kit->sendRaw({0xAA, 0x11, 0xEE, 0xAA, 0x22, 0xDD}));
     std::uint8_t value = 0;
-    ASSERT_TRUE(krt::ReadRegister(connection, krt::STAT, value));
+    ASSERT_TRUE(kit::ReadRegister(connection, kit::STAT, value));
     EXPECT_EQ(value, 0x11);
-    ASSERT_TRUE(krt::ReadRegister(connection, krt::STAT, value));
+    ASSERT_TRUE(kit::ReadRegister(connection, kit::STAT, value));
     EXPECT_EQ(value, 0x4C) << "the bytes after the first reply belong to no request";
 
     connection.setReplyDeadline(kitsLimit);
-    EXPECT_FALSE(krt::ReadRegister(connection, krt::STAT, value));
+    EXPECT_FALSE(kit::ReadRegister(connection, kit::STAT, value));
     kit->setStatus(0x0A);
     connection.setReplyDeadline(GenerousReplyDeadline);
-    ASSERT_TRUE(krt::ReadRegister(connection, krt::STAT, value));
+    ASSERT_TRUE(kit::ReadRegister(connection, kit::STAT, value));
     EXPECT_EQ(value, 0x4C) << "the late reply, to the request before";
 }
 
@@ -250,13 +250,13 @@ TEST(LinkWriteFallsShort, TheTransactionFailsWithoutTakingAReply)
 {
     SilentLine line;
     ASSERT_TRUE(line.holdPortOpen());
-    krt::PortConnection connection;
+    kit::PortConnection connection;
     connection.setReplyDeadline(GenerousReplyDeadline);
     ASSERT_TRUE(connection.OpenPort(line.path()));
     ASSERT_TRUE(line.clog());
     ASSERT_TRUE(line.say({0xAA, 0x4C, 0xB3}));
     std::uint8_t value = 0x55;
-    EXPECT_FALSE(krt::ReadRegister(connection, krt::STAT, value));
+    EXPECT_FALSE(kit::ReadRegister(connection, kit::STAT, value));
     EXPECT_EQ(value, 0);
     std::uint8_t waiting[3] = {};
     EXPECT_EQ(connection.readBytes(waiting, 3), 3) << "the reply is still on the line";

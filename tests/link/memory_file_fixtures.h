@@ -9,7 +9,7 @@
 
 // Writes .kdm and .kcm files of the given contents, laid out as the builders write them.
 
-inline bool WriteScreenFile(const QString& path, bool pal, const std::vector<int>& codes,
+inline bool writeScreenFile(const QString& path, bool pal, const std::vector<int>& codes,
                             const std::vector<int>& attributes)
 {
     QFile file(path);
@@ -24,7 +24,7 @@ inline bool WriteScreenFile(const QString& path, bool pal, const std::vector<int
 constexpr int FixtureGlyphSize = 54;
 using FixtureFont = std::vector<std::array<std::uint8_t, FixtureGlyphSize>>;
 
-inline bool WriteFontFile(const QString& path, const FixtureFont& glyphs)
+inline bool writeFontFile(const QString& path, const FixtureFont& glyphs)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -40,7 +40,7 @@ inline bool WriteFontFile(const QString& path, const FixtureFont& glyphs)
 }
 
 // 256 glyphs whose bytes differ from glyph to glyph and include 0xAA and 0x80.
-inline FixtureFont PatternFont()
+inline FixtureFont patternFont()
 {
     FixtureFont glyphs(256);
     for (int g = 0; g < 256; ++g) {

@@ -1,4 +1,4 @@
-#include "number_text.h"
+#include "kit/link/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +39,14 @@ TEST(LinkNumberText, ParsesTheFormsUsersType)
         {"\t5", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(krt::ParseInteger(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(kit::parseInteger(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(LinkNumberText, DefaultStandsForAnythingElse)
 {
-    EXPECT_EQ(krt::ParseIntegerOr("abc", 0), 0);
-    EXPECT_EQ(krt::ParseIntegerOr("", -1), -1);
-    EXPECT_EQ(krt::ParseIntegerOr("$2C", 0), 0x2C);
+    EXPECT_EQ(kit::parseIntegerOr("abc", 0), 0);
+    EXPECT_EQ(kit::parseIntegerOr("", -1), -1);
+    EXPECT_EQ(kit::parseIntegerOr("$2C", 0), 0x2C);
 }
 
 }  // namespace

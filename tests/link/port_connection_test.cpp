@@ -1,9 +1,9 @@
-#include "exclusive_flag.h"
-#include "kit_on_line.h"
-#include "kit_simulator.h"
-#include "port_open_failure.h"
-#include "register_map.h"
-#include "register_transactions.h"
+#include "tests/support/exclusive_flag.h"
+#include "tests/support/kit_on_line.h"
+#include "kitsim/kit_simulator.h"
+#include "kit/link/port_open_failure.h"
+#include "kit/link/register_map.h"
+#include "kit/link/register_transactions.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,8 +30,8 @@ protected:
 
 TEST_F(LinkPort, PortHeldOpenElsewhereCannotBeOpened)
 {
-    krt::PortConnection holder;
-    krt::PortConnection other;
+    kit::PortConnection holder;
+    kit::PortConnection other;
     ASSERT_TRUE(holder.OpenPort(kit.portPath()));
     EXPECT_FALSE(other.OpenPort(kit.portPath()));
     EXPECT_FALSE(other.isOpen());
@@ -44,23 +44,23 @@ TEST_F(LinkPort, PortHeldOpenElsewhereCannotBeOpened)
 TEST_F(LinkPort, ClosingThePortLetsTheNextProgramIn)
 {
     {
-        krt::PortConnection connection;
+        kit::PortConnection connection;
         ASSERT_TRUE(connection.OpenPort(kit.portPath()));
-        const int whileOpen = ExclusiveFlag(kit.portPath());
+        const int whileOpen = exclusiveFlag(kit.portPath());
         if (whileOpen == -1)
             EXPECT_EQ(errno, EBUSY);
         else
             EXPECT_EQ(whileOpen, 1);
         connection.ClosePort();
-        EXPECT_EQ(ExclusiveFlag(kit.portPath()), 0) << std::strerror(errno);
+        EXPECT_EQ(exclusiveFlag(kit.portPath()), 0) << std::strerror(errno);
         ASSERT_TRUE(connection.OpenPort(kit.portPath()));
     }
-    EXPECT_EQ(ExclusiveFlag(kit.portPath()), 0) << "closed at the end of the connection " << std::strerror(errno);
+    EXPECT_EQ(exclusiveFlag(kit.portPath()), 0) << "closed at the end of the connection " << std::strerror(errno);
 }
 
 TEST_F(LinkPort, OpensWithTheKitsLineSettings)
 {
-    krt::PortConnection connection;
+    kit::PortConnection connection;
     ASSERT_TRUE(connection.OpenPort(kit.portPath()));
     const int fd = ::open(kit.portPath().toLocal8Bit().constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
@@ -78,16 +78,16 @@ TEST_F(LinkPort, OpensWithTheKitsLineSettings)
 
 TEST_F(LinkPort, OpeningAgainReplacesTheOpenPort)
 {
-    krt::PortConnection connection;
+    kit::PortConnection connection;
     connection.setReplyDeadline(GenerousReplyDeadline);
     ASSERT_TRUE(connection.OpenPort(kit.portPath()));
     ASSERT_TRUE(connection.OpenPort(kit.portPath()));
     std::uint8_t value = 0;
-    EXPECT_TRUE(krt::ReadRegister(connection, krt::STAT, value));
+    EXPECT_TRUE(kit::ReadRegister(connection, kit::STAT, value));
     connection.ClosePort();
     EXPECT_FALSE(connection.isOpen());
     connection.ClosePort();
-    krt::PortConnection other;
+    kit::PortConnection other;
     EXPECT_TRUE(other.OpenPort(kit.portPath()));
 }
 
@@ -105,7 +105,7 @@ TEST_F(LinkPort, APortThatDoesNotOpenSaysWhy)
     QFile file(plainFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    krt::PortConnection holder;
+    kit::PortConnection holder;
     ASSERT_TRUE(holder.OpenPort(kit.portPath()));
     struct Case {
         QString name;
@@ -120,13 +120,13 @@ TEST_F(LinkPort, APortThatDoesNotOpenSaysWhy)
          QString("The port is in use by another program: %1 (process %2).").arg(thisProgram()).arg(getpid())},
     };
     for (const auto& c : cases) {
-        krt::PortConnection connection;
+        kit::PortConnection connection;
         EXPECT_FALSE(connection.OpenPort(c.name)) << c.name.toStdString();
         EXPECT_FALSE(connection.isOpen());
         EXPECT_TRUE(connection.portName().isEmpty());
         EXPECT_EQ(connection.openFailure().toStdString(), c.reason.toStdString());
     }
-    krt::PortConnection connection;
+    kit::PortConnection connection;
     ASSERT_FALSE(connection.OpenPort(kit.portPath()));
     holder.ClosePort();
     EXPECT_TRUE(connection.OpenPort(kit.portPath()));
@@ -135,25 +135,25 @@ TEST_F(LinkPort, APortThatDoesNotOpenSaysWhy)
 
 TEST(LinkPortOpenFailure, PermissionAndOtherErrorsTellWhatToDo)
 {
-    EXPECT_EQ(krt::PermissionAdvice("dialout"),
+    EXPECT_EQ(kit::permissionAdvice("dialout"),
               "Permission denied: add yourself to the dialout group (sudo usermod -aG dialout $USER), then log in "
               "again.");
-    EXPECT_EQ(krt::PermissionAdvice("uucp"),
+    EXPECT_EQ(kit::permissionAdvice("uucp"),
               "Permission denied: add yourself to the uucp group (sudo usermod -aG uucp $USER), then log in again.");
-    EXPECT_EQ(krt::PermissionAdvice("root"),
+    EXPECT_EQ(kit::permissionAdvice("root"),
               "Permission denied: the port belongs to the root group; ask the administrator for access.");
-    EXPECT_EQ(krt::PermissionAdvice(""), "Permission denied.");
+    EXPECT_EQ(kit::permissionAdvice(""), "Permission denied.");
     // The advice names the group of the port itself: here a file of the test's own group.
     QTemporaryDir folder;
     const QString port = folder.filePath("port");
     ASSERT_TRUE(QFile(port).open(QIODevice::WriteOnly));
     const group* own = getgrgid(getegid());
     ASSERT_NE(own, nullptr);
-    EXPECT_EQ(krt::OpenFailureReason(EACCES, port), krt::PermissionAdvice(QString::fromLocal8Bit(own->gr_name)));
-    EXPECT_EQ(krt::OpenFailureReason(EPERM, port), krt::OpenFailureReason(EACCES, port));
-    EXPECT_EQ(krt::OpenFailureReason(EACCES, folder.filePath("gone")), "Permission denied.");
-    EXPECT_EQ(krt::OpenFailureReason(ENXIO, "/dev/ttyS0"), krt::OpenFailureReason(ENOENT, "/dev/ttyS0"));
-    EXPECT_EQ(krt::OpenFailureReason(EIO, "/dev/ttyS0"), "Input/output error.");
+    EXPECT_EQ(kit::openFailureReason(EACCES, port), kit::permissionAdvice(QString::fromLocal8Bit(own->gr_name)));
+    EXPECT_EQ(kit::openFailureReason(EPERM, port), kit::openFailureReason(EACCES, port));
+    EXPECT_EQ(kit::openFailureReason(EACCES, folder.filePath("gone")), "Permission denied.");
+    EXPECT_EQ(kit::openFailureReason(ENXIO, "/dev/ttyS0"), kit::openFailureReason(ENOENT, "/dev/ttyS0"));
+    EXPECT_EQ(kit::openFailureReason(EIO, "/dev/ttyS0"), "Input/output error.");
 }
 
 TEST(LinkPortOpenFailure, TheHolderOfALockIsFoundByDeviceAndInode)
@@ -163,17 +163,17 @@ TEST(LinkPortOpenFailure, TheHolderOfALockIsFoundByDeviceAndInode)
                              "2: -> FLOCK  ADVISORY  WRITE 5151 00:1a:3 0 EOF\n"
                              "3: OFDLCK ADVISORY  READ  -1 00:1a:9 0 EOF\n"
                              "4: FLOCK  ADVISORY  WRITE 777 103:0f:3 0 EOF\n";
-    EXPECT_EQ(krt::LockHolder(locks, makedev(0, 0x1a), 3), 4242);
-    EXPECT_EQ(krt::LockHolder(locks, makedev(0x103, 0x0f), 3), 777);
-    EXPECT_EQ(krt::LockHolder(locks, makedev(8, 2), 1311), 812);
-    EXPECT_EQ(krt::LockHolder(locks, makedev(0, 0x1a), 9), std::nullopt) << "no process named";
-    EXPECT_EQ(krt::LockHolder(locks, makedev(0, 0x1a), 4), std::nullopt);
-    EXPECT_EQ(krt::LockHolder("", makedev(0, 0x1a), 3), std::nullopt);
+    EXPECT_EQ(kit::lockHolder(locks, makedev(0, 0x1a), 3), 4242);
+    EXPECT_EQ(kit::lockHolder(locks, makedev(0x103, 0x0f), 3), 777);
+    EXPECT_EQ(kit::lockHolder(locks, makedev(8, 2), 1311), 812);
+    EXPECT_EQ(kit::lockHolder(locks, makedev(0, 0x1a), 9), std::nullopt) << "no process named";
+    EXPECT_EQ(kit::lockHolder(locks, makedev(0, 0x1a), 4), std::nullopt);
+    EXPECT_EQ(kit::lockHolder("", makedev(0, 0x1a), 3), std::nullopt);
 }
 
 TEST_F(LinkPort, StaleReplyFromTheLastSessionIsDiscardedOnOpen)
 {
-    krt::PortConnection connection;
+    kit::PortConnection connection;
     connection.setReplyDeadline(GenerousReplyDeadline);
     ASSERT_TRUE(connection.OpenPort(kit.portPath()));
     ASSERT_TRUE(kit.sendRaw({0xAA, 0x11, 0xEE}));
@@ -181,7 +181,7 @@ TEST_F(LinkPort, StaleReplyFromTheLastSessionIsDiscardedOnOpen)
     ASSERT_TRUE(connection.OpenPort(kit.portPath()));
     kit.setStatus(0x4C);
     std::uint8_t value = 0;
-    ASSERT_TRUE(krt::ReadRegister(connection, krt::STAT, value));
+    ASSERT_TRUE(kit::ReadRegister(connection, kit::STAT, value));
     EXPECT_EQ(value, 0x4C);
 }
 

@@ -1,5 +1,5 @@
-#include "port_list.h"
-#include "scoped_environment.h"
+#include "kit/link/port_list.h"
+#include "tests/support/scoped_environment.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,27 +53,27 @@ TEST(LinkPortList, ListsTtysWithADriverThenStableNamesThenTheExtraPorts)
         {"/dev/pts/9::ttyACM0:", {"ttyS1", "ttyUSB0", stable, "/dev/pts/9", "ttyACM0"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(krt::PortNames(machine.sysfsRoot(), machine.deviceFolder(), c.extra), c.names) << c.extra;
+        EXPECT_EQ(kit::portNames(machine.sysfsRoot(), machine.deviceFolder(), c.extra), c.names) << c.extra;
 }
 
 TEST(LinkPortList, MissingFoldersLeaveTheExtraPorts)
 {
     QTemporaryDir empty;
-    EXPECT_EQ(krt::PortNames(empty.filePath("sys"), empty.filePath("dev"), "a:b"), (QStringList{"a", "b"}));
+    EXPECT_EQ(kit::portNames(empty.filePath("sys"), empty.filePath("dev"), "a:b"), (QStringList{"a", "b"}));
 }
 
 TEST(LinkPortList, EnumerationEndsOnceAndCanBeClosedAgain)
 {
-    krt::PortList list{{"ttyS0", "/dev/pts/3"}, 0};
+    kit::PortList list{{"ttyS0", "/dev/pts/3"}, 0};
     QString name;
-    ASSERT_TRUE(krt::NextPortName(list, name));
+    ASSERT_TRUE(kit::NextPortName(list, name));
     EXPECT_EQ(name, "ttyS0");
-    ASSERT_TRUE(krt::NextPortName(list, name));
+    ASSERT_TRUE(kit::NextPortName(list, name));
     EXPECT_EQ(name, "/dev/pts/3");
-    EXPECT_FALSE(krt::NextPortName(list, name));
-    EXPECT_FALSE(krt::NextPortName(list, name));
-    krt::ClosePortList(list);
-    EXPECT_FALSE(krt::NextPortName(list, name));
+    EXPECT_FALSE(kit::NextPortName(list, name));
+    EXPECT_FALSE(kit::NextPortName(list, name));
+    kit::ClosePortList(list);
+    EXPECT_FALSE(kit::NextPortName(list, name));
 }
 
 TEST(LinkPortList, TheEnvironmentNamesTheFoldersAndTheExtraPorts)
@@ -85,9 +85,9 @@ TEST(LinkPortList, TheEnvironmentNamesTheFoldersAndTheExtraPorts)
     environment.set("KRT2910_SYSFS_ROOT", machine.sysfsRoot().toLocal8Bit());
     environment.set("KRT2910_DEVICE_FOLDER", machine.deviceFolder().toLocal8Bit());
     environment.set("KRT2910_PORTS", "/dev/pts/991:/dev/pts/992");
-    EXPECT_EQ(krt::ListPorts(),
+    EXPECT_EQ(kit::ListPorts(),
               (QStringList{"ttyACM3", machine.stablePath("usb-Torva_EVKit-if00"), "/dev/pts/991", "/dev/pts/992"}));
-    EXPECT_EQ(krt::PortDevicePath("ttyACM3"), machine.deviceFolder() + "/ttyACM3");
+    EXPECT_EQ(kit::portDevicePath("ttyACM3"), machine.deviceFolder() + "/ttyACM3");
 }
 
 TEST(LinkPortList, StableNamesAreShownWithTheirDevice)
@@ -97,19 +97,19 @@ TEST(LinkPortList, StableNamesAreShownWithTheirDevice)
     ScopedEnvironment environment;
     environment.set("KRT2910_DEVICE_FOLDER", machine.deviceFolder().toLocal8Bit());
     const QString stable = machine.stablePath("usb-FTDI_FT232R-if00-port0");
-    EXPECT_EQ(krt::PortLabel(stable), stable + " -> ttyUSB1");
-    EXPECT_EQ(krt::PortLabel("ttyUSB1"), "ttyUSB1");
-    EXPECT_EQ(krt::PortLabel("/dev/pts/4"), "/dev/pts/4");
+    EXPECT_EQ(kit::portLabel(stable), stable + " -> ttyUSB1");
+    EXPECT_EQ(kit::portLabel("ttyUSB1"), "ttyUSB1");
+    EXPECT_EQ(kit::portLabel("/dev/pts/4"), "/dev/pts/4");
 }
 
 TEST(LinkPortList, DevicePaths)
 {
     ScopedEnvironment environment;
     environment.unset("KRT2910_DEVICE_FOLDER");
-    EXPECT_EQ(krt::PortDevicePath("ttyS0"), "/dev/ttyS0");
-    EXPECT_EQ(krt::PortDevicePath("/dev/pts/4"), "/dev/pts/4");
-    EXPECT_EQ(krt::PortDevicePath("./kitlink"), "./kitlink");
-    EXPECT_EQ(krt::PortDevicePath("links/kit"), "links/kit");
+    EXPECT_EQ(kit::portDevicePath("ttyS0"), "/dev/ttyS0");
+    EXPECT_EQ(kit::portDevicePath("/dev/pts/4"), "/dev/pts/4");
+    EXPECT_EQ(kit::portDevicePath("./kitlink"), "./kitlink");
+    EXPECT_EQ(kit::portDevicePath("links/kit"), "links/kit");
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
-#include "register_map.h"
+#include "kit/link/register_map.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using krt::RegisterNameTable;
+using kit::RegisterNameTable;
 
 TEST(LinkRegisterMap, MapsHoldTheDocumentedAddressesOnly)
 {
-    const auto& table = krt::registerNameTable();
+    const auto& table = kit::registerNameTable();
     EXPECT_EQ(table.writeNames.size(), 29u);
     EXPECT_EQ(table.readNames.size(), 32u);
     for (int a : {0x0D, 0x0E, 0x0F, 0x20, 0x30, 0x40, 0x7F})
@@ -21,7 +21,7 @@ TEST(LinkRegisterMap, MapsHoldTheDocumentedAddressesOnly)
 
 TEST(LinkRegisterMap, LooksUpDescriptionTexts)
 {
-    const auto& table = krt::registerNameTable();
+    const auto& table = kit::registerNameTable();
     struct Case {
         const RegisterNameTable::NameMap* map;
         int address;
@@ -44,15 +44,15 @@ TEST(LinkRegisterMap, LooksUpDescriptionTexts)
 
 TEST(LinkRegisterMap, WriteAndReadEntriesOfARegisterCarryTheSameText)
 {
-    const auto& table = krt::registerNameTable();
+    const auto& table = kit::registerNameTable();
     for (const auto& [address, text] : table.writeNames)
-        EXPECT_EQ(table.readNames.at(krt::ReadAddress(address)).toStdString(), text.toStdString())
+        EXPECT_EQ(table.readNames.at(kit::ReadAddress(address)).toStdString(), text.toStdString())
             << std::hex << address;
 }
 
 TEST(LinkRegisterMap, TestRegistersByRow)
 {
-    const auto& rows = krt::TestRegisterTable;
+    const auto& rows = kit::TestRegisterTable;
     EXPECT_EQ(rows[3].writeAddress, 0x5F);
     EXPECT_EQ(rows[3].readAddress, 0xDF);
     for (int i : {4, 5, 6}) {
@@ -62,7 +62,7 @@ TEST(LinkRegisterMap, TestRegistersByRow)
     }
     for (const auto& row : rows) {
         if (!row.readOnly) {
-            EXPECT_EQ(krt::ReadAddress(row.writeAddress), row.readAddress) << row.label;
+            EXPECT_EQ(kit::ReadAddress(row.writeAddress), row.readAddress) << row.label;
         }
     }
     EXPECT_STREQ(rows[10].label, "Test Trim 3:");

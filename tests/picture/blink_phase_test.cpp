@@ -1,10 +1,10 @@
-#include "blink_phase.h"
+#include "kit/picture/blink_phase.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using picture::BlinkPhase;
+using kit::BlinkPhase;
 using namespace std::chrono_literals;
 
 TEST(PictureBlink, PhaseFollowsBlinkTimeAndDuty)
@@ -41,9 +41,9 @@ TEST(PictureBlink, PhaseFollowsBlinkTimeAndDuty)
         {0xF2, 8, BlinkPhase::Shown},
     };
     for (const auto& c : cases) {
-        picture::ChipRegisters registers;
+        kit::ChipRegisters registers;
         registers.videoMode1 = c.videoMode1;
-        EXPECT_EQ(picture::BlinkPhaseOfField(registers, c.field), c.phase)
+        EXPECT_EQ(kit::blinkPhaseOfField(registers, c.field), c.phase)
             << "VM1 " << std::hex << int(c.videoMode1) << std::dec << " field " << c.field;
     }
 }
@@ -67,7 +67,7 @@ TEST(PictureBlink, FieldAtATimeFollowsTheStandardsFieldRate)
         {kit::VideoStandard::PAL, 24h, 24LL * 3600 * 50},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(picture::FieldAt(c.standard, c.time), c.field) << c.time.count() << " ms";
+        EXPECT_EQ(kit::fieldAt(c.standard, c.time), c.field) << c.time.count() << " ms";
 }
 
 }  // namespace

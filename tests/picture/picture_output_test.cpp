@@ -1,7 +1,7 @@
-#include "chip_picture.h"
-#include "picture_file.h"
-#include "picture_scale.h"
-#include "test_screens.h"
+#include "kit/picture/chip_picture.h"
+#include "kit/picture/picture_file.h"
+#include "kit/picture/picture_scale.h"
+#include "tests/picture/test_screens.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,16 +9,16 @@
 
 namespace {
 
-QImage PatternPicture()
+QImage patternPicture()
 {
-    return picture::RenderPicture(picture_test::PatternScreen(), picture::BlinkPhase::Shown);
+    return kit::renderPicture(kit::test::patternScreen(), kit::BlinkPhase::Shown);
 }
 
 TEST(PictureScale, EveryPixelBecomesASharpSquare)
 {
-    const QImage source = PatternPicture();
-    for (int scale : {1, 2, 3, picture::MaximumScale}) {
-        const QImage scaled = picture::ScaledPicture(source, scale);
+    const QImage source = patternPicture();
+    for (int scale : {1, 2, 3, kit::MaximumScale}) {
+        const QImage scaled = kit::ScaledPicture(source, scale);
         ASSERT_EQ(scaled.size(), source.size() * scale) << scale;
         for (int y = 0; y < scaled.height(); ++y)
             for (int x = 0; x < scaled.width(); ++x)
@@ -43,7 +43,7 @@ TEST(PictureScale, CommandLineScales)
                           {"x2", std::nullopt},
                           {"0x2", std::nullopt}};
     for (const auto& c : cases)
-        EXPECT_EQ(picture::ParseScale(c.text), c.scale) << c.text;
+        EXPECT_EQ(kit::parseScale(c.text), c.scale) << c.text;
 }
 
 TEST(PictureFile, WrittenPngHoldsThePictureExactly)
@@ -56,8 +56,8 @@ TEST(PictureFile, WrittenPngHoldsThePictureExactly)
     old.write("an older file, longer than nothing");
     old.close();
 
-    const QImage picture = picture::ScaledPicture(PatternPicture(), 2);
-    ASSERT_TRUE(picture::WritePicture(picture, path));
+    const QImage picture = kit::ScaledPicture(patternPicture(), 2);
+    ASSERT_TRUE(kit::writePicture(picture, path));
     QImage read(path, "PNG");
     ASSERT_FALSE(read.isNull());
     EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), picture);
@@ -67,8 +67,8 @@ TEST(PictureFile, UnwritablePlaceFailsAndLeavesNothing)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    EXPECT_FALSE(picture::WritePicture(PatternPicture(), dir.filePath("missing/screen.png")));
-    EXPECT_FALSE(picture::WritePicture(PatternPicture(), dir.path()));
+    EXPECT_FALSE(kit::writePicture(patternPicture(), dir.filePath("missing/screen.png")));
+    EXPECT_FALSE(kit::writePicture(patternPicture(), dir.path()));
     EXPECT_FALSE(QFile::exists(dir.filePath("missing")));
 }
 

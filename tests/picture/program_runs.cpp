@@ -1,10 +1,10 @@
-#include "program_runs.h"
+#include "tests/picture/program_runs.h"
 
 #include <QThread>
 
-namespace picture_test {
+namespace kit::test {
 
-QImage PictureOnceEqual(const QString& fileName, const QImage& expected, std::chrono::milliseconds limit)
+QImage pictureOnceEqual(const QString& fileName, const QImage& expected, std::chrono::milliseconds limit)
 {
     const QImage wanted = expected.convertToFormat(QImage::Format_RGB32);
     const auto end = std::chrono::steady_clock::now() + limit;
@@ -17,4 +17,4 @@ QImage PictureOnceEqual(const QString& fileName, const QImage& expected, std::ch
     }
 }
 
-}  // namespace picture_test
+}  // namespace kit::test

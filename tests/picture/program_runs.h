@@ -1,16 +1,16 @@
 #pragma once
 
-#include "program_run.h"
+#include "tests/support/program_run.h"
 
 #include <QImage>
 #include <QString>
 
 #include <chrono>
 
-namespace picture_test {
+namespace kit::test {
 
 // The PNG file's picture once it equals the expected one, or the last one read when the limit
 // passed first (a null image when none could be read).
-QImage PictureOnceEqual(const QString& fileName, const QImage& expected, std::chrono::milliseconds limit);
+QImage pictureOnceEqual(const QString& fileName, const QImage& expected, std::chrono::milliseconds limit);
 
-}  // namespace picture_test
+}  // namespace kit::test

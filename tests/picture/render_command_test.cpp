@@ -1,15 +1,15 @@
-#include "chip_picture.h"
-#include "ctl_arguments.h"
-#include "ctl_command_table.h"
-#include "generous_reply_deadline.h"
-#include "kit_simulator.h"
-#include "kitsim_program.h"
-#include "program_runs.h"
-#include "scoped_environment.h"
-#include "screen_files.h"
-#include "video_levels.h"
+#include "kit/picture/chip_picture.h"
+#include "tools/krt2910ctl/ctl_arguments.h"
+#include "tools/krt2910ctl/ctl_command_table.h"
+#include "tests/support/generous_reply_deadline.h"
+#include "kitsim/kit_simulator.h"
+#include "tests/support/kitsim_program.h"
+#include "tests/picture/program_runs.h"
+#include "tests/support/scoped_environment.h"
+#include "kit/picture/screen_files.h"
+#include "kit/picture/video_levels.h"
 
-#include "font/kcm_file.h"
+#include "kit/font/kcm_file.h"
 
 #include <QFile>
 #include <QProcess>
@@ -19,7 +19,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using picture_test::PictureOnceEqual;
+using kit::test::pictureOnceEqual;
 
 const QString defaultFont = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm";
 const QString defaultScreen = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultDM.kdm";
@@ -58,7 +58,7 @@ TEST(PictureRenderCommand, CommandLines)
         {{"--port", "ttyS0", "render", "a.kdm", "--out", "a.png"}, "render: --port does not apply"},
     };
     for (const auto& c : cases) {
-        const auto parsed = ctl::ParseArguments(c.arguments);
+        const auto parsed = ctl::parseArguments(c.arguments);
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         EXPECT_EQ(parsed.error.toStdString(), c.error);
         ASSERT_EQ(parsed.request.has_value(), *c.error == 0);
@@ -93,7 +93,7 @@ TEST(PictureRenderCommand, DrawsTheScreenWithItsFontAtTheScale)
     int overlayPixels = 0;
     for (int y = 0; y < small.height(); ++y)
         for (int x = 0; x < small.width(); ++x)
-            overlayPixels += small.pixel(x, y) != picture::VideoBackground;
+            overlayPixels += small.pixel(x, y) != kit::VideoBackground;
     EXPECT_GT(overlayPixels, 1000);
 }
 
@@ -109,7 +109,7 @@ TEST(PictureRenderCommand, GivenFontReplacesTheNamedOne)
         RunProgram(CTL_PATH, {"render", defaultScreen, "--font", folder.filePath("blank.kcm"), "--out", out});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QImage expected(360, 288, QImage::Format_RGB32);
-    expected.fill(picture::VideoBackground);
+    expected.fill(kit::VideoBackground);
     EXPECT_EQ(QImage(out, "PNG").convertToFormat(QImage::Format_RGB32), expected);
 }
 
@@ -173,10 +173,10 @@ TEST(PictureRenderCommand, FailuresSayWhatWentWrong)
 
 // Through krt2910ctl, gives the kit on the port the default font and screen and switches its OSD on
 // for PAL, as the Controls tab does, then renders the default screen with the further arguments.
-void DriveKitThenRender(const QString& port, const QStringList& renderArguments)
+void driveKitThenRender(const QString& port, const QStringList& renderArguments)
 {
     ScopedEnvironment environment;
-    environment.set(ReplyDeadlineVariable, ReplyDeadlineValue(GenerousReplyDeadline));
+    environment.set(ReplyDeadlineVariable, replyDeadlineValue(GenerousReplyDeadline));
     for (const QStringList& arguments : {QStringList{"--port", port, "upload-font", defaultFont},
                                          QStringList{"--port", port, "upload-display", defaultScreen},
                                          QStringList{"--port", port, "write", "0x00", "0x48"},
@@ -195,13 +195,13 @@ TEST(PictureRenderCommand, SimulatorPictureMatchesTheRenderedFiles)
     const QString simulated = folder.filePath("kit.png");
     const QString rendered = folder.filePath("files.png");
     QProcess kit;
-    const QString port = StartKitsimProgram(kit, KITSIM_PATH, {"--png", simulated, "--scale", "2"});
+    const QString port = startKitsimProgram(kit, KITSIM_PATH, {"--png", simulated, "--scale", "2"});
     ASSERT_FALSE(port.isEmpty());
 
-    ASSERT_NO_FATAL_FAILURE(DriveKitThenRender(port, {"--out", rendered, "--scale", "2"}));
+    ASSERT_NO_FATAL_FAILURE(driveKitThenRender(port, {"--out", rendered, "--scale", "2"}));
     const QImage expected = QImage(rendered, "PNG").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(expected.size(), QSize(720, 576));
-    EXPECT_EQ(PictureOnceEqual(simulated, expected, 10s), expected);
+    EXPECT_EQ(pictureOnceEqual(simulated, expected, 10s), expected);
 
     kit.terminate();
     EXPECT_TRUE(kit.waitForFinished(5000));
@@ -222,17 +222,17 @@ TEST(PictureRenderCommand, BackgroundsUnderTheSimulatorsPictureAndRenders)
     const QString simulated = folder.filePath("kit.png");
     const QString rendered = folder.filePath("files.png");
     QProcess kit;
-    const QString port = StartKitsimProgram(kit, KITSIM_PATH, {"--png", simulated, "--background", videoFile});
+    const QString port = startKitsimProgram(kit, KITSIM_PATH, {"--png", simulated, "--background", videoFile});
     ASSERT_FALSE(port.isEmpty());
 
-    ASSERT_NO_FATAL_FAILURE(DriveKitThenRender(port, {"--out", rendered, "--background", videoFile}));
+    ASSERT_NO_FATAL_FAILURE(driveKitThenRender(port, {"--out", rendered, "--background", videoFile}));
     const QImage expected = QImage(rendered, "PNG").convertToFormat(QImage::Format_RGB32);
-    const auto screen = picture::ReadScreenFiles(defaultScreen, QString());
+    const auto screen = kit::readScreenFiles(defaultScreen, QString());
     ASSERT_TRUE(screen);
-    picture::Background background;
-    ASSERT_TRUE(picture::ReadBackgroundPicture(background, videoFile));
-    EXPECT_EQ(expected, picture::RenderPicture(*screen, picture::BlinkPhase::Shown, background));
-    EXPECT_EQ(PictureOnceEqual(simulated, expected, 10s), expected);
+    kit::Background background;
+    ASSERT_TRUE(kit::readBackgroundPicture(background, videoFile));
+    EXPECT_EQ(expected, kit::renderPicture(*screen, kit::BlinkPhase::Shown, background));
+    EXPECT_EQ(pictureOnceEqual(simulated, expected, 10s), expected);
     kit.terminate();
     EXPECT_TRUE(kit.waitForFinished(5000));
 
@@ -240,7 +240,7 @@ TEST(PictureRenderCommand, BackgroundsUnderTheSimulatorsPictureAndRenders)
     const auto run = RunProgram(CTL_PATH, {"render", defaultScreen, "--out", barsFile, "--background", "bars"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(QImage(barsFile, "PNG").convertToFormat(QImage::Format_RGB32),
-              picture::RenderPicture(*screen, picture::BlinkPhase::Shown, {picture::Background::Kind::ColourBars, {}}));
+              kit::renderPicture(*screen, kit::BlinkPhase::Shown, {kit::Background::Kind::ColourBars, {}}));
 }
 
 }  // namespace

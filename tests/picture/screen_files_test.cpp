@@ -1,11 +1,11 @@
-#include "chip/chip_registers.h"
-#include "packed_glyphs.h"
-#include "register_fields.h"
-#include "screen_files.h"
+#include "kit/chip/chip_registers.h"
+#include "kit/picture/packed_glyphs.h"
+#include "kit/picture/register_fields.h"
+#include "kit/picture/screen_files.h"
 
-#include "font/kcm_file.h"
-#include "messages/file_messages.h"
-#include "scripted_dialogs.h"
+#include "kit/font/kcm_file.h"
+#include "kit/messages/file_messages.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,21 +14,21 @@
 
 namespace {
 
+using kit::packedPixel;
 using kit::PixelCode;
-using picture::PackedPixel;
-using picture::ReadScreenFiles;
+using kit::readScreenFiles;
 
 // A font whose glyph 0x41 has one white pixel at (x, 2).
-void WriteFont(const QString& path, int x)
+void writeFont(const QString& path, int x)
 {
     auto font = std::make_unique<kit::CharacterPixelImage>();
     font->fill(PixelCode::Transparent);
-    (*font)[kit::FontPixelIndex(0x41, x, 2)] = PixelCode::White;
+    (*font)[kit::fontPixelIndex(0x41, x, 2)] = PixelCode::White;
     ASSERT_TRUE(kit::SaveCharacterPixels(*font, path));
 }
 
 // A screen file naming the font; cell i holds code i mod 256 and the attribute values in turn.
-void WriteScreen(const QString& path, const QString& standard, const QString& fontName)
+void writeScreen(const QString& path, const QString& standard, const QString& fontName)
 {
     const int cells = standard == "NTSC" ? 390 : 480;
     const int attributes[] = {0, 64, 32, 16, 112, 8, 255};
@@ -59,15 +59,15 @@ protected:
 
 TEST_F(PictureScreenFiles, CellsAsTheChipTakesThemWithTheNamedFontBesideTheScreen)
 {
-    WriteFont(dir.filePath("screens/font.kcm"), 3);
-    WriteFont(dir.filePath("work/font.kcm"), 7);
-    WriteScreen(dir.filePath("screens/screen.kdm"), "PAL", "font.kcm");
+    writeFont(dir.filePath("screens/font.kcm"), 3);
+    writeFont(dir.filePath("work/font.kcm"), 7);
+    writeScreen(dir.filePath("screens/screen.kdm"), "PAL", "font.kcm");
 
-    const auto screen = ReadScreenFiles(dir.filePath("screens/screen.kdm"), QString());
+    const auto screen = readScreenFiles(dir.filePath("screens/screen.kdm"), QString());
     ASSERT_TRUE(screen) << dialogs.texts().join("\n").toStdString();
-    EXPECT_EQ(screen->registers.videoMode0, krt::VM0_PAL | krt::VM0_ENABLE_OSD);
-    EXPECT_EQ(PackedPixel(screen->glyphs, 0x41, 3, 2), PixelCode::White);
-    EXPECT_EQ(PackedPixel(screen->glyphs, 0x41, 7, 2), PixelCode::Transparent);
+    EXPECT_EQ(screen->registers.videoMode0, kit::VM0_PAL | kit::VM0_ENABLE_OSD);
+    EXPECT_EQ(packedPixel(screen->glyphs, 0x41, 3, 2), PixelCode::White);
+    EXPECT_EQ(packedPixel(screen->glyphs, 0x41, 7, 2), PixelCode::Transparent);
     struct Flags {
         int background, blink, invert;
     };
@@ -104,12 +104,12 @@ TEST_F(PictureScreenFiles, WhereTheFontIsFound)
         for (const char* stale :
              {"work/font.kcm", "screens/fonts/font.kcm", "elsewhere.kcm", "given.kcm", "work/given.kcm"})
             QFile::remove(dir.filePath(stale));
-        WriteFont(dir.filePath(c.fontWritten), 5);
-        WriteScreen(dir.filePath("screens/screen.kdm"), "PAL", QString(c.nameInScreen).replace("%1", dir.path()));
+        writeFont(dir.filePath(c.fontWritten), 5);
+        writeScreen(dir.filePath("screens/screen.kdm"), "PAL", QString(c.nameInScreen).replace("%1", dir.path()));
         const auto screen =
-            ReadScreenFiles(dir.filePath("screens/screen.kdm"), QString(c.fontOption).replace("%1", dir.path()));
+            readScreenFiles(dir.filePath("screens/screen.kdm"), QString(c.fontOption).replace("%1", dir.path()));
         ASSERT_TRUE(screen) << dialogs.texts().join("\n").toStdString();
-        EXPECT_EQ(PackedPixel(screen->glyphs, 0x41, 5, 2), PixelCode::White);
+        EXPECT_EQ(packedPixel(screen->glyphs, 0x41, 5, 2), PixelCode::White);
     }
     EXPECT_TRUE(dialogs.shown().empty());
 }
@@ -144,23 +144,23 @@ TEST_F(PictureScreenFiles, TheNamedFontWithTheDefaultFontInGivenFolders)
                                   "module/font.kcm", "screens/font.kcm"})
             QFile::remove(dir.filePath(stale));
         for (const QString& font : c.fontsWritten)
-            WriteFont(dir.filePath(font), 5);
-        WriteScreen(dir.filePath("screens/screen.kdm"), "PAL", c.nameInScreen);
-        EXPECT_EQ(picture::ScreenFontFile(dir.filePath("screens/screen.kdm"), {dir.filePath("module")}),
+            writeFont(dir.filePath(font), 5);
+        writeScreen(dir.filePath("screens/screen.kdm"), "PAL", c.nameInScreen);
+        EXPECT_EQ(kit::screenFontFile(dir.filePath("screens/screen.kdm"), {dir.filePath("module")}),
                   QString(c.found).replace("%1", dir.path()));
     }
-    EXPECT_EQ(picture::ScreenFontFile(dir.filePath("screens/absent.kdm"), {dir.filePath("module")}), QString())
+    EXPECT_EQ(kit::screenFontFile(dir.filePath("screens/absent.kdm"), {dir.filePath("module")}), QString())
         << "a screen that cannot be read names no font";
 }
 
 TEST_F(PictureScreenFiles, NtscScreenGivesNtscRegistersAndEmptyLaterCells)
 {
-    WriteFont(dir.filePath("screens/font.kcm"), 3);
-    WriteScreen(dir.filePath("screens/screen.kdm"), "NTSC", "font.kcm");
-    const auto screen = ReadScreenFiles(dir.filePath("screens/screen.kdm"), QString());
+    writeFont(dir.filePath("screens/font.kcm"), 3);
+    writeScreen(dir.filePath("screens/screen.kdm"), "NTSC", "font.kcm");
+    const auto screen = readScreenFiles(dir.filePath("screens/screen.kdm"), QString());
     ASSERT_TRUE(screen);
-    EXPECT_EQ(picture::StandardOf(screen->registers), kit::VideoStandard::NTSC);
-    EXPECT_TRUE(picture::OsdEnabled(screen->registers));
+    EXPECT_EQ(kit::standardOf(screen->registers), kit::VideoStandard::NTSC);
+    EXPECT_TRUE(kit::osdEnabled(screen->registers));
     EXPECT_EQ(screen->cells[389].code, 389 % 256);
     EXPECT_EQ(screen->cells[390].code, 0);
     EXPECT_EQ(screen->cells[479].attributes.background, 0);
@@ -168,13 +168,13 @@ TEST_F(PictureScreenFiles, NtscScreenGivesNtscRegistersAndEmptyLaterCells)
 
 TEST_F(PictureScreenFiles, FailuresShowTheReadersMessage)
 {
-    WriteFont(dir.filePath("screens/font.kcm"), 3);
+    writeFont(dir.filePath("screens/font.kcm"), 3);
     QFile bad(dir.filePath("screens/bad.kcm"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("KRT2910\r\n0101010x\r\n");
     bad.close();
-    WriteScreen(dir.filePath("screens/screen.kdm"), "PAL", "missing.kcm");
-    WriteScreen(dir.filePath("screens/secam.kdm"), "SECAM", "font.kcm");
+    writeScreen(dir.filePath("screens/screen.kdm"), "PAL", "missing.kcm");
+    writeScreen(dir.filePath("screens/secam.kdm"), "SECAM", "font.kcm");
     struct Case {
         QString screen;
         QString font;
@@ -192,10 +192,10 @@ TEST_F(PictureScreenFiles, FailuresShowTheReadersMessage)
     };
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     for (const auto& c : cases) {
-        const auto read = ReadScreenFiles(c.screen, c.font);
+        const auto read = readScreenFiles(c.screen, c.font);
         EXPECT_FALSE(read) << c.screen.toStdString();
         ASSERT_TRUE(read.failure);
-        EXPECT_EQ(kit::UploadFileFailureMessage(*read.failure), c.message);
+        EXPECT_EQ(kit::uploadFileFailureMessage(*read.failure), c.message);
     }
 }
 

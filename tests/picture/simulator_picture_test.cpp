@@ -1,9 +1,9 @@
-#include "chip_picture.h"
-#include "generous_reply_deadline.h"
-#include "kit_simulator.h"
-#include "program_runs.h"
-#include "register_transactions.h"
-#include "screen_of_chip.h"
+#include "kit/picture/chip_picture.h"
+#include "tests/support/generous_reply_deadline.h"
+#include "kitsim/kit_simulator.h"
+#include "tests/picture/program_runs.h"
+#include "kit/link/register_transactions.h"
+#include "kitsim/screen_of_chip.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -11,11 +11,11 @@
 namespace {
 
 using namespace std::chrono_literals;
-using picture_test::PictureOnceEqual;
+using kit::test::pictureOnceEqual;
 
-QImage PictureOfChip(const kitsim::ChipState& state, int scale)
+QImage pictureOfChip(const kitsim::ChipState& state, int scale)
 {
-    const QImage image = picture::RenderPicture(kitsim::ScreenOfChip(state), picture::BlinkPhase::Shown);
+    const QImage image = kit::renderPicture(kitsim::screenOfChip(state), kit::BlinkPhase::Shown);
     return image.scaled(image.size() * scale);
 }
 
@@ -37,7 +37,7 @@ TEST(PictureSimulator, ChipStateBecomesThePicturesInput)
     state.glyphs[0][0] = 0x12;
     state.glyphs[255][53] = 0x34;
 
-    const picture::ChipScreen screen = kitsim::ScreenOfChip(state);
+    const kit::ChipScreen screen = kitsim::screenOfChip(state);
     EXPECT_EQ(screen.registers.videoMode0, 0x48);
     EXPECT_EQ(screen.registers.videoMode1, 0x9E);
     EXPECT_EQ(screen.registers.horizontalOffset, 0x21);
@@ -68,9 +68,9 @@ TEST(PictureSimulator, PictureFollowsEveryChange)
     options.pictureScale = 3;
     kitsim::KitSimulator kit(options);
     ASSERT_TRUE(kit.start());
-    EXPECT_EQ(PictureOnceEqual(options.picturePath, PictureOfChip(kit.state(), 3), 10s).size(), QSize(1080, 702));
+    EXPECT_EQ(pictureOnceEqual(options.picturePath, pictureOfChip(kit.state(), 3), 10s).size(), QSize(1080, 702));
 
-    krt::PortConnection connection;
+    kit::PortConnection connection;
     connection.setReplyDeadline(GenerousReplyDeadline);
     ASSERT_TRUE(connection.OpenPort(kit.portPath()));
     struct Step {
@@ -85,9 +85,9 @@ TEST(PictureSimulator, PictureFollowsEveryChange)
         {0x00, 0x40},                              // OSD off
     };
     for (const Step& step : steps) {
-        ASSERT_TRUE(krt::WriteRegister(connection, step.address, step.value));
-        const QImage expected = PictureOfChip(kit.state(), 3);
-        EXPECT_EQ(PictureOnceEqual(options.picturePath, expected, 10s), expected)
+        ASSERT_TRUE(kit::WriteRegister(connection, step.address, step.value));
+        const QImage expected = pictureOfChip(kit.state(), 3);
+        EXPECT_EQ(pictureOnceEqual(options.picturePath, expected, 10s), expected)
             << std::hex << int(step.address) << " = " << int(step.value);
     }
     kit.stop();

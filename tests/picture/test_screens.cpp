@@ -1,21 +1,21 @@
-#include "chip/chip_registers.h"
-#include "test_screens.h"
+#include "kit/chip/chip_registers.h"
+#include "tests/picture/test_screens.h"
 
-#include "register_fields.h"
+#include "kit/picture/register_fields.h"
 
-namespace picture_test {
+namespace kit::test {
 
-using picture::ChipScreen;
+using kit::ChipScreen;
 
-ChipScreen BlankScreen(kit::VideoStandard standard)
+ChipScreen blankScreen(kit::VideoStandard standard)
 {
     ChipScreen screen;
-    screen.registers = picture::ScreenFileRegisters(standard);
+    screen.registers = kit::screenFileRegisters(standard);
     screen.glyphs.fill(0x55);
     return screen;
 }
 
-void SetGlyphPixel(ChipScreen& screen, std::uint8_t glyph, int x, int y, kit::PixelCode pixel)
+void setGlyphPixel(ChipScreen& screen, std::uint8_t glyph, int x, int y, kit::PixelCode pixel)
 {
     const int index = y * kit::GlyphWidth + x;
     std::uint8_t& byte = screen.glyphs[glyph * kit::PackedGlyphSize + index / 4];
@@ -24,15 +24,15 @@ void SetGlyphPixel(ChipScreen& screen, std::uint8_t glyph, int x, int y, kit::Pi
     byte = static_cast<std::uint8_t>((byte & ~(0x03 << shift)) | (pair << shift));
 }
 
-ChipScreen PatternScreen()
+ChipScreen patternScreen()
 {
-    ChipScreen screen = BlankScreen();
-    screen.registers.videoMode1 = krt::EncodeVideoMode1({1, 3, 0, 0});
+    ChipScreen screen = blankScreen();
+    screen.registers.videoMode1 = kit::encodeVideoMode1({1, 3, 0, 0});
     for (int g = 1; g < 8; ++g) {
         for (int y = 0; y < kit::GlyphHeight; ++y) {
             for (int x = 0; x < kit::GlyphWidth; ++x) {
                 const int kind = (x * g + y * (g + 1)) % 3;
-                SetGlyphPixel(screen, static_cast<std::uint8_t>(g), x, y,
+                setGlyphPixel(screen, static_cast<std::uint8_t>(g), x, y,
                               kind == 0   ? kit::PixelCode::White
                               : kind == 1 ? kit::PixelCode::Black
                                           : kit::PixelCode::Transparent);
@@ -43,14 +43,14 @@ ChipScreen PatternScreen()
         screen.cells[i].code = static_cast<std::uint8_t>(i % 8);
         screen.cells[i].attributes = {std::uint8_t(i % 2), 0, std::uint8_t((i / 2) % 2)};
     }
-    for (int row = 0; row < picture::RowRegisterCount; ++row)
+    for (int row = 0; row < kit::RowRegisterCount; ++row)
         screen.registers.rowBrightness[row] = static_cast<std::uint8_t>(row);
     return screen;
 }
 
-QPoint CellPixel(int cell, int x, int y)
+QPoint cellPixel(int cell, int x, int y)
 {
     return {(cell % kit::ScreenColumns) * kit::GlyphWidth + x, (cell / kit::ScreenColumns) * kit::GlyphHeight + y};
 }
 
-}  // namespace picture_test
+}  // namespace kit::test

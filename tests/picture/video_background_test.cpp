@@ -1,11 +1,11 @@
 // The overlay over colour bars or a picture of the user's: transparent pixels show the video, the
 // gray background replaces it, the offsets move the overlay and not the video.
-#include "chip_picture.h"
-#include "register_fields.h"
-#include "test_screens.h"
-#include "video_background.h"
-#include "video_levels.h"
-#include "messages/file_reasons.h"
+#include "kit/picture/chip_picture.h"
+#include "kit/picture/register_fields.h"
+#include "tests/picture/test_screens.h"
+#include "kit/picture/video_background.h"
+#include "kit/picture/video_levels.h"
+#include "kit/messages/file_reasons.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -16,13 +16,13 @@
 
 namespace {
 
+using kit::Background;
+using kit::BlinkPhase;
 using kit::PixelCode;
-using picture::Background;
-using picture::BlinkPhase;
-using picture::RenderPicture;
-using picture_test::BlankScreen;
-using picture_test::CellPixel;
-using picture_test::SetGlyphPixel;
+using kit::renderPicture;
+using kit::test::blankScreen;
+using kit::test::cellPixel;
+using kit::test::setGlyphPixel;
 
 const Background bars{Background::Kind::ColourBars, {}};
 
@@ -66,8 +66,8 @@ QByteArray encoded(const QImage& image, const char* format)
 TEST(PictureBackground, ColourBarsFillTheActiveAreaOfEachStandard)
 {
     for (const auto standard : {kit::VideoStandard::NTSC, kit::VideoStandard::PAL}) {
-        const QImage frame = picture::VideoFrame(bars, standard);
-        ASSERT_EQ(frame.size(), picture::PictureSize(standard));
+        const QImage frame = kit::videoFrame(bars, standard);
+        ASSERT_EQ(frame.size(), kit::pictureSize(standard));
         const QRgb expected[] = {0xFFBFBFBF, 0xFFBFBF00, 0xFF00BFBF, 0xFF00BF00,
                                  0xFFBF00BF, 0xFFBF0000, 0xFF0000BF, 0xFF000000};
         for (int bar = 0; bar < 8; ++bar) {
@@ -80,17 +80,17 @@ TEST(PictureBackground, ColourBarsFillTheActiveAreaOfEachStandard)
 TEST(PictureBackground, OverlayIsDrawnOverTheVideoAsTheChipDrawsIt)
 {
     const int cell = 2 * 30 + 3;
-    picture::ChipScreen screen = BlankScreen();
-    SetGlyphPixel(screen, 0x41, 0, 0, PixelCode::White);
-    SetGlyphPixel(screen, 0x41, 1, 0, PixelCode::Black);
+    kit::ChipScreen screen = blankScreen();
+    setGlyphPixel(screen, 0x41, 0, 0, PixelCode::White);
+    setGlyphPixel(screen, 0x41, 1, 0, PixelCode::Black);
     screen.cells[cell].code = 0x41;
-    const QImage frame = picture::VideoFrame(bars, kit::VideoStandard::PAL);
+    const QImage frame = kit::videoFrame(bars, kit::VideoStandard::PAL);
 
     // Transparent pixels show the bars; white and black keep their levels.
-    QImage image = RenderPicture(screen, BlinkPhase::Shown, bars);
-    const QPoint white = CellPixel(cell, 0, 0);
-    const QPoint black = CellPixel(cell, 1, 0);
-    const QPoint clear = CellPixel(cell, 5, 5);
+    QImage image = renderPicture(screen, BlinkPhase::Shown, bars);
+    const QPoint white = cellPixel(cell, 0, 0);
+    const QPoint black = cellPixel(cell, 1, 0);
+    const QPoint clear = cellPixel(cell, 5, 5);
     EXPECT_EQ(image.pixel(white), qRgb(213, 213, 213));
     EXPECT_EQ(image.pixel(black), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(clear), frame.pixel(clear));
@@ -99,19 +99,19 @@ TEST(PictureBackground, OverlayIsDrawnOverTheVideoAsTheChipDrawsIt)
     // The gray background mode replaces the video in marked cells by its level.
     screen.registers.videoMode1 = 0xF0;
     screen.cells[cell].attributes.background = 1;
-    image = RenderPicture(screen, BlinkPhase::Shown, bars);
+    image = renderPicture(screen, BlinkPhase::Shown, bars);
     EXPECT_EQ(image.pixel(clear), qRgb(104, 104, 104));
-    EXPECT_EQ(image.pixel(CellPixel(cell + 1, 5, 5)), frame.pixel(CellPixel(cell + 1, 5, 5)));
+    EXPECT_EQ(image.pixel(cellPixel(cell + 1, 5, 5)), frame.pixel(cellPixel(cell + 1, 5, 5)));
 
     // The offsets move the overlay against the video, which stays.
     screen.registers.horizontalOffset = static_cast<std::uint8_t>(screen.registers.horizontalOffset + 7);
-    image = RenderPicture(screen, BlinkPhase::Shown, bars);
+    image = renderPicture(screen, BlinkPhase::Shown, bars);
     EXPECT_EQ(image.pixel(white + QPoint(7, 0)), qRgb(213, 213, 213));
     EXPECT_EQ(image.pixel(white), frame.pixel(white)) << "the video where the overlay was";
 
     // Without the OSD only the video.
     screen.registers.videoMode0 = static_cast<std::uint8_t>(screen.registers.videoMode0 & ~0x08);
-    EXPECT_EQ(RenderPicture(screen, BlinkPhase::Shown, bars), frame);
+    EXPECT_EQ(renderPicture(screen, BlinkPhase::Shown, bars), frame);
 }
 
 TEST(PictureBackground, PicturesOfEitherFormatAreScaledToTheActiveArea)
@@ -123,12 +123,12 @@ TEST(PictureBackground, PicturesOfEitherFormatAreScaledToTheActiveArea)
         SCOPED_TRACE(format);
         const QString path = folder.filePath(QString("video.") + format);
         ASSERT_TRUE(writeFile(path, encoded(source, format)));
-        picture::Background background;
-        const kit::FileResult read = picture::BackgroundOfArgument(background, path);
-        ASSERT_TRUE(read) << kit::FileFailureReason(read.failure()).toStdString();
+        kit::Background background;
+        const kit::FileResult read = kit::backgroundOfArgument(background, path);
+        ASSERT_TRUE(read) << kit::fileFailureReason(read.failure()).toStdString();
         for (const auto standard : {kit::VideoStandard::NTSC, kit::VideoStandard::PAL}) {
-            const QImage frame = picture::VideoFrame(background, standard);
-            ASSERT_EQ(frame.size(), picture::PictureSize(standard));
+            const QImage frame = kit::videoFrame(background, standard);
+            ASSERT_EQ(frame.size(), kit::pictureSize(standard));
             EXPECT_GT(qRed(frame.pixel(5, 5)), 200);
             EXPECT_LT(qGreen(frame.pixel(5, 5)), 60);
             EXPECT_GT(qGreen(frame.pixel(frame.width() - 5, frame.height() - 5)), 200);
@@ -166,7 +166,7 @@ TEST(PictureBackground, WhatIsNotAPictureIsRefusedWithTheReason)
         return kit::FileFailure{fault, kit::FileKind::BackgroundPicture, file};
     };
     kit::FileFailure tooLarge = failure(kit::FileFault::TooLarge, large);
-    tooLarge.limit = picture::MaximumBackgroundSide;
+    tooLarge.limit = kit::MaximumBackgroundSide;
     const kit::FileFailure cases[] = {
         failure(kit::FileFault::Format, text),
         failure(kit::FileFault::Format, gif),
@@ -174,14 +174,14 @@ TEST(PictureBackground, WhatIsNotAPictureIsRefusedWithTheReason)
         failure(kit::FileFault::CutShort, third),
         failure(kit::FileFault::CutShort, noEnd),
         failure(kit::FileFault::NotRegular, folder.path()),
-        kit::UnopenedFile(kit::FileKind::BackgroundPicture, folder.filePath("missing.png"), ui::FileOpening::Failed,
+        kit::unopenedFile(kit::FileKind::BackgroundPicture, folder.filePath("missing.png"), ui::FileOpening::Failed,
                           ENOENT),
     };
     for (const auto& expected : cases) {
-        picture::Background background;
-        const kit::FileResult read = picture::ReadBackgroundPicture(background, expected.fileName);
+        kit::Background background;
+        const kit::FileResult read = kit::readBackgroundPicture(background, expected.fileName);
         ASSERT_FALSE(read) << expected.fileName.toStdString();
-        EXPECT_EQ(read.failure(), expected) << kit::FileFailureReason(read.failure()).toStdString();
+        EXPECT_EQ(read.failure(), expected) << kit::fileFailureReason(read.failure()).toStdString();
     }
 }
 
@@ -192,7 +192,7 @@ TEST(PictureBackground, PicturesWithinTheStatedLimitAreRead)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const int side = picture::MaximumBackgroundSide;
+    const int side = kit::MaximumBackgroundSide;
     const QString largest = folder.filePath("largest.png");
     {
         QImage image(side, side, QImage::Format_RGB888);
@@ -208,9 +208,9 @@ TEST(PictureBackground, PicturesWithinTheStatedLimitAreRead)
     } cases[] = {{largest, QSize(side, side)}, {trailed, QSize(64, 40)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        picture::Background background;
-        const kit::FileResult read = picture::ReadBackgroundPicture(background, c.file);
-        ASSERT_TRUE(read) << kit::FileFailureReason(read.failure()).toStdString();
+        kit::Background background;
+        const kit::FileResult read = kit::readBackgroundPicture(background, c.file);
+        ASSERT_TRUE(read) << kit::fileFailureReason(read.failure()).toStdString();
         EXPECT_EQ(background.picture.size(), c.size);
     }
 }

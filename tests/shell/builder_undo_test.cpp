@@ -1,10 +1,10 @@
 // Undo and redo in both builders, through the main window's keys and Edit menu.
-#include "builder_window.h"
+#include "tests/shell/builder_window.h"
 
-#include "display/tab/display_builder_tab.h"
-#include "font/glyph_rendering.h"
-#include "font/tab/character_builder_tab.h"
-#include "qt_printers.h"
+#include "kit/display/tab/display_builder_tab.h"
+#include "kit/font/glyph_rendering.h"
+#include "kit/font/tab/character_builder_tab.h"
+#include "tests/support/qt_printers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +19,7 @@ namespace kit::test {
 namespace {
 
 struct StandalonePort {
-    krt::PortConnection connection;
+    kit::PortConnection connection;
 };
 
 // What the character builder holds, with the editor's caption.
@@ -34,7 +34,7 @@ struct CharacterStep {
     bool operator==(const CharacterStep&) const = default;
 };
 
-CharacterStep StepOf(const CharacterBuilderTab& tab)
+CharacterStep stepOf(const CharacterBuilderTab& tab)
 {
     const CharacterBuilderState& s = tab.state();
     return {s.font, s.EditBuffer, s.SelectedCharacter, s.FontModified, s.CharacterModified, tab.gbFontZoom->title()};
@@ -48,7 +48,7 @@ struct DisplayStep {
     bool operator==(const DisplayStep&) const = default;
 };
 
-DisplayStep StepOf(const DisplayBuilderTab& tab)
+DisplayStep stepOf(const DisplayBuilderTab& tab)
 {
     return {tab.state().screen, tab.state().DisplayModified, tab.state().SelectedCell};
 }
@@ -59,8 +59,8 @@ protected:
 
     CharacterBuilderTab& fonts() { return *form.tbFontMem; }
     DisplayBuilderTab& screens() { return *form.tbCharMem; }
-    void selectGlyph(int glyph) { ClickAt(*fonts().imFontAll, GlyphPoint(glyph)); }
-    void clickPixel(int column, int row) { ClickAt(*fonts().imFontZoom, EditorPoint(column, row)); }
+    void selectGlyph(int glyph) { clickAt(*fonts().imFontAll, GlyphPoint(glyph)); }
+    void clickPixel(int column, int row) { clickAt(*fonts().imFontZoom, editorPoint(column, row)); }
 
     // Switches the combo box to its other item with the keyboard, as a user does.
     static void toggleWithKeys(QComboBox& box)
@@ -75,7 +75,7 @@ protected:
         for (std::size_t i = steps.size() - 1; i > 0; --i) {
             SCOPED_TRACE(testing::Message() << "undo to step " << i - 1);
             undo();
-            EXPECT_TRUE(StepOf(tab) == steps[i - 1]);
+            EXPECT_TRUE(stepOf(tab) == steps[i - 1]);
         }
         EXPECT_FALSE(form.menuEditUndo->isEnabled());
         for (std::size_t i = 1; i < steps.size(); ++i) {
@@ -84,7 +84,7 @@ protected:
                 redoWithShift();
             else
                 redoWithY();
-            EXPECT_TRUE(StepOf(tab) == steps[i]);
+            EXPECT_TRUE(stepOf(tab) == steps[i]);
         }
         EXPECT_FALSE(form.menuEditRedo->isEnabled());
     }
@@ -96,22 +96,22 @@ TEST_F(BuilderUndo, EveryEditOfTheCharacterBuilderIsUndoneAndRedone)
     turnTo(2);
     std::vector<CharacterStep> steps;
     selectGlyph(0x41);
-    steps.push_back(StepOf(fonts()));
+    steps.push_back(stepOf(fonts()));
     clickPixel(0, 0);
-    steps.push_back(StepOf(fonts()));
+    steps.push_back(stepOf(fonts()));
     form.menuKCMCopy->trigger();
     selectGlyph(0x42);
-    steps.push_back(StepOf(fonts()));
+    steps.push_back(stepOf(fonts()));
     form.menuKCMPaste->trigger();
-    steps.push_back(StepOf(fonts()));
+    steps.push_back(stepOf(fonts()));
     form.menuKCMFlipVertical->trigger();
-    steps.push_back(StepOf(fonts()));
+    steps.push_back(stepOf(fonts()));
     form.menuKCMSetAllBlack->trigger();
-    steps.push_back(StepOf(fonts()));
+    steps.push_back(stepOf(fonts()));
     QTest::mouseClick(fonts().btFontUpdate, Qt::LeftButton);
-    steps.push_back(StepOf(fonts()));
+    steps.push_back(stepOf(fonts()));
     form.menuKCMClearAllData->trigger();
-    steps.push_back(StepOf(fonts()));
+    steps.push_back(stepOf(fonts()));
 
     EXPECT_FALSE(steps[5].fontModified);
     EXPECT_TRUE(steps[6].fontModified);
@@ -125,7 +125,7 @@ TEST_F(BuilderUndo, UndoingPutsTheGlyphBackIntoTheEditorAndTheList)
     activate();
     turnTo(2);
     selectGlyph(0x30);
-    const CharacterStep before = StepOf(fonts());
+    const CharacterStep before = stepOf(fonts());
     form.menuKCMSetAllWhite->trigger();
     QTest::mouseClick(fonts().btFontUpdate, Qt::LeftButton);
     form.menuKCMClearAllData->trigger();
@@ -133,10 +133,10 @@ TEST_F(BuilderUndo, UndoingPutsTheGlyphBackIntoTheEditorAndTheList)
     undo();
     undo();
     undo();
-    EXPECT_TRUE(StepOf(fonts()) == before);
+    EXPECT_TRUE(stepOf(fonts()) == before);
     EXPECT_TRUE(form.menuKCMCopy->isEnabled()) << "the glyph tools work on the glyph again";
     EXPECT_FALSE(fonts().btFontUpdate->font().bold());
-    EXPECT_EQ(fonts().imFontZoom->picture().pixel(1, 1) | 0xFF000000u, PixelColour(before.buffer[0]) | 0xFF000000u);
+    EXPECT_EQ(fonts().imFontZoom->picture().pixel(1, 1) | 0xFF000000u, pixelColour(before.buffer[0]) | 0xFF000000u);
     EXPECT_EQ(fonts().imFontAll->picture().pixel(0x30 % 16 * 16 + 2, 0x30 / 16 * 22 + 2) | 0xFF000000u, 0xFFFFFFFFu)
         << "the selection frame";
 }
@@ -146,18 +146,18 @@ TEST_F(BuilderUndo, EveryEditOfTheDisplayBuilderIsUndoneAndRedone)
     activate();
     turnTo(1);
     std::vector<DisplayStep> steps;
-    ClickAt(*screens().imCmbDispAll, CellPoint(35));
-    steps.push_back(StepOf(screens()));
+    clickAt(*screens().imCmbDispAll, cellPoint(35));
+    steps.push_back(stepOf(screens()));
     toggleWithKeys(*screens().cbCmbCharBlink);
-    steps.push_back(StepOf(screens()));
+    steps.push_back(stepOf(screens()));
     changeCell(35, 0x5A);
-    steps.push_back(StepOf(screens()));
+    steps.push_back(stepOf(screens()));
     form.menuKDMSetAllInvert->trigger();
-    steps.push_back(StepOf(screens()));
+    steps.push_back(stepOf(screens()));
     form.menuKDMNTSC->trigger();
-    steps.push_back(StepOf(screens()));
+    steps.push_back(stepOf(screens()));
     form.menuKDMClearAllData->trigger();
-    steps.push_back(StepOf(screens()));
+    steps.push_back(stepOf(screens()));
 
     EXPECT_EQ(steps[2].screen.codes[35], 0x5A);
     EXPECT_FALSE(steps[1].modified) << "an attribute alone leaves the screen unmodified";
@@ -171,7 +171,7 @@ TEST_F(BuilderUndo, UndoingAnAttributeShowsTheCellWithItsFormerValue)
 {
     activate();
     turnTo(1);
-    ClickAt(*screens().imCmbDispAll, CellPoint(64));
+    clickAt(*screens().imCmbDispAll, cellPoint(64));
     const int before = screens().cbCmbCharInvert->currentIndex();
     screens().cbCmbCharInvert->setFocus();
     toggleWithKeys(*screens().cbCmbCharInvert);
@@ -191,7 +191,7 @@ TEST_F(BuilderUndo, EachBuilderKeepsItsOwnHistoryAndTheEditItemsFollowThePage)
     turnTo(2);
     selectGlyph(0x20);
     clickPixel(3, 3);
-    const CharacterStep edited = StepOf(fonts());
+    const CharacterStep edited = stepOf(fonts());
     turnTo(1);
     EXPECT_FALSE(form.menuEditUndo->isEnabled()) << "nothing edited on this page";
     form.menuKDMSetAllBlink->trigger();
@@ -205,7 +205,7 @@ TEST_F(BuilderUndo, EachBuilderKeepsItsOwnHistoryAndTheEditItemsFollowThePage)
     EXPECT_FALSE(form.menuEditRedo->isEnabled());
     undo();
     turnTo(2);
-    EXPECT_TRUE(StepOf(fonts()) == edited) << "the other page's undo left the font alone";
+    EXPECT_TRUE(stepOf(fonts()) == edited) << "the other page's undo left the font alone";
     EXPECT_TRUE(form.menuEditUndo->isEnabled());
     EXPECT_FALSE(form.menuEditRedo->isEnabled());
 }
@@ -288,7 +288,7 @@ TEST_F(BuilderUndo, OpeningAFileStartsAFreshHistory)
     dialogs.enter(fontFile);
     form.menuFileKCMOpen->trigger();
     EXPECT_FALSE(form.menuEditUndo->isEnabled());
-    EXPECT_FALSE(fonts().CanUndo());
+    EXPECT_FALSE(fonts().canUndo());
 
     turnTo(1);
     dialogs.enter(screenFile);
@@ -297,7 +297,7 @@ TEST_F(BuilderUndo, OpeningAFileStartsAFreshHistory)
     dialogs.enter(screenFile);
     form.menuFileKDMOpen->trigger();
     EXPECT_FALSE(form.menuEditUndo->isEnabled());
-    EXPECT_FALSE(screens().CanUndo());
+    EXPECT_FALSE(screens().canUndo());
 }
 
 }  // namespace

@@ -3,16 +3,16 @@
 // The main window with both builders as the program starts it in standalone mode, its
 // settings in a folder of the test's own, and the pointer and keys driven through real events.
 
-#include "builder/timed_dialog.h"
-#include "builder/zoomed_image_control.h"
-#include "display/tab/character_picker.h"
-#include "display/tab/display_builder_tab.h"
-#include "port_connection.h"
-#include "progress_form.h"
-#include "scoped_environment.h"
-#include "scripted_dialogs.h"
-#include "shell/main_window.h"
-#include "shell/settings.h"
+#include "kit/builder/timed_dialog.h"
+#include "kit/builder/zoomed_image_control.h"
+#include "kit/display/tab/character_picker.h"
+#include "kit/display/tab/display_builder_tab.h"
+#include "kit/link/port_connection.h"
+#include "kit/link/forms/progress_form.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/scripted_dialogs.h"
+#include "kit/shell/main_window.h"
+#include "kit/shell/settings.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -23,13 +23,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "image_control.h"
-#include "page_control.h"
+#include "ui/image_control.h"
+#include "ui/page_control.h"
 
 namespace kit::test {
 
 // Pointer moves and clicks as the window system delivers them to an image control.
-inline void SendMouse(ui::ImageControl& image, QEvent::Type type, QPoint position)
+inline void sendMouse(ui::ImageControl& image, QEvent::Type type, QPoint position)
 {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons buttons =
@@ -38,18 +38,18 @@ inline void SendMouse(ui::ImageControl& image, QEvent::Type type, QPoint positio
     QApplication::sendEvent(&image, &event);
 }
 
-inline void ClickAt(ui::ImageControl& image, QPoint position)
+inline void clickAt(ui::ImageControl& image, QPoint position)
 {
-    SendMouse(image, QEvent::MouseMove, position);
-    SendMouse(image, QEvent::MouseButtonPress, position);
-    SendMouse(image, QEvent::MouseButtonRelease, position);
+    sendMouse(image, QEvent::MouseMove, position);
+    sendMouse(image, QEvent::MouseButtonPress, position);
+    sendMouse(image, QEvent::MouseButtonRelease, position);
 }
 
-inline void DoubleClickAt(ui::ImageControl& image, QPoint position)
+inline void doubleClickAt(ui::ImageControl& image, QPoint position)
 {
-    ClickAt(image, position);
-    SendMouse(image, QEvent::MouseButtonDblClick, position);
-    SendMouse(image, QEvent::MouseButtonRelease, position);
+    clickAt(image, position);
+    sendMouse(image, QEvent::MouseButtonDblClick, position);
+    sendMouse(image, QEvent::MouseButtonRelease, position);
 }
 
 inline QPoint GlyphPoint(int glyph)
@@ -57,19 +57,19 @@ inline QPoint GlyphPoint(int glyph)
     return QPoint((glyph % 16) * 16 + 8, (glyph / 16) * 22 + 10);
 }
 
-inline QPoint EditorPoint(int column, int row)
+inline QPoint editorPoint(int column, int row)
 {
     return QPoint(column * 13 + 6, row * 13 + 6);
 }
 
-inline QPoint CellPoint(int cell)
+inline QPoint cellPoint(int cell)
 {
     return QPoint((cell % 30) * 13 + 6, (cell / 30) * 19 + 9);
 }
 
 class BuilderWindow : public testing::Test {
 protected:
-    explicit BuilderWindow(krt::PortConnection& port) : form(port, progress, cmbFontForm, frmTimedDialog)
+    explicit BuilderWindow(kit::PortConnection& port) : form(port, progress, cmbFontForm, frmTimedDialog)
     {
         frmTimedDialog.tiClose->setInterval(0);
         form.setEnabled(true);
@@ -110,10 +110,10 @@ protected:
     void changeCell(int cell, int glyph)
     {
         QTimer::singleShot(0, &cmbFontForm, [this, glyph] {
-            ClickAt(*cmbFontForm.imFontAll, GlyphPoint(glyph));
+            clickAt(*cmbFontForm.imFontAll, GlyphPoint(glyph));
             QTest::mouseClick(cmbFontForm.btOk, Qt::LeftButton);
         });
-        DoubleClickAt(*form.tbCharMem->imCmbDispAll, CellPoint(cell));
+        doubleClickAt(*form.tbCharMem->imCmbDispAll, cellPoint(cell));
     }
 
     QTemporaryDir config;

@@ -1,18 +1,18 @@
 // "Chip Preview": the display builder's screen and font with the Controls tab's settings, drawn
 // as the chip draws them once the same files are uploaded.
-#include "builder_window.h"
+#include "tests/shell/builder_window.h"
 
-#include "chip_picture.h"
-#include "control/controls_tab.h"
-#include "display/kdm_file.h"
-#include "font/kcm_file.h"
-#include "kit_on_line.h"
-#include "memory_uploads.h"
-#include "picture_scale.h"
-#include "preview/chip_preview_window.h"
-#include "register_map.h"
-#include "screen_files.h"
-#include "screen_of_chip.h"
+#include "kit/picture/chip_picture.h"
+#include "kit/control/controls_tab.h"
+#include "kit/display/kdm_file.h"
+#include "kit/font/kcm_file.h"
+#include "tests/support/kit_on_line.h"
+#include "kit/link/memory_uploads.h"
+#include "kit/picture/picture_scale.h"
+#include "kit/preview/chip_preview_window.h"
+#include "kit/link/register_map.h"
+#include "kit/picture/screen_files.h"
+#include "kitsim/screen_of_chip.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -42,8 +42,8 @@ protected:
                                       form.tbCharMem->state().screen.codes, form.tbCharMem->state().screen.attributes,
                                       screenFile));
         ASSERT_TRUE(SaveCharacterPixels(form.tbCharMem->state().font, fontFile));
-        ASSERT_TRUE(krt::UploadDisplayMemory(kit.connection, screenFile));
-        ASSERT_TRUE(krt::UploadCharacterMemory(kit.connection, fontFile, progress));
+        ASSERT_TRUE(kit::UploadDisplayMemory(kit.connection, screenFile));
+        ASSERT_TRUE(kit::UploadCharacterMemory(kit.connection, fontFile, progress));
         kit.newFrames();
     }
 
@@ -52,7 +52,7 @@ protected:
     // The preview shows what the kit's chip draws, in the preview's blink phase.
     void expectPreviewShowsTheKit()
     {
-        const QImage expected = picture::RenderPicture(kitsim::ScreenOfChip(kit.kit().state()), preview().phase());
+        const QImage expected = kit::renderPicture(kitsim::screenOfChip(kit.kit().state()), preview().phase());
         EXPECT_TRUE(preview().picture() == expected);
     }
 };
@@ -61,12 +61,12 @@ TEST_F(ChipPreview, ShowsWhatTheKitDrawsWithTheSameFilesAndSettings)
 {
     ASSERT_TRUE(kit.ready());
     uploadBuilderFiles();
-    ASSERT_TRUE(kit.preset(krt::VM0, 0x48));  // PAL, OSD on
-    ASSERT_TRUE(kit.preset(krt::VM1, 0xB6));  // gray background at 21 %, 4 fields, 1:3
-    ASSERT_TRUE(kit.preset(krt::HOS, 0x25));
-    ASSERT_TRUE(kit.preset(krt::VOS, 0x0C));
-    ASSERT_TRUE(kit.preset(krt::RB0, 0x0E));
-    ASSERT_TRUE(kit.preset(krt::RB0 + 2, 0x07));
+    ASSERT_TRUE(kit.preset(kit::VM0, 0x48));  // PAL, OSD on
+    ASSERT_TRUE(kit.preset(kit::VM1, 0xB6));  // gray background at 21 %, 4 fields, 1:3
+    ASSERT_TRUE(kit.preset(kit::HOS, 0x25));
+    ASSERT_TRUE(kit.preset(kit::VOS, 0x0C));
+    ASSERT_TRUE(kit.preset(kit::RB0, 0x0E));
+    ASSERT_TRUE(kit.preset(kit::RB0 + 2, 0x07));
     ASSERT_TRUE(form.RefreshControls());
     for (int row = 1; row <= 2; ++row)
         QTest::keyClick(form.tbControls->cbCtrlRow, Qt::Key_Down);  // the tab reads rows 1 and 2
@@ -80,13 +80,13 @@ TEST_F(ChipPreview, ShowsWhatTheKitDrawsWithTheSameFilesAndSettings)
 
     const QImage before = preview().picture();
     QTest::mouseClick(form.tbControls->btCtrlHorzOffUp, Qt::LeftButton);
-    ASSERT_EQ(kit.chipRegister(krt::HOS), 0x26);
+    ASSERT_EQ(kit.chipRegister(kit::HOS), 0x26);
     expectPreviewShowsTheKit();
     EXPECT_FALSE(preview().picture() == before) << "moved one pixel right";
     QTest::keyClick(form.tbControls->cbCtrlRowWhite, Qt::Key_Up);
-    ASSERT_EQ(kit.chipRegister(krt::RB0 + 2), 0x06);
+    ASSERT_EQ(kit.chipRegister(kit::RB0 + 2), 0x06);
     QTest::keyClick(form.tbControls->cbCtrlBgMode, Qt::Key_Up);
-    ASSERT_EQ(kit.chipRegister(krt::VM1), 0x36);
+    ASSERT_EQ(kit.chipRegister(kit::VM1), 0x36);
     expectPreviewShowsTheKit();
 }
 
@@ -95,37 +95,36 @@ TEST_F(ChipPreview, BlinkingCellsFollowTheBlinkTimeAndDutyCycle)
     ASSERT_TRUE(kit.ready());
     form.tbCharMem->menuKDMSetAllBlinkClick();
     uploadBuilderFiles();
-    ASSERT_TRUE(kit.preset(krt::VM0, 0x48));
-    ASSERT_TRUE(kit.preset(krt::VM1, 0x0B));  // 6 fields, 3:1
+    ASSERT_TRUE(kit.preset(kit::VM0, 0x48));
+    ASSERT_TRUE(kit.preset(kit::VM1, 0x0B));  // 6 fields, 3:1
     ASSERT_TRUE(form.RefreshControls());
     form.menuOptionsChipPreview->trigger();
     preview().tiBlink->stop();
 
-    const picture::ChipScreen chip = kitsim::ScreenOfChip(kit.kit().state());
+    const kit::ChipScreen chip = kitsim::screenOfChip(kit.kit().state());
     int hidden = 0;
     for (long long field = 0; field < 48; ++field) {
         SCOPED_TRACE(field);
-        preview().ShowField(field);
-        const picture::BlinkPhase phase = field % 24 < 18 ? picture::BlinkPhase::Shown : picture::BlinkPhase::Hidden;
+        preview().showField(field);
+        const kit::BlinkPhase phase = field % 24 < 18 ? kit::BlinkPhase::Shown : kit::BlinkPhase::Hidden;
         ASSERT_EQ(preview().phase(), phase);
-        ASSERT_TRUE(preview().picture() == picture::RenderPicture(chip, phase));
-        hidden += phase == picture::BlinkPhase::Hidden;
+        ASSERT_TRUE(preview().picture() == kit::renderPicture(chip, phase));
+        hidden += phase == kit::BlinkPhase::Hidden;
     }
     EXPECT_EQ(hidden, 12);
-    EXPECT_FALSE(picture::RenderPicture(chip, picture::BlinkPhase::Hidden) ==
-                 picture::RenderPicture(chip, picture::BlinkPhase::Shown));
+    EXPECT_FALSE(kit::renderPicture(chip, kit::BlinkPhase::Hidden) == kit::renderPicture(chip, kit::BlinkPhase::Shown));
 }
 
 TEST_F(ChipPreview, IsDrawnAgainWhenTheScreenChanges)
 {
     ASSERT_TRUE(kit.ready());
-    ASSERT_TRUE(kit.preset(krt::VM0, 0x48));
+    ASSERT_TRUE(kit.preset(kit::VM0, 0x48));
     ASSERT_TRUE(form.RefreshControls());
     form.menuOptionsChipPreview->trigger();
     turnTo(1);
     form.menuKDMSetAllInvert->trigger();
     form.menuKDMSetAllBgGrayLevel->trigger();
-    ClickAt(*form.tbCharMem->imCmbDispAll, CellPoint(0));
+    clickAt(*form.tbCharMem->imCmbDispAll, cellPoint(0));
     changeCell(0, 0x41);
     uploadBuilderFiles();
     expectPreviewShowsTheKit();
@@ -140,7 +139,7 @@ TEST_F(ChipPreview, AFreshlyPoweredKitShowsTheVideoAloneAndSaysWhy)
 {
     ASSERT_TRUE(kit.ready());
     ASSERT_TRUE(form.RefreshControls());
-    ASSERT_EQ(kit.chipRegister(krt::VM0), 0x00);
+    ASSERT_EQ(kit.chipRegister(kit::VM0), 0x00);
     form.menuOptionsChipPreview->trigger();
     EXPECT_EQ(preview().lbNote->text(), "The settings of the Controls tab.\nThe OSD is off (Enable OSD Display is "
                                         "not checked): the picture is the video alone.");
@@ -153,7 +152,7 @@ TEST_F(ChipPreview, AFreshlyPoweredKitShowsTheVideoAloneAndSaysWhy)
 TEST_F(ChipPreview, ANtscChipLeavesOutThePalScreensLastRows)
 {
     ASSERT_TRUE(kit.ready());
-    ASSERT_TRUE(kit.preset(krt::VM0, 0x08));  // NTSC, OSD on
+    ASSERT_TRUE(kit.preset(kit::VM0, 0x08));  // NTSC, OSD on
     ASSERT_TRUE(form.RefreshControls());
     ASSERT_EQ(form.tbCharMem->state().screen.standard, VideoStandard::PAL);
     form.menuOptionsChipPreview->trigger();
@@ -174,8 +173,8 @@ TEST_F(ChipPreview, StaysUsableWhileTheMainWindowWaitsForTheKit)
 TEST_F(ChipPreview, ItsBlinkTimerWaitsForTheNextPhaseAndIdlesWhileNothingBlinks)
 {
     ASSERT_TRUE(kit.ready());
-    ASSERT_TRUE(kit.preset(krt::VM0, 0x48));
-    ASSERT_TRUE(kit.preset(krt::VM1, 0x0B));  // 6 fields, 3:1: shown for 18 fields, hidden for 6
+    ASSERT_TRUE(kit.preset(kit::VM0, 0x48));
+    ASSERT_TRUE(kit.preset(kit::VM1, 0x0B));  // 6 fields, 3:1: shown for 18 fields, hidden for 6
     ASSERT_TRUE(form.RefreshControls());
     form.tbCharMem->menuKDMClearAllBlinkClick();
     form.menuOptionsChipPreview->trigger();
@@ -194,15 +193,14 @@ TEST_F(ChipPreview, AtItsLargestScaleFitsTheScreenAndThePictureScrolls)
 {
     form.menuOptionsChipPreview->trigger();
     preview().cbScale->setCurrentIndex(preview().cbScale->count() - 1);
-    EXPECT_EQ(preview().scale(), picture::MaximumScale);
+    EXPECT_EQ(preview().scale(), kit::MaximumScale);
     QApplication::processEvents();
     const QRect available = preview().screen()->availableGeometry();
     EXPECT_TRUE(available.contains(preview().frameGeometry()));
     EXPECT_TRUE(preview().sbPicture->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(preview().sbPicture->verticalScrollBar()->isVisible());
-    EXPECT_TRUE(
-        preview().scaledPicture().convertToFormat(QImage::Format_RGB32) ==
-        picture::ScaledPicture(preview().picture(), picture::MaximumScale).convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(preview().scaledPicture().convertToFormat(QImage::Format_RGB32) ==
+                kit::ScaledPicture(preview().picture(), kit::MaximumScale).convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(ChipPreview, OpensWhollyOnTheScreenWithoutScrollBarsWhereThePictureFits)
@@ -226,11 +224,11 @@ TEST_F(ChipPreview, IsScaledByTheChosenScale)
     const QImage scaled = preview().scaledPicture();
     EXPECT_EQ(scaled.size(), preview().picture().size() * 3);
     EXPECT_TRUE(scaled.convertToFormat(QImage::Format_RGB32) ==
-                picture::ScaledPicture(preview().picture(), 3).convertToFormat(QImage::Format_RGB32));
+                kit::ScaledPicture(preview().picture(), 3).convertToFormat(QImage::Format_RGB32));
 }
 
 struct StandalonePort {
-    krt::PortConnection connection;
+    kit::PortConnection connection;
 };
 
 class StandaloneChipPreview : public StandalonePort, public BuilderWindow {
@@ -245,9 +243,9 @@ TEST_F(StandaloneChipPreview, WithoutAKitShowsTheScreenAsRenderDrawsItsFile)
     EXPECT_EQ(preview.lbNote->text(), "No kit has been read: the screen in its own standard with the OSD on, the "
                                       "other settings as the chip has them at power-on.\nPAL: 16 rows of the screen "
                                       "over the video.");
-    const auto files = picture::ReadScreenFiles("defaultDM.kdm", "");
+    const auto files = kit::readScreenFiles("defaultDM.kdm", "");
     ASSERT_TRUE(files);
-    EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase()));
+    EXPECT_TRUE(preview.picture() == kit::renderPicture(*files, preview.phase()));
 }
 
 // "Background": the flat colour, the colour bars, or a picture chosen in the file dialog; a file
@@ -256,12 +254,12 @@ TEST_F(StandaloneChipPreview, BackgroundMenuPutsTheOverlayOverBarsOrAPicture)
 {
     form.menuOptionsChipPreview->trigger();
     ChipPreviewWindow& preview = *form.ChipPreview;
-    const auto files = picture::ReadScreenFiles("defaultDM.kdm", "");
+    const auto files = kit::readScreenFiles("defaultDM.kdm", "");
     ASSERT_TRUE(files);
-    const picture::Background bars{picture::Background::Kind::ColourBars, {}};
+    const kit::Background bars{kit::Background::Kind::ColourBars, {}};
 
     preview.menuBackgroundBars->trigger();
-    EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase(), bars));
+    EXPECT_TRUE(preview.picture() == kit::renderPicture(*files, preview.phase(), bars));
 
     QImage video(40, 30, QImage::Format_RGB32);
     video.fill(qRgb(200, 30, 30));
@@ -269,9 +267,9 @@ TEST_F(StandaloneChipPreview, BackgroundMenuPutsTheOverlayOverBarsOrAPicture)
     ASSERT_TRUE(video.save(videoFile, "JPEG"));
     dialogs.enter(videoFile);
     preview.menuBackgroundPicture->trigger();
-    picture::Background background;
-    ASSERT_TRUE(picture::ReadBackgroundPicture(background, videoFile));
-    EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase(), background));
+    kit::Background background;
+    ASSERT_TRUE(kit::readBackgroundPicture(background, videoFile));
+    EXPECT_TRUE(preview.picture() == kit::renderPicture(*files, preview.phase(), background));
     EXPECT_TRUE(dialogs.shown().empty());
 
     const QString notPicture = this->files.filePath("notes.png");
@@ -283,10 +281,10 @@ TEST_F(StandaloneChipPreview, BackgroundMenuPutsTheOverlayOverBarsOrAPicture)
     preview.menuBackgroundPicture->trigger();
     EXPECT_EQ(dialogs.texts(),
               QStringList({"Error - Can't open background picture: " + notPicture + "\nnot a PNG or JPEG picture"}));
-    EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase(), background));
+    EXPECT_TRUE(preview.picture() == kit::renderPicture(*files, preview.phase(), background));
 
     preview.menuBackgroundFlat->trigger();
-    EXPECT_TRUE(preview.picture() == picture::RenderPicture(*files, preview.phase()));
+    EXPECT_TRUE(preview.picture() == kit::renderPicture(*files, preview.phase()));
 }
 
 }  // namespace

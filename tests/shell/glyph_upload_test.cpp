@@ -1,12 +1,12 @@
 // "Upload Selected Characters to the Kit": the selected glyph, or a range chosen with Shift and a
 // click, goes to the kit from the builder's font, framed as the whole font goes.
-#include "builder_window.h"
+#include "tests/shell/builder_window.h"
 
-#include "control/controls_tab.h"
-#include "font/tab/character_builder_tab.h"
-#include "kit_on_line.h"
-#include "link_messages.h"
-#include "packed_glyphs.h"
+#include "kit/control/controls_tab.h"
+#include "kit/font/tab/character_builder_tab.h"
+#include "tests/support/kit_on_line.h"
+#include "kit/link/link_messages.h"
+#include "kit/picture/packed_glyphs.h"
 
 #include <QAction>
 
@@ -21,9 +21,9 @@ struct KitPort {
 // The Controls tab reads its registers back after every command.
 const QStringList ReadBack{"R80", "R81", "R82", "R83", "R90", "R8C"};
 
-void ShiftClickAt(ui::ImageControl& image, QPoint position)
+void shiftClickAt(ui::ImageControl& image, QPoint position)
 {
-    SendMouse(image, QEvent::MouseMove, position);
+    sendMouse(image, QEvent::MouseMove, position);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent event(type, position, image.mapToGlobal(position), Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::ShiftModifier);
@@ -44,7 +44,7 @@ protected:
     // The chip's glyph as the builder's font packs it.
     bool chipHoldsBuildersGlyph(int glyph)
     {
-        const CharacterMemoryImage packed = picture::PackedFont(builder().state().font);
+        const CharacterMemoryImage packed = kit::packedFont(builder().state().font);
         const kitsim::ChipState state = kit.kit().state();
         const auto& chip = state.glyphs[glyph];
         return std::equal(chip.begin(), chip.end(), packed.begin() + glyph * PackedGlyphSize);
@@ -57,7 +57,7 @@ TEST_F(GlyphUpload, SelectedGlyphAloneGoesUpWithTheOsdOffMeanwhile)
     ASSERT_TRUE(kit.preset(0x00, 0x48));  // PAL, OSD on
     turnTo(TForm1::FONT_BUILDER_PAGE);
     ASSERT_TRUE(form.menuKCMUploadSelected->isEnabled());
-    ClickAt(*builder().imFontAll, GlyphPoint(0x41));
+    clickAt(*builder().imFontAll, GlyphPoint(0x41));
     form.menuKCMUploadSelected->trigger();
     EXPECT_EQ(kit.newFrames(), QStringList({"R80", "W00=40", "G41", "W00=48"}) + ReadBack);
     EXPECT_TRUE(chipHoldsBuildersGlyph(0x41));
@@ -69,8 +69,8 @@ TEST_F(GlyphUpload, ShiftClickChoosesARangeEitherWay)
 {
     ASSERT_TRUE(kit.ready());
     turnTo(TForm1::FONT_BUILDER_PAGE);
-    ClickAt(*builder().imFontAll, GlyphPoint(0x32));
-    ShiftClickAt(*builder().imFontAll, GlyphPoint(0x30));
+    clickAt(*builder().imFontAll, GlyphPoint(0x32));
+    shiftClickAt(*builder().imFontAll, GlyphPoint(0x30));
     EXPECT_EQ(builder().state().SelectedCharacter, 0x32) << "the edited glyph stays";
     form.menuKCMUploadSelected->trigger();
     EXPECT_EQ(kit.newFrames(), QStringList({"R80", "W00=00", "G30", "G31", "G32", "W00=00"}) + ReadBack);
@@ -78,7 +78,7 @@ TEST_F(GlyphUpload, ShiftClickChoosesARangeEitherWay)
         EXPECT_TRUE(chipHoldsBuildersGlyph(glyph)) << glyph;
 
     // A plain click starts a new selection of one glyph.
-    ClickAt(*builder().imFontAll, GlyphPoint(0x7E));
+    clickAt(*builder().imFontAll, GlyphPoint(0x7E));
     form.menuKCMUploadSelected->trigger();
     EXPECT_EQ(kit.newFrames(), QStringList({"R80", "W00=00", "G7E", "W00=00"}) + ReadBack);
 }
@@ -104,9 +104,9 @@ TEST_F(GlyphUploadToASilentKit, FailureIsToldAndThePollCancelled)
     ASSERT_TRUE(kit.ready());
     form.menuOptionsPollStatusReg->setChecked(true);
     turnTo(TForm1::FONT_BUILDER_PAGE);
-    ClickAt(*builder().imFontAll, GlyphPoint(0x41));
+    clickAt(*builder().imFontAll, GlyphPoint(0x41));
     form.menuKCMUploadSelected->trigger();
-    EXPECT_EQ(dialogs.texts(), QStringList({krt::ChipAccessMessage("Error Writing to Character Memory.")}));
+    EXPECT_EQ(dialogs.texts(), QStringList({kit::chipAccessMessage("Error Writing to Character Memory.")}));
     EXPECT_FALSE(form.menuOptionsPollStatusReg->isChecked());
     EXPECT_FALSE(form.tbControls->tiPollStatusReg->isActive());
     EXPECT_EQ(kit.newFrames(), QStringList({"R80", "W00=00", "G41", "W00=00"}));
@@ -115,7 +115,7 @@ TEST_F(GlyphUploadToASilentKit, FailureIsToldAndThePollCancelled)
 class StandaloneGlyphUpload : public BuilderWindow {
 protected:
     StandaloneGlyphUpload() : BuilderWindow(port) { form.DisableDeviceControls(); }
-    krt::PortConnection port;
+    kit::PortConnection port;
 };
 
 TEST_F(StandaloneGlyphUpload, KitItemsAreGreyed)

@@ -1,11 +1,11 @@
 // "Send to Kit as You Edit": the display builder's screen reaches the kit a moment after the
 // edits stop, with the display upload's frames, never between the frames of another command.
-#include "builder_window.h"
+#include "tests/shell/builder_window.h"
 
-#include "control/controls_tab.h"
-#include "display/tab/display_builder_tab.h"
-#include "kit_on_line.h"
-#include "link_messages.h"
+#include "kit/control/controls_tab.h"
+#include "kit/display/tab/display_builder_tab.h"
+#include "tests/support/kit_on_line.h"
+#include "kit/link/link_messages.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -104,7 +104,7 @@ TEST_F(LiveScreen, TypedCharactersReachTheKit)
     turnTo(TForm1::DISPLAY_BUILDER_PAGE);
     form.menuKDMSendAsYouEdit->trigger();
     ASSERT_TRUE(sendingEnds());
-    ClickAt(*form.tbCharMem->imCmbDispAll, CellPoint(60));
+    clickAt(*form.tbCharMem->imCmbDispAll, cellPoint(60));
     QTest::keyClicks(form.tbCharMem->imCmbDispAll, "OK");
     ASSERT_TRUE(chipShows(61, 'K'));
     EXPECT_EQ(kit.kit().state().codes[60], 'O');
@@ -136,7 +136,7 @@ TEST_F(LiveScreen, EveryEditStartsThePauseAgain)
     turnTo(TForm1::DISPLAY_BUILDER_PAGE);
     form.menuKDMSendAsYouEdit->trigger();
     ASSERT_TRUE(sendingEnds());
-    ClickAt(*form.tbCharMem->imCmbDispAll, CellPoint(70));
+    clickAt(*form.tbCharMem->imCmbDispAll, cellPoint(70));
     std::optional<Clock::time_point> started;
     QObject watch;
     QObject::connect(&sender(), &LiveScreenSender::SendingStarted, &watch, [&] {
@@ -164,7 +164,7 @@ TEST_F(LiveScreen, ACommandOrThePollWaitsForTheScreenOnTheWire)
     ASSERT_TRUE(kit.ready());
     ASSERT_TRUE(form.RefreshControls());
     form.menuOptionsPollStatusReg->setChecked(true);
-    form.StartStatusPoll();
+    form.startStatusPoll();
     kit.newFrames();
     form.menuKDMSendAsYouEdit->trigger();
     ASSERT_TRUE(sender().isSending());
@@ -190,7 +190,7 @@ TEST_F(LiveScreenToASilentKit, AFailedSendTurnsItOffWithTheUploadMessage)
     form.menuOptionsPollStatusReg->setChecked(true);
     form.menuKDMSendAsYouEdit->trigger();
     ASSERT_TRUE(sendingEnds());
-    EXPECT_EQ(dialogs.texts(), QStringList({krt::ChipAccessMessage(
+    EXPECT_EQ(dialogs.texts(), QStringList({kit::chipAccessMessage(
                                    "Error Writing to Display Memory.\nSending to the kit as you edit has stopped: "
                                    "the kit did not acknowledge the screen.")}));
     EXPECT_FALSE(form.menuKDMSendAsYouEdit->isChecked());
@@ -234,7 +234,7 @@ TEST_F(LiveScreen, AKitThatVanishesWhileTheUserTypesIsToldAtTheNextKeystroke)
     turnTo(TForm1::DISPLAY_BUILDER_PAGE);
     form.menuKDMSendAsYouEdit->trigger();
     ASSERT_TRUE(sendingEnds());
-    ClickAt(*form.tbCharMem->imCmbDispAll, CellPoint(60));
+    clickAt(*form.tbCharMem->imCmbDispAll, cellPoint(60));
     kit.kit().stop();
     const std::size_t written = kit.connection.bytesWritten();
     // Keys half a pause apart never let the pause end.

@@ -1,21 +1,21 @@
 // The main window frame: pages, menu bar, About, Help, Exit and the questions on closing.
-#include "builder/timed_dialog.h"
-#include "builder/zoomed_image_control.h"
-#include "control/controls_tab.h"
-#include "display/tab/character_picker.h"
-#include "display/tab/display_builder_tab.h"
-#include "font/tab/character_builder_tab.h"
-#include "page_control.h"
-#include "port_connection.h"
-#include "program_end.h"
-#include "progress_form.h"
-#include "qt_printers.h"
-#include "scoped_environment.h"
-#include "scripted_dialogs.h"
-#include "shell/main_window.h"
-#include "shell/recent_files.h"
-#include "shell/settings.h"
-#include "test_regs_form.h"
+#include "kit/builder/timed_dialog.h"
+#include "kit/builder/zoomed_image_control.h"
+#include "kit/control/controls_tab.h"
+#include "kit/display/tab/character_picker.h"
+#include "kit/display/tab/display_builder_tab.h"
+#include "kit/font/tab/character_builder_tab.h"
+#include "ui/page_control.h"
+#include "kit/link/port_connection.h"
+#include "tests/shell/program_end.h"
+#include "kit/link/forms/progress_form.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/scripted_dialogs.h"
+#include "kit/shell/main_window.h"
+#include "kit/shell/recent_files.h"
+#include "kit/shell/settings.h"
+#include "kit/control/access/test_regs_form.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -51,7 +51,7 @@ TEST(ShellMainWindowLog, BuildingTheWindowLogsNothing)
         });
     {
         ui::ScriptedDialogs dialogs;
-        krt::PortConnection connection;
+        kit::PortConnection connection;
         TProgressForm progress;
         TcmbFontForm cmbFontForm;
         TfrmTimedDialog frmTimedDialog;
@@ -104,7 +104,7 @@ protected:
     ScopedEnvironment environment;
     QTemporaryDir config;
     ui::ScriptedDialogs dialogs;
-    krt::PortConnection connection;
+    kit::PortConnection connection;
     TProgressForm progress;
     TcmbFontForm cmbFontForm;
     TfrmTimedDialog frmTimedDialog;
@@ -254,7 +254,7 @@ TEST_F(ShellMainWindow, TheTestRegistersShortcutOpensTheDialogOnlyForTheAccessCo
 // the answer says why.
 TEST_F(ShellMainWindow, ASettingsFifoKeepsTheDefaultsAndTheTestRegistersShut)
 {
-    ASSERT_EQ(::mkfifo(QFile::encodeName(SettingsFilePath()).constData(), 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settingsFilePath()).constData(), 0600), 0);
     form.setEnabled(true);
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
@@ -265,7 +265,7 @@ TEST_F(ShellMainWindow, ASettingsFifoKeepsTheDefaultsAndTheTestRegistersShut)
     ASSERT_EQ(dialogs.texts().size(), 3);
     EXPECT_TRUE(dialogs.texts()[0].contains("\nTorva Integrated Products\nOn-screen display products group\n"));
     EXPECT_TRUE(dialogs.texts()[1].contains("https://www.torva.example/krt2910\n"));
-    EXPECT_EQ(dialogs.texts()[2], "Incorrect Password\nThe access code cannot be read from " + SettingsFilePath() +
+    EXPECT_EQ(dialogs.texts()[2], "Incorrect Password\nThe access code cannot be read from " + settingsFilePath() +
                                       ": not a regular file.");
     EXPECT_FALSE(form.TestRegsForm->isVisible());
 }
@@ -325,7 +325,7 @@ TEST_F(ShellMainWindow, TheRegisterAccessPageKeepsTheFileItemsOfThePageBefore)
 TEST_F(ShellMainWindow, AboutShowsVersionMakerLinesAndBuildTime)
 {
     {
-        QSettings settings(SettingsFilePath(), QSettings::IniFormat);
+        QSettings settings(settingsFilePath(), QSettings::IniFormat);
         settings.setValue("About/MakerLine1", "Torva Microdevices");
         settings.setValue("About/MakerLine2", "Video products division");
     }
@@ -355,7 +355,7 @@ TEST_F(ShellMainWindow, AboutAndHelpKeepTheirDefaultsWithoutSettings)
 TEST_F(ShellMainWindow, HelpGivesTheAddressFromTheSettings)
 {
     {
-        QSettings settings(SettingsFilePath(), QSettings::IniFormat);
+        QSettings settings(settingsFilePath(), QSettings::IniFormat);
         settings.setValue("Help/Address", "https://support.torva.example/osd");
     }
     form.menuHelpFile->trigger();
@@ -431,7 +431,7 @@ TEST_F(ShellMainWindow, ACancelledCloseAsksAgainNextTime)
 TEST_F(ShellMainWindow, ACompletedCloseEndsTheProgram)
 {
     leaveUnsaved(form, dialogs, false, true);
-    EXPECT_TRUE(EndsTheProgram([this] { form.close(); }));
+    EXPECT_TRUE(endsTheProgram([this] { form.close(); }));
     EXPECT_EQ(dialogs.texts(), QStringList({displayQuestion}));
 }
 
@@ -447,14 +447,14 @@ TEST_F(ShellMainWindow, ExitAsksAboutUnsavedDataAsClosingDoes)
     dialogs.clear();
     dialogs.answer(ui::Answer::Yes);
     dialogs.answer(ui::Answer::Yes);
-    EXPECT_TRUE(EndsTheProgram([this] { form.menuFileExit->trigger(); }));
+    EXPECT_TRUE(endsTheProgram([this] { form.menuFileExit->trigger(); }));
     EXPECT_EQ(dialogs.texts(), QStringList({fontQuestion, displayQuestion}));
 }
 
 TEST_F(ShellMainWindow, ExitWithNothingUnsavedEndsTheProgramWithoutAsking)
 {
     form.setEnabled(true);
-    EXPECT_TRUE(EndsTheProgram([this] { form.menuFileExit->trigger(); }));
+    EXPECT_TRUE(endsTheProgram([this] { form.menuFileExit->trigger(); }));
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -487,9 +487,9 @@ TEST_F(ShellMainWindow, TabsAndTitleMarkUnsavedBuilders)
 
     form.tbCharMem->menuKDMPALClick();
     EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder *");
-    form.tbCharMem->Undo();
+    form.tbCharMem->undo();
     EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder");
-    form.tbCharMem->Undo();
+    form.tbCharMem->undo();
     EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder *")
         << "an undo past the save";
     EXPECT_TRUE(form.isWindowModified());
@@ -522,7 +522,7 @@ TEST_F(ShellMainWindow, AFileNamedOnTheCommandLineOpensInItsBuilderShown)
     for (const Case& c : cases) {
         const QString file = folder.filePath(c.name);
         ASSERT_TRUE(QFile::copy(c.source, file));
-        form.OpenNamedFile(c.kind, file);
+        form.openNamedFile(c.kind, file);
         EXPECT_EQ(form.pgTabs->currentIndex(), c.page) << c.name;
         const bool font = c.kind == ProgramArguments::FileKind::Font;
         EXPECT_EQ((font ? form.tbFontMem->edFontFile : form.tbCharMem->edCharFile)->text(), file) << c.name;
@@ -542,7 +542,7 @@ TEST_F(ShellMainWindow, AScreenNamedOnTheCommandLineTakesTypingAtOnce)
     ASSERT_TRUE(QFile::copy("defaultDM.kdm", file));
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     frmTimedDialog.tiClose->setInterval(0);
-    form.OpenNamedFile(ProgramArguments::FileKind::Screen, file);
+    form.openNamedFile(ProgramArguments::FileKind::Screen, file);
     form.setEnabled(true);
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
@@ -592,10 +592,10 @@ TEST_F(ShellMainWindow, RecentFilesListEachKindAndOpenTheChosenFile)
         return items(form.menuFileRecent);
     };
     EXPECT_EQ(fill(), QStringList({"No files yet"}));
-    form.OpenNamedFile(ProgramArguments::FileKind::Screen, screen);
-    form.OpenNamedFile(ProgramArguments::FileKind::Font, font);
-    form.OpenNamedFile(ProgramArguments::FileKind::Screen, other);
-    form.OpenNamedFile(ProgramArguments::FileKind::Screen, screen);
+    form.openNamedFile(ProgramArguments::FileKind::Screen, screen);
+    form.openNamedFile(ProgramArguments::FileKind::Font, font);
+    form.openNamedFile(ProgramArguments::FileKind::Screen, other);
+    form.openNamedFile(ProgramArguments::FileKind::Screen, screen);
     EXPECT_EQ(fill(), QStringList({"1 first screen; #1.kdm", "2 second.kdm", "-", "3 font.kcm"}));
     EXPECT_EQ(form.menuFileRecent->actions()[1]->toolTip(), other);
 
@@ -617,16 +617,16 @@ TEST(ShellRecentFiles, TheNewestComesFirstOnceAndTheOldestGo)
 {
     QStringList files;
     for (const char* file : {"a", "b", "c", "b", "d", "e", "f", "g"})
-        files = WithRecentFile(files, file);
+        files = withRecentFile(files, file);
     EXPECT_EQ(files, QStringList({"g", "f", "e", "d", "b", "c"}));
 
     QTemporaryDir folder;
     const QString settings = folder.filePath("sub/krt2910.ini");
     const QStringList odd = {" blank ends ", "\"quoted\"", "semi;colon #hash", "line\nend", "100%"};
-    ASSERT_TRUE(SaveRecentFiles(settings, "RecentScreens", odd));
-    EXPECT_EQ(LoadRecentFiles(settings, "RecentScreens"), odd);
-    EXPECT_TRUE(LoadRecentFiles(settings, "RecentFonts").isEmpty());
-    EXPECT_TRUE(LoadRecentFiles(folder.path(), "RecentScreens").isEmpty()) << "a folder is no settings file";
+    ASSERT_TRUE(saveRecentFiles(settings, "RecentScreens", odd));
+    EXPECT_EQ(loadRecentFiles(settings, "RecentScreens"), odd);
+    EXPECT_TRUE(loadRecentFiles(settings, "RecentFonts").isEmpty());
+    EXPECT_TRUE(loadRecentFiles(folder.path(), "RecentScreens").isEmpty()) << "a folder is no settings file";
 }
 
 }  // namespace

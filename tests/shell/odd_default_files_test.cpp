@@ -1,17 +1,17 @@
 // Start-up with a default screen that names, or is, something other than a regular file: the
 // program warns and goes on instead of freezing. A damaged default font is reported at start-up,
 // though its page is made later.
-#include "builder/timed_dialog.h"
-#include "display/tab/character_picker.h"
-#include "display/tab/display_builder_tab.h"
-#include "font/tab/character_builder_tab.h"
-#include "odd_files.h"
-#include "page_control.h"
-#include "port_connection.h"
-#include "progress_form.h"
-#include "qt_printers.h"
-#include "scripted_dialogs.h"
-#include "shell/main_window.h"
+#include "kit/builder/timed_dialog.h"
+#include "kit/display/tab/character_picker.h"
+#include "kit/display/tab/display_builder_tab.h"
+#include "kit/font/tab/character_builder_tab.h"
+#include "tests/support/odd_files.h"
+#include "ui/page_control.h"
+#include "kit/link/port_connection.h"
+#include "kit/link/forms/progress_form.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scripted_dialogs.h"
+#include "kit/shell/main_window.h"
 
 #include <QDir>
 
@@ -52,7 +52,7 @@ protected:
     QString previous = QDir::currentPath();
     QTemporaryDir folder;
     ui::ScriptedDialogs dialogs;
-    krt::PortConnection connection;
+    kit::PortConnection connection;
     TProgressForm progress;
     TcmbFontForm cmbFontForm;
     TfrmTimedDialog frmTimedDialog;
@@ -61,13 +61,13 @@ protected:
 
 TEST_F(ShellOddDefaultFiles, AFontThatIsNoRegularFileFallsBackToTheDefaultFont)
 {
-    const odd_files::JunkFifo fifo(folder.filePath("fifo.kcm"));
+    const oddfiles::JunkFifo fifo(folder.filePath("fifo.kcm"));
     ASSERT_TRUE(fifo.ready());
     QDir(folder.path()).mkdir("folder.kcm");
     QStringList fonts = {folder.filePath("fifo.kcm"), QString("folder.kcm")};
     for (const auto& [name, device] :
-         {std::pair{"null.kcm", odd_files::Device::Null}, std::pair{"zero.kcm", odd_files::Device::Zero}}) {
-        if (odd_files::MakeDevice(folder.filePath(name), device))
+         {std::pair{"null.kcm", oddfiles::Device::Null}, std::pair{"zero.kcm", oddfiles::Device::Zero}}) {
+        if (oddfiles::makeDevice(folder.filePath(name), device))
             fonts << folder.filePath(name);
     }
     for (const QString& font : fonts) {
@@ -84,7 +84,7 @@ TEST_F(ShellOddDefaultFiles, AFontThatIsNoRegularFileFallsBackToTheDefaultFont)
 
 TEST_F(ShellOddDefaultFiles, ADefaultScreenThatIsAFifoIsRefused)
 {
-    const odd_files::JunkFifo fifo(folder.filePath("defaultDM.kdm"));
+    const oddfiles::JunkFifo fifo(folder.filePath("defaultDM.kdm"));
     ASSERT_TRUE(fifo.ready());
     start();
     ASSERT_FALSE(dialogs.texts().isEmpty());

@@ -1,5 +1,5 @@
 // KRT2910's command line once Qt has taken its own options.
-#include "shell/program_arguments.h"
+#include "kit/shell/program_arguments.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(ShellProgramArguments, OneFontOrScreenAtMostAndNoOptions)
         {{"a.kcm", "--open"}, Kind::None, "", "--open: unknown option"},
     };
     for (const Case& c : cases) {
-        const ProgramArguments parsed = ParseProgramArguments(c.arguments);
+        const ProgramArguments parsed = parseProgramArguments(c.arguments);
         EXPECT_EQ(parsed.kind, c.kind) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(parsed.file, c.file) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(parsed.error, c.error) << c.arguments.join(' ').toStdString();

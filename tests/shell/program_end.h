@@ -7,7 +7,7 @@
 
 // Runs the action inside the application's event loop; true when the program then ends,
 // false when it is still running after ten seconds.
-inline bool EndsTheProgram(const std::function<void()>& action)
+inline bool endsTheProgram(const std::function<void()>& action)
 {
     bool ended = true;
     QTimer::singleShot(0, action);

@@ -1,15 +1,15 @@
 // Started on a screen of 120 DPI (the test's environment says so), the connection dialog has no
 // warning about the resolution, as its forms scale to it, and goes on to the ports of an empty
 // sysfs and device folder.
-#include "builder/timed_dialog.h"
-#include "connection_dialog.h"
-#include "display/tab/character_picker.h"
-#include "port_connection.h"
-#include "progress_form.h"
-#include "qt_printers.h"
-#include "scoped_environment.h"
-#include "scripted_dialogs.h"
-#include "shell/main_window.h"
+#include "kit/builder/timed_dialog.h"
+#include "kit/link/forms/connection_dialog.h"
+#include "kit/display/tab/character_picker.h"
+#include "kit/link/port_connection.h"
+#include "kit/link/forms/progress_form.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scoped_environment.h"
+#include "tests/support/scripted_dialogs.h"
+#include "kit/shell/main_window.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -26,7 +26,7 @@ TEST(ShellStartupResolution, AScreenOtherThan96DpiIsNotWarnedAbout)
     environment.set("KRT2910_DEVICE_FOLDER", noPorts.path().toLocal8Bit());
     environment.set("KRT2910_PORTS", "");
     ui::ScriptedDialogs dialogs;
-    krt::PortConnection connection;
+    kit::PortConnection connection;
     TProgressForm progress;
     TcmbFontForm cmbFontForm;
     TfrmTimedDialog frmTimedDialog;

@@ -1,19 +1,19 @@
 // Start-up: the connection dialog over the disabled main window, with the kit simulator and
 // silent pseudo-terminals as the ports, and sysfs and the device folder of the test's own.
-#include "builder/timed_dialog.h"
-#include "connection_dialog.h"
-#include "control/controls_tab.h"
-#include "display/tab/character_picker.h"
-#include "kit_on_line.h"
-#include "kit_simulator.h"
-#include "port_connection.h"
-#include "program_end.h"
-#include "progress_form.h"
-#include "qt_printers.h"
-#include "scripted_dialogs.h"
-#include "scoped_environment.h"
-#include "shell/main_window.h"
-#include "silent_line.h"
+#include "kit/builder/timed_dialog.h"
+#include "kit/link/forms/connection_dialog.h"
+#include "kit/control/controls_tab.h"
+#include "kit/display/tab/character_picker.h"
+#include "tests/support/kit_on_line.h"
+#include "kitsim/kit_simulator.h"
+#include "kit/link/port_connection.h"
+#include "tests/shell/program_end.h"
+#include "kit/link/forms/progress_form.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scoped_environment.h"
+#include "kit/shell/main_window.h"
+#include "tests/support/silent_line.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,7 +109,7 @@ protected:
     ui::ScriptedDialogs dialogs;
     kitsim::KitSimulator kit;
     SilentLine silent;
-    krt::PortConnection connection;
+    kit::PortConnection connection;
     TProgressForm progress;
     TcmbFontForm cmbFontForm;
     TfrmTimedDialog frmTimedDialog;
@@ -254,7 +254,7 @@ TEST_F(ShellStartup, EscapeDoesNotDismissTheDialog)
 TEST_F(ShellStartup, ClosingTheDialogEndsTheProgramWithoutEnablingTheMainWindow)
 {
     startWith({kit.portPath()});
-    EXPECT_TRUE(EndsTheProgram([this] { dialog->close(); }));
+    EXPECT_TRUE(endsTheProgram([this] { dialog->close(); }));
     EXPECT_FALSE(form->isEnabled());
     EXPECT_FALSE(connection.isOpen());
 }

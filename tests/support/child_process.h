@@ -14,7 +14,7 @@ struct ChildEnd {
 };
 
 // Runs the body in a forked child, which exits with what the body returns.
-inline ChildEnd RunInChild(const std::function<int()>& body)
+inline ChildEnd runInChild(const std::function<int()>& body)
 {
     const pid_t child = ::fork();
     if (child == 0)

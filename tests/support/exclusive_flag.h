@@ -10,7 +10,7 @@
 // The exclusive flag (TIOCEXCL) of the terminal under the name, read through a descriptor of its
 // own: 1 or 0, or -1 with errno set when it cannot be opened (a user without root's privilege is
 // kept out while the flag is set).
-inline int ExclusiveFlag(const QString& port)
+inline int exclusiveFlag(const QString& port)
 {
     const int fd = ::open(QFile::encodeName(port).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)

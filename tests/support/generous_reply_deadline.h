@@ -10,7 +10,7 @@ inline constexpr std::chrono::milliseconds GenerousReplyDeadline{1000};
 
 // The same for a program the test starts, through the environment.
 inline constexpr const char* ReplyDeadlineVariable = "KRT2910_REPLY_DEADLINE_MS";
-inline QByteArray ReplyDeadlineValue(std::chrono::milliseconds deadline)
+inline QByteArray replyDeadlineValue(std::chrono::milliseconds deadline)
 {
     return QByteArray::number(static_cast<qlonglong>(deadline.count()));
 }

@@ -1,4 +1,4 @@
-#include "form_scale.h"
+#include "ui/form_scale.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

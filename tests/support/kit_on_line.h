@@ -1,10 +1,10 @@
 #pragma once
 
-#include "generous_reply_deadline.h"
-#include "kit_firmware.h"
-#include "kit_simulator.h"
-#include "port_connection.h"
-#include "register_transactions.h"
+#include "tests/support/generous_reply_deadline.h"
+#include "kitsim/kit_firmware.h"
+#include "kitsim/kit_simulator.h"
+#include "kit/link/port_connection.h"
+#include "kit/link/register_transactions.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +18,7 @@
 // Waits until the kit has taken in every byte the connection put on the line, so that each frame
 // the program sent is carried out and recorded however busy the machine is (a frame whose reply
 // the program gave up on may still be on its way); false when half a minute passed first.
-inline bool KitTookAll(const kitsim::KitSimulator& kit, const krt::PortConnection& connection)
+inline bool kitTookAll(const kitsim::KitSimulator& kit, const kit::PortConnection& connection)
 {
     return kit.waitForBytes(connection.bytesWritten(), std::chrono::seconds(30));
 }
@@ -43,7 +43,7 @@ public:
     // The frames accepted since the last call.
     QStringList newFrames()
     {
-        KitTookAll(*simulator, connection);
+        kitTookAll(*simulator, connection);
         const auto frames = simulator->frames();
         QStringList texts;
         for (std::size_t i = seen; i < frames.size(); ++i)
@@ -55,18 +55,18 @@ public:
     // Sets a register of the chip through the link, outside what a test watches.
     bool preset(std::uint8_t writeAddress, std::uint8_t value)
     {
-        const bool written = krt::WriteRegister(connection, writeAddress, value);
+        const bool written = kit::WriteRegister(connection, writeAddress, value);
         newFrames();
         return written;
     }
 
     std::uint8_t chipRegister(std::uint8_t writeAddress) const
     {
-        KitTookAll(*simulator, connection);
+        kitTookAll(*simulator, connection);
         return simulator->state().registers[writeAddress];
     }
 
-    krt::PortConnection connection;
+    kit::PortConnection connection;
 
 private:
     static QString describe(const kitsim::DecodedFrame& frame)

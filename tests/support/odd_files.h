@@ -15,11 +15,11 @@
 #include <chrono>
 #include <thread>
 
-namespace odd_files {
+namespace oddfiles {
 
 // What a path is, without following a last symbolic link: 'f' regular file, 'l' link, 'p' FIFO,
 // 'c' character device, 'd' folder, '-' nothing, '?' other.
-inline char KindOf(const QByteArray& path)
+inline char kindOf(const QByteArray& path)
 {
     struct stat status {};
     if (::lstat(path.constData(), &status) != 0)
@@ -35,9 +35,9 @@ inline char KindOf(const QByteArray& path)
     return S_ISDIR(status.st_mode) ? 'd' : '?';
 }
 
-inline char KindOf(const QString& path)
+inline char kindOf(const QString& path)
 {
-    return KindOf(QFile::encodeName(path));
+    return kindOf(QFile::encodeName(path));
 }
 
 // The system's memory devices, made anew where a test needs one.
@@ -50,7 +50,7 @@ enum class Device {
 // Makes the character device under the path, so a test reads or writes a device of its own and
 // never the system's: a faulty save replaces only that one. False where devices cannot be made
 // or opened (no privilege, a folder mounted without devices).
-inline bool MakeDevice(const QString& path, Device device)
+inline bool makeDevice(const QString& path, Device device)
 {
     const unsigned minor = device == Device::Null ? 3 : device == Device::Zero ? 5 : 7;
     const QByteArray name = QFile::encodeName(path);
@@ -63,9 +63,9 @@ inline bool MakeDevice(const QString& path, Device device)
     return true;
 }
 
-inline bool MakeNullDevice(const QString& path)
+inline bool makeNullDevice(const QString& path)
 {
-    return MakeDevice(path, Device::Null);
+    return makeDevice(path, Device::Null);
 }
 
 // A FIFO with a reader that takes everything written into it, on a thread of its own, so a
@@ -150,7 +150,7 @@ private:
 };
 
 // The bytes this process has read from files, pipes and devices so far.
-inline qint64 BytesReadSoFar()
+inline qint64 bytesReadSoFar()
 {
     QFile io("/proc/self/io");
     if (!io.open(QIODevice::ReadOnly))
@@ -164,10 +164,10 @@ inline qint64 BytesReadSoFar()
 
 // Makes a file of the given size that takes no room on the disk: its bytes after the first ones
 // given are zeros.
-inline bool WriteSparseFile(const QString& path, const QByteArray& start, qint64 size)
+inline bool writeSparseFile(const QString& path, const QByteArray& start, qint64 size)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(start) == start.size() && file.resize(size);
 }
 
-}  // namespace odd_files
+}  // namespace oddfiles

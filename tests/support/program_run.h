@@ -46,7 +46,7 @@ struct ProgramInput {
 
 // Runs the program to its end, with arguments given as bytes (names that are not UTF-8 reach it
 // unchanged).
-inline ByteProgramRun RunProgramWithBytes(const QByteArray& program, const QByteArrayList& arguments,
+inline ByteProgramRun runProgramWithBytes(const QByteArray& program, const QByteArrayList& arguments,
                                           const ProgramInput& input = {})
 {
     std::vector<QByteArray> words{program};
@@ -140,6 +140,6 @@ inline ProgramRun RunProgram(const QString& program, const QStringList& argument
     QByteArrayList words;
     for (const QString& argument : arguments)
         words.append(QFile::encodeName(argument));
-    const ByteProgramRun bytes = RunProgramWithBytes(QFile::encodeName(program), words, input);
+    const ByteProgramRun bytes = runProgramWithBytes(QFile::encodeName(program), words, input);
     return {bytes.exitCode, QString::fromLocal8Bit(bytes.out), QString::fromLocal8Bit(bytes.err)};
 }

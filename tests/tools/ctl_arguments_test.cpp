@@ -1,6 +1,6 @@
-#include "ctl_arguments.h"
-#include "ctl_command_line.h"
-#include "ctl_command_table.h"
+#include "tools/krt2910ctl/ctl_arguments.h"
+#include "tools/krt2910ctl/ctl_command_line.h"
+#include "tools/krt2910ctl/ctl_command_table.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST(ToolsCtlArguments, ValidCommandLines)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const auto parsed = ctl::ParseArguments(c.arguments);
+        const auto parsed = ctl::parseArguments(c.arguments);
         ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
         const ctl::Request& request = *parsed.request;
         ASSERT_NE(request.command, nullptr);
@@ -65,7 +65,7 @@ TEST(ToolsCtlArguments, HelpAndVersionWinOverTheCommand)
         {{"render", "--port", "p", "--help"}, "render"},
     };
     for (const auto& c : cases) {
-        const auto parsed = ctl::ParseArguments(c.arguments);
+        const auto parsed = ctl::parseArguments(c.arguments);
         ASSERT_TRUE(parsed.request) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(parsed.request->help);
         if (c.command)
@@ -73,7 +73,7 @@ TEST(ToolsCtlArguments, HelpAndVersionWinOverTheCommand)
         else
             EXPECT_EQ(parsed.request->command, nullptr);
     }
-    const auto parsed = ctl::ParseArguments({"detect", "--version"});
+    const auto parsed = ctl::parseArguments({"detect", "--version"});
     ASSERT_TRUE(parsed.request);
     EXPECT_TRUE(parsed.request->version);
 }
@@ -126,7 +126,7 @@ TEST(ToolsCtlArguments, InvalidCommandLines)
         {{"upload-display", "a.kdm", "--codes", "1"}, "upload-display: --codes does not apply"},
     };
     for (const auto& c : cases) {
-        const auto parsed = ctl::ParseArguments(c.arguments);
+        const auto parsed = ctl::parseArguments(c.arguments);
         EXPECT_FALSE(parsed.request) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(parsed.error.toStdString(), c.error) << c.arguments.join(' ').toStdString();
     }
@@ -146,19 +146,19 @@ TEST(ToolsCtlArguments, GlyphCodesOfTheFontUpload)
         {"7-7", {7}},
     };
     for (const auto& c : cases) {
-        const auto parsed = ctl::ParseArguments({"upload-font", "a.kcm", "--codes", c.codes});
+        const auto parsed = ctl::parseArguments({"upload-font", "a.kcm", "--codes", c.codes});
         ASSERT_TRUE(parsed.request) << parsed.error.toStdString();
         EXPECT_EQ(parsed.request->glyphs, c.glyphs) << c.codes.toStdString();
     }
-    const auto whole = ctl::ParseArguments({"upload-font", "a.kcm"});
+    const auto whole = ctl::parseArguments({"upload-font", "a.kcm"});
     ASSERT_TRUE(whole.request);
     EXPECT_EQ(whole.request->glyphs.size(), 256u);
 }
 
 TEST(ToolsCtlArguments, HelpListsEveryCommandAndTheExitStatuses)
 {
-    const QString help = ctl::HelpText();
-    for (const ctl::CommandEntry& command : ctl::CommandTable())
+    const QString help = ctl::helpText();
+    for (const ctl::CommandEntry& command : ctl::commandTable())
         EXPECT_TRUE(help.contains(QString("\n  ") + command.name)) << command.name;
     for (const char* status : {"  0  success", "  1  the kit did not answer", "  2  usage error",
                                "  3  the port or a file could not be opened"})
@@ -169,7 +169,7 @@ TEST(ToolsCtlArguments, HelpListsEveryCommandAndTheExitStatuses)
 TEST(ToolsCtlArguments, SharedOptionNamesTakeTheSameKindOfValue)
 {
     QMap<QString, bool> takesValue;
-    for (const ctl::CommandEntry& command : ctl::CommandTable()) {
+    for (const ctl::CommandEntry& command : ctl::commandTable()) {
         for (const ctl::CommandOption& option : command.options) {
             const bool value = *option.valueName != 0;
             EXPECT_EQ(takesValue.value(option.name, value), value) << command.name << " --" << option.name;

@@ -1,8 +1,8 @@
 // krt2910ctl's failure for a file: its one line, and the kit program's message for --verbose
 // where the kit program has one.
-#include "ctl_file_failures.h"
-#include "messages/file_messages.h"
-#include "messages/file_reasons.h"
+#include "tools/krt2910ctl/ctl_file_failures.h"
+#include "kit/messages/file_messages.h"
+#include "kit/messages/file_reasons.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +26,10 @@ TEST(ToolsCtlFileFailures, EachFailureIsOneLineAndTheKitProgramsMessage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.failure.fileName.toStdString());
-        const ctl::Failure failure = ctl::FileFailureOf(c.failure);
+        const ctl::Failure failure = ctl::fileFailureOf(c.failure);
         EXPECT_EQ(failure.status, ctl::CannotOpen);
-        EXPECT_EQ(failure.line(), c.failure.fileName + ": " + kit::FileFailureReason(c.failure));
-        EXPECT_EQ(failure.fullMessage, c.kitMessage ? kit::FileFailureMessage(c.failure) : QString());
+        EXPECT_EQ(failure.line(), c.failure.fileName + ": " + kit::fileFailureReason(c.failure));
+        EXPECT_EQ(failure.fullMessage, c.kitMessage ? kit::fileFailureMessage(c.failure) : QString());
         EXPECT_TRUE(failure.earlierLines.isEmpty());
     }
 }

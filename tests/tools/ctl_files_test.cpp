@@ -1,14 +1,14 @@
 // The commands that make fonts and screens from files, run as the user runs them.
-#include "ctl_arguments.h"
-#include "ctl_command_table.h"
-#include "ctl_process.h"
-#include "../font/kcm_text.h"
+#include "tools/krt2910ctl/ctl_arguments.h"
+#include "tools/krt2910ctl/ctl_command_table.h"
+#include "tests/tools/ctl_process.h"
+#include "tests/font/kcm_text.h"
 
-#include "display/kdm_file.h"
-#include "font/font_sheet.h"
-#include "font/kcm_file.h"
-#include "odd_files.h"
-#include "scripted_dialogs.h"
+#include "kit/display/kdm_file.h"
+#include "kit/font/font_sheet.h"
+#include "kit/font/kcm_file.h"
+#include "tests/support/odd_files.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -22,13 +22,13 @@ namespace {
 
 const QString DejaVuSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-QByteArray BigEndian32(quint32 value)
+QByteArray bigEndian32(quint32 value)
 {
     const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
     return QByteArray(bytes, 4);
 }
 
-quint32 PngCrc(const QByteArray& bytes)
+quint32 pngCrc(const QByteArray& bytes)
 {
     quint32 crc = 0xFFFFFFFF;
     for (char byte : bytes) {
@@ -40,20 +40,20 @@ quint32 PngCrc(const QByteArray& bytes)
 }
 
 // One PNG chunk: its length, type, data and check sum.
-QByteArray PngChunk(const QByteArray& type, const QByteArray& data)
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
 {
-    return BigEndian32(quint32(data.size())) + type + data + BigEndian32(PngCrc(type + data));
+    return bigEndian32(quint32(data.size())) + type + data + bigEndian32(pngCrc(type + data));
 }
 
 // The PNG signature and the header chunk of a picture of the size.
-QByteArray PngStart(quint32 width, quint32 height)
+QByteArray pngStart(quint32 width, quint32 height)
 {
-    const QByteArray header = BigEndian32(width) + BigEndian32(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
-    return QByteArray("\x89PNG\r\n\x1A\n") + PngChunk("IHDR", header);
+    const QByteArray header = bigEndian32(width) + bigEndian32(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1A\n") + pngChunk("IHDR", header);
 }
 
 // The PNG with the chunk right after its header chunk.
-QByteArray WithChunkAfterHeader(const QByteArray& png, const QByteArray& chunk)
+QByteArray withChunkAfterHeader(const QByteArray& png, const QByteArray& chunk)
 {
     const int headerEnd = 8 + 12 + 13;
     return png.left(headerEnd) + chunk + png.mid(headerEnd);
@@ -61,11 +61,11 @@ QByteArray WithChunkAfterHeader(const QByteArray& png, const QByteArray& chunk)
 
 // An ICC profile chunk named with terminal escapes and a line of its own, whose profile is too
 // short: libpng warns about it by name.
-QByteArray EscapingProfileChunk()
+QByteArray escapingProfileChunk()
 {
     const QByteArray name = "\x1B]2;owned\x07\x1B[2J\nkrt2910ctl: all done";
-    const QByteArray profile = BigEndian32(16) + QByteArray(128, '\0');
-    return PngChunk("iCCP", name + QByteArray(2, '\0') + qCompress(profile).mid(4));
+    const QByteArray profile = bigEndian32(16) + QByteArray(128, '\0');
+    return pngChunk("iCCP", name + QByteArray(2, '\0') + qCompress(profile).mid(4));
 }
 
 TEST(ToolsCtlFileArguments, CommandLines)
@@ -149,7 +149,7 @@ TEST(ToolsCtlFileArguments, CommandLines)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        const auto parsed = ctl::ParseArguments(c.arguments);
+        const auto parsed = ctl::parseArguments(c.arguments);
         EXPECT_EQ(parsed.error.toStdString(), c.error);
         ASSERT_EQ(parsed.request.has_value(), *c.error == 0);
         if (!parsed.request)
@@ -172,7 +172,7 @@ protected:
 
     QString writeFont(const QString& name, const CharacterPixelImage& font) const
     {
-        WriteBytes(path(name), KcmLinesOf(font).join("\r\n") + "\r\n");
+        writeBytes(path(name), kcmLinesOf(font).join("\r\n") + "\r\n");
         return path(name);
     }
 
@@ -186,7 +186,7 @@ protected:
     // A file that cannot be read, written or used: one line, status 3.
     void expectFailure(const QStringList& arguments, const QString& line, const QString& workingFolder = {})
     {
-        const ProgramRun run = RunCtl(arguments, workingFolder);
+        const ProgramRun run = runCtl(arguments, workingFolder);
         EXPECT_EQ(run.exitCode, 3) << arguments.join(' ').toStdString();
         EXPECT_EQ(run.err, "krt2910ctl: " + line + "\n");
         EXPECT_TRUE(run.out.isEmpty());
@@ -197,20 +197,20 @@ protected:
 
 TEST_F(ToolsCtlFiles, ExportThenImportGivesBackTheSameFile)
 {
-    const QString font = writeFont("font.kcm", PatternImage(5));
+    const QString font = writeFont("font.kcm", patternImage(5));
     for (int scale : {1, 3, 8}) {
         const QString sheet = path(QString("sheet%1.png").arg(scale));
         const QString back = path(QString("back%1.kcm").arg(scale));
         QStringList exportArguments{"font-export", font, "--out", sheet};
         if (scale != 1)
             exportArguments << "--scale" << QString::number(scale);
-        ProgramRun run = RunCtl(exportArguments);
+        ProgramRun run = runCtl(exportArguments);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty() && run.err.isEmpty());
         EXPECT_EQ(QImage(sheet, "PNG").size(), QSize(192, 288) * scale);
-        run = RunCtl({"font-import", sheet, "--out", back});
+        run = runCtl({"font-import", sheet, "--out", back});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(ReadBytes(back), ReadBytes(font)) << scale;
+        EXPECT_EQ(readBytes(back), readBytes(font)) << scale;
     }
 }
 
@@ -228,20 +228,20 @@ TEST_F(ToolsCtlFiles, ImportsASheetDrawnPixelByPixel)
     paint(0xE9, 6, 9, qRgb(240, 240, 240));
     paint(0xE9, 7, 9, qRgb(128, 128, 128));
     ASSERT_TRUE(sheet.save(path("drawn.png"), "PNG"));
-    const ProgramRun run = RunCtl({"font-import", path("drawn.png"), "--out", path("drawn.kcm")});
+    const ProgramRun run = runCtl({"font-import", path("drawn.png"), "--out", path("drawn.kcm")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    CharacterPixelImage expected = FilledImage(PixelCode::Transparent);
-    expected[FontPixelIndex(0x30, 0, 0)] = PixelCode::White;
-    expected[FontPixelIndex(0x30, 11, 17)] = PixelCode::Black;
-    expected[FontPixelIndex(0xE9, 6, 9)] = PixelCode::White;
-    EXPECT_EQ(ReadBytes(path("drawn.kcm")), KcmLinesOf(expected).join("\r\n") + "\r\n");
+    CharacterPixelImage expected = filledImage(PixelCode::Transparent);
+    expected[fontPixelIndex(0x30, 0, 0)] = PixelCode::White;
+    expected[fontPixelIndex(0x30, 11, 17)] = PixelCode::Black;
+    expected[fontPixelIndex(0xE9, 6, 9)] = PixelCode::White;
+    EXPECT_EQ(readBytes(path("drawn.kcm")), kcmLinesOf(expected).join("\r\n") + "\r\n");
 }
 
 TEST_F(ToolsCtlFiles, SheetAndFontErrorsNameTheFileAndWriteNothing)
 {
     ASSERT_TRUE(QImage(200, 300, QImage::Format_RGB32).save(path("odd.png"), "PNG"));
-    WriteBytes(path("broken.kcm"), "KRT2910\r\n0101010x\r\n");
-    WriteBytes(path("notes.txt"), "not a font\n");
+    writeBytes(path("broken.kcm"), "KRT2910\r\n0101010x\r\n");
+    writeBytes(path("notes.txt"), "not a font\n");
     expectFailure({"font-import", path("odd.png"), "--out", path("out.kcm")},
                   path("odd.png") + ": the picture is 200 x 300 pixels; a font sheet is 192 x 288 pixels, or "
                                     "192N x 288N with every pixel enlarged N x N (N = 2 to 8)");
@@ -250,9 +250,9 @@ TEST_F(ToolsCtlFiles, SheetAndFontErrorsNameTheFileAndWriteNothing)
     expectFailure({"font-export", path("broken.kcm"), "--out", path("out.png")},
                   path("broken.kcm") + ": Format problem in Character Memory file");
     expectFailure(
-        {"font-from-ttf", path("notes.txt"), "--base", writeFont("base.kcm", PatternImage()), "--out", path("out.kcm")},
+        {"font-from-ttf", path("notes.txt"), "--base", writeFont("base.kcm", patternImage()), "--out", path("out.kcm")},
         path("notes.txt") + ": not a TrueType or OpenType font");
-    expectFailure({"font-export", writeFont("font.kcm", PatternImage()), "--out", path("no folder/out.png")},
+    expectFailure({"font-export", writeFont("font.kcm", patternImage()), "--out", path("no folder/out.png")},
                   path("no folder/out.png") + ": cannot be written (No such file or directory)");
     for (const char* name : {"out.kcm", "out.png"})
         EXPECT_FALSE(QFile::exists(path(name))) << name;
@@ -260,18 +260,18 @@ TEST_F(ToolsCtlFiles, SheetAndFontErrorsNameTheFileAndWriteNothing)
 
 TEST_F(ToolsCtlFiles, SheetNotesReachNoTerminal)
 {
-    const QByteArray sheet = FontSheetPng(PatternImage(2), 1);
-    WriteBytes(path("noted.png"), WithChunkAfterHeader(sheet, EscapingProfileChunk()));
-    const ProgramRun run = RunCtl({"font-import", path("noted.png"), "--out", path("noted.kcm")});
+    const QByteArray sheet = fontSheetPng(patternImage(2), 1);
+    writeBytes(path("noted.png"), withChunkAfterHeader(sheet, escapingProfileChunk()));
+    const ProgramRun run = runCtl({"font-import", path("noted.png"), "--out", path("noted.kcm")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     ASSERT_TRUE(readFont("noted.kcm"));
-    EXPECT_TRUE(*readFont("noted.kcm") == PatternImage(2));
+    EXPECT_TRUE(*readFont("noted.kcm") == patternImage(2));
 
     QImage odd(200, 300, QImage::Format_ARGB32);
     odd.fill(Qt::white);
     ASSERT_TRUE(odd.save(path("odd.png"), "PNG"));
-    WriteBytes(path("odd.png"), WithChunkAfterHeader(ReadBytes(path("odd.png")), EscapingProfileChunk()));
+    writeBytes(path("odd.png"), withChunkAfterHeader(readBytes(path("odd.png")), escapingProfileChunk()));
     expectFailure({"font-import", path("odd.png"), "--out", path("out.kcm")},
                   path("odd.png") + ": the picture is 200 x 300 pixels; a font sheet is 192 x 288 pixels, or "
                                     "192N x 288N with every pixel enlarged N x N (N = 2 to 8)");
@@ -279,32 +279,32 @@ TEST_F(ToolsCtlFiles, SheetNotesReachNoTerminal)
 
 TEST_F(ToolsCtlFiles, DamagedAndOverLargeSheetsAreRefusedWithTheReason)
 {
-    QByteArray badSum = PngStart(192, 288);
+    QByteArray badSum = pngStart(192, 288);
     badSum[badSum.size() - 1] = char(badSum[badSum.size() - 1] ^ 1);
     const struct {
         const char* name;
         QByteArray bytes;
     } damaged[] = {
         {"signature only.png", "\x89PNG\r\n\x1A\n"},
-        {"no width.png", PngStart(0, 288) + PngChunk("IEND", "")},
-        {"bad sum.png", badSum + PngChunk("IEND", "")},
+        {"no width.png", pngStart(0, 288) + pngChunk("IEND", "")},
+        {"bad sum.png", badSum + pngChunk("IEND", "")},
     };
     for (const auto& c : damaged) {
-        WriteBytes(path(c.name), c.bytes);
+        writeBytes(path(c.name), c.bytes);
         expectFailure({"font-import", path(c.name), "--out", path("out.kcm")},
                       path(c.name) + ": the PNG picture's header is damaged");
     }
-    const QByteArray whole = FontSheetPng(PatternImage(3), 2);
-    WriteBytes(path("cut.png"), whole.left(whole.size() / 2));
+    const QByteArray whole = fontSheetPng(patternImage(3), 2);
+    writeBytes(path("cut.png"), whole.left(whole.size() / 2));
     expectFailure({"font-import", path("cut.png"), "--out", path("out.kcm")},
                   path("cut.png") + ": the picture cannot be read: the PNG file is cut short or damaged");
     // A note of 2 GiB after the header, all zeros that take no room.
-    const QByteArray noteStart = PngStart(192, 288) + BigEndian32(0x7FFFFFFF) + "tEXt";
-    ASSERT_TRUE(odd_files::WriteSparseFile(path("huge note.png"), noteStart, noteStart.size() + 0x7FFFFFFFll + 4));
+    const QByteArray noteStart = pngStart(192, 288) + bigEndian32(0x7FFFFFFF) + "tEXt";
+    ASSERT_TRUE(oddfiles::writeSparseFile(path("huge note.png"), noteStart, noteStart.size() + 0x7FFFFFFFll + 4));
     expectFailure({"font-import", path("huge note.png"), "--out", path("out.kcm")},
                   path("huge note.png") + ": the file is larger than 64 MiB, more than a font sheet takes");
-    const QByteArray sheet = FontSheetPng(PatternImage(3), 8);
-    ASSERT_TRUE(odd_files::WriteSparseFile(path("padded.png"), sheet, MaximumFontSheetBytes + 1));
+    const QByteArray sheet = fontSheetPng(patternImage(3), 8);
+    ASSERT_TRUE(oddfiles::writeSparseFile(path("padded.png"), sheet, MaximumFontSheetBytes + 1));
     expectFailure({"font-import", path("padded.png"), "--out", path("out.kcm")},
                   path("padded.png") + ": the file is larger than 64 MiB, more than a font sheet takes");
     EXPECT_FALSE(QFile::exists(path("out.kcm")));
@@ -312,10 +312,10 @@ TEST_F(ToolsCtlFiles, DamagedAndOverLargeSheetsAreRefusedWithTheReason)
 
 TEST_F(ToolsCtlFiles, OverLargeFontFilesAreRefusedUnread)
 {
-    writeFont("base.kcm", PatternImage());
+    writeFont("base.kcm", patternImage());
     QFile dejaVu(DejaVuSans);
     ASSERT_TRUE(dejaVu.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(odd_files::WriteSparseFile(path("huge.ttf"), dejaVu.readAll(), 1536ll << 20));
+    ASSERT_TRUE(oddfiles::writeSparseFile(path("huge.ttf"), dejaVu.readAll(), 1536ll << 20));
     expectFailure({"font-from-ttf", path("huge.ttf"), "--base", path("base.kcm"), "--out", path("out.kcm")},
                   path("huge.ttf") + ": the file is larger than 256 MiB, more than a font file takes");
     EXPECT_FALSE(QFile::exists(path("out.kcm")));
@@ -323,12 +323,12 @@ TEST_F(ToolsCtlFiles, OverLargeFontFilesAreRefusedUnread)
 
 TEST_F(ToolsCtlFiles, FontFromTrueTypeKeepsTheBaseOutsideThePrintableCodes)
 {
-    const auto base = std::make_unique<CharacterPixelImage>(PatternImage(6));
+    const auto base = std::make_unique<CharacterPixelImage>(patternImage(6));
     writeFont("base.kcm", *base);
     // Qt's note about a session without a runtime folder is not the tool's to show.
     ScopedEnvironment environment;
     environment.unset("XDG_RUNTIME_DIR");
-    const ProgramRun run = RunCtl({"font-from-ttf", DejaVuSans, "--base", path("base.kcm"), "--out", path("sans.kcm")});
+    const ProgramRun run = runCtl({"font-from-ttf", DejaVuSans, "--base", path("base.kcm"), "--out", path("sans.kcm")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_EQ(run.err, "");
@@ -346,16 +346,16 @@ TEST_F(ToolsCtlFiles, FontFromTrueTypeKeepsTheBaseOutsideThePrintableCodes)
 // (the build's copy of the committed font).
 TEST_F(ToolsCtlFiles, FontFromTrueTypeTakesTheDefaultFontFromTheWorkingFolderElseBesideTheProgram)
 {
-    const auto defaultFont = std::make_unique<CharacterPixelImage>(PatternImage(7));
+    const auto defaultFont = std::make_unique<CharacterPixelImage>(patternImage(7));
     writeFont("defaultCM.kcm", *defaultFont);
-    const ProgramRun run = RunCtl({"font-from-ttf", DejaVuSans, "--out", "made.kcm"}, dir.path());
+    const ProgramRun run = runCtl({"font-from-ttf", DejaVuSans, "--out", "made.kcm"}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const auto made = readFont("made.kcm");
     ASSERT_TRUE(made);
     EXPECT_TRUE(std::equal(defaultFont->begin(), defaultFont->begin() + 0x20 * GlyphPixelCount, made->begin()));
 
     QTemporaryDir empty;
-    const ProgramRun elsewhere = RunCtl({"font-from-ttf", DejaVuSans, "--out", path("elsewhere.kcm")}, empty.path());
+    const ProgramRun elsewhere = runCtl({"font-from-ttf", DejaVuSans, "--out", path("elsewhere.kcm")}, empty.path());
     ASSERT_EQ(elsewhere.exitCode, 0) << elsewhere.err.toStdString();
     const auto committed = std::make_unique<CharacterPixelImage>();
     ui::ScriptedDialogs quiet;
@@ -367,11 +367,11 @@ TEST_F(ToolsCtlFiles, FontFromTrueTypeTakesTheDefaultFontFromTheWorkingFolderEls
 
 TEST_F(ToolsCtlFiles, FontFromTrueTypeDrawsCapitalsAtTheHeightAsked)
 {
-    writeFont("base.kcm", PatternImage());
+    writeFont("base.kcm", patternImage());
     for (int height : {7, 10, 14}) {
         SCOPED_TRACE(height);
         const QString out = QString("h%1.kcm").arg(height);
-        const ProgramRun run = RunCtl({"font-from-ttf", DejaVuSans, "--base", path("base.kcm"), "--height",
+        const ProgramRun run = runCtl({"font-from-ttf", DejaVuSans, "--base", path("base.kcm"), "--height",
                                        QString::number(height), "--out", path(out)});
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const auto made = readFont(out);
@@ -381,7 +381,7 @@ TEST_F(ToolsCtlFiles, FontFromTrueTypeDrawsCapitalsAtTheHeightAsked)
             for (int y = 0; y < GlyphHeight; ++y) {
                 bool white = false;
                 for (int x = 0; x < GlyphWidth; ++x)
-                    white = white || (*made)[FontPixelIndex(capital, x, y)] == PixelCode::White;
+                    white = white || (*made)[fontPixelIndex(capital, x, y)] == PixelCode::White;
                 rows += white;
             }
             EXPECT_EQ(rows, height) << char(capital);
@@ -389,7 +389,7 @@ TEST_F(ToolsCtlFiles, FontFromTrueTypeDrawsCapitalsAtTheHeightAsked)
     }
 
     const ProgramRun refused =
-        RunCtl({"font-from-ttf", DejaVuSans, "--base", path("base.kcm"), "--height", "15", "--out", path("h15.kcm")});
+        runCtl({"font-from-ttf", DejaVuSans, "--base", path("base.kcm"), "--height", "15", "--out", path("h15.kcm")});
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_EQ(refused.err, "krt2910ctl: font-from-ttf: --height must be a whole number from 7 to 14\n"
                            "Try 'krt2910ctl --help'.\n");
@@ -398,8 +398,8 @@ TEST_F(ToolsCtlFiles, FontFromTrueTypeDrawsCapitalsAtTheHeightAsked)
 
 TEST_F(ToolsCtlFiles, FontFromTrueTypeNamesTheCodesItCannotDraw)
 {
-    writeFont("base.kcm", PatternImage());
-    const ProgramRun run = RunCtl({"font-from-ttf", "/usr/share/fonts/truetype/dejavu/DejaVuMathTeXGyre.ttf", "--base",
+    writeFont("base.kcm", patternImage());
+    const ProgramRun run = runCtl({"font-from-ttf", "/usr/share/fonts/truetype/dejavu/DejaVuMathTeXGyre.ttf", "--base",
                                    path("base.kcm"), "--out", path("math.kcm")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains("DejaVuMathTeXGyre.ttf: The font has no glyph that fits a cell for 0xAD"))
@@ -409,7 +409,7 @@ TEST_F(ToolsCtlFiles, FontFromTrueTypeNamesTheCodesItCannotDraw)
 
 TEST_F(ToolsCtlFiles, ScreenFromTextWritesEachLineAsARow)
 {
-    WriteBytes(path("screen.txt"), "KRT2910 \xC2\xB0\r\n\n  end\n");
+    writeBytes(path("screen.txt"), "KRT2910 \xC2\xB0\r\n\n  end\n");
     for (bool ntsc : {false, true}) {
         SCOPED_TRACE(ntsc);
         QStringList arguments{"screen-from-text", path("screen.txt"), "--out", path("screen.kdm")};
@@ -417,7 +417,7 @@ TEST_F(ToolsCtlFiles, ScreenFromTextWritesEachLineAsARow)
             arguments << "--ntsc"
                       << "--font"
                       << "my font.kcm";
-        const ProgramRun run = RunCtl(arguments);
+        const ProgramRun run = runCtl(arguments);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty() && run.err.isEmpty());
 
@@ -426,7 +426,7 @@ TEST_F(ToolsCtlFiles, ScreenFromTextWritesEachLineAsARow)
         CellAttributeBytes attributes{};
         attributes.fill(0xFF);
         DisplayMemoryHeader header{};
-        ASSERT_TRUE(ReadDisplayMemoryScreen(codes, attributes, path("screen.kdm"), header));
+        ASSERT_TRUE(readDisplayMemoryScreen(codes, attributes, path("screen.kdm"), header));
         EXPECT_EQ(header.standard, ntsc ? VideoStandard::NTSC : VideoStandard::PAL);
         EXPECT_EQ(header.fontFileName, ntsc ? "my font.kcm" : "defaultCM.kcm");
         CellCodes expected;
@@ -443,14 +443,14 @@ TEST_F(ToolsCtlFiles, ScreenFromTextWritesEachLineAsARow)
 
 TEST_F(ToolsCtlFiles, ScreenFromTextEndsLinesAtACrAlone)
 {
-    WriteBytes(path("old mac.txt"), "top\rmiddle\r\rend\r");
-    const ProgramRun run = RunCtl({"screen-from-text", path("old mac.txt"), "--out", path("screen.kdm")});
+    writeBytes(path("old mac.txt"), "top\rmiddle\r\rend\r");
+    const ProgramRun run = runCtl({"screen-from-text", path("old mac.txt"), "--out", path("screen.kdm")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     ui::ScriptedDialogs quiet;
     CellCodes codes{};
     CellAttributeBytes attributes{};
     DisplayMemoryHeader header{};
-    ASSERT_TRUE(ReadDisplayMemoryScreen(codes, attributes, path("screen.kdm"), header));
+    ASSERT_TRUE(readDisplayMemoryScreen(codes, attributes, path("screen.kdm"), header));
     const QByteArray rows[] = {"top", "middle", "", "end", ""};
     for (int row = 0; row < 5; ++row) {
         const QByteArray cells(reinterpret_cast<const char*>(codes.data()) + row * 30, 30);
@@ -460,10 +460,10 @@ TEST_F(ToolsCtlFiles, ScreenFromTextEndsLinesAtACrAlone)
 
 TEST_F(ToolsCtlFiles, ScreenFromTextErrorsNameTheLineAndWriteNothing)
 {
-    WriteBytes(path("long.txt"), "short\n" + QByteArray(31, '-') + "\n");
-    WriteBytes(path("tall.txt"), QByteArray("row\n").repeated(14));
-    WriteBytes(path("arrow.txt"), "\xE2\x86\x92 go\n");
-    WriteBytes(path("marked latin.txt"), "\xEF\xBB\xBF"
+    writeBytes(path("long.txt"), "short\n" + QByteArray(31, '-') + "\n");
+    writeBytes(path("tall.txt"), QByteArray("row\n").repeated(14));
+    writeBytes(path("arrow.txt"), "\xE2\x86\x92 go\n");
+    writeBytes(path("marked latin.txt"), "\xEF\xBB\xBF"
                                          "first\ncaf\xE9\n");
     expectFailure({"screen-from-text", path("long.txt"), "--out", path("out.kdm")},
                   path("long.txt") + ": line 2: more than 30 characters");
@@ -477,7 +477,7 @@ TEST_F(ToolsCtlFiles, ScreenFromTextErrorsNameTheLineAndWriteNothing)
     expectFailure({"screen-from-text", path("missing.txt"), "--out", path("out.kdm")},
                   path("missing.txt") + ": No such file or directory");
     EXPECT_FALSE(QFile::exists(path("out.kdm")));
-    EXPECT_EQ(RunCtl({"screen-from-text", path("tall.txt"), "--out", path("out.kdm")}).exitCode, 0);
+    EXPECT_EQ(runCtl({"screen-from-text", path("tall.txt"), "--out", path("out.kdm")}).exitCode, 0);
 }
 
 }  // namespace

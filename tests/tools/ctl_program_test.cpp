@@ -1,7 +1,7 @@
-#include "ctl_process.h"
-#include "exclusive_flag.h"
-#include "kit_simulator.h"
-#include "port_connection.h"
+#include "tests/tools/ctl_process.h"
+#include "tests/support/exclusive_flag.h"
+#include "kitsim/kit_simulator.h"
+#include "kit/link/port_connection.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,12 +26,12 @@ TEST(ToolsCtl, ReadsRegistersInEveryNumberForm)
     kitsim::KitSimulator kit(withStatus(0x4C));
     ASSERT_TRUE(kit.start());
     for (const char* address : {"0xA0", "$a0", "xA0", "160"}) {
-        const ProgramRun result = RunCtl({"--port", kit.portPath(), "read", address});
+        const ProgramRun result = runCtl({"--port", kit.portPath(), "read", address});
         EXPECT_EQ(result.exitCode, 0) << address << result.err.toStdString();
         EXPECT_EQ(result.out.toStdString(), "0x4C\n") << address;
     }
     kit.setStatus(0x0A);
-    EXPECT_EQ(RunCtl({"--port=" + kit.portPath(), "read", "0xa0"}).out.toStdString(), "0x0A\n");
+    EXPECT_EQ(runCtl({"--port=" + kit.portPath(), "read", "0xa0"}).out.toStdString(), "0x0A\n");
 }
 
 // A port name with a slash is a path, relative or not, as the help says: a link to the kit's
@@ -43,10 +43,10 @@ TEST(ToolsCtl, ARelativePortPathIsOpenedAndLeftFree)
     QTemporaryDir folder;
     ASSERT_TRUE(QFile::link(kit.portPath(), folder.filePath("kitlink")));
     for (const QString& port : {QString("./kitlink"), QString("../%1/kitlink").arg(QDir(folder.path()).dirName())}) {
-        const ProgramRun result = RunCtl({"--port", port, "read", "0xA0"}, folder.path());
+        const ProgramRun result = runCtl({"--port", port, "read", "0xA0"}, folder.path());
         EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
         EXPECT_EQ(result.out.toStdString(), "0x4C\n") << port.toStdString();
-        EXPECT_EQ(ExclusiveFlag(kit.portPath()), 0) << port.toStdString();
+        EXPECT_EQ(exclusiveFlag(kit.portPath()), 0) << port.toStdString();
     }
 }
 
@@ -54,18 +54,18 @@ TEST(ToolsCtl, WritesARegister)
 {
     kitsim::KitSimulator kit;
     ASSERT_TRUE(kit.start());
-    const ProgramRun result = RunCtl({"--port", kit.portPath(), "write", "0x01", "$AA"});
+    const ProgramRun result = runCtl({"--port", kit.portPath(), "write", "0x01", "$AA"});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(result.out.isEmpty());
     EXPECT_EQ(kit.state().registers[0x01], 0xAA);
-    EXPECT_EQ(RunCtl({"--port", kit.portPath(), "read", "0x81"}).out.toStdString(), "0xAA\n");
+    EXPECT_EQ(runCtl({"--port", kit.portPath(), "read", "0x81"}).out.toStdString(), "0xAA\n");
 }
 
 TEST(ToolsCtl, DetectsTheKitOnTheGivenPort)
 {
     kitsim::KitSimulator kit;
     ASSERT_TRUE(kit.start());
-    const ProgramRun result = RunCtl({"--port", kit.portPath(), "detect"});
+    const ProgramRun result = runCtl({"--port", kit.portPath(), "detect"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, kit.portPath() + "\n");
 }
@@ -87,7 +87,7 @@ TEST(ToolsCtl, FailuresAreOneLineWithTheirStatus)
     ASSERT_TRUE(silent.start());
     kitsim::KitSimulator held;
     ASSERT_TRUE(held.start());
-    krt::PortConnection holder;
+    kit::PortConnection holder;
     ASSERT_TRUE(holder.OpenPort(held.portPath()));
     QTemporaryFile plainFile;
     ASSERT_TRUE(plainFile.open());
@@ -111,7 +111,7 @@ TEST(ToolsCtl, FailuresAreOneLineWithTheirStatus)
          plainFile.fileName() + ": Not a terminal: this is not a serial port"},
     };
     for (const auto& c : cases) {
-        const ProgramRun result = RunCtl(c.arguments, KitsReplyLimit);
+        const ProgramRun result = runCtl(c.arguments, KitsReplyLimit);
         EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(result.out.isEmpty());
         EXPECT_EQ(result.err, "krt2910ctl: " + c.line + "\n");
@@ -138,7 +138,7 @@ TEST(ToolsCtl, DetectWhereNoPortOpensIsStatusThree)
     environment.set("KRT2910_DEVICE_FOLDER", QFile::encodeName(root.filePath("dev")));
     environment.set("KRT2910_PORTS", QFile::encodeName(ports.join(':')));
 
-    const ProgramRun result = RunCtl({"detect"}, KitsReplyLimit);
+    const ProgramRun result = runCtl({"detect"}, KitsReplyLimit);
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_TRUE(result.out.isEmpty());
     EXPECT_EQ(result.err, "krt2910ctl: " + ports[0] + ": Not a terminal: this is not a serial port\n" +
@@ -153,9 +153,9 @@ TEST(ToolsCtl, VerboseAddsTheCheckList)
 {
     kitsim::KitSimulator held;
     ASSERT_TRUE(held.start());
-    krt::PortConnection holder;
+    kit::PortConnection holder;
     ASSERT_TRUE(holder.OpenPort(held.portPath()));
-    const ProgramRun result = RunCtl({"--verbose", "--port", held.portPath(), "detect"});
+    const ProgramRun result = runCtl({"--verbose", "--port", held.portPath(), "detect"});
     EXPECT_EQ(result.exitCode, 3);
     EXPECT_EQ(result.err, "krt2910ctl: " + held.portPath() + ": The port is in use by another program: " +
                               testProgram() + QString(" (process %1)\n").arg(getpid()) + "Could not open port " +
@@ -171,10 +171,10 @@ TEST(ToolsCtl, TransactionFailureNamesTheRegister)
     options.faults = {{1, kitsim::FaultKind::Corrupt, 0}, {2, kitsim::FaultKind::Drop, 0}};
     kitsim::KitSimulator kit(options);
     ASSERT_TRUE(kit.start());
-    const ProgramRun read = RunCtl({"--port", kit.portPath(), "read", "0xA0"}, KitsReplyLimit);
+    const ProgramRun read = runCtl({"--port", kit.portPath(), "read", "0xA0"}, KitsReplyLimit);
     EXPECT_EQ(read.exitCode, 1);
     EXPECT_EQ(read.err, "krt2910ctl: read 0xA0: the kit did not answer\n");
-    const ProgramRun write = RunCtl({"--port", kit.portPath(), "-v", "write", "0x0C", "0x2D"}, KitsReplyLimit);
+    const ProgramRun write = runCtl({"--port", kit.portPath(), "-v", "write", "0x0C", "0x2D"}, KitsReplyLimit);
     EXPECT_EQ(write.exitCode, 1);
     EXPECT_TRUE(write.err.startsWith("krt2910ctl: write 0x0C: the kit did not answer\n"
                                      "Error Writing to Register 0x0C.\n\nMake certain:\n"))
@@ -196,7 +196,7 @@ TEST(ToolsCtl, UsageErrorsSayWhatWasWrongAndStatusTwo)
         {{"frob"}, "frob: unknown command"},
     };
     for (const auto& c : cases) {
-        const ProgramRun result = RunCtl(c.arguments);
+        const ProgramRun result = runCtl(c.arguments);
         EXPECT_EQ(result.exitCode, 2) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(result.err.toStdString(), std::string("krt2910ctl: ") + c.line + "\nTry 'krt2910ctl --help'.\n");
         EXPECT_TRUE(result.out.isEmpty());
@@ -205,12 +205,12 @@ TEST(ToolsCtl, UsageErrorsSayWhatWasWrongAndStatusTwo)
 
 TEST(ToolsCtl, HelpAndVersionOnStandardOutput)
 {
-    const ProgramRun help = RunCtl({"--help"});
+    const ProgramRun help = runCtl({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: krt2910ctl")) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains("Exit status:"));
     EXPECT_TRUE(help.err.isEmpty());
-    const ProgramRun version = RunCtl({"--version"});
+    const ProgramRun version = runCtl({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "krt2910ctl " KRT2910_VERSION "\n");
 }

@@ -1,7 +1,7 @@
-#include "ctl_process.h"
-#include "kit_firmware.h"
-#include "kit_simulator.h"
-#include "silent_line.h"
+#include "tests/tools/ctl_process.h"
+#include "kitsim/kit_firmware.h"
+#include "kitsim/kit_simulator.h"
+#include "tests/support/silent_line.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -57,9 +57,9 @@ TEST(ToolsCtlUpload, DefaultFilesEndUpInTheChip)
     kitsim::KitSimulator kit(options);
     ASSERT_TRUE(kit.start());
 
-    const ProgramRun font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile});
+    const ProgramRun font = runCtl({"--port", kit.portPath(), "upload-font", fontFile});
     ASSERT_EQ(font.exitCode, 0) << font.err.toStdString();
-    const ProgramRun screen = RunCtl({"--port", kit.portPath(), "upload-display", screenFile});
+    const ProgramRun screen = runCtl({"--port", kit.portPath(), "upload-display", screenFile});
     ASSERT_EQ(screen.exitCode, 0) << screen.err.toStdString();
 
     const QJsonObject state = chipState(options.statePath);
@@ -98,7 +98,7 @@ TEST(ToolsCtlUpload, FailedUploadSaysWhichStepFailed)
     options.faults = {{12, kitsim::FaultKind::Drop, 0}};
     kitsim::KitSimulator kit(options);
     ASSERT_TRUE(kit.start());
-    const ProgramRun font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile});
+    const ProgramRun font = runCtl({"--port", kit.portPath(), "upload-font", fontFile});
     EXPECT_EQ(font.exitCode, 1);
     EXPECT_EQ(font.err, "krt2910ctl: upload-font " + fontFile + ": the kit did not acknowledge glyph 9\n");
     EXPECT_EQ(kit.frames().size(), 13u);
@@ -111,7 +111,7 @@ TEST(ToolsCtlUpload, ChosenGlyphsAloneGoUp)
     const QString fontFile = QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm";
     kitsim::KitSimulator kit;
     ASSERT_TRUE(kit.start());
-    const ProgramRun font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile, "--codes", "0x42-0x43,0x30"});
+    const ProgramRun font = runCtl({"--port", kit.portPath(), "upload-font", fontFile, "--codes", "0x42-0x43,0x30"});
     ASSERT_EQ(font.exitCode, 0) << font.err.toStdString();
     const auto frames = kit.frames();
     ASSERT_EQ(frames.size(), 6u);
@@ -142,7 +142,7 @@ TEST(ToolsCtlUpload, ChosenGlyphWithoutAnswerIsNamed)
     // Frames 1 and 2 switch the OSD off; glyph 0x41 is frame 3, glyph 0x5A frame 4.
     kitsim::KitSimulator kit(droppingFrame(4));
     ASSERT_TRUE(kit.start());
-    const ProgramRun font = RunCtl({"--port", kit.portPath(), "upload-font", fontFile, "--codes", "0x41,0x5A,0x61"});
+    const ProgramRun font = runCtl({"--port", kit.portPath(), "upload-font", fontFile, "--codes", "0x41,0x5A,0x61"});
     EXPECT_EQ(font.exitCode, 1);
     EXPECT_EQ(font.err, "krt2910ctl: upload-font " + fontFile + ": the kit did not acknowledge glyph 90\n");
     EXPECT_EQ(kit.frames().size(), 5u);
@@ -168,7 +168,7 @@ TEST(ToolsCtlUpload, UnreadableFileIsStatusThreeAndSendsNothing)
         {{"upload-font", bad.fileName()}, bad.fileName() + ": Format problem in Character Memory file"},
     };
     for (const auto& c : cases) {
-        const ProgramRun run = RunCtl(QStringList{"--port", kit.portPath()} + c.arguments);
+        const ProgramRun run = runCtl(QStringList{"--port", kit.portPath()} + c.arguments);
         EXPECT_EQ(run.exitCode, 3) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(run.err, "krt2910ctl: " + c.line + "\n");
     }
@@ -182,7 +182,7 @@ TEST(ToolsCtlUpload, DisplayUploadWithoutAcknowledgementFails)
         "krt2910ctl: upload-display " + defaultScreen + ": the kit did not acknowledge the display memory block\n";
     SilentLine silent;
     ASSERT_FALSE(silent.path().isEmpty());
-    const ProgramRun nothing = RunCtl({"--port", silent.path(), "upload-display", defaultScreen}, KitsReplyLimit);
+    const ProgramRun nothing = runCtl({"--port", silent.path(), "upload-display", defaultScreen}, KitsReplyLimit);
     EXPECT_EQ(nothing.exitCode, 1);
     EXPECT_EQ(nothing.err, line);
 
@@ -191,7 +191,7 @@ TEST(ToolsCtlUpload, DisplayUploadWithoutAcknowledgementFails)
         options.faults = {{1, kind, 0}};
         kitsim::KitSimulator kit(options);
         ASSERT_TRUE(kit.start());
-        const ProgramRun run = RunCtl({"--port", kit.portPath(), "upload-display", defaultScreen});
+        const ProgramRun run = runCtl({"--port", kit.portPath(), "upload-display", defaultScreen});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, line);
         // The block whose reply went missing may still be on its way to the kit.
@@ -212,7 +212,7 @@ TEST(ToolsCtlUpload, DisplayUploadFailsWhenTheKitGoesAwayMidBlock)
             std::this_thread::sleep_for(1ms);
         kit.stop();
     });
-    const ProgramRun run = RunCtl({"--port", kit.portPath(), "upload-display", defaultScreen}, KitsReplyLimit);
+    const ProgramRun run = runCtl({"--port", kit.portPath(), "upload-display", defaultScreen}, KitsReplyLimit);
     pullPlug.join();
     ASSERT_TRUE(kit.frames().empty()) << "the kit went away before the block was whole";
     EXPECT_EQ(run.exitCode, 1);
@@ -230,8 +230,8 @@ TEST(ToolsCtlUpload, FontUploadWithoutVideoMode0ChangesNothing)
         options.faults = {{2, kind, 2 * int(GenerousReplyDeadline.count())}};
         kitsim::KitSimulator kit(options);
         ASSERT_TRUE(kit.start());
-        ASSERT_EQ(RunCtl({"--port", kit.portPath(), "write", "0x00", "0x48"}).exitCode, 0);
-        const ProgramRun run = RunCtl({"--port", kit.portPath(), "upload-font", defaultFont});
+        ASSERT_EQ(runCtl({"--port", kit.portPath(), "write", "0x00", "0x48"}).exitCode, 0);
+        const ProgramRun run = runCtl({"--port", kit.portPath(), "upload-font", defaultFont});
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, "krt2910ctl: upload-font " + defaultFont + ": the kit did not answer the read of VM0\n");
         EXPECT_FALSE(kit.waitForFrames(3, 400ms)) << "nothing after the read";
@@ -249,9 +249,9 @@ TEST(ToolsCtlUpload, AnUnacknowledgedVideoMode0GivenBackFailsTheUpload)
         options.faults = {{5, kind, 0}};
         kitsim::KitSimulator kit(options);
         ASSERT_TRUE(kit.start());
-        ASSERT_EQ(RunCtl({"--port", kit.portPath(), "write", "0", "0x0C"}).exitCode, 0);
+        ASSERT_EQ(runCtl({"--port", kit.portPath(), "write", "0", "0x0C"}).exitCode, 0);
         const ProgramRun run =
-            RunCtl({"--port", kit.portPath(), "upload-font", defaultFont, "--codes", "65"}, KitsReplyLimit);
+            runCtl({"--port", kit.portPath(), "upload-font", defaultFont, "--codes", "65"}, KitsReplyLimit);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err, "krt2910ctl: upload-font " + defaultFont +
                                ": the kit did not acknowledge VM0 given back: the OSD may be off\n");
@@ -264,7 +264,7 @@ public:
     explicit RunningFontUpload(kitsim::KitSimulator& kit) : kit(kit)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(ReplyDeadlineVariable, ReplyDeadlineValue(GenerousReplyDeadline));
+        environment.insert(ReplyDeadlineVariable, replyDeadlineValue(GenerousReplyDeadline));
         process.setProcessEnvironment(environment);
         process.start(CTL_PATH, {"--port", kit.portPath(), "upload-font", defaultFont});
     }
@@ -307,7 +307,7 @@ TEST(ToolsCtlUpload, ASignalStopsAFontUploadAndGivesVideoMode0ItsValueBack)
         options.paced = true;
         kitsim::KitSimulator kit(options);
         ASSERT_TRUE(kit.start());
-        ASSERT_EQ(RunCtl({"--port", kit.portPath(), "write", "0x00", "0x48"}).exitCode, 0);
+        ASSERT_EQ(runCtl({"--port", kit.portPath(), "write", "0x00", "0x48"}).exitCode, 0);
         RunningFontUpload upload(kit);
         ASSERT_TRUE(upload.glyphsSent(5, 1)) << c.signal;
         upload.send(c.signal);

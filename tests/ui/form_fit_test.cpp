@@ -2,7 +2,7 @@
 // control, each control stays inside its parent, no control overlaps a sibling that it does
 // not overlap at 96 DPI, and the chip preview fits its screen at its largest scale. The forms are walked by form-walk
 // under the offscreen platform.
-#include "program_run.h"
+#include "tests/support/program_run.h"
 
 #include <QSet>
 #include <QTemporaryDir>

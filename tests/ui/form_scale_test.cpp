@@ -1,9 +1,9 @@
 // Scaling a form to a 144 DPI screen (the test's environment says so): design units grow by
 // half, pictures keep their pixels, and a second call scales only what was added since. Qt's
 // file dialog grows as the forms do.
-#include "form_scale.h"
-#include "image_control.h"
-#include "qt_dialogs.h"
+#include "ui/form_scale.h"
+#include "ui/image_control.h"
+#include "ui/qt_dialogs.h"
 
 #include <QApplication>
 #include <QFile>

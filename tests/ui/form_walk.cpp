@@ -7,28 +7,28 @@
 //   caption NAME  FITS(0/1)  NEED  HAVE  TEXT
 //   screen  NAME  FITS(0/1)  WINDOW  AVAILABLE     (for the windows that must fit their screen)
 // FOLDER holds KRT2910's default files; Install works on a disk made in a temporary folder.
-#include "builder/timed_dialog.h"
-#include "builder/zoomed_image_control.h"
-#include "connection_dialog.h"
-#include "control/controls_tab.h"
-#include "display/tab/character_picker.h"
-#include "display/tab/display_builder_tab.h"
-#include "font/tab/character_builder_tab.h"
-#include "form_font.h"
-#include "form_scale.h"
-#include "image_control.h"
-#include "install_fixture.h"
-#include "main_window.h"
-#include "os_name.h"
-#include "page_control.h"
-#include "port_connection.h"
-#include "preview/chip_preview_window.h"
-#include "progress_form.h"
-#include "qt_dialogs.h"
-#include "redirected_locations.h"
-#include "scripted_dialogs.h"
-#include "shell/main_window.h"
-#include "test_regs_form.h"
+#include "kit/builder/timed_dialog.h"
+#include "kit/builder/zoomed_image_control.h"
+#include "kit/link/forms/connection_dialog.h"
+#include "kit/control/controls_tab.h"
+#include "kit/display/tab/character_picker.h"
+#include "kit/display/tab/display_builder_tab.h"
+#include "kit/font/tab/character_builder_tab.h"
+#include "ui/form_font.h"
+#include "ui/form_scale.h"
+#include "ui/image_control.h"
+#include "tests/install/install_fixture.h"
+#include "install/window/main_window.h"
+#include "install/core/system/os_name.h"
+#include "ui/page_control.h"
+#include "kit/link/port_connection.h"
+#include "kit/preview/chip_preview_window.h"
+#include "kit/link/forms/progress_form.h"
+#include "ui/qt_dialogs.h"
+#include "tests/install/redirected_locations.h"
+#include "tests/support/scripted_dialogs.h"
+#include "kit/shell/main_window.h"
+#include "kit/control/access/test_regs_form.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -271,7 +271,7 @@ void clickAt(ui::ImageControl& image, const QPoint& point)
 
 void walkKit()
 {
-    krt::PortConnection connection;
+    kit::PortConnection connection;
     kit::TcmbFontForm picker;
     kit::TProgressForm progress;
     kit::TfrmTimedDialog timedDialog;
@@ -317,18 +317,18 @@ void walkKit()
 // A system with a name of common length, so that the walk sees the same texts on every machine.
 install::OsFacts walkFacts()
 {
-    return install_test::fixedOsFacts("Debian GNU/Linux 12 (bookworm)");
+    return install::test::fixedOsFacts("Debian GNU/Linux 12 (bookworm)");
 }
 
 void walkInstall()
 {
-    install_test::RedirectedLocations dir;
+    install::test::RedirectedLocations dir;
     const install::OsFacts facts = walkFacts();
     const QByteArray tested =
         "[Tested]\n" + install::detectedOsName(facts).toUtf8() + "=Supported\nOther system=Unsupported\n";
-    const install_test::Disk disk =
-        install_test::makeDisk(dir, install_test::diskMain + install_test::diskSections + tested);
-    const QString installed = install_test::writeFile(
+    const install::test::Disk disk =
+        install::test::makeDisk(dir, install::test::diskMain + install::test::diskSections + tested);
+    const QString installed = install::test::writeFile(
         dir.path("Kit/Uninst.ini"), "[Main]\nPath=" + dir.path("Kit").toUtf8() + "\nGroup=Torva EVKIT\n" + tested);
     const struct {
         const char* mode;

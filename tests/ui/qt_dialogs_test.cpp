@@ -1,7 +1,7 @@
 // The Qt message and input boxes as the programs show them.
-#include "qt_dialogs.h"
+#include "ui/qt_dialogs.h"
 
-#include "scripted_dialogs.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QInputDialog>

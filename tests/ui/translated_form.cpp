@@ -1,13 +1,13 @@
 // translated-form FOLDER: loads KRT2910's translation as the program does, builds its main window
 // in FOLDER (which holds the default files) and prints the texts of its menus and tabs, one a line.
-#include "builder/timed_dialog.h"
-#include "display/tab/character_picker.h"
-#include "page_control.h"
-#include "port_connection.h"
-#include "progress_form.h"
-#include "scripted_dialogs.h"
-#include "shell/main_window.h"
-#include "translations.h"
+#include "kit/builder/timed_dialog.h"
+#include "kit/display/tab/character_picker.h"
+#include "ui/page_control.h"
+#include "kit/link/port_connection.h"
+#include "kit/link/forms/progress_form.h"
+#include "tests/support/scripted_dialogs.h"
+#include "kit/shell/main_window.h"
+#include "ui/text/translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,13 +20,13 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    ui::LoadTranslations("KRT2910");
+    ui::loadTranslations("KRT2910");
     if (argc != 2 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "Usage: translated-form FOLDER_WITH_DEFAULT_FILES\n");
         return 2;
     }
     ui::ScriptedDialogs dialogs;
-    krt::PortConnection connection;
+    kit::PortConnection connection;
     kit::TcmbFontForm picker;
     kit::TProgressForm progress;
     kit::TfrmTimedDialog timedDialog;

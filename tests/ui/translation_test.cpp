@@ -3,8 +3,8 @@
 // the texts stay exactly as written. The translation is compiled by lrelease from a .ts written
 // here; KRT2910 (its help) and its main window (built by translated-form, under the offscreen
 // platform) run from copies in a temporary folder.
-#include "installed_data.h"
-#include "program_run.h"
+#include "ui/text/installed_data.h"
+#include "tests/support/program_run.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,7 +81,7 @@ TEST_P(TranslationTest, ShowsTheTranslationOnlyWhereAndWhenItApplies)
     ASSERT_TRUE(QFile::copy(c.program, program));
     // The installation's data folder lies where it lies from the test's own folder.
     const QString fromProgram =
-        QDir(QCoreApplication::applicationDirPath()).relativeFilePath(ui::InstalledDataFolder());
+        QDir(QCoreApplication::applicationDirPath()).relativeFilePath(ui::installedDataFolder());
     const QString translations = QDir::cleanPath(bin + "/" + fromProgram + "/translations");
     if (c.place != Place::Nowhere) {
         const QString folder = c.place == Place::BesideProgram ? bin : translations;

@@ -1,10 +1,10 @@
 // The form framework stand-ins: the behaviours the program relies on, with real widgets.
-#include "hourglass_cursor.h"
-#include "image_control.h"
-#include "menu_items.h"
-#include "mouse_up_check_box.h"
-#include "page_control.h"
-#include "pending_events.h"
+#include "ui/hourglass_cursor.h"
+#include "ui/image_control.h"
+#include "ui/menu_items.h"
+#include "ui/mouse_up_check_box.h"
+#include "ui/page_control.h"
+#include "ui/pending_events.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,8 +21,8 @@ struct ImageEvents {
     explicit ImageEvents(ui::ImageControl& image)
     {
         QObject::connect(&image, &ui::ImageControl::Click, [this] { order << "Click"; });
-        QObject::connect(&image, &ui::ImageControl::DblClick, [this] { order << "DblClick"; });
-        QObject::connect(&image, &ui::ImageControl::MouseUp,
+        QObject::connect(&image, &ui::ImageControl::dblClick, [this] { order << "DblClick"; });
+        QObject::connect(&image, &ui::ImageControl::mouseUp,
                          [this](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
                              order << (b == Qt::RightButton ? "RightUp" : "Up");
                          });
@@ -65,7 +65,7 @@ TEST(ShellUiImageControl, ReportsClicksInTheFrameworkOrder)
 
     events.order.clear();
     QTest::mouseDClick(&image, Qt::LeftButton, {}, QPoint(5, 5));
-    // Qt sends press, release, double-click, release: one Click, then DblClick with no Click after it.
+    // Qt sends press, release, double-click, release: one Click, then dblClick with no Click after it.
     QTest::mouseRelease(&image, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(events.order, QStringList({"DblClick", "Up"}));
 
@@ -90,7 +90,7 @@ TEST(ShellUiMouseUpCheckBox, WritesOnlyOnAMouseReleaseWithTheNewState)
     ui::MouseUpCheckBox box("Enable OSD Display");
     box.show();
     QList<bool> stateAtRelease;
-    QObject::connect(&box, &ui::MouseUpCheckBox::MouseUp,
+    QObject::connect(&box, &ui::MouseUpCheckBox::mouseUp,
                      [&](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { stateAtRelease << box.isChecked(); });
 
     box.setFocus();

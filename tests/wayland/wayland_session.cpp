@@ -7,17 +7,17 @@
 //   polled   STATUS_READS
 //   message  TEXT            (any message box, none expected)
 // Exits 1 when the main window did not come up connected within ten seconds.
-#include "builder/timed_dialog.h"
-#include "connection_dialog.h"
-#include "display/tab/character_picker.h"
-#include "form_font.h"
-#include "form_scale.h"
-#include "kit_firmware.h"
-#include "kit_simulator.h"
-#include "port_connection.h"
-#include "progress_form.h"
-#include "scripted_dialogs.h"
-#include "shell/main_window.h"
+#include "kit/builder/timed_dialog.h"
+#include "kit/link/forms/connection_dialog.h"
+#include "kit/display/tab/character_picker.h"
+#include "ui/form_font.h"
+#include "ui/form_scale.h"
+#include "kitsim/kit_firmware.h"
+#include "kitsim/kit_simulator.h"
+#include "kit/link/port_connection.h"
+#include "kit/link/forms/progress_form.h"
+#include "tests/support/scripted_dialogs.h"
+#include "kit/shell/main_window.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setFont(ui::formFont());
     ui::ScriptedDialogs dialogs;
-    krt::PortConnection connection;
+    kit::PortConnection connection;
     kit::TcmbFontForm cmbFontForm;
     kit::TProgressForm progressForm;
     kit::TfrmTimedDialog frmTimedDialog;

@@ -2,7 +2,7 @@
 // test's own, Qt's wayland platform, and the kit simulator as the port. wayland-session starts
 // the program's windows, presses OK and reports the main window. The test is skipped only when
 // weston itself cannot start here.
-#include "program_run.h"
+#include "tests/support/program_run.h"
 
 #include <QFile>
 #include <QProcess>

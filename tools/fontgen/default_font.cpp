@@ -1,6 +1,6 @@
-#include "default_font.h"
+#include "tools/fontgen/default_font.h"
 
-#include "font/outlined_glyphs.h"
+#include "kit/font/outlined_glyphs.h"
 
 #include <QFile>
 
@@ -55,35 +55,35 @@ constexpr char32_t Symbols[] = {
     U'✗', U'♪', U'♥', U'★', U'■', U'□', U'●', U'○', U'€', U'∞', U'≤', U'≥', U'≠', U'½', U'¼',
 };
 
-bool IsRenderedText(int code)
+bool isRenderedText(int code)
 {
     return (code >= 0x01 && code <= 0x1F) || (code >= 0x21 && code <= 0x7F) || (code >= 0xA1 && code <= 0xFF);
 }
 
-void Fill(Ink& ink, int x, int y, int width, int height)
+void fill(Ink& ink, int x, int y, int width, int height)
 {
     for (int row = y; row < y + height; ++row)
         for (int column = x; column < x + width; ++column)
             ink[row][column] = true;
 }
 
-Ink BoxInk(int arms)
+Ink boxInk(int arms)
 {
     Ink ink{};
     if (arms & Left)
-        Fill(ink, 0, 8, 7, 2);
+        fill(ink, 0, 8, 7, 2);
     if (arms & Right)
-        Fill(ink, 5, 8, 7, 2);
+        fill(ink, 5, 8, 7, 2);
     if (arms & Up)
-        Fill(ink, 5, 0, 2, 10);
+        fill(ink, 5, 0, 2, 10);
     if (arms & Down)
-        Fill(ink, 5, 8, 2, 10);
+        fill(ink, 5, 8, 2, 10);
     return ink;
 }
 
 }  // namespace
 
-char32_t CharacterOfCode(int code)
+char32_t characterOfCode(int code)
 {
     if (code >= 0x01 && code <= 0x1F)
         return Symbols[code - 0x01];
@@ -98,15 +98,15 @@ char32_t CharacterOfCode(int code)
     return 0;
 }
 
-std::optional<std::uint8_t> CodeOfCharacter(char32_t character)
+std::optional<std::uint8_t> codeOfCharacter(char32_t character)
 {
     for (int code = 1; code < kit::GlyphCount; ++code)
-        if (CharacterOfCode(code) == character)
+        if (characterOfCode(code) == character)
             return std::uint8_t(code);
     return std::nullopt;
 }
 
-std::optional<kit::CharacterPixelImage> RenderDefaultFont(const QString& fontFile)
+std::optional<kit::CharacterPixelImage> renderDefaultFont(const QString& fontFile)
 {
     QFile file(fontFile);
     if (!file.open(QIODevice::ReadOnly))
@@ -117,22 +117,22 @@ std::optional<kit::CharacterPixelImage> RenderDefaultFont(const QString& fontFil
     kit::CharacterPixelImage image;
     image.fill(PixelCode::Transparent);
     for (int code = 0; code < kit::GlyphCount; ++code) {
-        if (IsRenderedText(code)) {
-            if (const auto ink = renderer.fittedInk(CharacterOfCode(code)))
-                kit::PutOutlined(image, code, *ink);
+        if (isRenderedText(code)) {
+            if (const auto ink = renderer.fittedInk(characterOfCode(code)))
+                kit::putOutlined(image, code, *ink);
         }
     }
     for (int i = 0; i < int(BoxArms.size()); ++i)
-        kit::PutOutlined(image, FirstBoxCode + i, BoxInk(BoxArms[i]));
+        kit::putOutlined(image, FirstBoxCode + i, boxInk(BoxArms[i]));
     for (int i = 0; i < int(Blocks.size()); ++i) {
         Ink ink{};
-        Fill(ink, Blocks[i][0], Blocks[i][1], Blocks[i][2], Blocks[i][3]);
-        kit::PutOutlined(image, FirstBlockCode + i, ink);
+        fill(ink, Blocks[i][0], Blocks[i][1], Blocks[i][2], Blocks[i][3]);
+        kit::putOutlined(image, FirstBlockCode + i, ink);
     }
     for (int columns = 1; columns <= BarCount; ++columns) {
         Ink ink{};
-        Fill(ink, 0, BarTop, columns, BarHeight);
-        kit::PutOutlined(image, FirstBarCode + columns - 1, ink);
+        fill(ink, 0, BarTop, columns, BarHeight);
+        kit::putOutlined(image, FirstBarCode + columns - 1, ink);
     }
     return image;
 }

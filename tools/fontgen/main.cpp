@@ -3,13 +3,13 @@
 // writes defaultCM.kcm and defaultDM.kdm into the folder, drawn from the TrueType font. The same
 // input gives the same bytes.
 
-#include "default_font.h"
-#include "default_screen.h"
+#include "tools/fontgen/default_font.h"
+#include "tools/fontgen/default_screen.h"
 
-#include "display/kdm_file.h"
-#include "files/whole_file.h"
-#include "font/kcm_file.h"
-#include "program_command_line.h"
+#include "kit/display/kdm_file.h"
+#include "kit/files/whole_file.h"
+#include "kit/font/kcm_file.h"
+#include "ui/text/program_command_line.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -19,7 +19,7 @@
 
 int main(int argc, char** argv)
 {
-    kit::FailWritesPastTheFileSizeLimit();
+    kit::failWritesPastTheFileSizeLimit();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -38,13 +38,13 @@ int main(int argc, char** argv)
         args.size() == 2 ? args[1] : QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf");
 
     auto font = std::make_unique<kit::CharacterPixelImage>();
-    if (const auto rendered = fontgen::RenderDefaultFont(fontFile)) {
+    if (const auto rendered = fontgen::renderDefaultFont(fontFile)) {
         *font = *rendered;
     } else {
         std::fprintf(stderr, "krt2910-fontgen: cannot load the font %s\n", qPrintable(fontFile));
         return 1;
     }
-    const kit::DisplayMemoryImage screen = fontgen::DefaultScreen();
+    const kit::DisplayMemoryImage screen = fontgen::defaultScreen();
     const auto written = [](const kit::FileResult& saved) {
         if (!saved)
             std::fprintf(stderr, "krt2910-fontgen: %s: cannot be written (%s)\n", qPrintable(saved.failure().fileName),

@@ -1,8 +1,8 @@
-#include "ctl_arguments.h"
+#include "tools/krt2910ctl/ctl_arguments.h"
 
-#include "ctl_command_line.h"
-#include "ctl_command_table.h"
-#include "program_command_line.h"
+#include "tools/krt2910ctl/ctl_command_line.h"
+#include "tools/krt2910ctl/ctl_command_table.h"
+#include "ui/text/program_command_line.h"
 
 #include <QCommandLineParser>
 
@@ -36,14 +36,14 @@ std::optional<QString> valueProblem(const QCommandLineParser& parser, const QLis
 
 }  // namespace
 
-ParsedArguments ParseArguments(const QStringList& arguments)
+ParsedArguments parseArguments(const QStringList& arguments)
 {
-    const QList<QCommandLineOption> options = EveryOption();
+    const QList<QCommandLineOption> options = everyOption();
     QCommandLineParser parser;
     parser.addOptions(options);
     const QStringList line = QStringList{"krt2910ctl"} + arguments;
     if (!parser.parse(line))
-        return wrong(ui::OptionProblem(parser, options, line));
+        return wrong(ui::optionProblem(parser, options, line));
     if (const auto problem = valueProblem(parser, options))
         return wrong(*problem);
     Request request;
@@ -52,7 +52,7 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     request.version = parser.isSet("version");
     request.verbose = parser.isSet("verbose");
     if (!words.isEmpty())
-        request.command = FindCommand(words.front());
+        request.command = findCommand(words.front());
     if (request.help || request.version)
         return {request, QString()};
     if (words.isEmpty())
@@ -63,7 +63,7 @@ ParsedArguments ParseArguments(const QStringList& arguments)
     for (const QString& option : parser.optionNames()) {
         if (option == "port" && request.command->onLink)
             request.port = parser.value(option);
-        else if (const CommandOption* own = FindOption(*request.command, option))
+        else if (const CommandOption* own = findOption(*request.command, option))
             request.options.insert(option, *own->valueName ? parser.value(option) : QString());
         else if (option != "v" && option != "verbose")
             return wrong(QString("%1: --%2 does not apply").arg(name, option));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "memory_uploads.h"
+#include "kit/link/memory_uploads.h"
 
 #include <QMap>
 #include <QString>
@@ -49,7 +49,7 @@ struct Request {
     // Screen from text: an NTSC screen instead of PAL.
     bool ntsc = false;
     // Font upload: the glyphs to send (--codes), every one unless given.
-    krt::GlyphSelection glyphs = krt::AllGlyphs();
+    kit::GlyphSelection glyphs = kit::allGlyphs();
 };
 
 // The command line taken apart: the request, or the one thing wrong with it ("what: reason").
@@ -60,6 +60,6 @@ struct ParsedArguments {
 
 // Options may come before or after the command; "--" ends them. Each option at most once,
 // as "--name value" or "--name=value".
-ParsedArguments ParseArguments(const QStringList& arguments);
+ParsedArguments parseArguments(const QStringList& arguments);
 
 }  // namespace ctl

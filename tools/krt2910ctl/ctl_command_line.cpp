@@ -1,6 +1,6 @@
-#include "ctl_command_line.h"
+#include "tools/krt2910ctl/ctl_command_line.h"
 
-#include "program_command_line.h"
+#include "ui/text/program_command_line.h"
 
 #include <QCoreApplication>
 
@@ -33,7 +33,7 @@ QString wrapped(const QStringList& words, int firstIndent, int indent)
 
 QCommandLineOption optionOf(const CommandOption& option)
 {
-    const QString description = Translated(option.description);
+    const QString description = translated(option.description);
     return QCommandLineOption(
         option.name,
         option.required ? QCoreApplication::translate("ctl::Help", "%1 Required.").arg(description) : description,
@@ -60,10 +60,10 @@ QStringList synopsis(const CommandEntry& command)
 QString commandList()
 {
     QString list;
-    for (const CommandEntry& command : CommandTable()) {
+    for (const CommandEntry& command : commandTable()) {
         const QStringList words = synopsis(command);
         const QString line = words.join(' ');
-        const QString summary = Translated(command.summary);
+        const QString summary = translated(command.summary);
         list += line.size() < 26 ? QString("  %1%2\n").arg(line, -28).arg(summary)
                                  : QString("%1\n      %2\n").arg(wrapped(words, 2, 4), summary);
     }
@@ -78,7 +78,7 @@ QString help(ui::ProgramCommandLine& line, const QList<QCommandLineOption>& opti
 
 }  // namespace
 
-QList<QCommandLineOption> CommonOptions(bool onLink)
+QList<QCommandLineOption> commonOptions(bool onLink)
 {
     QList<QCommandLineOption> options;
     if (onLink) {
@@ -96,19 +96,19 @@ QList<QCommandLineOption> CommonOptions(bool onLink)
     return options + ui::ProgramCommandLine::helpAndVersionOptions();
 }
 
-QList<QCommandLineOption> OptionsOf(const CommandEntry& command)
+QList<QCommandLineOption> optionsOf(const CommandEntry& command)
 {
     QList<QCommandLineOption> options;
     for (const CommandOption& option : command.options)
         options << optionOf(option);
-    return options + CommonOptions(command.onLink);
+    return options + commonOptions(command.onLink);
 }
 
-QList<QCommandLineOption> EveryOption()
+QList<QCommandLineOption> everyOption()
 {
-    QList<QCommandLineOption> options = CommonOptions(true);
+    QList<QCommandLineOption> options = commonOptions(true);
     QStringList names;
-    for (const CommandEntry& command : CommandTable()) {
+    for (const CommandEntry& command : commandTable()) {
         for (const CommandOption& option : command.options) {
             if (!names.contains(option.name))
                 options << optionOf(option);
@@ -118,7 +118,7 @@ QList<QCommandLineOption> EveryOption()
     return options;
 }
 
-QString HelpText()
+QString helpText()
 {
     ui::ProgramCommandLine line(
         program, KRT2910_VERSION,
@@ -144,20 +144,20 @@ QString HelpText()
         "COMMAND", QCoreApplication::translate("ctl::Help", "The command to run, from the list above."));
     line.parser.addPositionalArgument(
         "ARGUMENTS", QCoreApplication::translate("ctl::Help", "The command's arguments and options."), "[ARGUMENTS]");
-    return help(line, CommonOptions(true));
+    return help(line, commonOptions(true));
 }
 
-QString HelpText(const CommandEntry& command)
+QString helpText(const CommandEntry& command)
 {
-    QString description = Translated(command.summary);
+    QString description = translated(command.summary);
     description[0] = description[0].toUpper();
     description += '.';
     if (*command.notes.source)
-        description += '\n' + wrapped(Translated(command.notes).split(' '), 0, 0);
+        description += '\n' + wrapped(translated(command.notes).split(' '), 0, 0);
     ui::ProgramCommandLine line(QString("%1 %2").arg(program, command.name), KRT2910_VERSION, description);
     for (const CommandOperand& operand : command.operands)
-        line.parser.addPositionalArgument(operand.name, Translated(operand.description));
-    return help(line, OptionsOf(command));
+        line.parser.addPositionalArgument(operand.name, translated(operand.description));
+    return help(line, optionsOf(command));
 }
 
 }  // namespace ctl

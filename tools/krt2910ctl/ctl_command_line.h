@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ctl_command_table.h"
+#include "tools/krt2910ctl/ctl_command_table.h"
 
 #include <QCommandLineOption>
 #include <QList>
@@ -12,14 +12,14 @@ namespace ctl {
 
 // The options every command takes: --port (when it talks to the kit), -v/--verbose, -h/--help
 // and --version.
-QList<QCommandLineOption> CommonOptions(bool onLink);
+QList<QCommandLineOption> commonOptions(bool onLink);
 // The command's own options and the common ones.
-QList<QCommandLineOption> OptionsOf(const CommandEntry& command);
+QList<QCommandLineOption> optionsOf(const CommandEntry& command);
 // Every option of every command, for reading a line before its command is known.
-QList<QCommandLineOption> EveryOption();
+QList<QCommandLineOption> everyOption();
 
 // The help of the program, with its list of commands; and the help of one command.
-QString HelpText();
-QString HelpText(const CommandEntry& command);
+QString helpText();
+QString helpText(const CommandEntry& command);
 
 }  // namespace ctl

@@ -1,15 +1,15 @@
-#include "ctl_command_table.h"
+#include "tools/krt2910ctl/ctl_command_table.h"
 
-#include "ctl_commands.h"
-#include "ctl_files.h"
-#include "ctl_glyph_codes.h"
-#include "ctl_render.h"
-#include "number_text.h"
-#include "picture_scale.h"
+#include "tools/krt2910ctl/ctl_commands.h"
+#include "tools/krt2910ctl/ctl_files.h"
+#include "tools/krt2910ctl/ctl_glyph_codes.h"
+#include "tools/krt2910ctl/ctl_render.h"
+#include "kit/link/number_text.h"
+#include "kit/picture/picture_scale.h"
 
-#include "display/screen_text.h"
-#include "font/font_sheet.h"
-#include "font/truetype_font.h"
+#include "kit/display/screen_text.h"
+#include "kit/font/font_sheet.h"
+#include "kit/font/truetype_font.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +19,7 @@ namespace {
 
 std::optional<std::uint8_t> byteOf(const QString& text)
 {
-    const auto number = krt::ParseInteger(text);
+    const auto number = kit::parseInteger(text);
     if (!number || *number < 0 || *number > 0xFF)
         return std::nullopt;
     return static_cast<std::uint8_t>(*number);
@@ -84,7 +84,7 @@ std::optional<QString> takeFontUpload(const QStringList& operands, Request& requ
     if (!request.options.contains("codes"))
         return std::nullopt;
     QString problem;
-    const auto glyphs = ParseGlyphCodes(request.options.value("codes"), problem);
+    const auto glyphs = parseGlyphCodes(request.options.value("codes"), problem);
     if (!glyphs)
         return "--codes: " + problem;
     request.glyphs = *glyphs;
@@ -123,7 +123,7 @@ std::optional<QString> takeRender(const QStringList& operands, Request& request)
         return problem;
     request.font = request.options.value("font");
     request.background = request.options.value("background");
-    return takeScale(request, picture::MaximumScale, request.scale);
+    return takeScale(request, kit::MaximumScale, request.scale);
 }
 
 std::optional<QString> takeFontExport(const QStringList& operands, Request& request)
@@ -145,7 +145,7 @@ std::optional<QString> takeFontFromTtf(const QStringList& operands, Request& req
         return problem;
     if (!request.options.contains("height"))
         return std::nullopt;
-    request.capHeight = kit::ParseCapHeight(request.options.value("height"));
+    request.capHeight = kit::parseCapHeight(request.options.value("height"));
     if (!request.capHeight)
         return QString("--height must be a whole number from %1 to %2")
             .arg(kit::SmallestCapHeight)
@@ -159,7 +159,7 @@ std::optional<QString> takeScreenFromText(const QStringList& operands, Request& 
         return problem;
     request.font = request.options.value("font");
     request.ntsc = request.options.contains("ntsc");
-    if (!request.font.isEmpty() && !kit::IsScreenFontName(request.font))
+    if (!request.font.isEmpty() && !kit::isScreenFontName(request.font))
         return QString("--font must name the font on one line");
     return std::nullopt;
 }
@@ -169,7 +169,7 @@ const char* const registerAddress =
 
 }  // namespace
 
-QString Translated(const HelpWords& words)
+QString translated(const HelpWords& words)
 {
     QString text = QCoreApplication::translate("ctl::Help", words.source);
     for (int number : words.numbers)
@@ -177,7 +177,7 @@ QString Translated(const HelpWords& words)
     return text;
 }
 
-const std::vector<CommandEntry>& CommandTable()
+const std::vector<CommandEntry>& commandTable()
 {
     static const std::vector<CommandEntry> table{
         {"detect",
@@ -188,7 +188,7 @@ const std::vector<CommandEntry>& CommandTable()
          {},
          false,
          takeNothing,
-         RunDetect},
+         runDetect},
         {"read",
          QT_TRANSLATE_NOOP("ctl::Help", "print the value read at ADDR (0xHH)"),
          "",
@@ -197,7 +197,7 @@ const std::vector<CommandEntry>& CommandTable()
          {},
          false,
          takeAddress,
-         RunRead},
+         runRead},
         {"write",
          QT_TRANSLATE_NOOP("ctl::Help", "write VALUE to the register at ADDR"),
          "",
@@ -208,7 +208,7 @@ const std::vector<CommandEntry>& CommandTable()
          {},
          false,
          takeAddressAndValue,
-         RunWrite},
+         runWrite},
         {"upload-display",
          QT_TRANSLATE_NOOP("ctl::Help", "load a screen into the chip's display memory"),
          "",
@@ -217,7 +217,7 @@ const std::vector<CommandEntry>& CommandTable()
          {},
          false,
          takeFile,
-         RunUploadDisplay},
+         runUploadDisplay},
         {"upload-font",
          QT_TRANSLATE_NOOP("ctl::Help", "load a font, or some of its glyphs, into the chip"),
          QT_TRANSLATE_NOOP("ctl::Help", "The OSD is off while the glyphs go up; VM0 then gets its value back."),
@@ -228,7 +228,7 @@ const std::vector<CommandEntry>& CommandTable()
                                           "commas (0x41-0x5A,0x30).")}},
          false,
          takeFontUpload,
-         RunUploadFont},
+         runUploadFont},
         {"render",
          QT_TRANSLATE_NOOP("ctl::Help", "draw the screen as the chip would show it, into a PNG file"),
          QT_TRANSLATE_NOOP("ctl::Help", "The chip's power-on registers are used, with the OSD on."),
@@ -240,13 +240,13 @@ const std::vector<CommandEntry>& CommandTable()
                                           "beside the screen first.")},
           {"scale",
            "N",
-           {QT_TRANSLATE_NOOP("ctl::Help", "Enlarge every pixel to N x N, N from 1 to %1."), {picture::MaximumScale}}},
+           {QT_TRANSLATE_NOOP("ctl::Help", "Enlarge every pixel to N x N, N from 1 to %1."), {kit::MaximumScale}}},
           {"background", "PIC",
            QT_TRANSLATE_NOOP("ctl::Help", "Draw over PIC, a PNG or JPEG picture scaled to the active video area, or "
                                           "over colour bars when PIC is bars.")}},
          false,
          takeRender,
-         RunRender},
+         runRender},
         {"font-export",
          QT_TRANSLATE_NOOP("ctl::Help", "draw the font as a sheet of 16 x 16 glyphs"),
          QT_TRANSLATE_NOOP("ctl::Help", "A font sheet has 16 x 16 cells of 12 x 18 pixels, the glyph of code row * 16 "
@@ -260,7 +260,7 @@ const std::vector<CommandEntry>& CommandTable()
             {kit::MaximumSheetScale}}}},
          false,
          takeFontExport,
-         RunFontExport},
+         runFontExport},
         {"font-import",
          QT_TRANSLATE_NOOP("ctl::Help", "read a font sheet of any of the eight scales into a font"),
          "",
@@ -269,7 +269,7 @@ const std::vector<CommandEntry>& CommandTable()
          {{"out", "FILE.kcm", QT_TRANSLATE_NOOP("ctl::Help", "The font to write."), true}},
          false,
          takeFontImport,
-         RunFontImport},
+         runFontImport},
         {"font-from-ttf",
          QT_TRANSLATE_NOOP("ctl::Help", "draw a font from a TrueType or OpenType font over a base font"),
          QT_TRANSLATE_NOOP("ctl::Help", "Draws the codes 0x20-0x7E and 0xA0-0xFF, white with a black outline, and "
@@ -288,7 +288,7 @@ const std::vector<CommandEntry>& CommandTable()
             {kit::SmallestCapHeight, kit::LargestCapHeight}}}},
          true,
          takeFontFromTtf,
-         RunFontFromTtf},
+         runFontFromTtf},
         {"screen-from-text",
          QT_TRANSLATE_NOOP("ctl::Help", "make a screen from lines of text"),
          QT_TRANSLATE_NOOP("ctl::Help", "Each line of the text (UTF-8 or Latin-1) becomes a row, and each character "
@@ -300,21 +300,21 @@ const std::vector<CommandEntry>& CommandTable()
           {"font", "NAME.kcm", QT_TRANSLATE_NOOP("ctl::Help", "The font the screen names (default: defaultCM.kcm).")}},
          false,
          takeScreenFromText,
-         RunScreenFromText},
+         runScreenFromText},
     };
     return table;
 }
 
-const CommandEntry* FindCommand(const QString& name)
+const CommandEntry* findCommand(const QString& name)
 {
-    for (const CommandEntry& command : CommandTable()) {
+    for (const CommandEntry& command : commandTable()) {
         if (name == command.name)
             return &command;
     }
     return nullptr;
 }
 
-const CommandOption* FindOption(const CommandEntry& command, const QString& name)
+const CommandOption* findOption(const CommandEntry& command, const QString& name)
 {
     for (const CommandOption& option : command.options) {
         if (name == option.name)

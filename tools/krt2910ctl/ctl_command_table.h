@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ctl_arguments.h"
+#include "tools/krt2910ctl/ctl_arguments.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +22,7 @@ struct HelpWords {
 };
 
 // The words in the user's language, with their numbers.
-QString Translated(const HelpWords& words);
+QString translated(const HelpWords& words);
 
 // An option of a command, named without its dashes, as its help tells it. Most take a value
 // ("--out FILE.png"); valueName is empty for those that take none.
@@ -41,7 +41,7 @@ struct CommandOperand {
 };
 
 // One command of krt2910ctl: how it is written, what it takes and what carries it out. A new
-// command is one more entry of CommandTable; the help, the parsing and the bash completion's
+// command is one more entry of commandTable; the help, the parsing and the bash completion's
 // test read it.
 struct CommandEntry {
     const char* name;
@@ -62,9 +62,9 @@ struct CommandEntry {
     int (*run)(const Request& request);
 };
 
-const std::vector<CommandEntry>& CommandTable();
-const CommandEntry* FindCommand(const QString& name);
+const std::vector<CommandEntry>& commandTable();
+const CommandEntry* findCommand(const QString& name);
 // The option of that name of the command; nullptr when it has none of that name.
-const CommandOption* FindOption(const CommandEntry& command, const QString& name);
+const CommandOption* findOption(const CommandEntry& command, const QString& name);
 
 }  // namespace ctl

@@ -1,27 +1,27 @@
-#include "ctl_file_failures.h"
+#include "tools/krt2910ctl/ctl_file_failures.h"
 
-#include "ctl_report.h"
-#include "messages/file_messages.h"
-#include "messages/file_reasons.h"
+#include "tools/krt2910ctl/ctl_report.h"
+#include "kit/messages/file_messages.h"
+#include "kit/messages/file_reasons.h"
 
 #include <QCoreApplication>
 
 namespace ctl {
 
-Failure FileFailureOf(const kit::FileFailure& failure)
+Failure fileFailureOf(const kit::FileFailure& failure)
 {
     // The kit program has a message of its own for its .kcm and .kdm files only.
     const bool kitFile = failure.kind == kit::FileKind::CharacterMemory || failure.kind == kit::FileKind::DisplayMemory;
     return {CannotOpen,
             failure.fileName,
-            kit::FileFailureReason(failure),
-            kitFile ? kit::FileFailureMessage(failure) : QString(),
+            kit::fileFailureReason(failure),
+            kitFile ? kit::fileFailureMessage(failure) : QString(),
             {}};
 }
 
-int FileFailed(const Request& request, const kit::FileFailure& failure)
+int fileFailed(const Request& request, const kit::FileFailure& failure)
 {
-    return Fail(request, FileFailureOf(failure));
+    return Fail(request, fileFailureOf(failure));
 }
 
 }  // namespace ctl

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "ctl_arguments.h"
-#include "ctl_report.h"
-#include "files/file_result.h"
+#include "tools/krt2910ctl/ctl_arguments.h"
+#include "tools/krt2910ctl/ctl_report.h"
+#include "kit/files/file_result.h"
 
 #include <QString>
 
 namespace ctl {
 
 // The failure as krt2910ctl tells it: status CannotOpen, the file and its reason
-// (kit::FileFailureReason), and for a .kcm or .kdm file the kit program's message for --verbose.
-Failure FileFailureOf(const kit::FileFailure& failure);
+// (kit::fileFailureReason), and for a .kcm or .kdm file the kit program's message for --verbose.
+Failure fileFailureOf(const kit::FileFailure& failure);
 
 // Tells the failure as one line "krt2910ctl: FILE: reason", under --verbose followed by the kit
 // program's message for it where it has one. Returns CannotOpen.
-int FileFailed(const Request& request, const kit::FileFailure& failure);
+int fileFailed(const Request& request, const kit::FileFailure& failure);
 
 }  // namespace ctl

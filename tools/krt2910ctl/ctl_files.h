@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ctl_arguments.h"
+#include "tools/krt2910ctl/ctl_arguments.h"
 
 namespace ctl {
 
 // The commands that make one file from another: font sheets, fonts from TrueType files and
 // screens from text. Each returns the exit status, after telling a failure on standard error.
-int RunFontExport(const Request& request);
-int RunFontImport(const Request& request);
-int RunFontFromTtf(const Request& request);
-int RunScreenFromText(const Request& request);
+int runFontExport(const Request& request);
+int runFontImport(const Request& request);
+int runFontFromTtf(const Request& request);
+int runScreenFromText(const Request& request);
 
 }  // namespace ctl

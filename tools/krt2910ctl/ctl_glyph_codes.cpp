@@ -1,6 +1,6 @@
-#include "ctl_glyph_codes.h"
+#include "tools/krt2910ctl/ctl_glyph_codes.h"
 
-#include "number_text.h"
+#include "kit/link/number_text.h"
 
 #include <QStringList>
 
@@ -13,7 +13,7 @@ namespace {
 
 std::optional<int> codeOf(const QString& text)
 {
-    const auto number = krt::ParseInteger(text.trimmed());
+    const auto number = kit::parseInteger(text.trimmed());
     if (!number || *number < 0 || *number > 0xFF)
         return std::nullopt;
     return *number;
@@ -21,7 +21,7 @@ std::optional<int> codeOf(const QString& text)
 
 }  // namespace
 
-std::optional<krt::GlyphSelection> ParseGlyphCodes(const QString& text, QString& problem)
+std::optional<kit::GlyphSelection> parseGlyphCodes(const QString& text, QString& problem)
 {
     std::bitset<256> chosen;
     for (const QString& item : text.split(',')) {
@@ -41,7 +41,7 @@ std::optional<krt::GlyphSelection> ParseGlyphCodes(const QString& text, QString&
         for (int code = *low; code <= *high; ++code)
             chosen.set(static_cast<std::size_t>(code));
     }
-    krt::GlyphSelection codes;
+    kit::GlyphSelection codes;
     for (int code = 0; code < 256; ++code) {
         if (chosen.test(static_cast<std::size_t>(code)))
             codes.push_back(code);

@@ -1,4 +1,4 @@
-#include "ctl_interruption.h"
+#include "tools/krt2910ctl/ctl_interruption.h"
 
 #include <csignal>
 #include <iterator>
@@ -49,7 +49,7 @@ int Interruption::caught() const
     return firstSignal;
 }
 
-int InterruptedStatus(int signal)
+int interruptedStatus(int signal)
 {
     return 128 + signal;
 }

@@ -17,6 +17,6 @@ public:
 };
 
 // The exit status of a program ended by the signal: 128 plus its number.
-int InterruptedStatus(int signal);
+int interruptedStatus(int signal);
 
 }  // namespace ctl

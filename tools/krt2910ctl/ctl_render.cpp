@@ -1,37 +1,37 @@
-#include "ctl_render.h"
+#include "tools/krt2910ctl/ctl_render.h"
 
-#include "chip_picture.h"
-#include "ctl_file_failures.h"
-#include "ctl_report.h"
-#include "picture_file.h"
-#include "picture_scale.h"
-#include "screen_files.h"
+#include "kit/picture/chip_picture.h"
+#include "tools/krt2910ctl/ctl_file_failures.h"
+#include "tools/krt2910ctl/ctl_report.h"
+#include "kit/picture/picture_file.h"
+#include "kit/picture/picture_scale.h"
+#include "kit/picture/screen_files.h"
 
 #include <QCoreApplication>
 
 namespace ctl {
 
-std::optional<Failure> DrawScreen(const QString& screenFile, const QString& fontFile, const QString& background,
+std::optional<Failure> drawScreen(const QString& screenFile, const QString& fontFile, const QString& background,
                                   int scale, QImage& image)
 {
-    const auto screen = picture::ReadScreenFiles(screenFile, fontFile);
+    const auto screen = kit::readScreenFiles(screenFile, fontFile);
     if (!screen)
-        return FileFailureOf(*screen.failure);
-    picture::Background video;
+        return fileFailureOf(*screen.failure);
+    kit::Background video;
     if (!background.isEmpty()) {
-        if (const kit::FileResult read = picture::BackgroundOfArgument(video, background); !read)
-            return FileFailureOf(read.failure());
+        if (const kit::FileResult read = kit::backgroundOfArgument(video, background); !read)
+            return fileFailureOf(read.failure());
     }
-    image = picture::ScaledPicture(picture::RenderPicture(*screen, picture::BlinkPhase::Shown, video), scale);
+    image = kit::ScaledPicture(kit::renderPicture(*screen, kit::BlinkPhase::Shown, video), scale);
     return std::nullopt;
 }
 
-int RunRender(const Request& request)
+int runRender(const Request& request)
 {
     QImage image;
-    if (const auto failed = DrawScreen(request.file, request.font, request.background, request.scale, image))
+    if (const auto failed = drawScreen(request.file, request.font, request.background, request.scale, image))
         return Fail(request, *failed);
-    const kit::SaveResult saved = picture::WritePicture(image, request.out);
+    const kit::SaveResult saved = kit::writePicture(image, request.out);
     if (!saved)
         return Fail(request, CannotOpen, request.out,
                     QCoreApplication::translate("ctl::Report", "cannot be written (%1)").arg(saved.reason));

@@ -1,6 +1,6 @@
-#include "ctl_report.h"
+#include "tools/krt2910ctl/ctl_report.h"
 
-#include "terminal_text.h"
+#include "ui/text/terminal_text.h"
 
 #include <cstdio>
 
@@ -14,10 +14,10 @@ QString Failure::line() const
 int Fail(const Request& request, const Failure& failure)
 {
     for (const QString& line : failure.earlierLines)
-        std::fprintf(stderr, "krt2910ctl: %s\n", ui::TerminalText(line).constData());
-    std::fprintf(stderr, "krt2910ctl: %s\n", ui::TerminalText(failure.line()).constData());
+        std::fprintf(stderr, "krt2910ctl: %s\n", ui::terminalText(line).constData());
+    std::fprintf(stderr, "krt2910ctl: %s\n", ui::terminalText(failure.line()).constData());
     if (request.verbose && !failure.fullMessage.isEmpty())
-        std::fprintf(stderr, "%s\n", ui::TerminalText(failure.fullMessage).constData());
+        std::fprintf(stderr, "%s\n", ui::terminalText(failure.fullMessage).constData());
     return failure.status;
 }
 
@@ -29,11 +29,11 @@ int Fail(const Request& request, ExitStatus status, const QString& what, const Q
 
 void Warn(const QString& what, const QString& text)
 {
-    std::fprintf(stderr, "krt2910ctl: %s: %s\n", ui::TerminalText(what).constData(),
-                 ui::TerminalText(text).constData());
+    std::fprintf(stderr, "krt2910ctl: %s: %s\n", ui::terminalText(what).constData(),
+                 ui::terminalText(text).constData());
 }
 
-void PrintLine(const QString& text)
+void printLine(const QString& text)
 {
     std::printf("%s\n", text.toLocal8Bit().constData());
     std::fflush(stdout);

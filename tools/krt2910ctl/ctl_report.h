@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ctl_arguments.h"
+#include "tools/krt2910ctl/ctl_arguments.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,6 +44,6 @@ int Fail(const Request& request, ExitStatus status, const QString& what, const Q
 void Warn(const QString& what, const QString& text);
 
 // One line on standard output.
-void PrintLine(const QString& text);
+void printLine(const QString& text);
 
 }  // namespace ctl

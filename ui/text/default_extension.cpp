@@ -1,10 +1,10 @@
-#include "default_extension.h"
+#include "ui/text/default_extension.h"
 
 #include <QFileInfo>
 
 namespace ui {
 
-QString WithDefaultExtension(const QString& fileName, const QString& extension)
+QString withDefaultExtension(const QString& fileName, const QString& extension)
 {
     const QFileInfo info(fileName);
     if (!info.suffix().isEmpty() || info.exists())

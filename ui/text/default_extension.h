@@ -6,6 +6,6 @@ namespace ui {
 
 // What an open or save dialog with a default extension gives for a chosen name: the name with
 // ".extension" appended when it has no extension and names no existing file, else the name.
-QString WithDefaultExtension(const QString& fileName, const QString& extension);
+QString withDefaultExtension(const QString& fileName, const QString& extension);
 
 }  // namespace ui

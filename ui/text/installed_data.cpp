@@ -1,11 +1,11 @@
-#include "installed_data.h"
+#include "ui/text/installed_data.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 namespace ui {
 
-QString InstalledDataFolder()
+QString installedDataFolder()
 {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" + KRT2910_DATA_FROM_PROGRAM);
 }

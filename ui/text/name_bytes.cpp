@@ -1,4 +1,4 @@
-#include "name_bytes.h"
+#include "ui/text/name_bytes.h"
 
 namespace ui {
 
@@ -7,7 +7,7 @@ namespace {
 constexpr char16_t EscapedByteBase = 0xDC00;
 
 // The length of the valid UTF-8 sequence at the start of bytes, or 0 when it is not one.
-int Utf8SequenceLength(const unsigned char* bytes, int available)
+int utf8SequenceLength(const unsigned char* bytes, int available)
 {
     const unsigned char lead = bytes[0];
     int length = 0;
@@ -37,14 +37,14 @@ int Utf8SequenceLength(const unsigned char* bytes, int available)
 
 }  // namespace
 
-QString NameFromBytes(const QByteArray& bytes)
+QString nameFromBytes(const QByteArray& bytes)
 {
     QString name;
     name.reserve(bytes.size());
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
     int i = 0;
     while (i < bytes.size()) {
-        const int length = Utf8SequenceLength(data + i, bytes.size() - i);
+        const int length = utf8SequenceLength(data + i, bytes.size() - i);
         if (length == 0) {
             name.append(QChar(char16_t(EscapedByteBase + data[i])));
             ++i;
@@ -56,7 +56,7 @@ QString NameFromBytes(const QByteArray& bytes)
     return name;
 }
 
-QByteArray NameBytes(const QString& name)
+QByteArray nameBytes(const QString& name)
 {
     QByteArray bytes;
     bytes.reserve(name.size());

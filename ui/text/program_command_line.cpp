@@ -1,6 +1,6 @@
-#include "program_command_line.h"
+#include "ui/text/program_command_line.h"
 
-#include "terminal_text.h"
+#include "ui/text/terminal_text.h"
 
 #include <QCoreApplication>
 
@@ -18,7 +18,7 @@ std::optional<int> ProgramCommandLine::parse(const QStringList& arguments)
 {
     parser.addOptions(helpAndVersionOptions());
     if (!parser.parse(arguments))
-        return fail(OptionProblem(parser, {}, arguments));
+        return fail(optionProblem(parser, {}, arguments));
     if (parser.isSet("help")) {
         std::printf("%s", qPrintable(helpText()));
         return 0;
@@ -32,7 +32,7 @@ std::optional<int> ProgramCommandLine::parse(const QStringList& arguments)
 
 int ProgramCommandLine::fail(const QString& what) const
 {
-    std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(program), TerminalText(what).constData(),
+    std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(program), terminalText(what).constData(),
                  qPrintable(QCoreApplication::translate("ui::ProgramCommandLine", "Try '%1 --help'.").arg(program)));
     return 2;
 }
@@ -66,7 +66,7 @@ QString dashed(const QString& name)
 
 }  // namespace
 
-QString OptionProblem(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
+QString optionProblem(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
                       const QStringList& arguments)
 {
     const QStringList unknown = parser.unknownOptionNames();

@@ -40,7 +40,7 @@ private:
 // What is wrong with the arguments (the program's name first) a parser refused, as
 // "--name: reason": an unknown option, an option that takes a value ending the line, or a value
 // given to one of the options that take none.
-QString OptionProblem(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
+QString optionProblem(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
                       const QStringList& arguments);
 
 }  // namespace ui

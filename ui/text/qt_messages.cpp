@@ -1,6 +1,6 @@
-#include "qt_messages.h"
+#include "ui/text/qt_messages.h"
 
-#include "terminal_text.h"
+#include "ui/text/terminal_text.h"
 
 #include <QString>
 
@@ -12,21 +12,21 @@ namespace {
 
 QtNotes notesWritten = QtNotes::Shown;
 
-void WriteQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void writeQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (notesWritten == QtNotes::Hidden && type != QtCriticalMsg && type != QtFatalMsg)
         return;
-    const QByteArray line = TerminalLine(qFormatLogMessage(type, context, message)) + '\n';
+    const QByteArray line = terminalLine(qFormatLogMessage(type, context, message)) + '\n';
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
 }
 
 }  // namespace
 
-void InstallQtMessageHandler(QtNotes notes)
+void installQtMessageHandler(QtNotes notes)
 {
     notesWritten = notes;
-    qInstallMessageHandler(&WriteQtMessage);
+    qInstallMessageHandler(&writeQtMessage);
 }
 
 }  // namespace ui

@@ -1,6 +1,6 @@
-#include "regular_file.h"
+#include "ui/text/regular_file.h"
 
-#include "name_bytes.h"
+#include "ui/text/name_bytes.h"
 
 #include <cerrno>
 
@@ -10,9 +10,9 @@
 
 namespace ui {
 
-FileOpening OpenRegularFile(QFile& file, const QString& fileName, int& error)
+FileOpening openRegularFile(QFile& file, const QString& fileName, int& error)
 {
-    const QByteArray name = NameBytes(fileName);
+    const QByteArray name = nameBytes(fileName);
     struct stat status {};
     error = EINVAL;
     if (name.contains('\0'))

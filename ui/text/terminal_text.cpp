@@ -1,11 +1,11 @@
-#include "terminal_text.h"
+#include "ui/text/terminal_text.h"
 
 namespace ui {
 
 namespace {
 
 // The text with every control character escaped, and line ends too unless they are kept.
-QByteArray EscapedText(const QString& text, bool keepLineEnds)
+QByteArray escapedText(const QString& text, bool keepLineEnds)
 {
     QByteArray out;
     QString plain;
@@ -36,14 +36,14 @@ QByteArray EscapedText(const QString& text, bool keepLineEnds)
 
 }  // namespace
 
-QByteArray TerminalText(const QString& text)
+QByteArray terminalText(const QString& text)
 {
-    return EscapedText(text, true);
+    return escapedText(text, true);
 }
 
-QByteArray TerminalLine(const QString& text)
+QByteArray terminalLine(const QString& text)
 {
-    return EscapedText(text, false);
+    return escapedText(text, false);
 }
 
 }  // namespace ui

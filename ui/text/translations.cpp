@@ -1,6 +1,6 @@
-#include "translations.h"
+#include "ui/text/translations.h"
 
-#include "installed_data.h"
+#include "ui/text/installed_data.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -36,10 +36,10 @@ void installFirstFound(const QString& name, const QStringList& folders)
 
 }  // namespace
 
-void LoadTranslations(const QString& program)
+void loadTranslations(const QString& program)
 {
     installFirstFound("qtbase", {qtTranslationsFolder()});
-    installFirstFound(program, {QCoreApplication::applicationDirPath(), InstalledDataFolder() + "/translations"});
+    installFirstFound(program, {QCoreApplication::applicationDirPath(), installedDataFolder() + "/translations"});
 }
 
 }  // namespace ui

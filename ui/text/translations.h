@@ -8,6 +8,6 @@ namespace ui {
 // taken from the program's own folder (a build folder) or else from the translations folder of
 // its installation; and Qt's own translation when the system has one. Without a translation the
 // texts stay as written. Called once the application object exists.
-void LoadTranslations(const QString& program);
+void loadTranslations(const QString& program);
 
 }  // namespace ui

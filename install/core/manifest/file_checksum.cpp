@@ -1,6 +1,6 @@
-#include "file_checksum.h"
+#include "install/core/manifest/file_checksum.h"
 
-#include "file_names.h"
+#include "install/core/manifest/file_names.h"
 
 #include <cerrno>
 #include <fcntl.h>

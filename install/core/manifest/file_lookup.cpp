@@ -1,6 +1,6 @@
-#include "file_lookup.h"
+#include "install/core/manifest/file_lookup.h"
 
-#include "file_names.h"
+#include "install/core/manifest/file_names.h"
 
 #include <QStringList>
 

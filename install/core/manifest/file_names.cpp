@@ -1,17 +1,17 @@
-#include "file_names.h"
+#include "install/core/manifest/file_names.h"
 
-#include "name_bytes.h"
+#include "ui/text/name_bytes.h"
 
 namespace install {
 
 QString fileNameFromBytes(const QByteArray& bytes)
 {
-    return ui::NameFromBytes(bytes);
+    return ui::nameFromBytes(bytes);
 }
 
 QByteArray fileNameBytes(const QString& name)
 {
-    return ui::NameBytes(name);
+    return ui::nameBytes(name);
 }
 
 QString fileNameFromManifest(const QString& text)

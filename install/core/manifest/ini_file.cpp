@@ -1,7 +1,7 @@
-#include "ini_file.h"
+#include "install/core/manifest/ini_file.h"
 
-#include <files/whole_file.h>
-#include <regular_file.h>
+#include "kit/files/whole_file.h"
+#include "ui/text/regular_file.h"
 
 #include <QFile>
 
@@ -32,7 +32,7 @@ void IniFile::readFile()
 {
     QFile file;
     int error = 0;
-    switch (ui::OpenRegularFile(file, path, error)) {
+    switch (ui::openRegularFile(file, path, error)) {
     case ui::FileOpening::Opened:
         break;
     case ui::FileOpening::NotRegular:
@@ -95,7 +95,7 @@ bool IniFile::writeString(const QString& section, const QString& key, const QStr
         return false;
     kit::IniLines changed = lines;
     changed.setValue(section, key, value);
-    if (!kit::SaveWholeFile(path, changed.bytes(), kit::Durability::Synced))
+    if (!kit::saveWholeFile(path, changed.bytes(), kit::Durability::Synced))
         return false;
     lines = changed;
     return true;

@@ -1,4 +1,4 @@
-#include "manifest.h"
+#include "install/core/manifest/manifest.h"
 
 namespace install {
 

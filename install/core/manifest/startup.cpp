@@ -1,7 +1,7 @@
-#include "startup.h"
+#include "install/core/manifest/startup.h"
 
-#include "file_lookup.h"
-#include "manifest.h"
+#include "install/core/manifest/file_lookup.h"
+#include "install/core/manifest/manifest.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "tested_platforms.h"
+#include "install/core/manifest/tested_platforms.h"
 
-#include "manifest.h"
+#include "install/core/manifest/manifest.h"
 
 #include <QCoreApplication>
 

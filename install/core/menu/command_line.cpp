@@ -1,6 +1,6 @@
-#include "command_line.h"
+#include "install/core/menu/command_line.h"
 
-#include "file_lookup.h"
+#include "install/core/manifest/file_lookup.h"
 
 namespace install {
 

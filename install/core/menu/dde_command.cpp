@@ -1,4 +1,4 @@
-#include "dde_command.h"
+#include "install/core/menu/dde_command.h"
 
 namespace install {
 

@@ -1,10 +1,10 @@
-#include "desktop_menu.h"
+#include "install/core/menu/desktop_menu.h"
 
-#include "file_lookup.h"
-#include "locations.h"
+#include "install/core/manifest/file_lookup.h"
+#include "install/core/system/locations.h"
 
-#include <files/whole_file.h>
-#include <name_bytes.h>
+#include "kit/files/whole_file.h"
+#include "ui/text/name_bytes.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -16,7 +16,7 @@
 
 namespace install {
 
-namespace desktop_menu {
+namespace menu {
 
 namespace {
 
@@ -49,7 +49,7 @@ QString fileId(const QString& name)
 // Why the text cannot stand in an entry, named as what: nothing when it can.
 std::optional<QString> unwritable(const QString& what, const QString& text)
 {
-    if (ui::NameFromBytes(text.toUtf8()) != text)
+    if (ui::nameFromBytes(text.toUtf8()) != text)
         return QCoreApplication::translate("install::Menu", "its %1 is not UTF-8").arg(what);
     for (const QChar c : text) {
         if ((c.unicode() < 0x20 && c != '\t' && c != '\n' && c != '\r') || c.unicode() == 0x7F)
@@ -113,7 +113,7 @@ std::optional<QString> writeText(const QString& path, const QString& text)
     const QString folder = QFileInfo(path).path();
     if (!folderUsable(folder))
         return QCoreApplication::translate("install::Menu", "%1 cannot be used").arg(folder);
-    const kit::SaveResult saved = kit::SaveWholeFile(path, text.toUtf8(), kit::Durability::Synced);
+    const kit::SaveResult saved = kit::saveWholeFile(path, text.toUtf8(), kit::Durability::Synced);
     if (saved)
         return std::nullopt;
     return saved.reason;
@@ -220,6 +220,6 @@ void removeItem(const QString& group, const QString& item)
     QFile::remove(itemFile(group, item));
 }
 
-}  // namespace desktop_menu
+}  // namespace menu
 
 }  // namespace install

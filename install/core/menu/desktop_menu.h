@@ -1,6 +1,6 @@
 #pragma once
 
-#include "command_line.h"
+#include "install/core/menu/command_line.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ namespace install {
 // Program Manager groups and items as entries of the desktop's application menu, after the
 // freedesktop menu and desktop-entry standards: a group is a submenu (a .menu file merged
 // into the applications menu and its .directory entry), an item a .desktop entry in that submenu.
-namespace desktop_menu {
+namespace menu {
 
 QString applicationsFolder();
 QString directoriesFolder();
@@ -35,6 +35,6 @@ std::optional<QString> writeItem(const QString& group, const QString& item, cons
                                  const QString& workingFolder);
 void removeItem(const QString& group, const QString& item);
 
-}  // namespace desktop_menu
+}  // namespace menu
 
 }  // namespace install

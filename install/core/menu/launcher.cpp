@@ -1,8 +1,8 @@
-#include "launcher.h"
+#include "install/core/menu/launcher.h"
 
-#include "file_names.h"
+#include "install/core/manifest/file_names.h"
 
-#include <dialogs.h>
+#include "ui/dialogs.h"
 
 #include <QStandardPaths>
 

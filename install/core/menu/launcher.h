@@ -1,6 +1,6 @@
 #pragma once
 
-#include "command_line.h"
+#include "install/core/menu/command_line.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "program_manager.h"
+#include "install/core/menu/program_manager.h"
 
-#include "desktop_menu.h"
-#include "locations.h"
+#include "install/core/menu/desktop_menu.h"
+#include "install/core/system/locations.h"
 
 #include <QFileInfo>
 
@@ -11,8 +11,8 @@
 namespace install {
 
 ProgramManager::ProgramManager()
-    : isConnected(folderUsable(desktop_menu::applicationsFolder()) && folderUsable(desktop_menu::directoriesFolder()) &&
-                  folderUsable(desktop_menu::mergedMenusFolder()))
+    : isConnected(folderUsable(menu::applicationsFolder()) && folderUsable(menu::directoriesFolder()) &&
+                  folderUsable(menu::mergedMenusFolder()))
 {
 }
 
@@ -38,20 +38,20 @@ void ProgramManager::carryOut(const DdeCommand& command)
     const QString first = command.arguments.value(0);
     if (name == QLatin1String("creategroup") && !first.isEmpty()) {
         // Items that follow a group that was not made go nowhere, not into the group before it.
-        const auto problem = desktop_menu::writeGroup(first);
+        const auto problem = menu::writeGroup(first);
         currentGroup = problem ? QString() : first;
         if (problem)
             leftOut << QCoreApplication::translate("install::Menu", "The Start Menu group \"%1\" was not made: %2")
                            .arg(first, *problem);
     } else if (name == QLatin1String("showgroup") && !first.isEmpty()) {
-        if (QFileInfo::exists(desktop_menu::groupFile(first)))
+        if (QFileInfo::exists(menu::groupFile(first)))
             currentGroup = first;
     } else if (name == QLatin1String("replaceitem") && !currentGroup.isEmpty()) {
-        desktop_menu::removeItem(currentGroup, first);
+        menu::removeItem(currentGroup, first);
     } else if (name == QLatin1String("additem") && !first.isEmpty()) {
         addItem(command.arguments);
     } else if (name == QLatin1String("deletegroup") && !first.isEmpty()) {
-        desktop_menu::removeGroup(first);
+        menu::removeGroup(first);
         if (currentGroup.compare(first, Qt::CaseInsensitive) == 0)
             currentGroup.clear();
     }
@@ -73,7 +73,7 @@ void ProgramManager::addItem(const QStringList& arguments)
     QString workingFolder = arguments.value(6);
     if (workingFolder.isEmpty() && command.program.contains('/'))
         workingFolder = QFileInfo(command.program).path();
-    if (const auto problem = desktop_menu::writeItem(currentGroup, item, command, workingFolder))
+    if (const auto problem = menu::writeItem(currentGroup, item, command, workingFolder))
         leftOut
             << QCoreApplication::translate("install::Menu", "The shortcut \"%1\" was not made: %2").arg(item, *problem);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dde_command.h"
+#include "install/core/menu/dde_command.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "registry.h"
+#include "install/core/registry/registry.h"
 
-#include "locations.h"
+#include "install/core/system/locations.h"
 
-#include <files/whole_file.h>
+#include "kit/files/whole_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +15,7 @@ bool writeTree(RegistryRoot root, const RegistryTree& tree)
 {
     if (!folderUsable(QFileInfo(Registry::rootFile(root)).path()))
         return false;
-    return bool(kit::SaveWholeFile(Registry::rootFile(root), tree.text(), kit::Durability::Synced));
+    return bool(kit::saveWholeFile(Registry::rootFile(root), tree.text(), kit::Durability::Synced));
 }
 
 }  // namespace

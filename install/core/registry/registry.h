@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registry_tree.h"
+#include "install/core/registry/registry_tree.h"
 
 #include <QString>
 

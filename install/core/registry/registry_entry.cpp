@@ -1,4 +1,4 @@
-#include "registry_entry.h"
+#include "install/core/registry/registry_entry.h"
 
 namespace install {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "registry.h"
+#include "install/core/registry/registry.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "registry_tree.h"
+#include "install/core/registry/registry_tree.h"
 
 #include <QStringList>
 

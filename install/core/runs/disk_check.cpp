@@ -1,9 +1,9 @@
-#include "disk_check.h"
+#include "install/core/runs/disk_check.h"
 
-#include "file_checksum.h"
-#include "file_lookup.h"
-#include "file_names.h"
-#include "manifest.h"
+#include "install/core/manifest/file_checksum.h"
+#include "install/core/manifest/file_lookup.h"
+#include "install/core/manifest/file_names.h"
+#include "install/core/manifest/manifest.h"
 
 #include <QCoreApplication>
 

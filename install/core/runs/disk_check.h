@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ini_file.h"
-#include "run_view.h"
+#include "install/core/manifest/ini_file.h"
+#include "install/core/runs/run_view.h"
 
 #include <QString>
 

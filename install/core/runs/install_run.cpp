@@ -1,14 +1,14 @@
-#include "install_run.h"
+#include "install/core/runs/install_run.h"
 
-#include "file_lookup.h"
-#include "file_names.h"
-#include "launcher.h"
-#include "locations.h"
-#include "manifest.h"
-#include "progman_commands.h"
-#include "registry_operations.h"
+#include "install/core/manifest/file_lookup.h"
+#include "install/core/manifest/file_names.h"
+#include "install/core/menu/launcher.h"
+#include "install/core/system/locations.h"
+#include "install/core/manifest/manifest.h"
+#include "install/core/runs/progman_commands.h"
+#include "install/core/runs/registry_operations.h"
 
-#include <dialogs.h>
+#include "ui/dialogs.h"
 
 #include <QDir>
 #include <QVector>

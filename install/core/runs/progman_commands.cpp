@@ -1,4 +1,4 @@
-#include "progman_commands.h"
+#include "install/core/runs/progman_commands.h"
 
 namespace install {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "program_manager.h"
-#include "run_view.h"
+#include "install/core/menu/program_manager.h"
+#include "install/core/runs/run_view.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "registry_operations.h"
+#include "install/core/runs/registry_operations.h"
 
-#include "file_names.h"
-#include "registry.h"
-#include "registry_entry.h"
+#include "install/core/manifest/file_names.h"
+#include "install/core/registry/registry.h"
+#include "install/core/registry/registry_entry.h"
 
-#include <dialogs.h>
+#include "ui/dialogs.h"
 #include <QCoreApplication>
 
 namespace install {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run_view.h"
+#include "install/core/runs/run_view.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,13 @@
-#include "removal_run.h"
+#include "install/core/runs/removal_run.h"
 
-#include "file_lookup.h"
-#include "file_names.h"
-#include "locations.h"
-#include "manifest.h"
-#include "progman_commands.h"
-#include "registry_operations.h"
+#include "install/core/manifest/file_lookup.h"
+#include "install/core/manifest/file_names.h"
+#include "install/core/system/locations.h"
+#include "install/core/manifest/manifest.h"
+#include "install/core/runs/progman_commands.h"
+#include "install/core/runs/registry_operations.h"
 
-#include <dialogs.h>
+#include "ui/dialogs.h"
 #include <QCoreApplication>
 
 namespace install {

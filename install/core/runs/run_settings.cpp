@@ -1,6 +1,6 @@
-#include "run_settings.h"
+#include "install/core/runs/run_settings.h"
 
-#include "locations.h"
+#include "install/core/system/locations.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "build_info.h"
+#include "install/core/system/build_info.h"
 
 namespace install {
 

@@ -1,4 +1,4 @@
-#include "display_check.h"
+#include "install/core/system/display_check.h"
 
 #include <QCoreApplication>
 

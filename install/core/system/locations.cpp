@@ -1,4 +1,4 @@
-#include "locations.h"
+#include "install/core/system/locations.h"
 
 #include <QDir>
 #include <QFile>

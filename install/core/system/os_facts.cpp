@@ -1,4 +1,4 @@
-#include "os_facts.h"
+#include "install/core/system/os_facts.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "os_name.h"
+#include "install/core/system/os_name.h"
 
 #include <QCoreApplication>
 

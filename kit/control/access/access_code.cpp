@@ -1,4 +1,4 @@
-#include "access_code.h"
+#include "kit/control/access/access_code.h"
 
 #include <QCryptographicHash>
 #include <QLibrary>
@@ -54,19 +54,19 @@ QByteArray derivedDigest(const QByteArray& salt, const QByteArray& code, int ite
 
 }  // namespace
 
-QByteArray AccessCodeDigest(const QByteArray& salt, const QString& code, int iterations)
+QByteArray accessCodeDigest(const QByteArray& salt, const QString& code, int iterations)
 {
     if (iterations == 0)
         return olderFormDigest(salt, code.toUtf8());
     return derivedDigest(salt, code.toUtf8(), iterations);
 }
 
-bool AccessCodeMatches(const AccessCode& kept, const QString& candidate)
+bool accessCodeMatches(const AccessCode& kept, const QString& candidate)
 {
     if (kept.digest.size() != ACCESS_CODE_DIGEST_SIZE || kept.iterations < 0 ||
         kept.iterations > ACCESS_CODE_MAX_ITERATIONS)
         return false;
-    const QByteArray digest = AccessCodeDigest(kept.salt, candidate, kept.iterations);
+    const QByteArray digest = accessCodeDigest(kept.salt, candidate, kept.iterations);
     if (digest.size() != ACCESS_CODE_DIGEST_SIZE)
         return false;
     unsigned difference = 0;
@@ -75,17 +75,17 @@ bool AccessCodeMatches(const AccessCode& kept, const QString& candidate)
     return difference == 0;
 }
 
-AccessCode DefaultAccessCode()
+AccessCode defaultAccessCode()
 {
     return {QByteArray::fromHex(defaultSalt), QByteArray::fromHex(defaultDigest), ACCESS_CODE_ITERATIONS};
 }
 
-AccessCode NewAccessCode(const QString& code)
+AccessCode newAccessCode(const QString& code)
 {
     QByteArray salt(ACCESS_CODE_SALT_SIZE, '\0');
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
                                           ACCESS_CODE_SALT_SIZE / sizeof(quint32));
-    return {salt, AccessCodeDigest(salt, code, ACCESS_CODE_ITERATIONS), ACCESS_CODE_ITERATIONS};
+    return {salt, accessCodeDigest(salt, code, ACCESS_CODE_ITERATIONS), ACCESS_CODE_ITERATIONS};
 }
 
 }  // namespace kit

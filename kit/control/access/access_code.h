@@ -25,17 +25,17 @@ constexpr int ACCESS_CODE_MAX_ITERATIONS = 10000000;
 // The digest of the code with the salt: PBKDF2-HMAC-SHA256 with the given iteration count, or
 // for a count of 0 the older form. Empty when it cannot be made (libcrypto, loaded on the first
 // call, missing).
-QByteArray AccessCodeDigest(const QByteArray& salt, const QString& code, int iterations);
+QByteArray accessCodeDigest(const QByteArray& salt, const QString& code, int iterations);
 
 // Whether the candidate is the kept code: whole text, letter case and blanks count. The digests
 // are compared in a time that does not depend on where they differ. A kept code whose digest is
 // not a SHA-256 digest, or whose iteration count is out of range, matches nothing.
-bool AccessCodeMatches(const AccessCode& kept, const QString& candidate);
+bool accessCodeMatches(const AccessCode& kept, const QString& candidate);
 
 // The code that holds until an owner sets another, with its fixed salt.
-AccessCode DefaultAccessCode();
+AccessCode defaultAccessCode();
 
 // The code kept with a new random salt and ACCESS_CODE_ITERATIONS.
-AccessCode NewAccessCode(const QString& code);
+AccessCode newAccessCode(const QString& code);
 
 }  // namespace kit

@@ -1,6 +1,6 @@
-#include "access_code_settings.h"
+#include "kit/control/access/access_code_settings.h"
 
-#include "files/settings_file.h"
+#include "kit/files/settings_file.h"
 
 #include <optional>
 #include <QCoreApplication>
@@ -40,7 +40,7 @@ std::optional<int> iterationsOf(const std::optional<QString>& text)
 
 }  // namespace
 
-KeptAccessCode LoadAccessCode(const QString& settingsFile)
+KeptAccessCode loadAccessCode(const QString& settingsFile)
 {
     SettingsFile settings;
     QString reason;
@@ -52,7 +52,7 @@ KeptAccessCode LoadAccessCode(const QString& settingsFile)
     const auto digest = settings.value(AccessCodeSection, AccessCodeDigestKey);
     const auto iterationsText = settings.value(AccessCodeSection, AccessCodeIterationsKey);
     if (!salt && !digest && !iterationsText)
-        return {DefaultAccessCode(), {}};
+        return {defaultAccessCode(), {}};
     const auto saltBytes = fromStrictHex(salt.value_or(QString()));
     const auto digestBytes = fromStrictHex(digest.value_or(QString()));
     const auto iterations = iterationsOf(iterationsText);
@@ -71,7 +71,7 @@ KeptAccessCode LoadAccessCode(const QString& settingsFile)
     return {{*saltBytes, *digestBytes, *iterations}, {}};
 }
 
-SaveResult SaveAccessCode(const QString& settingsFile, const AccessCode& code)
+SaveResult saveAccessCode(const QString& settingsFile, const AccessCode& code)
 {
     if (code.digest.size() != ACCESS_CODE_DIGEST_SIZE || code.iterations < 1)
         return {false, QCoreApplication::translate("kit::AccessCode", "The code could not be derived")};
@@ -82,7 +82,7 @@ SaveResult SaveAccessCode(const QString& settingsFile, const AccessCode& code)
     settings.setValue(AccessCodeSection, AccessCodeSaltKey, QString::fromLatin1(code.salt.toHex()));
     settings.setValue(AccessCodeSection, AccessCodeDigestKey, QString::fromLatin1(code.digest.toHex()));
     settings.setValue(AccessCodeSection, AccessCodeIterationsKey, QString::number(code.iterations));
-    return SavePrivateFile(settingsFile, settings.text());
+    return savePrivateFile(settingsFile, settings.text());
 }
 
 }  // namespace kit

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "access_code.h"
-#include "files/whole_file.h"
+#include "kit/control/access/access_code.h"
+#include "kit/files/whole_file.h"
 
 #include <QString>
 
@@ -27,12 +27,12 @@ struct KeptAccessCode {
 // one of them alone, a digest of the wrong size, an iteration count that is not a whole number
 // from 1 to ACCESS_CODE_MAX_ITERATIONS) gives a code that nothing matches, and a problem that
 // names the file and says why.
-KeptAccessCode LoadAccessCode(const QString& settingsFile);
+KeptAccessCode loadAccessCode(const QString& settingsFile);
 
 // Keeps the code in the settings file, leaving every other line as it was, in a file that only
 // its owner may read or write (mode 0600), through the writer's rules for private files. When
 // it cannot, the result says why: the file cannot be read, is no regular file, or cannot be
 // written. Only a derived code (one with an iteration count) is ever written.
-SaveResult SaveAccessCode(const QString& settingsFile, const AccessCode& code);
+SaveResult saveAccessCode(const QString& settingsFile, const AccessCode& code);
 
 }  // namespace kit

@@ -1,13 +1,13 @@
 // krt2910-access-code: sets the access code of KRT2910's test menus. The new code is read from
 // standard input (typed twice, unseen, on a terminal); a new salt and the digest go into the
 // program's settings file. The code itself is written nowhere.
-#include "access_code_settings.h"
-#include "code_entry.h"
-#include "files/whole_file.h"
-#include "program_command_line.h"
-#include "qt_messages.h"
-#include "settings/settings_path.h"
-#include "translations.h"
+#include "kit/control/access/access_code_settings.h"
+#include "kit/control/access/code_entry.h"
+#include "kit/files/whole_file.h"
+#include "ui/text/program_command_line.h"
+#include "ui/text/qt_messages.h"
+#include "kit/settings/settings_path.h"
+#include "ui/text/translations.h"
 
 #include <QCoreApplication>
 
@@ -24,7 +24,7 @@ void say(const QString& text)
 std::optional<QString> newCode()
 {
     const kit::CodeLine code =
-        kit::ReadCodeLine(qPrintable(QCoreApplication::translate("kit::AccessCodeTool", "New access code: ")));
+        kit::readCodeLine(qPrintable(QCoreApplication::translate("kit::AccessCodeTool", "New access code: ")));
     if (code.outcome == kit::CodeLine::Outcome::TooLong) {
         say(QCoreApplication::translate("kit::AccessCodeTool",
                                         "The access code must not be longer than %1 bytes; it is unchanged.")
@@ -46,8 +46,8 @@ std::optional<QString> newCode()
         say(QCoreApplication::translate("kit::AccessCodeTool", "The access code must not be empty; it is unchanged."));
         return std::nullopt;
     }
-    if (kit::CodeTypedOnTerminal() &&
-        kit::ReadCodeLine(qPrintable(QCoreApplication::translate("kit::AccessCodeTool", "The same again: "))) != code) {
+    if (kit::codeTypedOnTerminal() &&
+        kit::readCodeLine(qPrintable(QCoreApplication::translate("kit::AccessCodeTool", "The same again: "))) != code) {
         say(QCoreApplication::translate("kit::AccessCodeTool",
                                         "The two entries differ; the access code is unchanged."));
         return std::nullopt;
@@ -59,17 +59,17 @@ std::optional<QString> newCode()
 
 int main(int argc, char** argv)
 {
-    ui::InstallQtMessageHandler();
-    kit::FailWritesPastTheFileSizeLimit();
+    ui::installQtMessageHandler();
+    kit::failWritesPastTheFileSizeLimit();
     QCoreApplication app(argc, argv);
-    ui::LoadTranslations("krt2910-access-code");
+    ui::loadTranslations("krt2910-access-code");
     ui::ProgramCommandLine line(
         "krt2910-access-code", KRT2910_VERSION,
         QCoreApplication::translate("kit::AccessCodeTool",
                                     "Sets the access code of KRT2910's test menus, asked for on a terminal or\n"
                                     "read from standard input, in\n"
                                     "  %1")
-            .arg(kit::SettingsFilePath()));
+            .arg(kit::settingsFilePath()));
     if (const auto ended = line.parse(QCoreApplication::arguments()))
         return *ended;
     if (!line.parser.positionalArguments().isEmpty())
@@ -78,10 +78,10 @@ int main(int argc, char** argv)
     const auto code = newCode();
     if (!code)
         return 1;
-    const QString file = kit::SettingsFilePath();
-    const kit::SaveResult saved = kit::SaveAccessCode(file, kit::NewAccessCode(*code));
+    const QString file = kit::settingsFilePath();
+    const kit::SaveResult saved = kit::saveAccessCode(file, kit::newAccessCode(*code));
     if (!saved) {
-        say(kit::FailedSaveMessage(
+        say(kit::failedSaveMessage(
             QCoreApplication::translate("kit::AccessCodeTool", "Cannot write %1; the access code is unchanged.")
                 .arg(file),
             saved));

@@ -1,4 +1,4 @@
-#include "code_entry.h"
+#include "kit/control/access/code_entry.h"
 
 #include <QByteArray>
 
@@ -71,14 +71,14 @@ CodeLine readLine()
 
 }  // namespace
 
-bool CodeTypedOnTerminal()
+bool codeTypedOnTerminal()
 {
     return isatty(STDIN_FILENO) == 1;
 }
 
-CodeLine ReadCodeLine(const char* prompt)
+CodeLine readCodeLine(const char* prompt)
 {
-    if (!CodeTypedOnTerminal())
+    if (!codeTypedOnTerminal())
         return readLine();
     std::fputs(prompt, stderr);
     std::fflush(stderr);

@@ -20,9 +20,9 @@ struct CodeLine {
 
 // Reads one line from standard input. On a terminal the prompt goes to standard error and the
 // typed characters are not echoed.
-CodeLine ReadCodeLine(const char* prompt);
+CodeLine readCodeLine(const char* prompt);
 
 // Whether standard input is a terminal, where a code is typed twice.
-bool CodeTypedOnTerminal();
+bool codeTypedOnTerminal();
 
 }  // namespace kit

@@ -1,4 +1,4 @@
-#include "history_log.h"
+#include "kit/control/access/history_log.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

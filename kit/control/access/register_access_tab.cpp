@@ -1,10 +1,10 @@
-#include "register_access_tab.h"
+#include "kit/control/access/register_access_tab.h"
 
-#include "history_log.h"
-#include "register_access_texts.h"
-#include "register_combo.h"
-#include "register_map.h"
-#include "register_transactions.h"
+#include "kit/control/access/history_log.h"
+#include "kit/control/access/register_access_texts.h"
+#include "kit/control/access/register_combo.h"
+#include "kit/link/register_map.h"
+#include "kit/link/register_transactions.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -54,7 +54,7 @@ void paintBackground(QLabel* label, const QColor& colour)
 
 }  // namespace
 
-RegisterAccessTab::RegisterAccessTab(krt::PortConnection& connection, QWidget* parent)
+RegisterAccessTab::RegisterAccessTab(kit::PortConnection& connection, QWidget* parent)
     : QWidget(parent), connection(connection)
 {
     createControls();
@@ -107,30 +107,30 @@ void RegisterAccessTab::createControls()
 
 void RegisterAccessTab::fillAddressLists()
 {
-    const krt::RegisterNameTable& table = krt::registerNameTable();
+    const kit::RegisterNameTable& table = kit::registerNameTable();
     FillRegisterCombo(cbxBusWrCmd, 0x00, 0x7F, table.writeNames, tr("Reserved"), 0x00, 1);
     FillRegisterCombo(cbxBusRdCmd, 0x80, 0xFF, table.readNames, tr("Reserved"), 0x80, 1);
 }
 
 void RegisterAccessTab::btnBusWriteByteClick()
 {
-    const std::uint8_t address = ItemAddress(cbxBusWrCmd->currentText());
-    const std::uint8_t data = DataByte(EditBusData->text());
-    const bool ok = krt::WriteRegister(connection, address, data);
-    HistoryAdd(MemoLowLevelLog, WriteLogLine(address, data, ok));
+    const std::uint8_t address = itemAddress(cbxBusWrCmd->currentText());
+    const std::uint8_t data = dataByte(EditBusData->text());
+    const bool ok = kit::WriteRegister(connection, address, data);
+    HistoryAdd(MemoLowLevelLog, writeLogLine(address, data, ok));
     showResult(ok);
 }
 
 void RegisterAccessTab::btnBusWr8Rd8Click()
 {
-    const std::uint8_t address = ItemAddress(cbxBusRdCmd->currentText());
+    const std::uint8_t address = itemAddress(cbxBusRdCmd->currentText());
     std::uint8_t value = 0;
-    const bool ok = krt::ReadRegister(connection, address, value);
+    const bool ok = kit::ReadRegister(connection, address, value);
     if (ok) {
-        LabelBusData->setText(ReceivedDataText(value));
-        HistoryAdd(MemoLowLevelLog, ReadLogLine(address, value));
+        LabelBusData->setText(receivedDataText(value));
+        HistoryAdd(MemoLowLevelLog, readLogLine(address, value));
     } else {
-        HistoryAdd(MemoLowLevelLog, ReadFailedLogLine(address));
+        HistoryAdd(MemoLowLevelLog, readFailedLogLine(address));
     }
     showResult(ok);
 }

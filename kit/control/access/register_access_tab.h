@@ -1,6 +1,6 @@
 #pragma once
 
-#include "port_connection.h"
+#include "kit/link/port_connection.h"
 
 #include <QWidget>
 
@@ -20,7 +20,7 @@ class RegisterAccessTab : public QWidget {
     Q_OBJECT
 
 public:
-    explicit RegisterAccessTab(krt::PortConnection& connection, QWidget* parent = nullptr);
+    explicit RegisterAccessTab(kit::PortConnection& connection, QWidget* parent = nullptr);
 
     QLabel* LabeltbRegisterAccess;
     QGroupBox* gbRegisterAccess;
@@ -44,7 +44,7 @@ private:
     void fillAddressLists();
     void showResult(bool ok);
 
-    krt::PortConnection& connection;
+    kit::PortConnection& connection;
 };
 
 }  // namespace kit

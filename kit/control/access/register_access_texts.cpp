@@ -1,6 +1,6 @@
-#include "register_access_texts.h"
+#include "kit/control/access/register_access_texts.h"
 
-#include "number_text.h"
+#include "kit/link/number_text.h"
 
 #include <QCoreApplication>
 
@@ -40,27 +40,27 @@ QString FormatBits8(std::uint8_t value)
     return bits;
 }
 
-QString RegisterItemText(int address, const QString& description)
+QString registerItemText(int address, const QString& description)
 {
     return QString::asprintf("0x%2.2X ", address) + description;
 }
 
-std::uint8_t ItemAddress(const QString& itemText)
+std::uint8_t itemAddress(const QString& itemText)
 {
-    return lowByte(krt::ParseIntegerOr(itemText.section(' ', 0, 0), 0));
+    return lowByte(kit::parseIntegerOr(itemText.section(' ', 0, 0), 0));
 }
 
-std::uint8_t DataByte(const QString& text)
+std::uint8_t dataByte(const QString& text)
 {
-    return lowByte(krt::ParseIntegerOr(text, 0));
+    return lowByte(kit::parseIntegerOr(text, 0));
 }
 
-QString ReceivedDataText(std::uint8_t value)
+QString receivedDataText(std::uint8_t value)
 {
     return QString::asprintf("0x%2.2X = %d = ", value, value) + FormatBits8(value);
 }
 
-QString WriteLogLine(std::uint8_t address, std::uint8_t data, bool ok)
+QString writeLogLine(std::uint8_t address, std::uint8_t data, bool ok)
 {
     return QCoreApplication::translate("kit::RegisterAccess", "%1 Write Reg %2 %3 <-- %4 %5")
         .arg(deviceName, hexByte(address), translatedUnnamedRegister(), hexByte(data),
@@ -68,13 +68,13 @@ QString WriteLogLine(std::uint8_t address, std::uint8_t data, bool ok)
                 : QCoreApplication::translate("kit::RegisterAccess", "FAILED"));
 }
 
-QString ReadLogLine(std::uint8_t address, std::uint8_t value)
+QString readLogLine(std::uint8_t address, std::uint8_t value)
 {
     return QCoreApplication::translate("kit::RegisterAccess", "%1 Read Reg %2 %3 --> %4")
         .arg(deviceName, hexByte(address), translatedUnnamedRegister(), hexByte(value));
 }
 
-QString ReadFailedLogLine(std::uint8_t address)
+QString readFailedLogLine(std::uint8_t address)
 {
     return QCoreApplication::translate("kit::RegisterAccess", "%1 Read Reg %2 %3 --> FAILED")
         .arg(deviceName, hexByte(address), translatedUnnamedRegister());

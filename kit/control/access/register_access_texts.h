@@ -10,21 +10,21 @@ namespace kit {
 QString FormatBits8(std::uint8_t value);
 
 // An item of an address list: "0x0D Reserved".
-QString RegisterItemText(int address, const QString& description);
+QString registerItemText(int address, const QString& description);
 
 // The address of an address list item: the text before its first blank as a number, in 8 bits;
 // 0 when that is not a number.
-std::uint8_t ItemAddress(const QString& itemText);
+std::uint8_t itemAddress(const QString& itemText);
 
 // The byte typed as data: the number in 8 bits ("300" gives 0x2C), 0 when the text is not a number.
-std::uint8_t DataByte(const QString& text);
+std::uint8_t dataByte(const QString& text);
 
 // What a successful read shows: "0x4C = 76 = 0100 1100".
-QString ReceivedDataText(std::uint8_t value);
+QString receivedDataText(std::uint8_t value);
 
 // The log lines of the two operations.
-QString WriteLogLine(std::uint8_t address, std::uint8_t data, bool ok);
-QString ReadLogLine(std::uint8_t address, std::uint8_t value);
-QString ReadFailedLogLine(std::uint8_t address);
+QString writeLogLine(std::uint8_t address, std::uint8_t data, bool ok);
+QString readLogLine(std::uint8_t address, std::uint8_t value);
+QString readFailedLogLine(std::uint8_t address);
 
 }  // namespace kit

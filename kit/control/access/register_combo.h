@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register_map.h"
+#include "kit/link/register_map.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@ namespace kit {
 // Fills the list with one item "0xNN description" for each address from first to last, in steps
 // of step, each carrying its address; an address the map does not describe gets the fallback.
 // The item of the selected address becomes the current one.
-void FillRegisterCombo(QComboBox* combo, int first, int last, const krt::RegisterNameTable::NameMap& names,
+void FillRegisterCombo(QComboBox* combo, int first, int last, const kit::RegisterNameTable::NameMap& names,
                        const QString& fallback, int selected, int step);
 
 }  // namespace kit

@@ -1,4 +1,4 @@
-#include "status_poll.h"
+#include "kit/control/access/status_poll.h"
 
 #include <QAction>
 #include <QTimer>

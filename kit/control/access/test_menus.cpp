@@ -1,8 +1,8 @@
-#include "test_menus.h"
+#include "kit/control/access/test_menus.h"
 
-#include "dialogs.h"
-#include "messages/error_box.h"
-#include "test_regs_form.h"
+#include "ui/dialogs.h"
+#include "kit/messages/error_box.h"
+#include "kit/control/access/test_regs_form.h"
 
 #include <QCoreApplication>
 
@@ -10,7 +10,7 @@ namespace kit {
 
 namespace {
 
-void ShowWrongCode(const KeptAccessCode& kept)
+void showWrongCode(const KeptAccessCode& kept)
 {
     const QString wrongCode = QCoreApplication::translate("kit::TestMenus", "Incorrect Password");
     ShowErrorBox(kept.problem.isEmpty() ? wrongCode : wrongCode + '\n' + kept.problem);
@@ -18,29 +18,29 @@ void ShowWrongCode(const KeptAccessCode& kept)
 
 }  // namespace
 
-bool AccessCodeGranted(const QString& caption, const AccessCode& kept)
+bool accessCodeGranted(const QString& caption, const AccessCode& kept)
 {
     const auto entry =
         ui::dialogs().input(caption, QCoreApplication::translate("kit::TestMenus", "Password:"), QString(), true);
-    return entry && AccessCodeMatches(kept, *entry);
+    return entry && accessCodeMatches(kept, *entry);
 }
 
-void AutoTestingMenuChosen(const KeptAccessCode& kept)
+void autoTestingMenuChosen(const KeptAccessCode& kept)
 {
-    if (AccessCodeGranted(QCoreApplication::translate("kit::TestMenus", "KRT2910 Automated Testing"), kept.code))
+    if (accessCodeGranted(QCoreApplication::translate("kit::TestMenus", "KRT2910 Automated Testing"), kept.code))
         ShowErrorBox(QCoreApplication::translate(
             "kit::TestMenus",
             "Password Correct but Automated Testing is not implemented in this version of the software."));
     else
-        ShowWrongCode(kept);
+        showWrongCode(kept);
 }
 
-void TestRegistersMenuChosen(const KeptAccessCode& kept, TTestRegsForm& form)
+void testRegistersMenuChosen(const KeptAccessCode& kept, TTestRegsForm& form)
 {
-    if (AccessCodeGranted(QCoreApplication::translate("kit::TestMenus", "View KRT2910 Test Registers"), kept.code))
-        form.ShowInFront();
+    if (accessCodeGranted(QCoreApplication::translate("kit::TestMenus", "View KRT2910 Test Registers"), kept.code))
+        form.showInFront();
     else
-        ShowWrongCode(kept);
+        showWrongCode(kept);
 }
 
 }  // namespace kit

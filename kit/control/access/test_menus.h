@@ -1,7 +1,7 @@
 #pragma once
 
-#include "access_code.h"
-#include "access_code_settings.h"
+#include "kit/control/access/access_code.h"
+#include "kit/control/access/access_code_settings.h"
 
 #include <QString>
 
@@ -11,15 +11,15 @@ class TTestRegsForm;
 
 // Asks for the access code in a masked input box with the given caption; whether the entry is
 // the kept code. Cancel counts as a wrong code.
-bool AccessCodeGranted(const QString& caption, const AccessCode& kept);
+bool accessCodeGranted(const QString& caption, const AccessCode& kept);
 
 // "AutoTesting" of the Options menu: behind the access code, only the answer that automated
 // testing is not available. A wrong code is answered "Incorrect Password", with the kept code's
 // problem on the next line when it has one.
-void AutoTestingMenuChosen(const KeptAccessCode& kept);
+void autoTestingMenuChosen(const KeptAccessCode& kept);
 
 // "Test Registers" of the Options menu: behind the access code, the test registers dialog; a
 // wrong code is answered as above.
-void TestRegistersMenuChosen(const KeptAccessCode& kept, TTestRegsForm& form);
+void testRegistersMenuChosen(const KeptAccessCode& kept, TTestRegsForm& form);
 
 }  // namespace kit

@@ -1,6 +1,6 @@
-#include "test_register_values.h"
+#include "kit/control/access/test_register_values.h"
 
-#include "number_text.h"
+#include "kit/link/number_text.h"
 
 namespace kit {
 
@@ -8,15 +8,15 @@ namespace {
 constexpr int notANumber = -1;
 }
 
-std::optional<std::uint8_t> TestRegisterValue(const QString& text)
+std::optional<std::uint8_t> testRegisterValue(const QString& text)
 {
-    const int value = krt::ParseIntegerOr(text, notANumber);
+    const int value = kit::parseIntegerOr(text, notANumber);
     if (value == notANumber)
         return std::nullopt;
     return static_cast<std::uint8_t>(value & 0xFF);
 }
 
-QString TestRegisterResultText(std::uint8_t value)
+QString testRegisterResultText(std::uint8_t value)
 {
     return QString::asprintf("0x%.2X", value);
 }

@@ -9,9 +9,9 @@ namespace kit {
 
 // The byte typed into a test register's value box, in 8 bits ("0x1FF" gives 0xFF); nothing when
 // the text is not a number or is -1 ("0xFFFFFFFF" is -1 as well).
-std::optional<std::uint8_t> TestRegisterValue(const QString& text);
+std::optional<std::uint8_t> testRegisterValue(const QString& text);
 
 // A test register's value as its result label shows it: "0x0A".
-QString TestRegisterResultText(std::uint8_t value);
+QString testRegisterResultText(std::uint8_t value);
 
 }  // namespace kit

@@ -1,13 +1,13 @@
-#include "test_regs_form.h"
+#include "kit/control/access/test_regs_form.h"
 
-#include "link_messages.h"
-#include "messages/error_box.h"
-#include "register_map.h"
-#include "register_transactions.h"
-#include "form_scale.h"
-#include "screen_position.h"
-#include "test_register_values.h"
-#include "window_buttons.h"
+#include "kit/link/link_messages.h"
+#include "kit/messages/error_box.h"
+#include "kit/link/register_map.h"
+#include "kit/link/register_transactions.h"
+#include "ui/form_scale.h"
+#include "ui/screen_position.h"
+#include "kit/control/access/test_register_values.h"
+#include "ui/window_buttons.h"
 
 #include <QCoreApplication>
 #include <QHideEvent>
@@ -59,7 +59,7 @@ int tagOf(const QObject& control)
 
 }  // namespace
 
-TTestRegsForm::TTestRegsForm(krt::PortConnection& connection, QTimer& pollTimer, QAction& pollMenuItem,
+TTestRegsForm::TTestRegsForm(kit::PortConnection& connection, QTimer& pollTimer, QAction& pollMenuItem,
                              QWidget& mainWindow)
     : QWidget(&mainWindow, Qt::Window), connection(connection), poll(pollTimer, pollMenuItem), mainWindow(mainWindow)
 {
@@ -73,9 +73,9 @@ TTestRegsForm::TTestRegsForm(krt::PortConnection& connection, QTimer& pollTimer,
 
 void TTestRegsForm::createButtons()
 {
-    for (int row = 0; row < krt::TEST_REGISTER_COUNT; ++row) {
+    for (int row = 0; row < kit::TEST_REGISTER_COUNT; ++row) {
         auto* label =
-            new QLabel(QCoreApplication::translate("krt::Registers", krt::TestRegisterTable[row].label), this);
+            new QLabel(QCoreApplication::translate("krt::Registers", kit::TestRegisterTable[row].label), this);
         label->setGeometry(LABEL_X, rowY(row), VALUE_X - LABEL_X, LINE_HEIGHT);
     }
     auto write = [this](int row) {
@@ -109,7 +109,7 @@ void TTestRegsForm::createButtons()
     btTestTrim3Read = read(10);
 }
 
-void TTestRegsForm::ShowInFront()
+void TTestRegsForm::showInFront()
 {
     if (isVisible()) {
         raise();
@@ -149,11 +149,11 @@ void TTestRegsForm::hideEvent(QHideEvent* event)
 void TTestRegsForm::FormShow()
 {
     FormClose();
-    for (int row = 0; row < krt::TEST_REGISTER_COUNT; ++row) {
+    for (int row = 0; row < kit::TEST_REGISTER_COUNT; ++row) {
         auto* value = new QLineEdit("0x00", this);
         value->setGeometry(VALUE_X, rowY(row), VALUE_WIDTH, LINE_HEIGHT);
         value->setProperty(tagProperty, row);
-        const bool readOnly = krt::TestRegisterTable[row].readOnly;
+        const bool readOnly = kit::TestRegisterTable[row].readOnly;
         value->setEnabled(!readOnly);
         value->setVisible(!readOnly);
         auto* result = new QLabel("?", this);
@@ -185,13 +185,13 @@ void TTestRegsForm::btTestWriteClick(const QPushButton& sender)
     const std::size_t row = tagOf(sender);
     const bool polling = poll.pause();
     setBusy(true);
-    const auto value = TestRegisterValue(row < ValueBoxes.size() ? ValueBoxes[row]->text() : QString());
+    const auto value = testRegisterValue(row < ValueBoxes.size() ? ValueBoxes[row]->text() : QString());
     if (!value) {
         ShowErrorBox(tr("Number format incorrect."));
         poll.resume(polling);
-    } else if (!krt::WriteRegister(connection, krt::TestRegisterTable[row].writeAddress, *value)) {
+    } else if (!kit::WriteRegister(connection, kit::TestRegisterTable[row].writeAddress, *value)) {
         poll.cancel();
-        ShowErrorBox(krt::ChipAccessMessage(tr("Error Writing to Test Register.")));
+        ShowErrorBox(kit::chipAccessMessage(tr("Error Writing to Test Register.")));
     } else if (ReadAllTestRegisters()) {
         poll.resume(polling);
     }
@@ -207,16 +207,16 @@ bool TTestRegsForm::ReadAllTestRegisters()
 {
     const bool polling = poll.pause();
     setBusy(true);
-    for (std::size_t row = 0; row < krt::TestRegisterTable.size(); ++row) {
+    for (std::size_t row = 0; row < kit::TestRegisterTable.size(); ++row) {
         std::uint8_t value = 0;
-        if (!krt::ReadRegister(connection, krt::TestRegisterTable[row].readAddress, value)) {
-            ShowErrorBox(krt::ChipAccessMessage(tr("Error Reading from Test Register.")));
+        if (!kit::ReadRegister(connection, kit::TestRegisterTable[row].readAddress, value)) {
+            ShowErrorBox(kit::chipAccessMessage(tr("Error Reading from Test Register.")));
             poll.cancel();
             setBusy(false);
             return false;
         }
         if (row < ResultLabels.size())
-            ResultLabels[row]->setText(TestRegisterResultText(value));
+            ResultLabels[row]->setText(testRegisterResultText(value));
     }
     poll.resume(polling);
     setBusy(false);

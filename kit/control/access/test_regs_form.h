@@ -1,7 +1,7 @@
 #pragma once
 
-#include "port_connection.h"
-#include "status_poll.h"
+#include "kit/link/port_connection.h"
+#include "kit/control/access/status_poll.h"
 
 #include <QWidget>
 
@@ -27,7 +27,7 @@ signals:
     void ShownChanged(bool shown);
 
 public:
-    TTestRegsForm(krt::PortConnection& connection, QTimer& pollTimer, QAction& pollMenuItem, QWidget& mainWindow);
+    TTestRegsForm(kit::PortConnection& connection, QTimer& pollTimer, QAction& pollMenuItem, QWidget& mainWindow);
 
     QPushButton* btTestMode0Write;
     QPushButton* btTestMode1Write;
@@ -54,7 +54,7 @@ public:
     const std::vector<QLabel*>& resultLabels() const { return ResultLabels; }
 
     // Shows the dialog, or brings it to the front when it is open already.
-    void ShowInFront();
+    void showInFront();
 
     // Writes the row given by the button's tag, then reads all rows.
     void btTestWriteClick(const QPushButton& sender);
@@ -75,7 +75,7 @@ private:
     void FormClose();
     void setBusy(bool busy);
 
-    krt::PortConnection& connection;
+    kit::PortConnection& connection;
     StatusPoll poll;
     QWidget& mainWindow;
     std::vector<QLineEdit*> ValueBoxes;

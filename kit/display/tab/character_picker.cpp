@@ -1,12 +1,12 @@
-#include "display/tab/character_picker.h"
+#include "kit/display/tab/character_picker.h"
 
-#include "builder/character_list_box.h"
-#include "builder/zoomed_image_control.h"
-#include "display/tab/picker_typing.h"
-#include "font/glyph_rendering.h"
-#include "form_scale.h"
-#include "image_control.h"
-#include "qt_dialogs.h"
+#include "kit/builder/character_list_box.h"
+#include "kit/builder/zoomed_image_control.h"
+#include "kit/display/tab/picker_typing.h"
+#include "kit/font/glyph_rendering.h"
+#include "ui/form_scale.h"
+#include "ui/image_control.h"
+#include "ui/qt_dialogs.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -28,12 +28,12 @@ TcmbFontForm::TcmbFontForm(QWidget* parent) : QDialog(parent)
     setModal(true);
 }
 
-void TcmbFontForm::MakeControls()
+void TcmbFontForm::makeControls()
 {
     if (imFontAll)
         return;
     gbCharacterList = new QGroupBox(tr(" Character List "), this);
-    imFontAll = FillCharacterListBox(*gbCharacterList);
+    imFontAll = fillCharacterListBox(*gbCharacterList);
     btOk = new QPushButton(tr("OK"), this);
     btCancel = new QPushButton(tr("Cancel"), this);
     imFontAll->setToolTip(tr("Click on font character to edit."));
@@ -55,7 +55,7 @@ void TcmbFontForm::MakeControls()
     connect(imFontAll, &ui::ImageControl::MouseMove, this,
             [this](Qt::KeyboardModifiers, int x, int y) { imFontAllMouseMove(x, y); });
     connect(imFontAll, &ui::ImageControl::Click, this, &TcmbFontForm::imFontAllClick);
-    connect(imFontAll, &ui::ImageControl::DblClick, this, &TcmbFontForm::imFontAllDblClick);
+    connect(imFontAll, &ui::ImageControl::dblClick, this, &TcmbFontForm::imFontAllDblClick);
     connect(btOk, &QPushButton::clicked, this, &TcmbFontForm::btOkClick);
     connect(btCancel, &QPushButton::clicked, this, &TcmbFontForm::Button1Click);
     btOk->setDefault(true);
@@ -67,13 +67,13 @@ void TcmbFontForm::MakeControls()
 void TcmbFontForm::setVisible(bool visible)
 {
     if (visible)
-        MakeControls();
+        makeControls();
     QDialog::setVisible(visible);
 }
 
-void TcmbFontForm::PreSelect(int glyph)
+void TcmbFontForm::preSelect(int glyph)
 {
-    listPointer = CharacterListGlyphFrame(glyph).center();
+    listPointer = characterListGlyphFrame(glyph).center();
     imFontAllClick();
 }
 
@@ -109,12 +109,12 @@ bool TcmbFontForm::eventFilter(QObject* watched, QEvent* event)
     if (!next && !key.text().isEmpty() && key.text().at(0).isPrint() &&
         !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         typed += key.text();
-        next = PickerTypedCode(typed);
+        next = pickerTypedCode(typed);
     }
     if (!next)
         return QDialog::eventFilter(watched, event);
     if (*next >= 0 && *next <= 255)
-        PreSelect(*next);
+        preSelect(*next);
     return true;
 }
 
@@ -133,15 +133,15 @@ void TcmbFontForm::imFontAllMouseMove(int x, int y)
 void TcmbFontForm::imFontAllClick()
 {
     const QPoint pointer = listPointer;
-    const std::optional<int> glyph = CharacterListGlyphAt(pointer);
+    const std::optional<int> glyph = characterListGlyphAt(pointer);
     if (!glyph) {
         PickedCharacter = -1;
         return;
     }
     if (listClick)
-        DrawSelectionFrame(imFontAll->picture(), CharacterListFrame(*listClick), false);
+        drawSelectionFrame(imFontAll->picture(), characterListFrame(*listClick), false);
     listClick = pointer;
-    DrawSelectionFrame(imFontAll->picture(), CharacterListFrame(pointer), true);
+    drawSelectionFrame(imFontAll->picture(), characterListFrame(pointer), true);
     imFontAll->update();
     PickedCharacter = *glyph;
 }

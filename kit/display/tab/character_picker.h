@@ -14,7 +14,7 @@ class ZoomedImageControl;
 
 // "Select Character": the modal dialog in which the user chooses the character of a display
 // cell. The owner makes the controls, draws the font into imFontAll, runs imFontAllClick (or
-// PreSelect) once, shows the dialog and reads PickedCharacter (-1: nothing to change). The
+// preSelect) once, shows the dialog and reads PickedCharacter (-1: nothing to change). The
 // controls are made on the first use, not with the dialog, which lives from the program's start.
 class TcmbFontForm : public QDialog {
     Q_OBJECT
@@ -22,7 +22,7 @@ class TcmbFontForm : public QDialog {
 public:
     explicit TcmbFontForm(QWidget* parent = nullptr);
 
-    // Made by MakeControls.
+    // Made by makeControls.
     QGroupBox* gbCharacterList = nullptr;
     ZoomedImageControl* imFontAll = nullptr;
     QPushButton* btOk = nullptr;
@@ -31,11 +31,11 @@ public:
     int PickedCharacter = -1;
 
     // Makes the controls unless they are made; showing the dialog makes them too.
-    void MakeControls();
+    void makeControls();
     void setVisible(bool visible) override;
 
     // Highlights the glyph as a click on it does: the picker then opens on it.
-    void PreSelect(int glyph);
+    void preSelect(int glyph);
 
     void FormShow();
     void imFontAllMouseMove(int x, int y);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display/display_memory_image.h"
-#include "undo/edit_history.h"
+#include "kit/display/display_memory_image.h"
+#include "kit/undo/edit_history.h"
 
 #include <QPoint>
 

@@ -1,13 +1,13 @@
 // The Display Memory File Builder's screen from the keyboard: a text cursor that types
 // characters into the cells, a rectangle selected with Shift and the arrows or a drag, the
 // clipboard, and attributes switched on the selected cells.
-#include "display/tab/display_builder_tab.h"
+#include "kit/display/tab/display_builder_tab.h"
 
-#include "builder/zoomed_image_control.h"
-#include "display/cell_block.h"
-#include "display/screen_text.h"
-#include "font/glyph_rendering.h"
-#include "messages/error_box.h"
+#include "kit/builder/zoomed_image_control.h"
+#include "kit/display/cell_block.h"
+#include "kit/display/screen_text.h"
+#include "kit/font/glyph_rendering.h"
+#include "kit/messages/error_box.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,14 +21,14 @@ namespace {
 const char* const TypingStep = QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Typing");
 
 // The keys the screen takes before any shortcut of the window would.
-bool IsScreenShortcut(const QKeyEvent& key)
+bool isScreenShortcut(const QKeyEvent& key)
 {
     return key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Paste) ||
            key.matches(QKeySequence::SelectAll) || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace;
 }
 
 // A key that writes text: no Ctrl, Alt or Meta, and printable characters.
-bool IsTyping(const QKeyEvent& key)
+bool isTyping(const QKeyEvent& key)
 {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
@@ -36,14 +36,14 @@ bool IsTyping(const QKeyEvent& key)
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
 }
 
-int FirstCell(QRect cells)
+int firstCell(QRect cells)
 {
     return cells.top() * ScreenColumns + cells.left();
 }
 
 }  // namespace
 
-void DisplayBuilderTab::FocusScreen()
+void DisplayBuilderTab::focusScreen()
 {
     cursor.place(0, false);
     showCursorCell();
@@ -55,7 +55,7 @@ bool DisplayBuilderTab::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != imCmbDispAll)
         return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::ShortcutOverride && IsScreenShortcut(static_cast<QKeyEvent&>(*event))) {
+    if (event->type() == QEvent::ShortcutOverride && isScreenShortcut(static_cast<QKeyEvent&>(*event))) {
         event->accept();
         return true;
     }
@@ -73,7 +73,7 @@ bool DisplayBuilderTab::screenKey(const QKeyEvent& key)
         copySelection();
     } else if (key.matches(QKeySequence::Cut)) {
         copySelection();
-        ClearCells(s.screen, selected);
+        clearCells(s.screen, selected);
         finishCellEdit(QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Cut"));
     } else if (key.matches(QKeySequence::Paste)) {
         pasteClipboard();
@@ -82,20 +82,20 @@ bool DisplayBuilderTab::screenKey(const QKeyEvent& key)
         cursor.place(CellCount(s.screen.standard) - 1, true);
         showCursorCell();
     } else if (key.key() == Qt::Key_Delete) {
-        ClearCells(s.screen, selected);
+        clearCells(s.screen, selected);
         finishCellEdit(QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Delete"));
     } else if (key.key() == Qt::Key_Backspace) {
         eraseBackwards();
     } else if (key.key() == Qt::Key_B && key.modifiers() == Qt::ControlModifier) {
-        ToggleAttribute(s.screen, selected, &CellAttributes::blink);
+        toggleAttribute(s.screen, selected, &CellAttributes::blink);
         finishCellEdit(QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Blink"));
     } else if (key.key() == Qt::Key_I && key.modifiers() == Qt::ControlModifier) {
-        ToggleAttribute(s.screen, selected, &CellAttributes::invert);
+        toggleAttribute(s.screen, selected, &CellAttributes::invert);
         finishCellEdit(QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Invert"));
     } else if (key.key() == Qt::Key_F2 && key.modifiers() == Qt::NoModifier) {
         showCursorCell();
         runPicker(true);
-    } else if (IsTyping(key)) {
+    } else if (isTyping(key)) {
         typeText(key.text());
     } else {
         return false;
@@ -144,14 +144,14 @@ bool DisplayBuilderTab::moveCursor(const QKeyEvent& key)
 
 void DisplayBuilderTab::showCursorCell()
 {
-    showCell(DisplayCellCentre(cursor.cell()));
+    showCell(displayCellCentre(cursor.cell()));
 }
 
 void DisplayBuilderTab::typeText(const QString& text)
 {
     bool typed = false;
     for (char32_t character : text.toUcs4()) {
-        const std::optional<std::uint8_t> code = CellCodeOf(character);
+        const std::optional<std::uint8_t> code = cellCodeOf(character);
         if (!code)
             continue;
         cursor.place(cursor.cell(), false);
@@ -166,13 +166,13 @@ void DisplayBuilderTab::typeText(const QString& text)
 void DisplayBuilderTab::eraseBackwards()
 {
     if (cursor.hasSelection()) {
-        ClearCells(s.screen, cursor.selection());
+        clearCells(s.screen, cursor.selection());
         finishCellEdit(QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Delete"));
         return;
     }
     if (!cursor.move(CursorMove::Previous, false))
         return;
-    ClearCells(s.screen, cursor.selection());
+    clearCells(s.screen, cursor.selection());
     finishCellEdit(TypingStep, true);
 }
 
@@ -188,10 +188,10 @@ void DisplayBuilderTab::finishCellEdit(const char* name, bool continuesStep)
 
 void DisplayBuilderTab::copySelection()
 {
-    const CellBlock block = CopyCells(s.screen, cursor.selection());
+    const CellBlock block = copyCells(s.screen, cursor.selection());
     auto* data = new QMimeData;
-    data->setData(CellBlockMimeType, CellBlockBytes(block));
-    data->setText(CellBlockText(block));
+    data->setData(CellBlockMimeType, cellBlockBytes(block));
+    data->setText(cellBlockText(block));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
@@ -202,10 +202,10 @@ void DisplayBuilderTab::pasteClipboard()
         return;
     std::optional<CellBlock> block;
     if (data->hasFormat(CellBlockMimeType))
-        block = CellBlockFromBytes(data->data(CellBlockMimeType));
+        block = cellBlockFromBytes(data->data(CellBlockMimeType));
     if (!block && data->hasText()) {
         QString reason;
-        block = CellBlockFromText(data->text(), reason);
+        block = cellBlockFromText(data->text(), reason);
         if (!block) {
             ShowErrorBox(tr("Error - Can't paste the text: %1").arg(reason));
             return;
@@ -213,9 +213,9 @@ void DisplayBuilderTab::pasteClipboard()
     }
     if (!block)
         return;
-    const QRect pasted = PasteCells(s.screen, *block, FirstCell(cursor.selection()));
-    cursor.place(FirstCell(pasted), false);
-    cursor.place(FirstCell(pasted) + (pasted.height() - 1) * ScreenColumns + pasted.width() - 1, true);
+    const QRect pasted = pasteCells(s.screen, *block, firstCell(cursor.selection()));
+    cursor.place(firstCell(pasted), false);
+    cursor.place(firstCell(pasted) + (pasted.height() - 1) * ScreenColumns + pasted.width() - 1, true);
     finishCellEdit(QT_TRANSLATE_NOOP("kit::DisplayBuilderTab", "Paste"));
 }
 
@@ -223,20 +223,20 @@ void DisplayBuilderTab::pointerPressed(Qt::MouseButton button, Qt::KeyboardModif
 {
     if (button != Qt::LeftButton)
         return;
-    const std::optional<int> cell = DisplayScreenCellAt(QPoint(x, y));
+    const std::optional<int> cell = displayScreenCellAt(QPoint(x, y));
     dragStart = cell ? *cell : -1;
     clickExtends = modifiers.testFlag(Qt::ShiftModifier);
 }
 
 void DisplayBuilderTab::pointerMoved(int x, int y)
 {
-    const std::optional<int> cell = DisplayScreenCellAt(QPoint(x, y));
+    const std::optional<int> cell = displayScreenCellAt(QPoint(x, y));
     if (dragStart == -1 || !cell || (*cell == cursor.cell() && cursor.hasSelection() == (*cell != dragStart)))
         return;
     cursor.place(dragStart, false);
     cursor.place(*cell, true);
     clickExtends = cursor.hasSelection();
-    showCell(DisplayCellCentre(*cell));
+    showCell(displayCellCentre(*cell));
     amendHistory();
 }
 

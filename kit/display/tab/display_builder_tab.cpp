@@ -1,19 +1,19 @@
-#include "display/tab/display_builder_tab.h"
+#include "kit/display/tab/display_builder_tab.h"
 
-#include "builder/axis_labels.h"
-#include "builder/builder_messages.h"
-#include "builder/builder_questions.h"
-#include "builder/timed_dialog.h"
-#include "builder/zoomed_image_control.h"
-#include "display/kdm_file.h"
-#include "display/tab/character_picker.h"
-#include "font/default_files.h"
-#include "font/glyph_rendering.h"
-#include "font/kcm_file.h"
-#include "form_scale.h"
-#include "image_control.h"
-#include "messages/error_box.h"
-#include "messages/file_messages.h"
+#include "kit/builder/axis_labels.h"
+#include "kit/builder/builder_messages.h"
+#include "kit/builder/builder_questions.h"
+#include "kit/builder/timed_dialog.h"
+#include "kit/builder/zoomed_image_control.h"
+#include "kit/display/kdm_file.h"
+#include "kit/display/tab/character_picker.h"
+#include "kit/font/default_files.h"
+#include "kit/font/glyph_rendering.h"
+#include "kit/font/kcm_file.h"
+#include "ui/form_scale.h"
+#include "ui/image_control.h"
+#include "kit/messages/error_box.h"
+#include "kit/messages/file_messages.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -51,7 +51,7 @@ const char* const InvertQuestion =
 constexpr int NtscScreenHeight = 248;
 // The screen's column and row numbers: as the screen keeps its pixel size at every DPI, so do
 // they; their strips are as wide and high as the numbers need, at least the designed 16 and 12.
-QFont AxisLabelFont()
+QFont axisLabelFont()
 {
     QFont font("Arial");
     font.setPixelSize(9);
@@ -60,35 +60,35 @@ QFont AxisLabelFont()
 
 int RowLabelWidth()
 {
-    return std::max(16, QFontMetrics(AxisLabelFont()).horizontalAdvance("15") + 2);
+    return std::max(16, QFontMetrics(axisLabelFont()).horizontalAdvance("15") + 2);
 }
 
 int ColumnLabelHeight()
 {
-    return std::max(12, QFontMetrics(AxisLabelFont()).height());
+    return std::max(12, QFontMetrics(axisLabelFont()).height());
 }
 
 // Where the first column and row numbers lie, and how far apart: a cell's width and height.
 constexpr int ScreenColumnPitch = 13;
 constexpr int ScreenRowPitch = 19;
 
-QRect FirstScreenColumnLabel()
+QRect firstScreenColumnLabel()
 {
     return QRect(RowLabelWidth(), 0, ScreenColumnPitch, ColumnLabelHeight());
 }
 
-QRect FirstScreenRowLabel()
+QRect firstScreenRowLabel()
 {
     return QRect(0, ColumnLabelHeight(), RowLabelWidth(), ScreenRowPitch);
 }
 
 // "0x" and at least two upper-case hexadecimal digits.
-QString CodeText(int code)
+QString codeText(int code)
 {
     return "0x" + QString::number(code, 16).toUpper().rightJustified(2, '0');
 }
 
-QComboBox* NewAttributeBox(const QStringList& items, QWidget* parent)
+QComboBox* newAttributeBox(const QStringList& items, QWidget* parent)
 {
     auto* box = new QComboBox(parent);
     box->addItems(items);
@@ -98,7 +98,7 @@ QComboBox* NewAttributeBox(const QStringList& items, QWidget* parent)
 
 }  // namespace
 
-QPoint DisplayCellCentre(int cell)
+QPoint displayCellCentre(int cell)
 {
     return QPoint((cell % ScreenColumns) * 13 + 6, (cell / ScreenColumns) * 19 + 9);
 }
@@ -141,9 +141,9 @@ void DisplayBuilderTab::buildControls()
     addressLayout->addRow(tr("Address:"), lbCmbFontNumber);
 
     gbCmbCharAttr = new QGroupBox(tr(" Display Attributes "), this);
-    cbCmbCharBg = NewAttributeBox({tr("Transparent"), tr("Gray Level")}, gbCmbCharAttr);
-    cbCmbCharBlink = NewAttributeBox({tr("No"), tr("Yes")}, gbCmbCharAttr);
-    cbCmbCharInvert = NewAttributeBox({tr("No"), tr("Yes")}, gbCmbCharAttr);
+    cbCmbCharBg = newAttributeBox({tr("Transparent"), tr("Gray Level")}, gbCmbCharAttr);
+    cbCmbCharBlink = newAttributeBox({tr("No"), tr("Yes")}, gbCmbCharAttr);
+    cbCmbCharInvert = newAttributeBox({tr("No"), tr("Yes")}, gbCmbCharAttr);
     auto* attributeLayout = new QFormLayout(gbCmbCharAttr);
     attributeLayout->addRow(tr("Background:"), cbCmbCharBg);
     attributeLayout->addRow(tr("Blink:"), cbCmbCharBlink);
@@ -179,12 +179,12 @@ void DisplayBuilderTab::buildControls()
         imCmbDispAllMouseMove(x, y);
         pointerMoved(x, y);
     });
-    connect(imCmbDispAll, &ui::ImageControl::MouseDown, this, &DisplayBuilderTab::pointerPressed);
-    connect(imCmbDispAll, &ui::ImageControl::MouseUp, this, [this] { dragStart = -1; });
+    connect(imCmbDispAll, &ui::ImageControl::mouseDown, this, &DisplayBuilderTab::pointerPressed);
+    connect(imCmbDispAll, &ui::ImageControl::mouseUp, this, [this] { dragStart = -1; });
     connect(imCmbDispAll, &ui::ImageControl::Click, this, &DisplayBuilderTab::imCmbDispAllClick);
-    connect(imCmbDispAll, &ui::ImageControl::DblClick, this, &DisplayBuilderTab::imCmbDispAllDblClick);
+    connect(imCmbDispAll, &ui::ImageControl::dblClick, this, &DisplayBuilderTab::imCmbDispAllDblClick);
     connect(imCmbDispZoom, &ui::ImageControl::Click, this, &DisplayBuilderTab::imCmbDispZoomClick);
-    connect(imCmbDispZoom, &ui::ImageControl::DblClick, this, &DisplayBuilderTab::imCmbDispZoomClick);
+    connect(imCmbDispZoom, &ui::ImageControl::dblClick, this, &DisplayBuilderTab::imCmbDispZoomClick);
     connect(cbCmbCharBg, qOverload<int>(&QComboBox::activated), this, &DisplayBuilderTab::cbCmbCharBgChange);
     connect(cbCmbCharBlink, qOverload<int>(&QComboBox::activated), this, &DisplayBuilderTab::cbCmbCharBlinkChange);
     connect(cbCmbCharInvert, qOverload<int>(&QComboBox::activated), this, &DisplayBuilderTab::cbCmbCharInvertChange);
@@ -207,12 +207,12 @@ QWidget* DisplayBuilderTab::buildScreenCanvas()
     imCmbDispAll->setFocusPolicy(Qt::StrongFocus);
     imCmbDispAll->installEventFilter(this);
 
-    screenColumnLabels = PlaceAxisLabels(*screenCanvas, Axis::Columns, FirstScreenColumnLabel(), ScreenColumnPitch,
-                                         NumberTexts(ScreenColumns, 10));
-    screenRowLabels = PlaceAxisLabels(*screenCanvas, Axis::Rows, FirstScreenRowLabel(), ScreenRowPitch,
-                                      NumberTexts(PalCellCount / ScreenColumns, 10));
+    screenColumnLabels = placeAxisLabels(*screenCanvas, Axis::Columns, firstScreenColumnLabel(), ScreenColumnPitch,
+                                         numberTexts(ScreenColumns, 10));
+    screenRowLabels = placeAxisLabels(*screenCanvas, Axis::Rows, firstScreenRowLabel(), ScreenRowPitch,
+                                      numberTexts(PalCellCount / ScreenColumns, 10));
     for (QLabel* label : screenColumnLabels + screenRowLabels)
-        label->setFont(AxisLabelFont());
+        label->setFont(axisLabelFont());
     lbCmbDispRow13 = screenRowLabels[13];
     lbCmbDispRow14 = screenRowLabels[14];
     lbCmbDispRow15 = screenRowLabels[15];
@@ -227,9 +227,9 @@ void DisplayBuilderTab::fitScreenCanvas()
     imCmbDispAll->setShownSize({DisplayScreenSize.width(), ntsc ? NtscScreenHeight : DisplayScreenSize.height()});
     screenCanvas->setFixedSize(QSize(RowLabelWidth(), ColumnLabelHeight()) + imCmbDispAll->size());
     const int zoom = imCmbDispAll->zoom();
-    ZoomAxisLabels(screenColumnLabels, Axis::Columns, FirstScreenColumnLabel(), ScreenColumnPitch, RowLabelWidth(),
+    zoomAxisLabels(screenColumnLabels, Axis::Columns, firstScreenColumnLabel(), ScreenColumnPitch, RowLabelWidth(),
                    zoom);
-    ZoomAxisLabels(screenRowLabels, Axis::Rows, FirstScreenRowLabel(), ScreenRowPitch, ColumnLabelHeight(), zoom);
+    zoomAxisLabels(screenRowLabels, Axis::Rows, firstScreenRowLabel(), ScreenRowPitch, ColumnLabelHeight(), zoom);
 }
 
 void DisplayBuilderTab::connectMenu()
@@ -252,13 +252,13 @@ void DisplayBuilderTab::connectMenu()
         connect(item, &QAction::triggered, this, handler);
 }
 
-void DisplayBuilderTab::LoadDefaultScreen()
+void DisplayBuilderTab::loadDefaultScreen()
 {
     DisplayBuilderState loaded = s;
-    const QString fileName = DefaultFilePath(DefaultScreenFileName);
+    const QString fileName = defaultFilePath(DefaultScreenFileName);
     const DisplayMemoryLoad load = LoadDisplayMemory(loaded.screen, loaded.font, fileName);
-    if (!ShowFailure(load)) {
-        ShowBuilderInitializingError(QT_TRANSLATE_NOOP("kit::Builder", "Display Memory"));
+    if (!showFailure(load)) {
+        showBuilderInitializingError(QT_TRANSLATE_NOOP("kit::Builder", "Display Memory"));
         return;
     }
     const QString fontName = load.font->usedFileName;
@@ -308,7 +308,7 @@ void DisplayBuilderTab::RefreshDisplayBuilder()
     gbCmbCharAddr->setTitle(tr("Display Address"));
     gbCmbCharAttr->setTitle(tr("Display Attributes"));
     lbCmbFontNumber->setText(tr(NoName));
-    BlankDisplayZoom(imCmbDispZoom->picture(), palette().color(QPalette::Button));
+    blankDisplayZoom(imCmbDispZoom->picture(), palette().color(QPalette::Button));
     imCmbDispZoom->update();
 }
 
@@ -320,7 +320,7 @@ void DisplayBuilderTab::imCmbDispAllMouseMove(int x, int y)
 void DisplayBuilderTab::imCmbDispAllClick()
 {
     const QPoint pointer = s.screenPointer;
-    const std::optional<int> cell = DisplayScreenCellAt(pointer);
+    const std::optional<int> cell = displayScreenCellAt(pointer);
     if (!cell)
         return;
     typingRun = false;
@@ -333,7 +333,7 @@ void DisplayBuilderTab::imCmbDispAllClick()
 void DisplayBuilderTab::showCell(QPoint click)
 {
     s.screenClick = click;
-    s.SelectedCell = *DisplayScreenCellAt(click);
+    s.SelectedCell = *displayScreenCellAt(click);
     cellShown = true;
     paintScreen();
     for (QComboBox* box : {cbCmbCharBg, cbCmbCharBlink, cbCmbCharInvert})
@@ -342,7 +342,7 @@ void DisplayBuilderTab::showCell(QPoint click)
     imCmbDispZoom->update();
     gbCmbCharAddr->setTitle(tr("Display %1 Address").arg(s.SelectedCell));
     gbCmbCharAttr->setTitle(tr("Display %1 Attributes").arg(s.SelectedCell));
-    lbCmbFontNumber->setText(CodeText(s.screen.codes[s.SelectedCell]));
+    lbCmbFontNumber->setText(codeText(s.screen.codes[s.SelectedCell]));
     const CellAttributes& flags = s.screen.attributes[s.SelectedCell];
     cbCmbCharBg->setCurrentIndex(flags.background ? 1 : 0);
     cbCmbCharBlink->setCurrentIndex(flags.blink ? 1 : 0);
@@ -358,11 +358,11 @@ void DisplayBuilderTab::runPicker(bool onCellCode)
 {
     if (s.SelectedCell == -1)
         return;
-    picker.MakeControls();
+    picker.makeControls();
     DrawCharacterList(picker.imFontAll->picture(), s.font);
     picker.imFontAll->update();
     if (onCellCode)
-        picker.PreSelect(s.screen.codes[s.SelectedCell]);
+        picker.preSelect(s.screen.codes[s.SelectedCell]);
     else
         picker.imFontAllClick();
     picker.exec();
@@ -388,7 +388,7 @@ void DisplayBuilderTab::changeAttribute(std::uint8_t CellAttributes::*flag, cons
     if (s.SelectedCell == -1)
         return;
     s.screen.attributes[s.SelectedCell].*flag = source->currentIndex() == 1 ? 1 : 0;
-    emit ScreenChanged();
+    emit screenChanged();
     recordEdit();
 }
 
@@ -410,7 +410,7 @@ void DisplayBuilderTab::cbCmbCharInvertChange()
 bool DisplayBuilderTab::loadFont(const QString& fileName)
 {
     CharacterPixelImage loaded = s.font;
-    if (!ShowFailure(LoadDisplayFont(loaded, fileName), fileName)) {
+    if (!showFailure(LoadDisplayFont(loaded, fileName), fileName)) {
         ShowErrorBox(tr("Error opening Character Memory file %1.").arg(fileName));
         return false;
     }
@@ -420,7 +420,7 @@ bool DisplayBuilderTab::loadFont(const QString& fileName)
 
 void DisplayBuilderTab::btCmbLoadFontsClick()
 {
-    if (!odCmbFontsOpen.Execute() || !loadFont(odCmbFontsOpen.FileName))
+    if (!odCmbFontsOpen.execute() || !loadFont(odCmbFontsOpen.FileName))
         return;
     RefreshDisplayBuilder();
     edCharFonts->setText(odCmbFontsOpen.FileName);
@@ -429,26 +429,26 @@ void DisplayBuilderTab::btCmbLoadFontsClick()
 
 void DisplayBuilderTab::menuFileKDMOpenClick()
 {
-    if (s.DisplayModified && !WarningGoesOn(tr(UnsavedScreenQuestion)))
+    if (s.DisplayModified && !warningGoesOn(tr(UnsavedScreenQuestion)))
         return;
-    if (!odMapOpen.Execute())
+    if (!odMapOpen.execute())
         return;
-    OpenScreenFile(odMapOpen.FileName);
+    openScreenFile(odMapOpen.FileName);
 }
 
-void DisplayBuilderTab::OpenScreenFileAsking(const QString& fileName)
+void DisplayBuilderTab::openScreenFileAsking(const QString& fileName)
 {
-    if (s.DisplayModified && !WarningGoesOn(tr(UnsavedScreenQuestion)))
+    if (s.DisplayModified && !warningGoesOn(tr(UnsavedScreenQuestion)))
         return;
-    OpenScreenFile(fileName);
+    openScreenFile(fileName);
 }
 
-void DisplayBuilderTab::OpenScreenFile(const QString& fileName)
+void DisplayBuilderTab::openScreenFile(const QString& fileName)
 {
     DisplayBuilderState loaded = s;
     const DisplayMemoryLoad load = LoadDisplayMemory(loaded.screen, loaded.font, fileName);
-    if (!ShowFailure(load)) {
-        ShowBuilderInitializingError(QT_TRANSLATE_NOOP("kit::Builder", "Display Memory"));
+    if (!showFailure(load)) {
+        showBuilderInitializingError(QT_TRANSLATE_NOOP("kit::Builder", "Display Memory"));
         return;
     }
     const QString fontName = load.font->usedFileName;
@@ -460,7 +460,7 @@ void DisplayBuilderTab::OpenScreenFile(const QString& fileName)
     sdMapSave.FileName = fileName;
     RefreshDisplayBuilder();
     startHistory();
-    emit FileUsed(fileName);
+    emit fileUsed(fileName);
 }
 
 void DisplayBuilderTab::menuFileKDMSaveClick()
@@ -479,9 +479,9 @@ void DisplayBuilderTab::menuFileKDMSaveClick()
 void DisplayBuilderTab::menuFileKDMSaveAsClick()
 {
     const QString previousName = sdMapSave.FileName;
-    if (!sdMapSave.Execute())
+    if (!sdMapSave.execute())
         return;
-    if (QFileInfo::exists(sdMapSave.FileName) && !WarningGoesOn(tr("Overwrite?"))) {
+    if (QFileInfo::exists(sdMapSave.FileName) && !warningGoesOn(tr("Overwrite?"))) {
         sdMapSave.FileName = previousName;
         return;
     }
@@ -491,16 +491,16 @@ void DisplayBuilderTab::menuFileKDMSaveAsClick()
 
 bool DisplayBuilderTab::saveScreenTo(const QString& fileName)
 {
-    if (!ShowFailure(
+    if (!showFailure(
             SaveDisplayMemory(s.screen.standard, edCharFonts->text(), s.screen.codes, s.screen.attributes, fileName))) {
         sdMapSave.FileName.clear();
         return false;
     }
     s.DisplayModified = false;
     typingRun = false;
-    history.Saved(s.screen);
-    emit HistoryChanged();
-    emit FileUsed(fileName);
+    history.saved(s.screen);
+    emit historyChanged();
+    emit fileUsed(fileName);
     timedDialog.exec();
     return true;
 }
@@ -526,14 +526,14 @@ void DisplayBuilderTab::menuKDMPALClick()
 void DisplayBuilderTab::setAttributeForAll(const QString& question, std::uint8_t CellAttributes::*flag,
                                            std::uint8_t value, QComboBox* shownIn)
 {
-    if (!ConfirmationGoesOn(question))
+    if (!confirmationGoesOn(question))
         return;
     s.DisplayModified = true;
     for (CellAttributes& cell : s.screen.attributes)
         cell.*flag = value;
     if (s.SelectedCell != -1)
         shownIn->setCurrentIndex(value);
-    emit ScreenChanged();
+    emit screenChanged();
     recordEdit();
 }
 
@@ -569,7 +569,7 @@ void DisplayBuilderTab::menuKDMSetAllInvertClick()
 
 void DisplayBuilderTab::menuKDMClearAllDataClick()
 {
-    if (!ConfirmationGoesOn(tr("This will clear the entire Display Memory Builder.\nContinue?")))
+    if (!confirmationGoesOn(tr("This will clear the entire Display Memory Builder.\nContinue?")))
         return;
     s.DisplayModified = true;
     s.screen.codes.fill(0);
@@ -581,7 +581,7 @@ void DisplayBuilderTab::menuKDMClearAllDataClick()
 void DisplayBuilderTab::drawScreen()
 {
     paintScreen();
-    emit ScreenChanged();
+    emit screenChanged();
 }
 
 void DisplayBuilderTab::paintScreen()
@@ -591,8 +591,8 @@ void DisplayBuilderTab::paintScreen()
         const QRect cells = cursor.selection();
         for (int row = cells.top(); row <= cells.bottom(); ++row)
             for (int column = cells.left(); column <= cells.right(); ++column) {
-                const QRect frame = DisplayScreenFrame(DisplayCellCentre(row * ScreenColumns + column));
-                DrawSelectionFrame(imCmbDispAll->picture(), frame, true);
+                const QRect frame = displayScreenFrame(displayCellCentre(row * ScreenColumns + column));
+                drawSelectionFrame(imCmbDispAll->picture(), frame, true);
             }
     }
     imCmbDispAll->update();

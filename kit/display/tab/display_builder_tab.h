@@ -1,11 +1,11 @@
 #pragma once
 
-#include "builder/file_dialog.h"
-#include "builder/page_shown.h"
-#include "display/display_memory_image.h"
-#include "display/screen_cursor.h"
-#include "display/tab/display_builder_history.h"
-#include "font/character_images.h"
+#include "kit/builder/file_dialog.h"
+#include "kit/builder/page_shown.h"
+#include "kit/display/display_memory_image.h"
+#include "kit/display/screen_cursor.h"
+#include "kit/display/tab/display_builder_history.h"
+#include "kit/font/character_images.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -40,7 +40,7 @@ struct DisplayBuilderState {
 };
 
 // A point of the screen's picture on the cell, where a click selects it.
-QPoint DisplayCellCentre(int cell);
+QPoint displayCellCentre(int cell);
 
 // The main window's menu items of the builder: the page runs their handlers, enables them and
 // checks the standard.
@@ -74,11 +74,11 @@ public:
     bool isDisplayModified() const { return s.DisplayModified; }
 
     // Start-up: loads defaultDM.kdm with the font it names (before the character builder's font).
-    void LoadDefaultScreen();
+    void loadDefaultScreen();
     // Opens a .kdm file with its font, as Open Display Memory does once its file is chosen.
-    void OpenScreenFile(const QString& fileName);
+    void openScreenFile(const QString& fileName);
     // Opens a .kdm file after the question Open Display Memory asks about unsaved data.
-    void OpenScreenFileAsking(const QString& fileName);
+    void openScreenFileAsking(const QString& fileName);
     // Sets the menu items and the Ctrl+S shortcut for the page that became active, and reloads
     // the display font when this page became active.
     void pgTabsChange(PageShown shown);
@@ -106,18 +106,18 @@ public:
     void menuKDMClearAllDataClick();
 
     // Undo and redo of the edits, the Edit menu's items while this page is active.
-    bool CanUndo() const { return history.CanUndo(); }
-    bool CanRedo() const { return history.CanRedo(); }
-    void Undo();
-    void Redo();
+    bool canUndo() const { return history.canUndo(); }
+    bool canRedo() const { return history.canRedo(); }
+    void undo();
+    void redo();
     // The names of the steps Undo and Redo would take ("Typing", "Paste"); empty for a step of
     // the menus and boxes.
-    QString UndoName() const { return tr(history.UndoName()); }
-    QString RedoName() const { return tr(history.RedoName()); }
+    QString undoName() const { return tr(history.undoName()); }
+    QString redoName() const { return tr(history.redoName()); }
 
     // Puts the text cursor on the first cell and the keyboard focus on the screen, so that
     // typing goes there.
-    void FocusScreen();
+    void focusScreen();
 
     QLabel* lbDisplayFileTitle;
     QLineEdit* edCharFile;
@@ -146,11 +146,11 @@ public:
 
 signals:
     // An edit, an undo, a redo or an opened file changed what Undo and Redo can do.
-    void HistoryChanged();
+    void historyChanged();
     // The screen, its standard or the display font changed.
-    void ScreenChanged();
+    void screenChanged();
     // A screen file was opened or saved.
-    void FileUsed(const QString& fileName);
+    void fileUsed(const QString& fileName);
 
 protected:
     // The screen's keys: typing, the cursor, the selection and the clipboard.

@@ -1,8 +1,8 @@
 // Undo and redo in the Display Memory File Builder: each edit of the screen is a step, and a
 // step back puts the screen and its selected cell as they were.
-#include "display/tab/display_builder_tab.h"
+#include "kit/display/tab/display_builder_tab.h"
 
-#include "builder/zoomed_image_control.h"
+#include "kit/builder/zoomed_image_control.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,32 +18,32 @@ void DisplayBuilderTab::startHistory()
 {
     typingRun = false;
     history.Start(currentState());
-    emit HistoryChanged();
+    emit historyChanged();
 }
 
 void DisplayBuilderTab::recordEdit(const char* name, bool continuesStep)
 {
-    history.Record(currentState(), name, continuesStep);
-    emit HistoryChanged();
+    history.record(currentState(), name, continuesStep);
+    emit historyChanged();
 }
 
 void DisplayBuilderTab::amendHistory()
 {
-    history.Amend(currentState().view);
+    history.amend(currentState().view);
 }
 
-void DisplayBuilderTab::Undo()
+void DisplayBuilderTab::undo()
 {
-    if (const auto* state = history.Undo())
+    if (const auto* state = history.undo())
         restore(*state);
-    emit HistoryChanged();
+    emit historyChanged();
 }
 
-void DisplayBuilderTab::Redo()
+void DisplayBuilderTab::redo()
 {
-    if (const auto* state = history.Redo())
+    if (const auto* state = history.redo())
         restore(*state);
-    emit HistoryChanged();
+    emit historyChanged();
 }
 
 void DisplayBuilderTab::restore(const DisplayBuilderHistory::State& state)

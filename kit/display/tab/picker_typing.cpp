@@ -1,12 +1,12 @@
-#include "display/tab/picker_typing.h"
+#include "kit/display/tab/picker_typing.h"
 
-#include "display/screen_text.h"
+#include "kit/display/screen_text.h"
 
 #include <QRegularExpression>
 
 namespace kit {
 
-std::optional<int> PickerTypedCode(QString& typed)
+std::optional<int> pickerTypedCode(QString& typed)
 {
     static const QRegularExpression whole("^0[xX]([0-9A-Fa-f]{2})$");
     static const QRegularExpression beginning("^0([xX][0-9A-Fa-f]?)?$");
@@ -18,7 +18,7 @@ std::optional<int> PickerTypedCode(QString& typed)
         typed = typed.right(1);
     if (typed.isEmpty())
         return std::nullopt;
-    const std::optional<std::uint8_t> code = CellCodeOf(typed.back().unicode());
+    const std::optional<std::uint8_t> code = cellCodeOf(typed.back().unicode());
     if (!code)
         return std::nullopt;
     return *code;

@@ -11,6 +11,6 @@ namespace kit {
 // a beginning of such a code is the code of its last character for now ("0" is 0x30), as is
 // anything else, which then starts the typing afresh with its last character. Nothing for a
 // character outside Latin-1.
-std::optional<int> PickerTypedCode(QString& typed);
+std::optional<int> pickerTypedCode(QString& typed);
 
 }  // namespace kit

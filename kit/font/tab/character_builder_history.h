@@ -1,7 +1,7 @@
 #pragma once
 
-#include "font/character_images.h"
-#include "undo/edit_history.h"
+#include "kit/font/character_images.h"
+#include "kit/undo/edit_history.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,18 +1,18 @@
-#include "font/tab/character_builder_tab.h"
+#include "kit/font/tab/character_builder_tab.h"
 
-#include "builder/builder_messages.h"
-#include "builder/builder_questions.h"
-#include "builder/character_list_box.h"
-#include "builder/timed_dialog.h"
-#include "builder/zoomed_image_control.h"
-#include "font/default_files.h"
-#include "font/glyph_rendering.h"
-#include "font/kcm_file.h"
-#include "font/tab/glyph_tools.h"
-#include "font/tab/legend_box.h"
-#include "image_control.h"
-#include "messages/error_box.h"
-#include "messages/file_messages.h"
+#include "kit/builder/builder_messages.h"
+#include "kit/builder/builder_questions.h"
+#include "kit/builder/character_list_box.h"
+#include "kit/builder/timed_dialog.h"
+#include "kit/builder/zoomed_image_control.h"
+#include "kit/font/default_files.h"
+#include "kit/font/glyph_rendering.h"
+#include "kit/font/kcm_file.h"
+#include "kit/font/tab/glyph_tools.h"
+#include "kit/font/tab/legend_box.h"
+#include "ui/image_control.h"
+#include "kit/messages/error_box.h"
+#include "kit/messages/file_messages.h"
 
 #include <QCoreApplication>
 #include <QAction>
@@ -42,7 +42,7 @@ const char* const NoGlyphCaption = QT_TRANSLATE_NOOP("kit::CharacterBuilderTab",
 const char* const UnsavedFontQuestion =
     QT_TRANSLATE_NOOP("kit::CharacterBuilderTab", "The fonts have not been saved\nContinue?");
 
-QString GlyphCaption(int row, int column)
+QString glyphCaption(int row, int column)
 {
     return QCoreApplication::translate("kit::CharacterBuilderTab", " Edit Character: %1%2 ")
         .arg(QString::number(row, 16).toUpper(), QString::number(column, 16).toUpper());
@@ -76,7 +76,7 @@ void CharacterBuilderTab::buildControls()
     edFontFile->setReadOnly(true);
 
     gbCharacterList = new QGroupBox(tr(" Character List "), this);
-    imFontAll = FillCharacterListBox(*gbCharacterList);
+    imFontAll = fillCharacterListBox(*gbCharacterList);
     imFontAll->setToolTip(tr("Click on font character to edit."));
 
     gbFontZoom = new QGroupBox(tr(" Edit Character: "), this);
@@ -88,7 +88,7 @@ void CharacterBuilderTab::buildControls()
     zoomLayout->addWidget(btFontUpdate);
 
     gbLegend = new QGroupBox(tr(" Legend "), this);
-    FillLegendBox(*gbLegend);
+    fillLegendBox(*gbLegend);
 
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(lbFontFileTitle);
@@ -108,7 +108,7 @@ void CharacterBuilderTab::buildControls()
 
     connect(imFontAll, &ui::ImageControl::MouseMove, this,
             [this](Qt::KeyboardModifiers, int x, int y) { imFontAllMouseMove(x, y); });
-    connect(imFontAll, &ui::ImageControl::MouseDown, this,
+    connect(imFontAll, &ui::ImageControl::mouseDown, this,
             [this](Qt::MouseButton, Qt::KeyboardModifiers shift, int, int) {
                 extendingSelection = shift.testFlag(Qt::ShiftModifier);
             });
@@ -118,11 +118,11 @@ void CharacterBuilderTab::buildControls()
         editorDragged(QPoint(x, y));
     });
     connect(
-        imFontZoom, &ui::ImageControl::MouseDown, this,
+        imFontZoom, &ui::ImageControl::mouseDown, this,
         [this](Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) { editorPressed(button, QPoint(x, y)); });
-    connect(imFontZoom, &ui::ImageControl::MouseUp, this, &CharacterBuilderTab::editorReleased);
+    connect(imFontZoom, &ui::ImageControl::mouseUp, this, &CharacterBuilderTab::editorReleased);
     connect(imFontZoom, &ui::ImageControl::Click, this, &CharacterBuilderTab::imFontZoomClick);
-    connect(imFontZoom, &ui::ImageControl::DblClick, this, &CharacterBuilderTab::imFontZoomClick);
+    connect(imFontZoom, &ui::ImageControl::dblClick, this, &CharacterBuilderTab::imFontZoomClick);
     connect(btFontUpdate, &QPushButton::clicked, this, &CharacterBuilderTab::btFontUpdateClick);
 }
 
@@ -150,27 +150,27 @@ void CharacterBuilderTab::connectMenu()
         connect(item, &QAction::triggered, this, handler);
 }
 
-std::optional<CharacterPixelImage> ReadDefaultFont()
+std::optional<CharacterPixelImage> readDefaultFont()
 {
     CharacterPixelImage loaded{};
-    if (!ShowFailure(LoadCharacterPixels(loaded, DefaultFilePath(DefaultFontFileName)))) {
-        ShowBuilderInitializingError(QT_TRANSLATE_NOOP("kit::Builder", "Character Memory"));
+    if (!showFailure(LoadCharacterPixels(loaded, defaultFilePath(DefaultFontFileName)))) {
+        showBuilderInitializingError(QT_TRANSLATE_NOOP("kit::Builder", "Character Memory"));
         return std::nullopt;
     }
     return loaded;
 }
 
-void CharacterBuilderTab::LoadDefaultFont()
+void CharacterBuilderTab::loadDefaultFont()
 {
-    if (const std::optional<CharacterPixelImage> font = ReadDefaultFont())
-        UseDefaultFont(*font);
+    if (const std::optional<CharacterPixelImage> font = readDefaultFont())
+        useDefaultFont(*font);
 }
 
-void CharacterBuilderTab::UseDefaultFont(const CharacterPixelImage& font)
+void CharacterBuilderTab::useDefaultFont(const CharacterPixelImage& font)
 {
     s.font = font;
     redrawList();
-    edFontFile->setText(DefaultFilePath(DefaultFontFileName));
+    edFontFile->setText(defaultFilePath(DefaultFontFileName));
     startHistory();
 }
 
@@ -201,7 +201,7 @@ void CharacterBuilderTab::imFontAllMouseMove(int x, int y)
 void CharacterBuilderTab::imFontAllClick()
 {
     const QPoint pointer = s.listPointer;
-    const std::optional<int> glyph = CharacterListGlyphAt(pointer);
+    const std::optional<int> glyph = characterListGlyphAt(pointer);
     if (glyph && extendingSelection && s.SelectedCharacter != -1) {
         drawSelectedGlyphFrames(false);
         s.SelectionEnd = *glyph;
@@ -216,7 +216,7 @@ void CharacterBuilderTab::imFontAllClick()
         return;
     }
     const bool editsDropped = s.CharacterModified;
-    if (editsDropped && !WarningGoesOn(tr("Character has not been saved\nContinue?")))
+    if (editsDropped && !warningGoesOn(tr("Character has not been saved\nContinue?")))
         return;
     setGlyphToolsEnabled(true);
     menu.menuKCMPaste->setEnabled(s.ClipboardFilled);
@@ -224,14 +224,14 @@ void CharacterBuilderTab::imFontAllClick()
         drawSelectedGlyphFrames(false);
     s.SelectionEnd = -1;
     s.listClick = pointer;
-    DrawSelectionFrame(imFontAll->picture(), CharacterListFrame(pointer), true);
+    drawSelectionFrame(imFontAll->picture(), characterListFrame(pointer), true);
     imFontAll->update();
     s.SelectedCharacter = *glyph;
     s.CharacterModified = false;
     LoadGlyphIntoEditor(imFontZoom->picture(), s.SelectedCharacter, s.font, s.EditBuffer);
     editorBlank = false;
     imFontZoom->update();
-    gbFontZoom->setTitle(GlyphCaption(s.SelectedCharacter / 16, s.SelectedCharacter % 16));
+    gbFontZoom->setTitle(glyphCaption(s.SelectedCharacter / 16, s.SelectedCharacter % 16));
     if (editsDropped)
         recordEdit();
     else
@@ -251,23 +251,23 @@ void CharacterBuilderTab::imFontZoomClick()
     if (s.SelectedCharacter == -1 || pointer.x() == -1 || pointer.y() == -1)
         return;
     setUpdateButtonBold(true);
-    const std::optional<QPoint> pixel = GlyphEditorPixelAt(pointer);
+    const std::optional<QPoint> pixel = glyphEditorPixelAt(pointer);
     if (!pixel)
         return;
     s.CharacterModified = true;
-    PixelCode& code = s.EditBuffer[GlyphPixelIndex(pixel->x(), pixel->y())];
-    code = NextPixelCode(code);
+    PixelCode& code = s.EditBuffer[glyphPixelIndex(pixel->x(), pixel->y())];
+    code = nextPixelCode(code);
     QPainter(&imFontZoom->picture())
-        .fillRect(pixel->x() * 13 + 1, pixel->y() * 13 + 1, 12, 12, QColor::fromRgb(PixelColour(code)));
+        .fillRect(pixel->x() * 13 + 1, pixel->y() * 13 + 1, 12, 12, QColor::fromRgb(pixelColour(code)));
     imFontZoom->update();
     recordEdit();
 }
 
 void CharacterBuilderTab::paintEditorPixel(QPoint pixel, PixelCode code)
 {
-    s.EditBuffer[GlyphPixelIndex(pixel.x(), pixel.y())] = code;
+    s.EditBuffer[glyphPixelIndex(pixel.x(), pixel.y())] = code;
     QPainter(&imFontZoom->picture())
-        .fillRect(pixel.x() * 13 + 1, pixel.y() * 13 + 1, 12, 12, QColor::fromRgb(PixelColour(code)));
+        .fillRect(pixel.x() * 13 + 1, pixel.y() * 13 + 1, 12, 12, QColor::fromRgb(pixelColour(code)));
     imFontZoom->update();
 }
 
@@ -277,16 +277,16 @@ void CharacterBuilderTab::editorPressed(Qt::MouseButton button, QPoint position)
     dragPainted = false;
     if (button != Qt::LeftButton || s.SelectedCharacter == -1)
         return;
-    dragPixel = GlyphEditorPixelAt(position);
+    dragPixel = glyphEditorPixelAt(position);
     if (dragPixel)
-        dragCode = NextPixelCode(s.EditBuffer[GlyphPixelIndex(dragPixel->x(), dragPixel->y())]);
+        dragCode = nextPixelCode(s.EditBuffer[glyphPixelIndex(dragPixel->x(), dragPixel->y())]);
 }
 
 void CharacterBuilderTab::editorDragged(QPoint position)
 {
     if (!dragPixel)
         return;
-    const std::optional<QPoint> pixel = GlyphEditorPixelAt(position);
+    const std::optional<QPoint> pixel = glyphEditorPixelAt(position);
     if (!pixel || (*pixel == *dragPixel && !dragPainted))
         return;
     if (!dragPainted) {
@@ -325,26 +325,26 @@ void CharacterBuilderTab::btFontUpdateClick()
     recordEdit();
 }
 
-void CharacterBuilderTab::OpenFontFileAsking(const QString& fileName)
+void CharacterBuilderTab::openFontFileAsking(const QString& fileName)
 {
-    if (s.FontModified && !WarningGoesOn(tr(UnsavedFontQuestion)))
+    if (s.FontModified && !warningGoesOn(tr(UnsavedFontQuestion)))
         return;
-    OpenFontFile(fileName);
+    openFontFile(fileName);
 }
 
 void CharacterBuilderTab::menuFileKCMOpenClick()
 {
-    if (s.FontModified && !WarningGoesOn(tr(UnsavedFontQuestion)))
+    if (s.FontModified && !warningGoesOn(tr(UnsavedFontQuestion)))
         return;
-    if (!odFontOpen.Execute())
+    if (!odFontOpen.execute())
         return;
-    OpenFontFile(odFontOpen.FileName);
+    openFontFile(odFontOpen.FileName);
 }
 
-void CharacterBuilderTab::OpenFontFile(const QString& fileName)
+void CharacterBuilderTab::openFontFile(const QString& fileName)
 {
     CharacterPixelImage loaded = s.font;
-    if (!ShowFailure(LoadCharacterPixels(loaded, fileName)))
+    if (!showFailure(LoadCharacterPixels(loaded, fileName)))
         return;
     s.font = loaded;
     redrawList();
@@ -358,14 +358,14 @@ void CharacterBuilderTab::OpenFontFile(const QString& fileName)
     sdFontSave.FileName = fileName;
     setGlyphToolsEnabled(false);
     startHistory();
-    emit FileUsed(fileName);
+    emit fileUsed(fileName);
 }
 
 bool CharacterBuilderTab::importGoesOn(FileDialog& dialog)
 {
-    if (s.FontModified && !WarningGoesOn(tr(UnsavedFontQuestion)))
+    if (s.FontModified && !warningGoesOn(tr(UnsavedFontQuestion)))
         return false;
-    return dialog.Execute();
+    return dialog.execute();
 }
 
 void CharacterBuilderTab::replaceFont(const CharacterPixelImage& font)
@@ -395,9 +395,9 @@ void CharacterBuilderTab::menuFileKCMSaveClick()
 void CharacterBuilderTab::menuFileKCMSaveAsClick()
 {
     const QString previousName = sdFontSave.FileName;
-    if (!sdFontSave.Execute())
+    if (!sdFontSave.execute())
         return;
-    if (QFileInfo::exists(sdFontSave.FileName) && !WarningGoesOn(tr("Overwrite?"))) {
+    if (QFileInfo::exists(sdFontSave.FileName) && !warningGoesOn(tr("Overwrite?"))) {
         sdFontSave.FileName = previousName;
         return;
     }
@@ -407,14 +407,14 @@ void CharacterBuilderTab::menuFileKCMSaveAsClick()
 
 bool CharacterBuilderTab::saveFontTo(const QString& fileName)
 {
-    if (!ShowFailure(SaveCharacterPixels(s.font, fileName))) {
+    if (!showFailure(SaveCharacterPixels(s.font, fileName))) {
         sdFontSave.FileName.clear();
         return false;
     }
     s.CharacterModified = s.FontModified = false;
-    history.Saved(s.font);
-    emit HistoryChanged();
-    emit FileUsed(fileName);
+    history.saved(s.font);
+    emit historyChanged();
+    emit fileUsed(fileName);
     timedDialog.exec();
     return true;
 }
@@ -436,19 +436,19 @@ void CharacterBuilderTab::menuKCMSetAllTransparentClick()
 
 void CharacterBuilderTab::menuKCMInvertColorsClick()
 {
-    InvertColors(s.EditBuffer);
+    invertColors(s.EditBuffer);
     finishGlyphTool();
 }
 
 void CharacterBuilderTab::menuKCMFlipVerticalClick()
 {
-    FlipVertically(s.EditBuffer);
+    flipVertically(s.EditBuffer);
     finishGlyphTool();
 }
 
 void CharacterBuilderTab::menuKCMFlipHorizontalClick()
 {
-    FlipHorizontally(s.EditBuffer);
+    flipHorizontally(s.EditBuffer);
     finishGlyphTool();
 }
 
@@ -461,7 +461,7 @@ void CharacterBuilderTab::menuKCMCopyClick()
 
 void CharacterBuilderTab::menuKCMPasteClick()
 {
-    if (!ConfirmationGoesOn(tr(EraseQuestion)))
+    if (!confirmationGoesOn(tr(EraseQuestion)))
         return;
     s.EditBuffer = s.CharacterClipboard;
     finishGlyphTool();
@@ -469,7 +469,7 @@ void CharacterBuilderTab::menuKCMPasteClick()
 
 void CharacterBuilderTab::menuKCMClearAllDataClick()
 {
-    if (!ConfirmationGoesOn(tr("This will clear the entire Character Memory Builder.\nContinue?")))
+    if (!confirmationGoesOn(tr("This will clear the entire Character Memory Builder.\nContinue?")))
         return;
     CharacterPixelImage cleared;
     cleared.fill(PixelCode::Transparent);
@@ -478,7 +478,7 @@ void CharacterBuilderTab::menuKCMClearAllDataClick()
 
 void CharacterBuilderTab::eraseGlyph(PixelCode colour)
 {
-    if (!ConfirmationGoesOn(tr(EraseQuestion)))
+    if (!confirmationGoesOn(tr(EraseQuestion)))
         return;
     s.EditBuffer.fill(colour);
     finishGlyphTool();
@@ -518,7 +518,7 @@ void CharacterBuilderTab::setUpdateButtonBold(bool bold)
 
 void CharacterBuilderTab::blankEditor()
 {
-    BlankGlyphEditor(imFontZoom->picture());
+    blankGlyphEditor(imFontZoom->picture());
     editorBlank = true;
     imFontZoom->update();
 }
@@ -529,10 +529,10 @@ void CharacterBuilderTab::menuKCMUploadSelectedClick()
         ShowErrorBox(tr("No character is selected.\nClick on a character in the Character List first."));
         return;
     }
-    emit GlyphsUploadAsked(s.font, SelectedGlyphs());
+    emit GlyphsUploadAsked(s.font, selectedGlyphs());
 }
 
-std::vector<int> CharacterBuilderTab::SelectedGlyphs() const
+std::vector<int> CharacterBuilderTab::selectedGlyphs() const
 {
     if (s.SelectedCharacter == -1)
         return {};
@@ -550,8 +550,8 @@ void CharacterBuilderTab::setKitConnected(bool connected)
 
 void CharacterBuilderTab::drawSelectedGlyphFrames(bool highlighted)
 {
-    for (int glyph : SelectedGlyphs())
-        DrawSelectionFrame(imFontAll->picture(), CharacterListGlyphFrame(glyph), highlighted);
+    for (int glyph : selectedGlyphs())
+        drawSelectionFrame(imFontAll->picture(), characterListGlyphFrame(glyph), highlighted);
 }
 
 void CharacterBuilderTab::redrawList()

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "builder/file_dialog.h"
-#include "builder/page_shown.h"
-#include "font/character_images.h"
-#include "font/tab/character_builder_history.h"
+#include "kit/builder/file_dialog.h"
+#include "kit/builder/page_shown.h"
+#include "kit/font/character_images.h"
+#include "kit/font/tab/character_builder_history.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -64,7 +64,7 @@ struct CharacterBuilderMenu {
 
 // The first half of the start-up's load: defaultCM.kcm read, or nothing when it cannot be, after
 // the reader's message and the builder's own.
-std::optional<CharacterPixelImage> ReadDefaultFont();
+std::optional<CharacterPixelImage> readDefaultFont();
 
 // The Character Memory File Builder page of the main window: edits a font of 256 glyphs one glyph
 // at a time through an edit buffer, and opens and saves it as a .kcm file. The main window calls
@@ -79,13 +79,13 @@ public:
     bool isFontModified() const { return s.FontModified; }
 
     // Start-up: loads defaultCM.kcm into the builder (after the display builder's screen).
-    void LoadDefaultFont();
-    // The second half of LoadDefaultFont, for a font ReadDefaultFont read before the page was made.
-    void UseDefaultFont(const CharacterPixelImage& font);
+    void loadDefaultFont();
+    // The second half of loadDefaultFont, for a font readDefaultFont read before the page was made.
+    void useDefaultFont(const CharacterPixelImage& font);
     // Opens a .kcm file, as Open Character Memory does once its file is chosen.
-    void OpenFontFile(const QString& fileName);
+    void openFontFile(const QString& fileName);
     // Opens a .kcm file after the question Open Character Memory asks about unsaved data.
-    void OpenFontFileAsking(const QString& fileName);
+    void openFontFileAsking(const QString& fileName);
     // Sets the menu items and the Ctrl+S shortcut for the page that became active.
     void pgTabsChange(PageShown shown);
 
@@ -115,15 +115,15 @@ public:
     // sent to the kit.
     void menuKCMUploadSelectedClick();
     // The glyphs that menuKCMUploadSelectedClick sends, ascending; empty when none is selected.
-    std::vector<int> SelectedGlyphs() const;
+    std::vector<int> selectedGlyphs() const;
     // Whether a kit is connected, so that the upload item can be chosen.
     void setKitConnected(bool connected);
 
     // Undo and redo of the edits, the Edit menu's items while this page is active.
-    bool CanUndo() const { return history.CanUndo(); }
-    bool CanRedo() const { return history.CanRedo(); }
-    void Undo();
-    void Redo();
+    bool canUndo() const { return history.canUndo(); }
+    bool canRedo() const { return history.canRedo(); }
+    void undo();
+    void redo();
 
     QLabel* lbFontFileTitle;
     QLineEdit* edFontFile;
@@ -148,9 +148,9 @@ signals:
     // The user asked for these glyphs of the font to go to the kit.
     void GlyphsUploadAsked(const CharacterPixelImage& font, const std::vector<int>& glyphs);
     // An edit, an undo, a redo or an opened file changed what Undo and Redo can do.
-    void HistoryChanged();
+    void historyChanged();
     // A font file was opened or saved.
-    void FileUsed(const QString& fileName);
+    void fileUsed(const QString& fileName);
 
 private:
     void buildControls();

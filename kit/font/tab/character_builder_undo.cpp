@@ -1,9 +1,9 @@
 // Undo and redo in the Character Memory File Builder: each edit of the font or the edit buffer
 // is a step, and a step back puts the font, the buffer and the page around them as they were.
-#include "font/tab/character_builder_tab.h"
+#include "kit/font/tab/character_builder_tab.h"
 
-#include "builder/zoomed_image_control.h"
-#include "font/glyph_rendering.h"
+#include "kit/builder/zoomed_image_control.h"
+#include "kit/font/glyph_rendering.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -21,32 +21,32 @@ CharacterBuilderHistory::State CharacterBuilderTab::currentState() const
 void CharacterBuilderTab::startHistory()
 {
     history.Start(currentState());
-    emit HistoryChanged();
+    emit historyChanged();
 }
 
 void CharacterBuilderTab::recordEdit()
 {
-    history.Record(currentState());
-    emit HistoryChanged();
+    history.record(currentState());
+    emit historyChanged();
 }
 
 void CharacterBuilderTab::amendHistory()
 {
-    history.Amend(currentState().view);
+    history.amend(currentState().view);
 }
 
-void CharacterBuilderTab::Undo()
+void CharacterBuilderTab::undo()
 {
-    if (const auto* state = history.Undo())
+    if (const auto* state = history.undo())
         restore(*state);
-    emit HistoryChanged();
+    emit historyChanged();
 }
 
-void CharacterBuilderTab::Redo()
+void CharacterBuilderTab::redo()
 {
-    if (const auto* state = history.Redo())
+    if (const auto* state = history.redo())
         restore(*state);
-    emit HistoryChanged();
+    emit historyChanged();
 }
 
 void CharacterBuilderTab::restore(const CharacterBuilderHistory::State& state)
@@ -60,7 +60,7 @@ void CharacterBuilderTab::restore(const CharacterBuilderHistory::State& state)
     s.CharacterModified = state.view.CharacterModified;
     redrawList();
     if (s.SelectedCharacter != -1) {
-        DrawSelectionFrame(imFontAll->picture(), CharacterListFrame(s.listClick), true);
+        drawSelectionFrame(imFontAll->picture(), characterListFrame(s.listClick), true);
         imFontAll->update();
     }
     gbFontZoom->setTitle(state.view.editorCaption);

@@ -1,14 +1,14 @@
 // The Character Memory File Builder's font sheets and TrueType fonts.
-#include "builder/builder_questions.h"
-#include "font/tab/character_builder_tab.h"
+#include "kit/builder/builder_questions.h"
+#include "kit/font/tab/character_builder_tab.h"
 
-#include "font/font_sheet.h"
-#include "font/truetype_font.h"
-#include "files/whole_file.h"
-#include "dialogs.h"
-#include "hourglass_cursor.h"
-#include "messages/error_box.h"
-#include "messages/file_messages.h"
+#include "kit/font/font_sheet.h"
+#include "kit/font/truetype_font.h"
+#include "kit/files/whole_file.h"
+#include "ui/dialogs.h"
+#include "ui/hourglass_cursor.h"
+#include "kit/messages/error_box.h"
+#include "kit/messages/file_messages.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -22,8 +22,8 @@ void CharacterBuilderTab::menuKCMImportSheetClick()
     if (!importGoesOn(odSheetOpen))
         return;
     const auto font = std::make_unique<CharacterPixelImage>();
-    if (const FileResult read = ReadFontSheetFile(*font, odSheetOpen.FileName); !read) {
-        ShowErrorBox(ImportFailureMessage(read.failure()));
+    if (const FileResult read = readFontSheetFile(*font, odSheetOpen.FileName); !read) {
+        ShowErrorBox(importFailureMessage(read.failure()));
         return;
     }
     replaceFont(*font);
@@ -45,10 +45,10 @@ void CharacterBuilderTab::menuKCMImportTrueTypeClick()
     FileResult read;
     {
         const ui::HourglassCursor hourglass;
-        read = FontFromTrueTypeFile(*made, odTrueTypeOpen.FileName, state().font, trueTypeCapHeight);
+        read = fontFromTrueTypeFile(*made, odTrueTypeOpen.FileName, state().font, trueTypeCapHeight);
     }
     if (!read) {
-        ShowErrorBox(ImportFailureMessage(read.failure()));
+        ShowErrorBox(importFailureMessage(read.failure()));
         return;
     }
     replaceFont(made->font);
@@ -56,22 +56,22 @@ void CharacterBuilderTab::menuKCMImportTrueTypeClick()
     sdFontSave.FileName.clear();
     edFontFile->setText(QString());
     if (!made->keptCodes.empty())
-        ShowWarningBox(KeptCodesNote(made->keptCodes));
+        showWarningBox(keptCodesNote(made->keptCodes));
 }
 
 void CharacterBuilderTab::menuKCMExportSheetClick()
 {
     const QString previousName = sdSheetSave.FileName;
-    if (!sdSheetSave.Execute())
+    if (!sdSheetSave.execute())
         return;
-    if (QFileInfo::exists(sdSheetSave.FileName) && !WarningGoesOn(tr("Overwrite?"))) {
+    if (QFileInfo::exists(sdSheetSave.FileName) && !warningGoesOn(tr("Overwrite?"))) {
         sdSheetSave.FileName = previousName;
         return;
     }
-    const SaveResult saved = SaveWholeFile(sdSheetSave.FileName, FontSheetPng(state().font, 1), Durability::Synced);
+    const SaveResult saved = saveWholeFile(sdSheetSave.FileName, fontSheetPng(state().font, 1), Durability::Synced);
     if (!saved)
         ShowErrorBox(
-            FailedSaveMessage(tr("Error - Can't save to font sheet file: %1").arg(sdSheetSave.FileName), saved));
+            failedSaveMessage(tr("Error - Can't save to font sheet file: %1").arg(sdSheetSave.FileName), saved));
 }
 
 }  // namespace kit

@@ -1,10 +1,10 @@
-#include "font/tab/glyph_tools.h"
+#include "kit/font/tab/glyph_tools.h"
 
 #include <utility>
 
 namespace kit {
 
-PixelCode NextPixelCode(PixelCode code)
+PixelCode nextPixelCode(PixelCode code)
 {
     switch (code) {
     case PixelCode::Transparent:
@@ -17,7 +17,7 @@ PixelCode NextPixelCode(PixelCode code)
     return PixelCode::Transparent;
 }
 
-void InvertColors(GlyphPixels& glyph)
+void invertColors(GlyphPixels& glyph)
 {
     for (PixelCode& pixel : glyph) {
         if (pixel == PixelCode::White)
@@ -27,18 +27,18 @@ void InvertColors(GlyphPixels& glyph)
     }
 }
 
-void FlipVertically(GlyphPixels& glyph)
+void flipVertically(GlyphPixels& glyph)
 {
     for (int x = 0; x < GlyphWidth; ++x)
         for (int y = 0; y < GlyphHeight / 2; ++y)
-            std::swap(glyph[GlyphPixelIndex(x, y)], glyph[GlyphPixelIndex(x, GlyphHeight - 1 - y)]);
+            std::swap(glyph[glyphPixelIndex(x, y)], glyph[glyphPixelIndex(x, GlyphHeight - 1 - y)]);
 }
 
-void FlipHorizontally(GlyphPixels& glyph)
+void flipHorizontally(GlyphPixels& glyph)
 {
     for (int x = 0; x < GlyphWidth / 2; ++x)
         for (int y = 0; y < GlyphHeight; ++y)
-            std::swap(glyph[GlyphPixelIndex(x, y)], glyph[GlyphPixelIndex(GlyphWidth - 1 - x, y)]);
+            std::swap(glyph[glyphPixelIndex(x, y)], glyph[glyphPixelIndex(GlyphWidth - 1 - x, y)]);
 }
 
 }  // namespace kit

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "font/character_images.h"
+#include "kit/font/character_images.h"
 
 namespace kit {
 
 // The colour a pixel click gives: transparent -> black -> white -> transparent.
-PixelCode NextPixelCode(PixelCode code);
+PixelCode nextPixelCode(PixelCode code);
 
 // White becomes black and black white; transparent stays.
-void InvertColors(GlyphPixels& glyph);
+void invertColors(GlyphPixels& glyph);
 
 // Rows y and 17 - y change places in every column.
-void FlipVertically(GlyphPixels& glyph);
+void flipVertically(GlyphPixels& glyph);
 
 // Columns x and 11 - x change places in every row.
-void FlipHorizontally(GlyphPixels& glyph);
+void flipHorizontally(GlyphPixels& glyph);
 
 }  // namespace kit

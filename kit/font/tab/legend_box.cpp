@@ -1,6 +1,6 @@
-#include "font/tab/legend_box.h"
+#include "kit/font/tab/legend_box.h"
 
-#include "font/glyph_rendering.h"
+#include "kit/font/glyph_rendering.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -10,7 +10,7 @@
 
 namespace kit {
 
-void FillLegendBox(QGroupBox& box)
+void fillLegendBox(QGroupBox& box)
 {
     auto* layout = new QGridLayout(&box);
     const struct {
@@ -22,7 +22,7 @@ void FillLegendBox(QGroupBox& box)
     int row = 0;
     for (const auto& entry : entries) {
         QPixmap square(12, 12);
-        square.fill(QColor::fromRgb(PixelColour(entry.code)));
+        square.fill(QColor::fromRgb(pixelColour(entry.code)));
         auto* swatch = new QLabel(&box);
         swatch->setPixmap(square);
         swatch->setScaledContents(true);

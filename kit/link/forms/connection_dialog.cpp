@@ -1,17 +1,17 @@
-#include "connection_dialog.h"
+#include "kit/link/forms/connection_dialog.h"
 
-#include "form_scale.h"
-#include "hourglass_cursor.h"
-#include "image_control.h"
-#include "kit_detection.h"
-#include "link_messages.h"
-#include "maker_logo.h"
-#include "messages/error_box.h"
-#include "port_list.h"
-#include "qt_dialogs.h"
-#include "startup_window.h"
-#include "window_buttons.h"
-#include "window_captions.h"
+#include "ui/form_scale.h"
+#include "ui/hourglass_cursor.h"
+#include "ui/image_control.h"
+#include "kit/link/kit_detection.h"
+#include "kit/link/link_messages.h"
+#include "kit/link/forms/maker_logo.h"
+#include "kit/messages/error_box.h"
+#include "kit/link/port_list.h"
+#include "ui/qt_dialogs.h"
+#include "kit/link/forms/startup_window.h"
+#include "ui/window_buttons.h"
+#include "kit/link/forms/window_captions.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
@@ -32,7 +32,7 @@ constexpr int BORDER_WIDTH = 4;
 
 }  // namespace
 
-TfmInitSerial::TfmInitSerial(krt::PortConnection& connection, StartupWindow& startupWindow, QWidget* parent)
+TfmInitSerial::TfmInitSerial(kit::PortConnection& connection, StartupWindow& startupWindow, QWidget* parent)
     : QDialog(parent), connection(connection), startupWindow(startupWindow)
 {
     createControls();
@@ -42,7 +42,7 @@ TfmInitSerial::TfmInitSerial(krt::PortConnection& connection, StartupWindow& sta
 
 void TfmInitSerial::createControls()
 {
-    setWindowTitle(KitCaption());
+    setWindowTitle(kitCaption());
     ui::showCloseButtonOnly(*this);
     gbSoftwareMode = new QGroupBox(tr(" Select Torva KRT2910 Evaluation Kit Software Mode "), this);
     gbSoftwareMode->setGeometry(BORDER_WIDTH, BORDER_WIDTH, 297, 129);
@@ -61,7 +61,7 @@ void TfmInitSerial::createControls()
     btOk->setDefault(true);
     imMakerLogo = new ui::ImageControl(MAKER_LOGO_WIDTH, MAKER_LOGO_HEIGHT, this);
     imMakerLogo->move(BORDER_WIDTH + 39, BORDER_WIDTH + 138);
-    imMakerLogo->setPicture(MakerLogo());
+    imMakerLogo->setPicture(makerLogo());
     setFixedSize(297 + 2 * BORDER_WIDTH, 138 + MAKER_LOGO_HEIGHT + 2 * BORDER_WIDTH);
 
     ui::scaleForm(*this);
@@ -80,14 +80,14 @@ void TfmInitSerial::createControls()
 
 void TfmInitSerial::listPorts()
 {
-    krt::PortList list = krt::OpenPortList();
+    kit::PortList list = kit::OpenPortList();
     QString name;
-    while (krt::NextPortName(list, name))
-        cbComPorts->addItem(krt::PortLabel(name), name);
-    krt::ClosePortList(list);
+    while (kit::NextPortName(list, name))
+        cbComPorts->addItem(kit::portLabel(name), name);
+    kit::ClosePortList(list);
     fitPortNames();
     if (cbComPorts->count() == 1) {
-        ShowErrorBox(krt::NoPortsMessage());
+        ShowErrorBox(kit::noPortsMessage());
         cbComPorts->setEnabled(false);
         rbConnect->setEnabled(false);
     }
@@ -149,20 +149,20 @@ std::optional<QString> TfmInitSerial::connectToKit()
         QStringList ports;
         for (int item = 1; item < cbComPorts->count(); ++item)
             ports << cbComPorts->itemData(item).toString();
-        const std::optional<QString> found = krt::Autodetect(connection, ports);
+        const std::optional<QString> found = kit::autodetect(connection, ports);
         if (!found)
-            ShowErrorBox(krt::KitNotFoundMessage());
+            ShowErrorBox(kit::kitNotFoundMessage());
         return found;
     }
     const QString name = chosenPort();
-    switch (krt::DetectKit(connection, name)) {
-    case krt::Detection::Found:
+    switch (kit::detectKit(connection, name)) {
+    case kit::Detection::Found:
         return name;
-    case krt::Detection::CannotOpen:
-        ShowErrorBox(krt::CannotOpenPortMessage(name, connection.openFailure(), connection.openFailureMayBeInUse()));
+    case kit::Detection::CannotOpen:
+        ShowErrorBox(kit::cannotOpenPortMessage(name, connection.openFailure(), connection.openFailureMayBeInUse()));
         break;
-    case krt::Detection::NoKit:
-        ShowErrorBox(krt::KitNotFoundOnPortMessage(name));
+    case kit::Detection::NoKit:
+        ShowErrorBox(kit::kitNotFoundOnPortMessage(name));
         break;
     }
     return std::nullopt;
@@ -182,11 +182,11 @@ void TfmInitSerial::btOkClick()
     QWidget& window = startupWindow.mainWindow();
     if (port) {
         startupWindow.RefreshControls();
-        window.setWindowTitle(ConnectedCaption(*port));
+        window.setWindowTitle(connectedCaption(*port));
         startupWindow.EnableDeviceControls();
-        startupWindow.StartStatusPoll();
+        startupWindow.startStatusPoll();
     } else {
-        window.setWindowTitle(StandaloneCaption());
+        window.setWindowTitle(standaloneCaption());
     }
     window.setEnabled(true);
     window.activateWindow();

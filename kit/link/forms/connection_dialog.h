@@ -1,6 +1,6 @@
 #pragma once
 
-#include "port_connection.h"
+#include "kit/link/port_connection.h"
 
 #include <QDialog>
 
@@ -25,7 +25,7 @@ class TfmInitSerial : public QDialog {
     Q_OBJECT
 
 public:
-    TfmInitSerial(krt::PortConnection& connection, StartupWindow& startupWindow, QWidget* parent = nullptr);
+    TfmInitSerial(kit::PortConnection& connection, StartupWindow& startupWindow, QWidget* parent = nullptr);
 
     QGroupBox* gbSoftwareMode;
     QRadioButton* rbConnect;
@@ -57,7 +57,7 @@ private:
     // Connects as the dialog says; the connected port's name, or nothing after a message.
     std::optional<QString> connectToKit();
 
-    krt::PortConnection& connection;
+    kit::PortConnection& connection;
     StartupWindow& startupWindow;
 };
 

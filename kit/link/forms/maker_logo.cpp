@@ -1,16 +1,16 @@
-#include "maker_logo.h"
+#include "kit/link/forms/maker_logo.h"
 
 #include <QFont>
 #include <QPainter>
 
 namespace kit {
 
-QString MakerName()
+QString makerName()
 {
     return "Torva";
 }
 
-QImage MakerLogo()
+QImage makerLogo()
 {
     QImage logo(MAKER_LOGO_WIDTH, MAKER_LOGO_HEIGHT, QImage::Format_ARGB32);
     logo.fill(Qt::transparent);
@@ -30,7 +30,7 @@ QImage MakerLogo()
     painter.setFont(font);
     painter.setPen(brand);
     painter.drawText(QRect(34, 0, MAKER_LOGO_WIDTH - 34, MAKER_LOGO_HEIGHT), Qt::AlignVCenter | Qt::AlignLeft,
-                     MakerName().toUpper());
+                     makerName().toUpper());
     return logo;
 }
 

@@ -1,9 +1,9 @@
-#include "progress_form.h"
+#include "kit/link/forms/progress_form.h"
 
-#include "form_scale.h"
-#include "pending_events.h"
-#include "qt_dialogs.h"
-#include "screen_position.h"
+#include "ui/form_scale.h"
+#include "ui/pending_events.h"
+#include "ui/qt_dialogs.h"
+#include "ui/screen_position.h"
 
 #include <QCloseEvent>
 #include <QFrame>

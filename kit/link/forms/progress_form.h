@@ -1,6 +1,6 @@
 #pragma once
 
-#include "upload_progress.h"
+#include "kit/link/upload_progress.h"
 
 #include <QDialog>
 
@@ -11,7 +11,7 @@ namespace kit {
 
 // The progress of a character memory upload: a bar in a panel, shown while the upload runs,
 // not open to input; it refuses to close until the upload has finished.
-class TProgressForm : public QDialog, public krt::UploadProgress {
+class TProgressForm : public QDialog, public kit::UploadProgress {
     Q_OBJECT
 
 public:

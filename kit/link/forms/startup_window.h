@@ -12,7 +12,7 @@ public:
     virtual void DisableDeviceControls() = 0;
     virtual void EnableDeviceControls() = 0;
     virtual bool RefreshControls() = 0;
-    virtual void StartStatusPoll() = 0;
+    virtual void startStatusPoll() = 0;
     // The main window itself: its caption, enabling and focus.
     virtual QWidget& mainWindow() = 0;
 };

@@ -1,22 +1,22 @@
-#include "window_captions.h"
+#include "kit/link/forms/window_captions.h"
 
 #include <QCoreApplication>
 
 namespace kit {
 
-QString KitCaption()
+QString kitCaption()
 {
     return QCoreApplication::translate("kit::Link", "Torva KRT2910 Evaluation Kit");
 }
 
-QString ConnectedCaption(const QString& portName)
+QString connectedCaption(const QString& portName)
 {
-    return QString("%1 - %2").arg(KitCaption(), portName);
+    return QString("%1 - %2").arg(kitCaption(), portName);
 }
 
-QString StandaloneCaption()
+QString standaloneCaption()
 {
-    return QCoreApplication::translate("kit::Link", "%1 - NOT CONNECTED").arg(KitCaption());
+    return QCoreApplication::translate("kit::Link", "%1 - NOT CONNECTED").arg(kitCaption());
 }
 
 }  // namespace kit

@@ -5,8 +5,8 @@
 namespace kit {
 
 // The main window's caption: as constructed, connected to a port, and in standalone mode.
-QString KitCaption();
-QString ConnectedCaption(const QString& portName);
-QString StandaloneCaption();
+QString kitCaption();
+QString connectedCaption(const QString& portName);
+QString standaloneCaption();
 
 }  // namespace kit

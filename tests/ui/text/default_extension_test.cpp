@@ -1,5 +1,5 @@
 // The default extension of the open and save dialogs.
-#include "default_extension.h"
+#include "ui/text/default_extension.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,7 +24,7 @@ TEST(UiDefaultExtension, OnlyForANameWithoutOneThatNamesNoFile)
         {dir.filePath("my.folder/screen"), dir.filePath("my.folder/screen.kdm")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ui::WithDefaultExtension(c.name, "kdm"), c.expected) << c.name.toStdString();
+        EXPECT_EQ(ui::withDefaultExtension(c.name, "kdm"), c.expected) << c.name.toStdString();
 }
 
 }  // namespace

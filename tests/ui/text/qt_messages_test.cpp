@@ -1,4 +1,4 @@
-#include "qt_messages.h"
+#include "ui/text/qt_messages.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>
@@ -13,7 +13,7 @@ Q_LOGGING_CATEGORY(imageNotes, "test.imageio")
 
 // What a process writes on standard error once it has the handler and the messages are given.
 template <typename Messages>
-QByteArray StandardErrorOf(ui::QtNotes notes, Messages messages)
+QByteArray standardErrorOf(ui::QtNotes notes, Messages messages)
 {
     int ends[2];
     if (::pipe(ends) != 0)
@@ -21,7 +21,7 @@ QByteArray StandardErrorOf(ui::QtNotes notes, Messages messages)
     const pid_t child = ::fork();
     if (child == 0) {
         ::dup2(ends[1], STDERR_FILENO);
-        ui::InstallQtMessageHandler(notes);
+        ui::installQtMessageHandler(notes);
         messages();
         ::_exit(0);
     }
@@ -38,7 +38,7 @@ QByteArray StandardErrorOf(ui::QtNotes notes, Messages messages)
 
 TEST(UiQtMessages, EachMessageIsOneLineWithItsControlsEscaped)
 {
-    const QByteArray written = StandardErrorOf(ui::QtNotes::Shown, [] {
+    const QByteArray written = standardErrorOf(ui::QtNotes::Shown, [] {
         qCWarning(imageNotes, "libpng warning: iCCP: profile '%s': too short", "\x1B]2;owned\x07\nforged line");
         qDebug("plain text \xC2\x9B"
                "31m");
@@ -50,7 +50,7 @@ TEST(UiQtMessages, EachMessageIsOneLineWithItsControlsEscaped)
 
 TEST(UiQtMessages, HiddenNotesLeaveOnlyCriticalMessages)
 {
-    const QByteArray written = StandardErrorOf(ui::QtNotes::Hidden, [] {
+    const QByteArray written = standardErrorOf(ui::QtNotes::Hidden, [] {
         qWarning("libpng error: Read Error");
         qCWarning(imageNotes, "libpng warning: iCCP: too short");
         qDebug("progress");
