@@ -14,6 +14,7 @@
 #include "ui/dialogs.h"
 #include "ui/form_font.h"
 #include "ui/form_scale.h"
+#include "ui/qt_dialogs.h"
 #include "ui/screen_position.h"
 
 #include <QCloseEvent>
@@ -27,6 +28,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -181,6 +184,8 @@ void TMainForm::applyModeTexts()
 {
     setWindowTitle(RemoveMode ? tr("Remove Torva Evaluation Kit Software")
                               : tr("Install Torva Evaluation Kit Software"));
+    // Wide enough for the title as the window manager draws it.
+    resize(std::max(width(), ui::captionWidth(windowTitle())), height());
     ActionButton->setText(RemoveMode ? tr("Remove") : tr("Install"));
     ExitButton->setText(RemoveMode ? tr("Exit Without Removing") : tr("Exit Without Installing"));
     btnVerifyFiles->setVisible(!RemoveMode);

@@ -8,6 +8,7 @@
 #include "tests/support/odd_files.h"
 
 #include "tests/support/scripted_dialogs.h"
+#include "ui/qt_dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -134,7 +136,8 @@ TEST_F(InstallForm, ModeTexts)
         EXPECT_EQ(form.LabelDiskVersion->text(), c.diskVersion) << c.what;
         EXPECT_EQ(form.detectedOsName(), testOs) << c.what;
         EXPECT_EQ(form.LabelOS->text(), testOsLine) << c.what;
-        EXPECT_EQ(form.size(), QSize(500, 430)) << c.what;
+        // The designed size, wider where the title needs more.
+        EXPECT_EQ(form.size(), QSize(std::max(500, ui::captionWidth(c.caption)), 430)) << c.what;
     }
 }
 
