@@ -208,7 +208,7 @@ TEST_F(ChipPreview, OpensWhollyOnTheScreenWithoutScrollBarsWhereThePictureFits)
     form.move(0, 400);
     preview().cbScale->setCurrentIndex(0);
     // The note comes with the kit's settings, once the window is shown, in either standard.
-    for (const std::uint8_t videoMode : {std::uint8_t{0x08}, std::uint8_t{kit::VM0_PAL | 0x08}}) {
+    for (const std::uint8_t videoMode : {kit::VM0_ENABLE_OSD, std::uint8_t{kit::VM0_PAL | kit::VM0_ENABLE_OSD}}) {
         SCOPED_TRACE(int{videoMode});
         preview().hide();
         ASSERT_TRUE(kit.preset(kit::VM0, videoMode));
