@@ -119,9 +119,11 @@ void ChipPreviewWindow::showChip(const kit::ChipScreen& shownChip, const QString
     const QSize before = shownPicture.size();
     const QImage drawn = kit::renderPicture(chip, shownPhase);
     if (drawn != shownPicture || note != lbNote->text()) {
+        const int noteHeight = lbNote->heightForWidth(lbNote->width());
         lbNote->setText(note);
         drawPicture();
-        if (drawn.size() != before)
+        // A note of more or fewer lines takes room from the picture or leaves some.
+        if (drawn.size() != before || lbNote->heightForWidth(lbNote->width()) != noteHeight)
             fitScreen();
     }
     startBlinkTimer();

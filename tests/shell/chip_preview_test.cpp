@@ -207,12 +207,20 @@ TEST_F(ChipPreview, OpensWhollyOnTheScreenWithoutScrollBarsWhereThePictureFits)
 {
     form.move(0, 400);
     preview().cbScale->setCurrentIndex(0);
-    form.menuOptionsChipPreview->trigger();
-    QApplication::processEvents();
-    const QRect available = preview().screen()->availableGeometry();
-    EXPECT_TRUE(available.contains(preview().frameGeometry()));
-    EXPECT_FALSE(preview().sbPicture->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(preview().sbPicture->verticalScrollBar()->isVisible());
+    // The note comes with the kit's settings, once the window is shown, in either standard.
+    for (const std::uint8_t videoMode : {kit::VM0_ENABLE_OSD, std::uint8_t{kit::VM0_PAL | kit::VM0_ENABLE_OSD}}) {
+        SCOPED_TRACE(int{videoMode});
+        preview().hide();
+        ASSERT_TRUE(kit.preset(kit::VM0, videoMode));
+        ASSERT_TRUE(form.RefreshControls());
+        form.menuOptionsChipPreview->trigger();
+        QApplication::processEvents();
+        ASSERT_FALSE(preview().lbNote->text().isEmpty());
+        const QRect available = preview().screen()->availableGeometry();
+        EXPECT_TRUE(available.contains(preview().frameGeometry()));
+        EXPECT_FALSE(preview().sbPicture->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(preview().sbPicture->verticalScrollBar()->isVisible());
+    }
 }
 
 TEST_F(ChipPreview, IsScaledByTheChosenScale)
