@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWheelEvent>
 
 namespace kit {
@@ -59,6 +60,36 @@ void ZoomedImageControl::fitSize()
     setFixedSize(shown * factor);
 }
 
+void ZoomedImageControl::zoomBy(int steps)
+{
+    int next = steppedZoom(factor, steps);
+    while (next > factor && !windowFitsAt(next))
+        --next;
+    setZoom(next);
+}
+
+// The window's minimum size with the control at that zoom, asked of its layouts without laying
+// them out, against the room its screen has.
+bool ZoomedImageControl::windowFitsAt(int zoom)
+{
+    QWidget* top = window();
+    const QScreen* screen = top->screen();
+    if (top == this || !top->isVisible() || screen == nullptr)
+        return true;
+    const auto sizeHintsAnew = [this, top] {
+        for (QWidget* widget = parentWidget(); widget != top; widget = widget->parentWidget())
+            widget->updateGeometry();
+    };
+    const QSize current = size();
+    setFixedSize(shown * zoom);
+    sizeHintsAnew();
+    const QSize needed = top->minimumSizeHint() + (top->frameGeometry().size() - top->size());
+    setFixedSize(current);
+    sizeHintsAnew();
+    const QSize room = screen->availableGeometry().size();
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
 void ZoomedImageControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -78,7 +109,7 @@ void ZoomedImageControl::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
-    setZoom(steppedZoom(factor, wheelSteps(pendingWheel, event->angleDelta().y())));
+    zoomBy(wheelSteps(pendingWheel, event->angleDelta().y()));
     event->accept();
 }
 
@@ -89,7 +120,7 @@ void ZoomedImageControl::keyPressEvent(QKeyEvent* event)
         ui::ImageControl::keyPressEvent(event);
         return;
     }
-    setZoom(steppedZoom(factor, steps));
+    zoomBy(steps);
     event->accept();
 }
 

@@ -7,8 +7,9 @@
 namespace kit {
 
 // A picture control that can be zoomed in whole pixels: Ctrl+wheel over it, or Ctrl+plus and
-// Ctrl+minus while it has the keyboard focus. It starts at the zoom of the screen's DPI. The
-// pointer events it reports are in picture pixels at every zoom.
+// Ctrl+minus while it has the keyboard focus. It starts at the zoom of the screen's DPI, and the
+// user zooms it in only as far as its window still fits its screen. The pointer events it
+// reports are in picture pixels at every zoom.
 class ZoomedImageControl : public ui::ImageControl {
     Q_OBJECT
 
@@ -32,6 +33,9 @@ protected:
 
 private:
     void fitSize();
+    // Zooms by the user's steps, in no further than the window fits the screen.
+    void zoomBy(int steps);
+    bool windowFitsAt(int zoom);
 
     int factor;
     QSize shown;
