@@ -8,6 +8,7 @@
 #include "kit/display/tab/character_picker.h"
 #include "kit/font/glyph_rendering.h"
 #include "ui/image_control.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
+using ui::test::child;
 
 namespace kit::test {
 namespace {
@@ -76,11 +79,11 @@ protected:
 
     void pickGlyphAndOk(int glyph)
     {
-        clickAt(*picker.imFontAll, GlyphPoint(glyph));
-        QTest::mouseClick(picker.btOk, Qt::LeftButton);
+        clickAt(*child<ZoomedImageControl>(picker, "imFontAll"), GlyphPoint(glyph));
+        QTest::mouseClick(child<QPushButton>(picker, "btOk"), Qt::LeftButton);
     }
 
-    void pressOk() { QTest::mouseClick(picker.btOk, Qt::LeftButton); }
+    void pressOk() { QTest::mouseClick(child<QPushButton>(picker, "btOk"), Qt::LeftButton); }
 
     // The screen shows the cell's glyph from the font, one picture pixel a glyph pixel.
     void expectCellShows(int cell, int glyph, const CharacterPixelImage& font) const
@@ -326,7 +329,8 @@ TEST_F(EditorsDisplayTab, ClearEmptiesEveryCellAndKeepsTheNames)
 TEST_F(EditorsDisplayTab, DoubleClickChangesTheCellThroughThePicker)
 {
     start();
-    doubleClickWithPicker(cellPoint(40), [this] { QTest::mouseClick(picker.btCancel, Qt::LeftButton); });
+    doubleClickWithPicker(cellPoint(40),
+                          [this] { QTest::mouseClick(child<QPushButton>(picker, "btCancel"), Qt::LeftButton); });
     EXPECT_TRUE(pickerShown);
     EXPECT_EQ(state().screen.codes[40], 40) << "Cancel changes nothing";
     EXPECT_FALSE(tab->isDisplayModified());
@@ -382,13 +386,13 @@ TEST_F(EditorsDisplayTab, PickerPreSelectsTheLastConfirmedGlyph)
     EXPECT_EQ(state().screen.codes[5], 0x00);
 
     doubleClickWithPicker(cellPoint(6), [this] {
-        clickAt(*picker.imFontAll, GlyphPoint(0x7E));
-        moveTo(*picker.imFontAll, GlyphPoint(0x10));  // on the way to OK
+        clickAt(*child<ZoomedImageControl>(picker, "imFontAll"), GlyphPoint(0x7E));
+        moveTo(*child<ZoomedImageControl>(picker, "imFontAll"), GlyphPoint(0x10));  // on the way to OK
         pressOk();
     });
     EXPECT_EQ(state().screen.codes[6], 0x7E);
     doubleClickWithPicker(cellPoint(7), [this] {
-        const QImage& list = picker.imFontAll->picture();
+        const QImage& list = child<ZoomedImageControl>(picker, "imFontAll")->picture();
         EXPECT_EQ(pixelAt(list, 14 * 16 + 2, 7 * 22 + 2), 0xFFFFFFFFu) << "0x7E highlighted";
         EXPECT_EQ(pixelAt(list, 2, 2), 0xFF000000u) << "0x00 not highlighted";
         pressOk();
@@ -397,8 +401,8 @@ TEST_F(EditorsDisplayTab, PickerPreSelectsTheLastConfirmedGlyph)
 
     // After a Cancel the glyph last under the pointer is chosen.
     doubleClickWithPicker(cellPoint(8), [this] {
-        moveTo(*picker.imFontAll, GlyphPoint(0x33));
-        QTest::mouseClick(picker.btCancel, Qt::LeftButton);
+        moveTo(*child<ZoomedImageControl>(picker, "imFontAll"), GlyphPoint(0x33));
+        QTest::mouseClick(child<QPushButton>(picker, "btCancel"), Qt::LeftButton);
     });
     doubleClickWithPicker(cellPoint(8), [this] { pressOk(); });
     EXPECT_EQ(state().screen.codes[8], 0x33);
@@ -408,9 +412,9 @@ TEST_F(EditorsDisplayTab, PickerMovesTheHighlightFromTheFirstPreSelection)
 {
     start();
     doubleClickWithPicker(cellPoint(5), [this] {
-        const QImage& list = picker.imFontAll->picture();
+        const QImage& list = child<ZoomedImageControl>(picker, "imFontAll")->picture();
         EXPECT_EQ(pixelAt(list, 2, 2), 0xFFFFFFFFu) << "0x00 pre-selected";
-        clickAt(*picker.imFontAll, GlyphPoint(0x10));
+        clickAt(*child<ZoomedImageControl>(picker, "imFontAll"), GlyphPoint(0x10));
         EXPECT_EQ(pixelAt(list, 2, 2), 0xFF000000u) << "only one glyph highlighted";
         EXPECT_EQ(pixelAt(list, 2, 22 + 2), 0xFFFFFFFFu);
         pressOk();
@@ -427,17 +431,17 @@ TEST_F(EditorsDisplayTab, PickerCancelsLeaveTheCell)
     } cases[] = {
         {"OK after a click right of the grid",
          [](TcmbFontForm& p) {
-             clickAt(*p.imFontAll, {258, 40});
-             QTest::mouseClick(p.btOk, Qt::LeftButton);
+             clickAt(*child<ZoomedImageControl>(p, "imFontAll"), {258, 40});
+             QTest::mouseClick(child<QPushButton>(p, "btOk"), Qt::LeftButton);
          }},
         {"Cancel after choosing",
          [](TcmbFontForm& p) {
-             clickAt(*p.imFontAll, GlyphPoint(0x33));
-             QTest::mouseClick(p.btCancel, Qt::LeftButton);
+             clickAt(*child<ZoomedImageControl>(p, "imFontAll"), GlyphPoint(0x33));
+             QTest::mouseClick(child<QPushButton>(p, "btCancel"), Qt::LeftButton);
          }},
         {"close button after choosing",
          [](TcmbFontForm& p) {
-             clickAt(*p.imFontAll, GlyphPoint(0x34));
+             clickAt(*child<ZoomedImageControl>(p, "imFontAll"), GlyphPoint(0x34));
              p.close();
          }},
     };
@@ -454,7 +458,8 @@ TEST_F(EditorsDisplayTab, PickerCancelsLeaveTheCell)
 TEST_F(EditorsDisplayTab, DoubleClickingAGlyphInThePickerChoosesIt)
 {
     start();
-    doubleClickWithPicker(cellPoint(2), [this] { doubleClickAt(*picker.imFontAll, GlyphPoint(0xA5)); });
+    doubleClickWithPicker(cellPoint(2),
+                          [this] { doubleClickAt(*child<ZoomedImageControl>(picker, "imFontAll"), GlyphPoint(0xA5)); });
     EXPECT_EQ(state().screen.codes[2], 0xA5);
     EXPECT_FALSE(picker.isVisible());
 }
@@ -822,7 +827,7 @@ TEST_F(EditorsDisplayKeys, F2OpensThePickerOnTheCellsCodeWhichTakesArrowsCharact
     whenShown(picker, [&] {
         opened = true;
         EXPECT_EQ(picker.PickedCharacter, 40) << "opens on the cell's code";
-        QWidget* list = picker.imFontAll;
+        QWidget* list = child<ZoomedImageControl>(picker, "imFontAll");
         QTest::keyClick(list, Qt::Key_Right);
         EXPECT_EQ(picker.PickedCharacter, 41);
         QTest::keyClick(list, Qt::Key_Down);

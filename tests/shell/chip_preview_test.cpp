@@ -13,6 +13,7 @@
 #include "kit/link/register_map.h"
 #include "kit/picture/screen_files.h"
 #include "kitsim/screen_of_chip.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,6 +22,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+
+using ui::test::child;
 
 namespace kit::test {
 namespace {
@@ -69,23 +72,23 @@ TEST_F(ChipPreview, ShowsWhatTheKitDrawsWithTheSameFilesAndSettings)
     ASSERT_TRUE(kit.preset(kit::RB0 + 2, 0x07));
     ASSERT_TRUE(form.RefreshControls());
     for (int row = 1; row <= 2; ++row)
-        QTest::keyClick(form.tbControls->cbCtrlRow, Qt::Key_Down);  // the tab reads rows 1 and 2
+        QTest::keyClick(child<QComboBox>(form, "cbCtrlRow"), Qt::Key_Down);  // the tab reads rows 1 and 2
 
     form.menuOptionsChipPreview->trigger();
     ASSERT_TRUE(preview().isVisible());
     EXPECT_EQ(preview().windowTitle(), "Chip Preview");
-    EXPECT_EQ(preview().lbNote->text(),
+    EXPECT_EQ(child<QLabel>(preview(), "lbNote")->text(),
               "The settings of the Controls tab.\nPAL: 16 rows of the screen over the video.");
     expectPreviewShowsTheKit();
 
     const QImage before = preview().picture();
-    QTest::mouseClick(form.tbControls->btCtrlHorzOffUp, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "btCtrlHorzOffUp"), Qt::LeftButton);
     ASSERT_EQ(kit.chipRegister(kit::HOS), 0x26);
     expectPreviewShowsTheKit();
     EXPECT_FALSE(preview().picture() == before) << "moved one pixel right";
-    QTest::keyClick(form.tbControls->cbCtrlRowWhite, Qt::Key_Up);
+    QTest::keyClick(child<QComboBox>(form, "cbCtrlRowWhite"), Qt::Key_Up);
     ASSERT_EQ(kit.chipRegister(kit::RB0 + 2), 0x06);
-    QTest::keyClick(form.tbControls->cbCtrlBgMode, Qt::Key_Up);
+    QTest::keyClick(child<QComboBox>(form, "cbCtrlBgMode"), Qt::Key_Up);
     ASSERT_EQ(kit.chipRegister(kit::VM1), 0x36);
     expectPreviewShowsTheKit();
 }
@@ -99,7 +102,7 @@ TEST_F(ChipPreview, BlinkingCellsFollowTheBlinkTimeAndDutyCycle)
     ASSERT_TRUE(kit.preset(kit::VM1, 0x0B));  // 6 fields, 3:1
     ASSERT_TRUE(form.RefreshControls());
     form.menuOptionsChipPreview->trigger();
-    preview().tiBlink->stop();
+    child<QTimer>(preview(), "tiBlink")->stop();
 
     const kit::ChipScreen chip = kitsim::screenOfChip(kit.kit().state());
     int hidden = 0;
@@ -141,8 +144,9 @@ TEST_F(ChipPreview, AFreshlyPoweredKitShowsTheVideoAloneAndSaysWhy)
     ASSERT_TRUE(form.RefreshControls());
     ASSERT_EQ(kit.chipRegister(kit::VM0), 0x00);
     form.menuOptionsChipPreview->trigger();
-    EXPECT_EQ(preview().lbNote->text(), "The settings of the Controls tab.\nThe OSD is off (Enable OSD Display is "
-                                        "not checked): the picture is the video alone.");
+    EXPECT_EQ(child<QLabel>(preview(), "lbNote")->text(),
+              "The settings of the Controls tab.\nThe OSD is off (Enable OSD Display is "
+              "not checked): the picture is the video alone.");
     expectPreviewShowsTheKit();
     QImage video(preview().picture().size(), preview().picture().format());
     video.fill(preview().picture().pixel(0, 0));
@@ -156,8 +160,9 @@ TEST_F(ChipPreview, ANtscChipLeavesOutThePalScreensLastRows)
     ASSERT_TRUE(form.RefreshControls());
     ASSERT_EQ(form.tbCharMem->state().screen.standard, VideoStandard::PAL);
     form.menuOptionsChipPreview->trigger();
-    EXPECT_EQ(preview().lbNote->text(), "The settings of the Controls tab.\nNTSC: 13 rows of the screen over the "
-                                        "video; rows 13 to 15 are not shown.");
+    EXPECT_EQ(child<QLabel>(preview(), "lbNote")->text(),
+              "The settings of the Controls tab.\nNTSC: 13 rows of the screen over the "
+              "video; rows 13 to 15 are not shown.");
     EXPECT_EQ(preview().picture().height(), 13 * 18);
 }
 
@@ -166,7 +171,7 @@ TEST_F(ChipPreview, StaysUsableWhileTheMainWindowWaitsForTheKit)
     form.menuOptionsChipPreview->trigger();
     form.setEnabled(false);
     EXPECT_TRUE(preview().isEnabled());
-    EXPECT_TRUE(preview().cbScale->isEnabled());
+    EXPECT_TRUE(child<QComboBox>(preview(), "cbScale")->isEnabled());
     form.setEnabled(true);
 }
 
@@ -178,27 +183,27 @@ TEST_F(ChipPreview, ItsBlinkTimerWaitsForTheNextPhaseAndIdlesWhileNothingBlinks)
     ASSERT_TRUE(form.RefreshControls());
     form.tbCharMem->menuKDMClearAllBlinkClick();
     form.menuOptionsChipPreview->trigger();
-    EXPECT_FALSE(preview().tiBlink->isActive()) << "no cell blinks";
+    EXPECT_FALSE(child<QTimer>(preview(), "tiBlink")->isActive()) << "no cell blinks";
 
     form.tbCharMem->menuKDMSetAllBlinkClick();
-    ASSERT_TRUE(preview().tiBlink->isActive());
-    EXPECT_TRUE(preview().tiBlink->isSingleShot());
-    EXPECT_LE(preview().tiBlink->interval(), 18 * 20) << "at the latest when the glyphs first hide";
+    ASSERT_TRUE(child<QTimer>(preview(), "tiBlink")->isActive());
+    EXPECT_TRUE(child<QTimer>(preview(), "tiBlink")->isSingleShot());
+    EXPECT_LE(child<QTimer>(preview(), "tiBlink")->interval(), 18 * 20) << "at the latest when the glyphs first hide";
 
     preview().hide();
-    EXPECT_FALSE(preview().tiBlink->isActive()) << "hidden, it does nothing";
+    EXPECT_FALSE(child<QTimer>(preview(), "tiBlink")->isActive()) << "hidden, it does nothing";
 }
 
 TEST_F(ChipPreview, AtItsLargestScaleFitsTheScreenAndThePictureScrolls)
 {
     form.menuOptionsChipPreview->trigger();
-    preview().cbScale->setCurrentIndex(preview().cbScale->count() - 1);
+    child<QComboBox>(preview(), "cbScale")->setCurrentIndex(child<QComboBox>(preview(), "cbScale")->count() - 1);
     EXPECT_EQ(preview().scale(), kit::MaximumScale);
     QApplication::processEvents();
     const QRect available = preview().screen()->availableGeometry();
     EXPECT_TRUE(available.contains(preview().frameGeometry()));
-    EXPECT_TRUE(preview().sbPicture->horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(preview().sbPicture->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(child<QScrollArea>(preview(), "sbPicture")->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(child<QScrollArea>(preview(), "sbPicture")->verticalScrollBar()->isVisible());
     EXPECT_TRUE(preview().scaledPicture().convertToFormat(QImage::Format_RGB32) ==
                 kit::ScaledPicture(preview().picture(), kit::MaximumScale).convertToFormat(QImage::Format_RGB32));
 }
@@ -206,20 +211,20 @@ TEST_F(ChipPreview, AtItsLargestScaleFitsTheScreenAndThePictureScrolls)
 TEST_F(ChipPreview, OpensWhollyOnTheScreenWithoutScrollBarsWhereThePictureFits)
 {
     form.move(0, 400);
-    preview().cbScale->setCurrentIndex(0);
+    child<QComboBox>(preview(), "cbScale")->setCurrentIndex(0);
     form.menuOptionsChipPreview->trigger();
     QApplication::processEvents();
     const QRect available = preview().screen()->availableGeometry();
     EXPECT_TRUE(available.contains(preview().frameGeometry()));
-    EXPECT_FALSE(preview().sbPicture->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(preview().sbPicture->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(child<QScrollArea>(preview(), "sbPicture")->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(child<QScrollArea>(preview(), "sbPicture")->verticalScrollBar()->isVisible());
 }
 
 TEST_F(ChipPreview, IsScaledByTheChosenScale)
 {
     form.menuOptionsChipPreview->trigger();
     EXPECT_EQ(preview().scale(), 2);
-    QTest::keyClick(preview().cbScale, Qt::Key_Down);
+    QTest::keyClick(child<QComboBox>(preview(), "cbScale"), Qt::Key_Down);
     EXPECT_EQ(preview().scale(), 3);
     const QImage scaled = preview().scaledPicture();
     EXPECT_EQ(scaled.size(), preview().picture().size() * 3);
@@ -240,9 +245,10 @@ TEST_F(StandaloneChipPreview, WithoutAKitShowsTheScreenAsRenderDrawsItsFile)
 {
     form.menuOptionsChipPreview->trigger();
     ChipPreviewWindow& preview = *form.ChipPreview;
-    EXPECT_EQ(preview.lbNote->text(), "No kit has been read: the screen in its own standard with the OSD on, the "
-                                      "other settings as the chip has them at power-on.\nPAL: 16 rows of the screen "
-                                      "over the video.");
+    EXPECT_EQ(child<QLabel>(preview, "lbNote")->text(),
+              "No kit has been read: the screen in its own standard with the OSD on, the "
+              "other settings as the chip has them at power-on.\nPAL: 16 rows of the screen "
+              "over the video.");
     const auto files = kit::readScreenFiles("defaultDM.kdm", "");
     ASSERT_TRUE(files);
     EXPECT_TRUE(preview.picture() == kit::renderPicture(*files, preview.phase()));
@@ -258,7 +264,7 @@ TEST_F(StandaloneChipPreview, BackgroundMenuPutsTheOverlayOverBarsOrAPicture)
     ASSERT_TRUE(files);
     const kit::Background bars{kit::Background::Kind::ColourBars, {}};
 
-    preview.menuBackgroundBars->trigger();
+    child<QAction>(preview, "menuBackgroundBars")->trigger();
     EXPECT_TRUE(preview.picture() == kit::renderPicture(*files, preview.phase(), bars));
 
     QImage video(40, 30, QImage::Format_RGB32);
@@ -266,7 +272,7 @@ TEST_F(StandaloneChipPreview, BackgroundMenuPutsTheOverlayOverBarsOrAPicture)
     const QString videoFile = this->files.filePath("video.jpg");
     ASSERT_TRUE(video.save(videoFile, "JPEG"));
     dialogs.enter(videoFile);
-    preview.menuBackgroundPicture->trigger();
+    child<QAction>(preview, "menuBackgroundPicture")->trigger();
     kit::Background background;
     ASSERT_TRUE(kit::readBackgroundPicture(background, videoFile));
     EXPECT_TRUE(preview.picture() == kit::renderPicture(*files, preview.phase(), background));
@@ -278,12 +284,12 @@ TEST_F(StandaloneChipPreview, BackgroundMenuPutsTheOverlayOverBarsOrAPicture)
     notes.write("words");
     notes.close();
     dialogs.enter(notPicture);
-    preview.menuBackgroundPicture->trigger();
+    child<QAction>(preview, "menuBackgroundPicture")->trigger();
     EXPECT_EQ(dialogs.texts(),
               QStringList({"Error - Can't open background picture: " + notPicture + "\nnot a PNG or JPEG picture"}));
     EXPECT_TRUE(preview.picture() == kit::renderPicture(*files, preview.phase(), background));
 
-    preview.menuBackgroundFlat->trigger();
+    child<QAction>(preview, "menuBackgroundFlat")->trigger();
     EXPECT_TRUE(preview.picture() == kit::renderPicture(*files, preview.phase()));
 }
 

@@ -7,8 +7,11 @@
 #include "tests/support/kit_on_line.h"
 #include "kit/link/link_messages.h"
 #include "kit/picture/packed_glyphs.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
+
+using ui::test::child;
 
 namespace kit::test {
 namespace {
@@ -108,7 +111,7 @@ TEST_F(GlyphUploadToASilentKit, FailureIsToldAndThePollCancelled)
     form.menuKCMUploadSelected->trigger();
     EXPECT_EQ(dialogs.texts(), QStringList({kit::chipAccessMessage("Error Writing to Character Memory.")}));
     EXPECT_FALSE(form.menuOptionsPollStatusReg->isChecked());
-    EXPECT_FALSE(form.tbControls->tiPollStatusReg->isActive());
+    EXPECT_FALSE(child<QTimer>(form, "tiPollStatusReg")->isActive());
     EXPECT_EQ(kit.newFrames(), QStringList({"R80", "W00=00", "G41", "W00=00"}));
 }
 

@@ -6,6 +6,7 @@
 #include "kit/display/tab/display_builder_tab.h"
 #include "tests/support/kit_on_line.h"
 #include "kit/link/link_messages.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <chrono>
 #include <optional>
 #include <vector>
+
+using ui::test::child;
 
 namespace kit::test {
 namespace {
@@ -37,7 +40,7 @@ protected:
         form.EnableDeviceControls();
     }
 
-    LiveScreenSender& sender() { return *form.tbControls->liveScreen; }
+    LiveScreenSender& sender() { return *child<LiveScreenSender>(form, "liveScreen"); }
 
     // Waits until the chip's cell holds the code.
     bool chipShows(int cell, int code)
@@ -168,13 +171,13 @@ TEST_F(LiveScreen, ACommandOrThePollWaitsForTheScreenOnTheWire)
     kit.newFrames();
     form.menuKDMSendAsYouEdit->trigger();
     ASSERT_TRUE(sender().isSending());
-    EXPECT_FALSE(form.tbControls->tiPollStatusReg->isActive()) << "the poll stops while a screen goes out";
-    QTest::mouseClick(form.tbControls->btCtrlHorzOffUp, Qt::LeftButton);
+    EXPECT_FALSE(child<QTimer>(form, "tiPollStatusReg")->isActive()) << "the poll stops while a screen goes out";
+    QTest::mouseClick(child<QPushButton>(form, "btCtrlHorzOffUp"), Qt::LeftButton);
     const QStringList frames = kit.newFrames();
     ASSERT_GE(frames.size(), 3);
     EXPECT_EQ(frames.mid(0, 2), QStringList({"DM", "W04=00"}));
     EXPECT_TRUE(frames[2].startsWith("W02=")) << frames.join(' ').toStdString();
-    EXPECT_TRUE(form.tbControls->tiPollStatusReg->isActive()) << "the poll goes on after both";
+    EXPECT_TRUE(child<QTimer>(form, "tiPollStatusReg")->isActive()) << "the poll goes on after both";
     QTest::qWait(1500);
     EXPECT_TRUE(kit.newFrames().contains("RA0"));
 }

@@ -16,6 +16,7 @@
 #include "kit/shell/recent_files.h"
 #include "kit/shell/settings.h"
 #include "kit/control/access/test_regs_form.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -33,6 +34,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+using ui::test::child;
 
 namespace kit {
 namespace {
@@ -128,7 +131,7 @@ TEST_F(ShellMainWindow, IsCreatedDisabledWithItsFourPagesOnTheControls)
 TEST_F(ShellMainWindow, ShiftWithARightClickOnTheLogoShowsAndHidesRegisterAccess)
 {
     form.setEnabled(true);
-    ui::ImageControl* logo = form.tbControls->imMakerLogo;
+    ui::ImageControl* logo = child<ui::ImageControl>(form, "imMakerLogo");
     QTest::mouseClick(logo, Qt::RightButton, Qt::ShiftModifier, QPoint(20, 10));
     EXPECT_TRUE(form.pgTabs->isPageVisible(3));
     QTest::mouseClick(logo, Qt::RightButton, {}, QPoint(20, 10));
@@ -479,7 +482,7 @@ TEST_F(ShellMainWindow, TabsAndTitleMarkUnsavedBuilders)
 
     QTemporaryDir folder;
     dialogs.enter(folder.filePath("saved.kdm"));
-    frmTimedDialog.tiClose->setInterval(0);
+    child<QTimer>(frmTimedDialog, "tiClose")->setInterval(0);
     form.tbCharMem->menuFileKDMSaveAsClick();
     EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder");
     EXPECT_FALSE(form.isWindowModified());
@@ -541,7 +544,7 @@ TEST_F(ShellMainWindow, AScreenNamedOnTheCommandLineTakesTypingAtOnce)
     const QString file = folder.filePath("typed.kdm");
     ASSERT_TRUE(QFile::copy("defaultDM.kdm", file));
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-    frmTimedDialog.tiClose->setInterval(0);
+    child<QTimer>(frmTimedDialog, "tiClose")->setInterval(0);
     form.openNamedFile(ProgramArguments::FileKind::Screen, file);
     form.setEnabled(true);
     form.activateWindow();

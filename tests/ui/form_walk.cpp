@@ -29,6 +29,7 @@
 #include "tests/support/scripted_dialogs.h"
 #include "kit/shell/main_window.h"
 #include "kit/control/access/test_regs_form.h"
+#include "tests/support/form_child.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -51,6 +52,8 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+
+using ui::test::child;
 
 namespace {
 
@@ -292,7 +295,8 @@ void walkKit()
     walk("kit main window: register access", form);
     form.menuOptionsChipPreview->trigger();
     walkFitting("kit chip preview", *form.ChipPreview);
-    form.ChipPreview->cbScale->setCurrentIndex(form.ChipPreview->cbScale->count() - 1);
+    child<QComboBox>(*form.ChipPreview, "cbScale")
+        ->setCurrentIndex(child<QComboBox>(*form.ChipPreview, "cbScale")->count() - 1);
     walkFitting("kit chip preview, largest scale", *form.ChipPreview);
     form.ChipPreview->hide();
     form.hide();

@@ -358,9 +358,7 @@ void DisplayBuilderTab::runPicker(bool onCellCode)
 {
     if (s.SelectedCell == -1)
         return;
-    picker.makeControls();
-    DrawCharacterList(picker.imFontAll->picture(), s.font);
-    picker.imFontAll->update();
+    picker.drawFont(s.font);
     if (onCellCode)
         picker.preSelect(s.screen.codes[s.SelectedCell]);
     else
