@@ -5,6 +5,7 @@
 #include "kit/font/glyph_rendering.h"
 #include "kit/font/tab/character_builder_tab.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 
 #include <vector>
+
+using ui::test::child;
 
 namespace kit::test {
 namespace {
@@ -37,7 +40,8 @@ struct CharacterStep {
 CharacterStep stepOf(const CharacterBuilderTab& tab)
 {
     const CharacterBuilderState& s = tab.state();
-    return {s.font, s.EditBuffer, s.SelectedCharacter, s.FontModified, s.CharacterModified, tab.gbFontZoom->title()};
+    return {s.font,         s.EditBuffer,        s.SelectedCharacter,
+            s.FontModified, s.CharacterModified, child<QGroupBox>(tab, "gbFontZoom")->title()};
 }
 
 struct DisplayStep {
@@ -59,8 +63,11 @@ protected:
 
     CharacterBuilderTab& fonts() { return *form.tbFontMem; }
     DisplayBuilderTab& screens() { return *form.tbCharMem; }
-    void selectGlyph(int glyph) { clickAt(*fonts().imFontAll, GlyphPoint(glyph)); }
-    void clickPixel(int column, int row) { clickAt(*fonts().imFontZoom, editorPoint(column, row)); }
+    void selectGlyph(int glyph) { clickAt(*child<ZoomedImageControl>(fonts(), "imFontAll"), GlyphPoint(glyph)); }
+    void clickPixel(int column, int row)
+    {
+        clickAt(*child<ZoomedImageControl>(fonts(), "imFontZoom"), editorPoint(column, row));
+    }
 
     // Switches the combo box to its other item with the keyboard, as a user does.
     static void toggleWithKeys(QComboBox& box)
@@ -108,7 +115,7 @@ TEST_F(BuilderUndo, EveryEditOfTheCharacterBuilderIsUndoneAndRedone)
     steps.push_back(stepOf(fonts()));
     form.menuKCMSetAllBlack->trigger();
     steps.push_back(stepOf(fonts()));
-    QTest::mouseClick(fonts().btFontUpdate, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(fonts(), "btFontUpdate"), Qt::LeftButton);
     steps.push_back(stepOf(fonts()));
     form.menuKCMClearAllData->trigger();
     steps.push_back(stepOf(fonts()));
@@ -127,7 +134,7 @@ TEST_F(BuilderUndo, UndoingPutsTheGlyphBackIntoTheEditorAndTheList)
     selectGlyph(0x30);
     const CharacterStep before = stepOf(fonts());
     form.menuKCMSetAllWhite->trigger();
-    QTest::mouseClick(fonts().btFontUpdate, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(fonts(), "btFontUpdate"), Qt::LeftButton);
     form.menuKCMClearAllData->trigger();
     EXPECT_FALSE(form.menuKCMCopy->isEnabled());
     undo();
@@ -135,9 +142,12 @@ TEST_F(BuilderUndo, UndoingPutsTheGlyphBackIntoTheEditorAndTheList)
     undo();
     EXPECT_TRUE(stepOf(fonts()) == before);
     EXPECT_TRUE(form.menuKCMCopy->isEnabled()) << "the glyph tools work on the glyph again";
-    EXPECT_FALSE(fonts().btFontUpdate->font().bold());
-    EXPECT_EQ(fonts().imFontZoom->picture().pixel(1, 1) | 0xFF000000u, pixelColour(before.buffer[0]) | 0xFF000000u);
-    EXPECT_EQ(fonts().imFontAll->picture().pixel(0x30 % 16 * 16 + 2, 0x30 / 16 * 22 + 2) | 0xFF000000u, 0xFFFFFFFFu)
+    EXPECT_FALSE(child<QPushButton>(fonts(), "btFontUpdate")->font().bold());
+    EXPECT_EQ(child<ZoomedImageControl>(fonts(), "imFontZoom")->picture().pixel(1, 1) | 0xFF000000u,
+              pixelColour(before.buffer[0]) | 0xFF000000u);
+    EXPECT_EQ(child<ZoomedImageControl>(fonts(), "imFontAll")->picture().pixel(0x30 % 16 * 16 + 2, 0x30 / 16 * 22 + 2) |
+                  0xFF000000u,
+              0xFFFFFFFFu)
         << "the selection frame";
 }
 
@@ -146,9 +156,9 @@ TEST_F(BuilderUndo, EveryEditOfTheDisplayBuilderIsUndoneAndRedone)
     activate();
     turnTo(1);
     std::vector<DisplayStep> steps;
-    clickAt(*screens().imCmbDispAll, cellPoint(35));
+    clickAt(*child<ZoomedImageControl>(screens(), "imCmbDispAll"), cellPoint(35));
     steps.push_back(stepOf(screens()));
-    toggleWithKeys(*screens().cbCmbCharBlink);
+    toggleWithKeys(*child<QComboBox>(screens(), "cbCmbCharBlink"));
     steps.push_back(stepOf(screens()));
     changeCell(35, 0x5A);
     steps.push_back(stepOf(screens()));
@@ -171,17 +181,18 @@ TEST_F(BuilderUndo, UndoingAnAttributeShowsTheCellWithItsFormerValue)
 {
     activate();
     turnTo(1);
-    clickAt(*screens().imCmbDispAll, cellPoint(64));
-    const int before = screens().cbCmbCharInvert->currentIndex();
-    screens().cbCmbCharInvert->setFocus();
-    toggleWithKeys(*screens().cbCmbCharInvert);
+    clickAt(*child<ZoomedImageControl>(screens(), "imCmbDispAll"), cellPoint(64));
+    const int before = child<QComboBox>(screens(), "cbCmbCharInvert")->currentIndex();
+    child<QComboBox>(screens(), "cbCmbCharInvert")->setFocus();
+    toggleWithKeys(*child<QComboBox>(screens(), "cbCmbCharInvert"));
     undo();
-    EXPECT_TRUE(screens().cbCmbCharInvert->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), screens().cbCmbCharInvert) << "the focus stays where the edit was";
-    EXPECT_FALSE(screens().edCharFonts->hasSelectedText());
-    EXPECT_EQ(screens().cbCmbCharInvert->currentIndex(), before);
+    EXPECT_TRUE(child<QComboBox>(screens(), "cbCmbCharInvert")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(screens(), "cbCmbCharInvert"))
+        << "the focus stays where the edit was";
+    EXPECT_FALSE(child<QLineEdit>(screens(), "edCharFonts")->hasSelectedText());
+    EXPECT_EQ(child<QComboBox>(screens(), "cbCmbCharInvert")->currentIndex(), before);
     EXPECT_EQ(screens().state().screen.attributes[64].invert, before);
-    EXPECT_EQ(screens().gbCmbCharAttr->title(), "Display 64 Attributes");
+    EXPECT_EQ(child<QGroupBox>(screens(), "gbCmbCharAttr")->title(), "Display 64 Attributes");
 }
 
 TEST_F(BuilderUndo, EachBuilderKeepsItsOwnHistoryAndTheEditItemsFollowThePage)
@@ -236,12 +247,12 @@ TEST_F(BuilderUndo, TheModifiedFlagFollowsUndoBackToTheSavedFont)
     const QString saved = files.filePath("saved.kcm");
     selectGlyph(0x41);
     clickPixel(1, 1);
-    QTest::mouseClick(fonts().btFontUpdate, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(fonts(), "btFontUpdate"), Qt::LeftButton);
     dialogs.enter(saved);
     form.menuFileKCMSaveAs->trigger();
     ASSERT_FALSE(fonts().isFontModified());
     clickPixel(2, 2);
-    QTest::mouseClick(fonts().btFontUpdate, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(fonts(), "btFontUpdate"), Qt::LeftButton);
     EXPECT_TRUE(fonts().isFontModified());
 
     undo();
@@ -284,7 +295,7 @@ TEST_F(BuilderUndo, OpeningAFileStartsAFreshHistory)
     form.menuFileKCMSaveAs->trigger();
     selectGlyph(0x41);
     clickPixel(0, 0);
-    QTest::mouseClick(fonts().btFontUpdate, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(fonts(), "btFontUpdate"), Qt::LeftButton);
     dialogs.enter(fontFile);
     form.menuFileKCMOpen->trigger();
     EXPECT_FALSE(form.menuEditUndo->isEnabled());

@@ -116,7 +116,7 @@ protected:
             clickAt(*child<ZoomedImageControl>(cmbFontForm, "imFontAll"), GlyphPoint(glyph));
             QTest::mouseClick(child<QPushButton>(cmbFontForm, "btOk"), Qt::LeftButton);
         });
-        doubleClickAt(*form.tbCharMem->imCmbDispAll, cellPoint(cell));
+        doubleClickAt(*child<ZoomedImageControl>(*form.tbCharMem, "imCmbDispAll"), cellPoint(cell));
     }
 
     QTemporaryDir config;

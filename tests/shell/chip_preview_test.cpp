@@ -127,7 +127,7 @@ TEST_F(ChipPreview, IsDrawnAgainWhenTheScreenChanges)
     turnTo(1);
     form.menuKDMSetAllInvert->trigger();
     form.menuKDMSetAllBgGrayLevel->trigger();
-    clickAt(*form.tbCharMem->imCmbDispAll, cellPoint(0));
+    clickAt(*child<ZoomedImageControl>(*form.tbCharMem, "imCmbDispAll"), cellPoint(0));
     changeCell(0, 0x41);
     uploadBuilderFiles();
     expectPreviewShowsTheKit();

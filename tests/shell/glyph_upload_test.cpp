@@ -60,7 +60,7 @@ TEST_F(GlyphUpload, SelectedGlyphAloneGoesUpWithTheOsdOffMeanwhile)
     ASSERT_TRUE(kit.preset(0x00, 0x48));  // PAL, OSD on
     turnTo(TForm1::FONT_BUILDER_PAGE);
     ASSERT_TRUE(form.menuKCMUploadSelected->isEnabled());
-    clickAt(*builder().imFontAll, GlyphPoint(0x41));
+    clickAt(*child<ZoomedImageControl>(builder(), "imFontAll"), GlyphPoint(0x41));
     form.menuKCMUploadSelected->trigger();
     EXPECT_EQ(kit.newFrames(), QStringList({"R80", "W00=40", "G41", "W00=48"}) + ReadBack);
     EXPECT_TRUE(chipHoldsBuildersGlyph(0x41));
@@ -72,8 +72,8 @@ TEST_F(GlyphUpload, ShiftClickChoosesARangeEitherWay)
 {
     ASSERT_TRUE(kit.ready());
     turnTo(TForm1::FONT_BUILDER_PAGE);
-    clickAt(*builder().imFontAll, GlyphPoint(0x32));
-    shiftClickAt(*builder().imFontAll, GlyphPoint(0x30));
+    clickAt(*child<ZoomedImageControl>(builder(), "imFontAll"), GlyphPoint(0x32));
+    shiftClickAt(*child<ZoomedImageControl>(builder(), "imFontAll"), GlyphPoint(0x30));
     EXPECT_EQ(builder().state().SelectedCharacter, 0x32) << "the edited glyph stays";
     form.menuKCMUploadSelected->trigger();
     EXPECT_EQ(kit.newFrames(), QStringList({"R80", "W00=00", "G30", "G31", "G32", "W00=00"}) + ReadBack);
@@ -81,7 +81,7 @@ TEST_F(GlyphUpload, ShiftClickChoosesARangeEitherWay)
         EXPECT_TRUE(chipHoldsBuildersGlyph(glyph)) << glyph;
 
     // A plain click starts a new selection of one glyph.
-    clickAt(*builder().imFontAll, GlyphPoint(0x7E));
+    clickAt(*child<ZoomedImageControl>(builder(), "imFontAll"), GlyphPoint(0x7E));
     form.menuKCMUploadSelected->trigger();
     EXPECT_EQ(kit.newFrames(), QStringList({"R80", "W00=00", "G7E", "W00=00"}) + ReadBack);
 }
@@ -107,7 +107,7 @@ TEST_F(GlyphUploadToASilentKit, FailureIsToldAndThePollCancelled)
     ASSERT_TRUE(kit.ready());
     form.menuOptionsPollStatusReg->setChecked(true);
     turnTo(TForm1::FONT_BUILDER_PAGE);
-    clickAt(*builder().imFontAll, GlyphPoint(0x41));
+    clickAt(*child<ZoomedImageControl>(builder(), "imFontAll"), GlyphPoint(0x41));
     form.menuKCMUploadSelected->trigger();
     EXPECT_EQ(dialogs.texts(), QStringList({kit::chipAccessMessage("Error Writing to Character Memory.")}));
     EXPECT_FALSE(form.menuOptionsPollStatusReg->isChecked());

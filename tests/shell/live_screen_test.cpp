@@ -56,7 +56,7 @@ protected:
     // Sets the selected cell's blink as the user does; an edit of its own, without a dialog.
     void setBlink(int value)
     {
-        QComboBox* box = form.tbCharMem->cbCmbCharBlink;
+        QComboBox* box = child<QComboBox>(*form.tbCharMem, "cbCmbCharBlink");
         box->setCurrentIndex(value);
         emit box->activated(value);
     }
@@ -107,8 +107,8 @@ TEST_F(LiveScreen, TypedCharactersReachTheKit)
     turnTo(TForm1::DISPLAY_BUILDER_PAGE);
     form.menuKDMSendAsYouEdit->trigger();
     ASSERT_TRUE(sendingEnds());
-    clickAt(*form.tbCharMem->imCmbDispAll, cellPoint(60));
-    QTest::keyClicks(form.tbCharMem->imCmbDispAll, "OK");
+    clickAt(*child<ZoomedImageControl>(*form.tbCharMem, "imCmbDispAll"), cellPoint(60));
+    QTest::keyClicks(child<ZoomedImageControl>(*form.tbCharMem, "imCmbDispAll"), "OK");
     ASSERT_TRUE(chipShows(61, 'K'));
     EXPECT_EQ(kit.kit().state().codes[60], 'O');
 }
@@ -139,7 +139,7 @@ TEST_F(LiveScreen, EveryEditStartsThePauseAgain)
     turnTo(TForm1::DISPLAY_BUILDER_PAGE);
     form.menuKDMSendAsYouEdit->trigger();
     ASSERT_TRUE(sendingEnds());
-    clickAt(*form.tbCharMem->imCmbDispAll, cellPoint(70));
+    clickAt(*child<ZoomedImageControl>(*form.tbCharMem, "imCmbDispAll"), cellPoint(70));
     std::optional<Clock::time_point> started;
     QObject watch;
     QObject::connect(&sender(), &LiveScreenSender::SendingStarted, &watch, [&] {
@@ -237,12 +237,12 @@ TEST_F(LiveScreen, AKitThatVanishesWhileTheUserTypesIsToldAtTheNextKeystroke)
     turnTo(TForm1::DISPLAY_BUILDER_PAGE);
     form.menuKDMSendAsYouEdit->trigger();
     ASSERT_TRUE(sendingEnds());
-    clickAt(*form.tbCharMem->imCmbDispAll, cellPoint(60));
+    clickAt(*child<ZoomedImageControl>(*form.tbCharMem, "imCmbDispAll"), cellPoint(60));
     kit.kit().stop();
     const std::size_t written = kit.connection.bytesWritten();
     // Keys half a pause apart never let the pause end.
     for (int i = 0; i < 20 && dialogs.texts().isEmpty(); ++i) {
-        QTest::keyClick(form.tbCharMem->imCmbDispAll, Qt::Key_A);
+        QTest::keyClick(child<ZoomedImageControl>(*form.tbCharMem, "imCmbDispAll"), Qt::Key_A);
         QTest::qWait(LiveScreenSender::PauseMs / 2);
     }
     ASSERT_EQ(dialogs.texts().size(), 1) << dialogs.texts().join('|').toStdString();

@@ -528,7 +528,11 @@ TEST_F(ShellMainWindow, AFileNamedOnTheCommandLineOpensInItsBuilderShown)
         form.openNamedFile(c.kind, file);
         EXPECT_EQ(form.pgTabs->currentIndex(), c.page) << c.name;
         const bool font = c.kind == ProgramArguments::FileKind::Font;
-        EXPECT_EQ((font ? form.tbFontMem->edFontFile : form.tbCharMem->edCharFile)->text(), file) << c.name;
+        EXPECT_EQ(
+            (font ? child<QLineEdit>(*form.tbFontMem, "edFontFile") : child<QLineEdit>(*form.tbCharMem, "edCharFile"))
+                ->text(),
+            file)
+            << c.name;
         EXPECT_EQ(form.menuFileKCMSave->isEnabled(), font) << c.name;
         EXPECT_EQ(form.menuFileKDMSave->isEnabled(), !font) << c.name;
     }
@@ -549,7 +553,7 @@ TEST_F(ShellMainWindow, AScreenNamedOnTheCommandLineTakesTypingAtOnce)
     form.setEnabled(true);
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
-    ASSERT_EQ(QApplication::focusWidget(), form.tbCharMem->imCmbDispAll);
+    ASSERT_EQ(QApplication::focusWidget(), child<ZoomedImageControl>(*form.tbCharMem, "imCmbDispAll"));
     EXPECT_EQ(form.tbCharMem->state().SelectedCell, 0);
     const std::uint8_t first = form.tbCharMem->state().screen.codes[0];
 
@@ -571,7 +575,8 @@ TEST_F(ShellMainWindow, AScreenNamedOnTheCommandLineTakesTypingAtOnce)
 
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
-    ASSERT_EQ(QApplication::focusWidget(), form.tbCharMem->imCmbDispAll) << "the focus comes back after saving";
+    ASSERT_EQ(QApplication::focusWidget(), child<ZoomedImageControl>(*form.tbCharMem, "imCmbDispAll"))
+        << "the focus comes back after saving";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form.tbCharMem->state().screen.codes[0], first);
     EXPECT_TRUE(form.DisplayModified()) << "undone past the save";
@@ -610,10 +615,10 @@ TEST_F(ShellMainWindow, RecentFilesListEachKindAndOpenTheChosenFile)
     dialogs.answer(ui::Answer::No);
     form.menuFileRecent->actions()[1]->trigger();
     EXPECT_EQ(dialogs.texts(), QStringList({"The Display Memory data has not been saved\nContinue?"}));
-    EXPECT_EQ(form.tbCharMem->edCharFile->text(), screen);
+    EXPECT_EQ(child<QLineEdit>(*form.tbCharMem, "edCharFile")->text(), screen);
     form.menuFileRecent->actions()[3]->trigger();
     EXPECT_EQ(form.pgTabs->currentIndex(), TForm1::FONT_BUILDER_PAGE);
-    EXPECT_EQ(form.tbFontMem->edFontFile->text(), font);
+    EXPECT_EQ(child<QLineEdit>(*form.tbFontMem, "edFontFile")->text(), font);
 }
 
 TEST(ShellRecentFiles, TheNewestComesFirstOnceAndTheOldestGo)

@@ -284,11 +284,14 @@ void walkKit()
     form.pgTabs->setActivePage(kit::TForm1::DISPLAY_BUILDER_PAGE);
     form.pgTabsChange();
     walk("kit main window: display builder", form);
-    clickAt(*form.tbCharMem->imCmbDispAll, QPoint(29 * 13 + 6, 15 * 19 + 9) * form.tbCharMem->imCmbDispAll->zoom());
+    clickAt(*child<kit::ZoomedImageControl>(*form.tbCharMem, "imCmbDispAll"),
+            QPoint(29 * 13 + 6, 15 * 19 + 9) * child<kit::ZoomedImageControl>(*form.tbCharMem, "imCmbDispAll")->zoom());
     walk("kit main window: display builder, last cell selected", form);
     form.pgTabs->setActivePage(kit::TForm1::FONT_BUILDER_PAGE);
     form.pgTabsChange();
-    clickAt(*form.tbFontMem->imFontAll, QPoint(2 + 10 * 16 + 8, 2 + 4 * 22 + 10) * form.tbFontMem->imFontAll->zoom());
+    clickAt(*child<kit::ZoomedImageControl>(*form.tbFontMem, "imFontAll"),
+            QPoint(2 + 10 * 16 + 8, 2 + 4 * 22 + 10) *
+                child<kit::ZoomedImageControl>(*form.tbFontMem, "imFontAll")->zoom());
     walk("kit main window: character builder, glyph 4A selected", form);
     form.pgTabs->setPageVisible(kit::TForm1::REGISTER_ACCESS_PAGE, true);
     form.pgTabs->setActivePage(kit::TForm1::REGISTER_ACCESS_PAGE);
