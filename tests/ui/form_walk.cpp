@@ -345,7 +345,7 @@ void walkInstall()
     for (const auto& mode : modes) {
         TMainForm form(mode.program, mode.commandLine, facts);
         walk(QString("install window: %1 mode").arg(mode.mode), form);
-        form.btnViewDiagnostic->click();
+        child<QPushButton>(form, "btnViewDiagnostic")->click();
         walk(QString("install window: %1 mode, diagnostics").arg(mode.mode), form);
     }
 }
