@@ -61,8 +61,8 @@ class BuilderUndo : public StandalonePort, public BuilderWindow {
 protected:
     BuilderUndo() : BuilderWindow(connection) {}
 
-    CharacterBuilderTab& fonts() { return *form.tbFontMem; }
-    DisplayBuilderTab& screens() { return *form.tbCharMem; }
+    CharacterBuilderTab& fonts() { return *child<CharacterBuilderTab>(form, "tbFontMem"); }
+    DisplayBuilderTab& screens() { return *child<DisplayBuilderTab>(form, "tbCharMem"); }
     void selectGlyph(int glyph) { clickAt(*child<ZoomedImageControl>(fonts(), "imFontAll"), GlyphPoint(glyph)); }
     void clickPixel(int column, int row)
     {
@@ -84,7 +84,7 @@ protected:
             undo();
             EXPECT_TRUE(stepOf(tab) == steps[i - 1]);
         }
-        EXPECT_FALSE(form.menuEditUndo->isEnabled());
+        EXPECT_FALSE(child<QAction>(form, "menuEditUndo")->isEnabled());
         for (std::size_t i = 1; i < steps.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "redo to step " << i);
             if (i % 2)
@@ -93,7 +93,7 @@ protected:
                 redoWithY();
             EXPECT_TRUE(stepOf(tab) == steps[i]);
         }
-        EXPECT_FALSE(form.menuEditRedo->isEnabled());
+        EXPECT_FALSE(child<QAction>(form, "menuEditRedo")->isEnabled());
     }
 };
 
@@ -106,18 +106,18 @@ TEST_F(BuilderUndo, EveryEditOfTheCharacterBuilderIsUndoneAndRedone)
     steps.push_back(stepOf(fonts()));
     clickPixel(0, 0);
     steps.push_back(stepOf(fonts()));
-    form.menuKCMCopy->trigger();
+    child<QAction>(form, "menuKCMCopy")->trigger();
     selectGlyph(0x42);
     steps.push_back(stepOf(fonts()));
-    form.menuKCMPaste->trigger();
+    child<QAction>(form, "menuKCMPaste")->trigger();
     steps.push_back(stepOf(fonts()));
-    form.menuKCMFlipVertical->trigger();
+    child<QAction>(form, "menuKCMFlipVertical")->trigger();
     steps.push_back(stepOf(fonts()));
-    form.menuKCMSetAllBlack->trigger();
+    child<QAction>(form, "menuKCMSetAllBlack")->trigger();
     steps.push_back(stepOf(fonts()));
     QTest::mouseClick(child<QPushButton>(fonts(), "btFontUpdate"), Qt::LeftButton);
     steps.push_back(stepOf(fonts()));
-    form.menuKCMClearAllData->trigger();
+    child<QAction>(form, "menuKCMClearAllData")->trigger();
     steps.push_back(stepOf(fonts()));
 
     EXPECT_FALSE(steps[5].fontModified);
@@ -133,15 +133,15 @@ TEST_F(BuilderUndo, UndoingPutsTheGlyphBackIntoTheEditorAndTheList)
     turnTo(2);
     selectGlyph(0x30);
     const CharacterStep before = stepOf(fonts());
-    form.menuKCMSetAllWhite->trigger();
+    child<QAction>(form, "menuKCMSetAllWhite")->trigger();
     QTest::mouseClick(child<QPushButton>(fonts(), "btFontUpdate"), Qt::LeftButton);
-    form.menuKCMClearAllData->trigger();
-    EXPECT_FALSE(form.menuKCMCopy->isEnabled());
+    child<QAction>(form, "menuKCMClearAllData")->trigger();
+    EXPECT_FALSE(child<QAction>(form, "menuKCMCopy")->isEnabled());
     undo();
     undo();
     undo();
     EXPECT_TRUE(stepOf(fonts()) == before);
-    EXPECT_TRUE(form.menuKCMCopy->isEnabled()) << "the glyph tools work on the glyph again";
+    EXPECT_TRUE(child<QAction>(form, "menuKCMCopy")->isEnabled()) << "the glyph tools work on the glyph again";
     EXPECT_FALSE(child<QPushButton>(fonts(), "btFontUpdate")->font().bold());
     EXPECT_EQ(child<ZoomedImageControl>(fonts(), "imFontZoom")->picture().pixel(1, 1) | 0xFF000000u,
               pixelColour(before.buffer[0]) | 0xFF000000u);
@@ -162,11 +162,11 @@ TEST_F(BuilderUndo, EveryEditOfTheDisplayBuilderIsUndoneAndRedone)
     steps.push_back(stepOf(screens()));
     changeCell(35, 0x5A);
     steps.push_back(stepOf(screens()));
-    form.menuKDMSetAllInvert->trigger();
+    child<QAction>(form, "menuKDMSetAllInvert")->trigger();
     steps.push_back(stepOf(screens()));
-    form.menuKDMNTSC->trigger();
+    child<QAction>(form, "menuKDMNTSC")->trigger();
     steps.push_back(stepOf(screens()));
-    form.menuKDMClearAllData->trigger();
+    child<QAction>(form, "menuKDMClearAllData")->trigger();
     steps.push_back(stepOf(screens()));
 
     EXPECT_EQ(steps[2].screen.codes[35], 0x5A);
@@ -198,27 +198,27 @@ TEST_F(BuilderUndo, UndoingAnAttributeShowsTheCellWithItsFormerValue)
 TEST_F(BuilderUndo, EachBuilderKeepsItsOwnHistoryAndTheEditItemsFollowThePage)
 {
     activate();
-    EXPECT_FALSE(form.menuEditUndo->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuEditUndo")->isEnabled());
     turnTo(2);
     selectGlyph(0x20);
     clickPixel(3, 3);
     const CharacterStep edited = stepOf(fonts());
     turnTo(1);
-    EXPECT_FALSE(form.menuEditUndo->isEnabled()) << "nothing edited on this page";
-    form.menuKDMSetAllBlink->trigger();
-    EXPECT_TRUE(form.menuEditUndo->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuEditUndo")->isEnabled()) << "nothing edited on this page";
+    child<QAction>(form, "menuKDMSetAllBlink")->trigger();
+    EXPECT_TRUE(child<QAction>(form, "menuEditUndo")->isEnabled());
     undo();
     EXPECT_FALSE(screens().isDisplayModified());
-    EXPECT_FALSE(form.menuEditUndo->isEnabled());
-    EXPECT_TRUE(form.menuEditRedo->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuEditUndo")->isEnabled());
+    EXPECT_TRUE(child<QAction>(form, "menuEditRedo")->isEnabled());
     turnTo(0);
-    EXPECT_FALSE(form.menuEditUndo->isEnabled());
-    EXPECT_FALSE(form.menuEditRedo->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuEditUndo")->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuEditRedo")->isEnabled());
     undo();
     turnTo(2);
     EXPECT_TRUE(stepOf(fonts()) == edited) << "the other page's undo left the font alone";
-    EXPECT_TRUE(form.menuEditUndo->isEnabled());
-    EXPECT_FALSE(form.menuEditRedo->isEnabled());
+    EXPECT_TRUE(child<QAction>(form, "menuEditUndo")->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuEditRedo")->isEnabled());
 }
 
 TEST_F(BuilderUndo, AHundredStepsCanBeUndone)
@@ -234,7 +234,7 @@ TEST_F(BuilderUndo, AHundredStepsCanBeUndone)
     for (int step = 0; step < 100; ++step)
         undo();
     EXPECT_EQ(fonts().state().EditBuffer, buffers.front()) << "the state after the first of 101 edits";
-    EXPECT_FALSE(form.menuEditUndo->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuEditUndo")->isEnabled());
     for (int step = 0; step < 100; ++step)
         redoWithY();
     EXPECT_EQ(fonts().state().EditBuffer, buffers.back());
@@ -249,7 +249,7 @@ TEST_F(BuilderUndo, TheModifiedFlagFollowsUndoBackToTheSavedFont)
     clickPixel(1, 1);
     QTest::mouseClick(child<QPushButton>(fonts(), "btFontUpdate"), Qt::LeftButton);
     dialogs.enter(saved);
-    form.menuFileKCMSaveAs->trigger();
+    child<QAction>(form, "menuFileKCMSaveAs")->trigger();
     ASSERT_FALSE(fonts().isFontModified());
     clickPixel(2, 2);
     QTest::mouseClick(child<QPushButton>(fonts(), "btFontUpdate"), Qt::LeftButton);
@@ -273,11 +273,11 @@ TEST_F(BuilderUndo, TheDisplayModifiedFlagFollowsUndoBackToTheSavedScreen)
 {
     activate();
     turnTo(1);
-    form.menuKDMSetAllBgGrayLevel->trigger();
+    child<QAction>(form, "menuKDMSetAllBgGrayLevel")->trigger();
     dialogs.enter(files.filePath("saved.kdm"));
-    form.menuFileKDMSaveAs->trigger();
+    child<QAction>(form, "menuFileKDMSaveAs")->trigger();
     ASSERT_FALSE(screens().isDisplayModified());
-    form.menuKDMClearAllData->trigger();
+    child<QAction>(form, "menuKDMClearAllData")->trigger();
     EXPECT_TRUE(screens().isDisplayModified());
     undo();
     EXPECT_FALSE(screens().isDisplayModified());
@@ -292,22 +292,22 @@ TEST_F(BuilderUndo, OpeningAFileStartsAFreshHistory)
     const QString screenFile = files.filePath("screen.kdm");
     turnTo(2);
     dialogs.enter(fontFile);
-    form.menuFileKCMSaveAs->trigger();
+    child<QAction>(form, "menuFileKCMSaveAs")->trigger();
     selectGlyph(0x41);
     clickPixel(0, 0);
     QTest::mouseClick(child<QPushButton>(fonts(), "btFontUpdate"), Qt::LeftButton);
     dialogs.enter(fontFile);
-    form.menuFileKCMOpen->trigger();
-    EXPECT_FALSE(form.menuEditUndo->isEnabled());
+    child<QAction>(form, "menuFileKCMOpen")->trigger();
+    EXPECT_FALSE(child<QAction>(form, "menuEditUndo")->isEnabled());
     EXPECT_FALSE(fonts().canUndo());
 
     turnTo(1);
     dialogs.enter(screenFile);
-    form.menuFileKDMSaveAs->trigger();
-    form.menuKDMSetAllInvert->trigger();
+    child<QAction>(form, "menuFileKDMSaveAs")->trigger();
+    child<QAction>(form, "menuKDMSetAllInvert")->trigger();
     dialogs.enter(screenFile);
-    form.menuFileKDMOpen->trigger();
-    EXPECT_FALSE(form.menuEditUndo->isEnabled());
+    child<QAction>(form, "menuFileKDMOpen")->trigger();
+    EXPECT_FALSE(child<QAction>(form, "menuEditUndo")->isEnabled());
     EXPECT_FALSE(screens().canUndo());
 }
 

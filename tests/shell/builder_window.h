@@ -94,9 +94,9 @@ protected:
 
     void turnTo(int page)
     {
-        QTabBar* bar = form.pgTabs->tabBar();
+        QTabBar* bar = child<ui::PageControl>(form, "pgTabs")->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-        ASSERT_EQ(form.pgTabs->currentIndex(), page);
+        ASSERT_EQ(child<ui::PageControl>(form, "pgTabs")->currentIndex(), page);
     }
 
     // The keys go to the main window, active again after any modal dialog.
@@ -116,7 +116,7 @@ protected:
             clickAt(*child<ZoomedImageControl>(cmbFontForm, "imFontAll"), GlyphPoint(glyph));
             QTest::mouseClick(child<QPushButton>(cmbFontForm, "btOk"), Qt::LeftButton);
         });
-        doubleClickAt(*child<ZoomedImageControl>(*form.tbCharMem, "imCmbDispAll"), cellPoint(cell));
+        doubleClickAt(*child<ZoomedImageControl>(form, "imCmbDispAll"), cellPoint(cell));
     }
 
     QTemporaryDir config;

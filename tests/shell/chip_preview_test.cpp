@@ -24,6 +24,7 @@
 #include <QScrollBar>
 
 using ui::test::child;
+using ui::test::window;
 
 namespace kit::test {
 namespace {
@@ -41,16 +42,17 @@ protected:
     {
         const QString screenFile = files.filePath("screen.kdm");
         const QString fontFile = files.filePath("font.kcm");
-        ASSERT_TRUE(SaveDisplayMemory(form.tbCharMem->state().screen.standard, fontFile,
-                                      form.tbCharMem->state().screen.codes, form.tbCharMem->state().screen.attributes,
+        ASSERT_TRUE(SaveDisplayMemory(child<DisplayBuilderTab>(form, "tbCharMem")->state().screen.standard, fontFile,
+                                      child<DisplayBuilderTab>(form, "tbCharMem")->state().screen.codes,
+                                      child<DisplayBuilderTab>(form, "tbCharMem")->state().screen.attributes,
                                       screenFile));
-        ASSERT_TRUE(SaveCharacterPixels(form.tbCharMem->state().font, fontFile));
+        ASSERT_TRUE(SaveCharacterPixels(child<DisplayBuilderTab>(form, "tbCharMem")->state().font, fontFile));
         ASSERT_TRUE(kit::UploadDisplayMemory(kit.connection, screenFile));
         ASSERT_TRUE(kit::UploadCharacterMemory(kit.connection, fontFile, progress));
         kit.newFrames();
     }
 
-    ChipPreviewWindow& preview() { return *form.ChipPreview; }
+    ChipPreviewWindow& preview() { return *window<ChipPreviewWindow>("ChipPreview"); }
 
     // The preview shows what the kit's chip draws, in the preview's blink phase.
     void expectPreviewShowsTheKit()
@@ -74,7 +76,7 @@ TEST_F(ChipPreview, ShowsWhatTheKitDrawsWithTheSameFilesAndSettings)
     for (int row = 1; row <= 2; ++row)
         QTest::keyClick(child<QComboBox>(form, "cbCtrlRow"), Qt::Key_Down);  // the tab reads rows 1 and 2
 
-    form.menuOptionsChipPreview->trigger();
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
     ASSERT_TRUE(preview().isVisible());
     EXPECT_EQ(preview().windowTitle(), "Chip Preview");
     EXPECT_EQ(child<QLabel>(preview(), "lbNote")->text(),
@@ -96,12 +98,12 @@ TEST_F(ChipPreview, ShowsWhatTheKitDrawsWithTheSameFilesAndSettings)
 TEST_F(ChipPreview, BlinkingCellsFollowTheBlinkTimeAndDutyCycle)
 {
     ASSERT_TRUE(kit.ready());
-    form.tbCharMem->menuKDMSetAllBlinkClick();
+    child<DisplayBuilderTab>(form, "tbCharMem")->menuKDMSetAllBlinkClick();
     uploadBuilderFiles();
     ASSERT_TRUE(kit.preset(kit::VM0, 0x48));
     ASSERT_TRUE(kit.preset(kit::VM1, 0x0B));  // 6 fields, 3:1
     ASSERT_TRUE(form.RefreshControls());
-    form.menuOptionsChipPreview->trigger();
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
     child<QTimer>(preview(), "tiBlink")->stop();
 
     const kit::ChipScreen chip = kitsim::screenOfChip(kit.kit().state());
@@ -123,11 +125,11 @@ TEST_F(ChipPreview, IsDrawnAgainWhenTheScreenChanges)
     ASSERT_TRUE(kit.ready());
     ASSERT_TRUE(kit.preset(kit::VM0, 0x48));
     ASSERT_TRUE(form.RefreshControls());
-    form.menuOptionsChipPreview->trigger();
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
     turnTo(1);
-    form.menuKDMSetAllInvert->trigger();
-    form.menuKDMSetAllBgGrayLevel->trigger();
-    clickAt(*child<ZoomedImageControl>(*form.tbCharMem, "imCmbDispAll"), cellPoint(0));
+    child<QAction>(form, "menuKDMSetAllInvert")->trigger();
+    child<QAction>(form, "menuKDMSetAllBgGrayLevel")->trigger();
+    clickAt(*child<ZoomedImageControl>(form, "imCmbDispAll"), cellPoint(0));
     changeCell(0, 0x41);
     uploadBuilderFiles();
     expectPreviewShowsTheKit();
@@ -143,7 +145,7 @@ TEST_F(ChipPreview, AFreshlyPoweredKitShowsTheVideoAloneAndSaysWhy)
     ASSERT_TRUE(kit.ready());
     ASSERT_TRUE(form.RefreshControls());
     ASSERT_EQ(kit.chipRegister(kit::VM0), 0x00);
-    form.menuOptionsChipPreview->trigger();
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
     EXPECT_EQ(child<QLabel>(preview(), "lbNote")->text(),
               "The settings of the Controls tab.\nThe OSD is off (Enable OSD Display is "
               "not checked): the picture is the video alone.");
@@ -158,8 +160,8 @@ TEST_F(ChipPreview, ANtscChipLeavesOutThePalScreensLastRows)
     ASSERT_TRUE(kit.ready());
     ASSERT_TRUE(kit.preset(kit::VM0, 0x08));  // NTSC, OSD on
     ASSERT_TRUE(form.RefreshControls());
-    ASSERT_EQ(form.tbCharMem->state().screen.standard, VideoStandard::PAL);
-    form.menuOptionsChipPreview->trigger();
+    ASSERT_EQ(child<DisplayBuilderTab>(form, "tbCharMem")->state().screen.standard, VideoStandard::PAL);
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
     EXPECT_EQ(child<QLabel>(preview(), "lbNote")->text(),
               "The settings of the Controls tab.\nNTSC: 13 rows of the screen over the "
               "video; rows 13 to 15 are not shown.");
@@ -168,7 +170,7 @@ TEST_F(ChipPreview, ANtscChipLeavesOutThePalScreensLastRows)
 
 TEST_F(ChipPreview, StaysUsableWhileTheMainWindowWaitsForTheKit)
 {
-    form.menuOptionsChipPreview->trigger();
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
     form.setEnabled(false);
     EXPECT_TRUE(preview().isEnabled());
     EXPECT_TRUE(child<QComboBox>(preview(), "cbScale")->isEnabled());
@@ -181,11 +183,11 @@ TEST_F(ChipPreview, ItsBlinkTimerWaitsForTheNextPhaseAndIdlesWhileNothingBlinks)
     ASSERT_TRUE(kit.preset(kit::VM0, 0x48));
     ASSERT_TRUE(kit.preset(kit::VM1, 0x0B));  // 6 fields, 3:1: shown for 18 fields, hidden for 6
     ASSERT_TRUE(form.RefreshControls());
-    form.tbCharMem->menuKDMClearAllBlinkClick();
-    form.menuOptionsChipPreview->trigger();
+    child<DisplayBuilderTab>(form, "tbCharMem")->menuKDMClearAllBlinkClick();
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
     EXPECT_FALSE(child<QTimer>(preview(), "tiBlink")->isActive()) << "no cell blinks";
 
-    form.tbCharMem->menuKDMSetAllBlinkClick();
+    child<DisplayBuilderTab>(form, "tbCharMem")->menuKDMSetAllBlinkClick();
     ASSERT_TRUE(child<QTimer>(preview(), "tiBlink")->isActive());
     EXPECT_TRUE(child<QTimer>(preview(), "tiBlink")->isSingleShot());
     EXPECT_LE(child<QTimer>(preview(), "tiBlink")->interval(), 18 * 20) << "at the latest when the glyphs first hide";
@@ -196,7 +198,7 @@ TEST_F(ChipPreview, ItsBlinkTimerWaitsForTheNextPhaseAndIdlesWhileNothingBlinks)
 
 TEST_F(ChipPreview, AtItsLargestScaleFitsTheScreenAndThePictureScrolls)
 {
-    form.menuOptionsChipPreview->trigger();
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
     child<QComboBox>(preview(), "cbScale")->setCurrentIndex(child<QComboBox>(preview(), "cbScale")->count() - 1);
     EXPECT_EQ(preview().scale(), kit::MaximumScale);
     QApplication::processEvents();
@@ -211,8 +213,8 @@ TEST_F(ChipPreview, AtItsLargestScaleFitsTheScreenAndThePictureScrolls)
 TEST_F(ChipPreview, OpensWhollyOnTheScreenWithoutScrollBarsWhereThePictureFits)
 {
     form.move(0, 400);
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
     child<QComboBox>(preview(), "cbScale")->setCurrentIndex(0);
-    form.menuOptionsChipPreview->trigger();
     QApplication::processEvents();
     const QRect available = preview().screen()->availableGeometry();
     EXPECT_TRUE(available.contains(preview().frameGeometry()));
@@ -222,7 +224,7 @@ TEST_F(ChipPreview, OpensWhollyOnTheScreenWithoutScrollBarsWhereThePictureFits)
 
 TEST_F(ChipPreview, IsScaledByTheChosenScale)
 {
-    form.menuOptionsChipPreview->trigger();
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
     EXPECT_EQ(preview().scale(), 2);
     QTest::keyClick(child<QComboBox>(preview(), "cbScale"), Qt::Key_Down);
     EXPECT_EQ(preview().scale(), 3);
@@ -243,8 +245,8 @@ protected:
 
 TEST_F(StandaloneChipPreview, WithoutAKitShowsTheScreenAsRenderDrawsItsFile)
 {
-    form.menuOptionsChipPreview->trigger();
-    ChipPreviewWindow& preview = *form.ChipPreview;
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
+    ChipPreviewWindow& preview = *window<ChipPreviewWindow>("ChipPreview");
     EXPECT_EQ(child<QLabel>(preview, "lbNote")->text(),
               "No kit has been read: the screen in its own standard with the OSD on, the "
               "other settings as the chip has them at power-on.\nPAL: 16 rows of the screen "
@@ -258,8 +260,8 @@ TEST_F(StandaloneChipPreview, WithoutAKitShowsTheScreenAsRenderDrawsItsFile)
 // that is no picture is told and changes nothing.
 TEST_F(StandaloneChipPreview, BackgroundMenuPutsTheOverlayOverBarsOrAPicture)
 {
-    form.menuOptionsChipPreview->trigger();
-    ChipPreviewWindow& preview = *form.ChipPreview;
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
+    ChipPreviewWindow& preview = *window<ChipPreviewWindow>("ChipPreview");
     const auto files = kit::readScreenFiles("defaultDM.kdm", "");
     ASSERT_TRUE(files);
     const kit::Background bars{kit::Background::Kind::ColourBars, {}};

@@ -91,8 +91,8 @@ protected:
         EXPECT_EQ(connection.portName(), port);
         EXPECT_TRUE(child<QComboBox>(*form, "cbCtrlVideoStd")->isEnabled());
         EXPECT_EQ(child<QComboBox>(*form, "cbCtrlVideoStd")->currentText(), "NTSC") << "read from the kit";
-        EXPECT_TRUE(form->menuOptionsPollStatusReg->isEnabled());
-        EXPECT_TRUE(form->menuOptionsPollStatusReg->isChecked());
+        EXPECT_TRUE(child<QAction>(*form, "menuOptionsPollStatusReg")->isEnabled());
+        EXPECT_TRUE(child<QAction>(*form, "menuOptionsPollStatusReg")->isChecked());
         EXPECT_TRUE(child<QTimer>(*form, "tiPollStatusReg")->isActive());
     }
 
@@ -102,7 +102,7 @@ protected:
         EXPECT_FALSE(form->isEnabled());
         EXPECT_FALSE(connection.isOpen());
         EXPECT_FALSE(child<QComboBox>(*form, "cbCtrlVideoStd")->isEnabled());
-        EXPECT_FALSE(form->menuOptionsPollStatusReg->isChecked());
+        EXPECT_FALSE(child<QAction>(*form, "menuOptionsPollStatusReg")->isChecked());
         EXPECT_EQ(form->windowTitle(), caption);
     }
 
@@ -233,8 +233,8 @@ TEST_F(ShellStartup, StandaloneAfterAFailedAttemptLeavesTheKitAlone)
     EXPECT_EQ(form->windowTitle(), caption + " - NOT CONNECTED");
     EXPECT_FALSE(connection.isOpen());
     EXPECT_FALSE(child<QPushButton>(*form, "btCtrlCmUpload")->isEnabled());
-    EXPECT_FALSE(form->menuOptionsPollStatusReg->isEnabled());
-    EXPECT_FALSE(form->menuOptionsPollStatusReg->isChecked());
+    EXPECT_FALSE(child<QAction>(*form, "menuOptionsPollStatusReg")->isEnabled());
+    EXPECT_FALSE(child<QAction>(*form, "menuOptionsPollStatusReg")->isChecked());
     EXPECT_FALSE(child<QTimer>(*form, "tiPollStatusReg")->isActive());
     EXPECT_TRUE(kit.frames().empty());
 }
@@ -276,7 +276,7 @@ TEST_F(ShellStartup, ARefreshThatFailsAfterConnectingIsReportedAndPollingStartsA
     EXPECT_TRUE(dialogs.texts().first().startsWith("Error Reading from Video 0 Register.\n\n"));
     EXPECT_EQ(form->windowTitle(), caption + " - " + flaky.portPath());
     EXPECT_TRUE(child<QTimer>(*form, "tiPollStatusReg")->isActive());
-    EXPECT_TRUE(form->menuOptionsPollStatusReg->isChecked());
+    EXPECT_TRUE(child<QAction>(*form, "menuOptionsPollStatusReg")->isChecked());
 }
 
 }  // namespace
