@@ -14,6 +14,7 @@
 #include "ui/dialogs.h"
 #include "ui/form_font.h"
 #include "ui/form_scale.h"
+#include "ui/object_name.h"
 #include "ui/qt_dialogs.h"
 #include "ui/screen_position.h"
 
@@ -41,35 +42,36 @@ QFont formFont(bool bold = false, int pixelHeight = 11)
     return font;
 }
 
-QFrame* loweredPanel(QWidget* parent)
+QFrame* loweredPanel(QWidget* parent, const char* name)
 {
-    auto* panel = new QFrame(parent);
+    auto* panel = ui::named(new QFrame(parent), name);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     return panel;
 }
 
-QLabel* labelAt(QWidget* parent, int x, int y, bool bold = false)
+QLabel* labelAt(QWidget* parent, const char* name, int x, int y, bool bold = false)
 {
-    auto* label = new QLabel(parent);
+    auto* label = ui::named(new QLabel(parent), name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(formFont(bold));
     label->move(x, y);
     return label;
 }
 
-QPushButton* buttonAt(QWidget* parent, const QRect& geometry, const QString& text, const QString& hint = {})
+QPushButton* buttonAt(QWidget* parent, const char* name, const QRect& geometry, const QString& text,
+                      const QString& hint = {})
 {
-    auto* button = new QPushButton(text, parent);
+    auto* button = ui::named(new QPushButton(text, parent), name);
     button->setFont(formFont());
     button->setGeometry(geometry);
     button->setToolTip(hint);
     return button;
 }
 
-QLineEdit* editAt(QWidget* parent, const QRect& geometry, const QString& hint)
+QLineEdit* editAt(QWidget* parent, const char* name, const QRect& geometry, const QString& hint)
 {
-    auto* edit = new QLineEdit(parent);
+    auto* edit = ui::named(new QLineEdit(parent), name);
     edit->setFont(formFont());
     edit->setGeometry(geometry);
     edit->setToolTip(hint);
@@ -107,63 +109,65 @@ void TMainForm::createControls()
     resize(500, 430);
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
-    PanelStatus = loweredPanel(this);
+    PanelStatus = loweredPanel(this, "PanelStatus");
     PanelStatus->setGeometry(0, 0, 500, 105);
-    LabelDiskVersion = labelAt(PanelStatus, 8, 8, true);
-    LabelVerifyStatus = labelAt(PanelStatus, 8, 32, true);
-    LabelPurpose = labelAt(PanelStatus, 8, 56);
-    StatusLabel = labelAt(PanelStatus, 8, 72);
-    UnTorvaIcon = new QLabel(PanelStatus);
+    LabelDiskVersion = labelAt(PanelStatus, "LabelDiskVersion", 8, 8, true);
+    LabelVerifyStatus = labelAt(PanelStatus, "LabelVerifyStatus", 8, 32, true);
+    LabelPurpose = labelAt(PanelStatus, "LabelPurpose", 8, 56);
+    StatusLabel = labelAt(PanelStatus, "StatusLabel", 8, 72);
+    UnTorvaIcon = ui::named(new QLabel(PanelStatus), "UnTorvaIcon");
     UnTorvaIcon->setGeometry(168, 8, 32, 32);
     UnTorvaIcon->setPixmap(install::uninstallerIcon().pixmap(32, 32));
     UnTorvaIcon->hide();
-    RunProgressBar = new QProgressBar(PanelStatus);
+    RunProgressBar = ui::named(new QProgressBar(PanelStatus), "RunProgressBar");
     RunProgressBar->setRange(0, 100);
     RunProgressBar->setValue(0);
     RunProgressBar->setTextVisible(false);
     RunProgressBar->setGeometry(2, 90, 496, 13);
 
-    PanelButtons = loweredPanel(this);
+    PanelButtons = loweredPanel(this, "PanelButtons");
     PanelButtons->setGeometry(0, 105, 209, 224);
-    ActionButton = buttonAt(PanelButtons, {8, 8, 193, 25}, QString());
+    ActionButton = buttonAt(PanelButtons, "ActionButton", {8, 8, 193, 25}, QString());
     ActionButton->setFont(formFont(true, 13));
     ActionButton->setDefault(true);
-    btnVerifyFiles =
-        buttonAt(PanelButtons, {8, 40, 65, 25}, tr("Verify Files"), tr("Checks the files on the installation disk"));
-    ExitButton =
-        buttonAt(PanelButtons, {80, 40, 121, 25}, tr("Exit Without Installing"), tr("Exits without changing anything"));
-    btnViewDiagnostic = buttonAt(PanelButtons, {8, 72, 193, 25}, tr("View Diagnostic Information..."));
+    btnVerifyFiles = buttonAt(PanelButtons, "btnVerifyFiles", {8, 40, 65, 25}, tr("Verify Files"),
+                              tr("Checks the files on the installation disk"));
+    ExitButton = buttonAt(PanelButtons, "ExitButton", {80, 40, 121, 25}, tr("Exit Without Installing"),
+                          tr("Exits without changing anything"));
+    btnViewDiagnostic =
+        buttonAt(PanelButtons, "btnViewDiagnostic", {8, 72, 193, 25}, tr("View Diagnostic Information..."));
 
-    GroupBoxTested = new QGroupBox(tr("Supported platforms:"), this);
+    GroupBoxTested = ui::named(new QGroupBox(tr("Supported platforms:"), this), "GroupBoxTested");
     GroupBoxTested->setToolTip(tr("List of factory-tested systems"));
     GroupBoxTested->hide();
     GroupBoxTested->setGeometry(209, 105, 291, 224);
-    ListBoxTested = new QListWidget(GroupBoxTested);
+    ListBoxTested = ui::named(new QListWidget(GroupBoxTested), "ListBoxTested");
     ListBoxTested->setFont(ui::designFont(QStringLiteral("Courier New"), 11));
     auto* testedLayout = new QVBoxLayout(GroupBoxTested);
     testedLayout->addWidget(ListBoxTested);
 
-    GroupBoxDestination = new QGroupBox(tr("Destination"), this);
+    GroupBoxDestination = ui::named(new QGroupBox(tr("Destination"), this), "GroupBoxDestination");
     GroupBoxDestination->setGeometry(0, 329, 500, 101);
-    FolderNameLabel = labelAt(GroupBoxDestination, 8, 16);
+    FolderNameLabel = labelAt(GroupBoxDestination, "FolderNameLabel", 8, 16);
     // As wide as the label below: the removal's text needs more than the designed 241. Both
     // labels are as high as a line of the form's font, which is taller than the designed 13.
     FolderNameLabel->setFixedSize(369, 15);
     FolderNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    FolderNameEdit = editAt(GroupBoxDestination, {8, 32, 393, 21}, tr("folder name, such as C:\\EVKIT"));
-    GroupNameLabel = labelAt(GroupBoxDestination, 8, 56);
+    FolderNameEdit =
+        editAt(GroupBoxDestination, "FolderNameEdit", {8, 32, 393, 21}, tr("folder name, such as C:\\EVKIT"));
+    GroupNameLabel = labelAt(GroupBoxDestination, "GroupNameLabel", 8, 56);
     GroupNameLabel->setFixedSize(369, 15);
     GroupNameLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    GroupNameEdit =
-        editAt(GroupBoxDestination, {8, 72, 393, 21}, tr("Start Menu sub-folder name, such as Torva EVKIT"));
+    GroupNameEdit = editAt(GroupBoxDestination, "GroupNameEdit", {8, 72, 393, 21},
+                           tr("Start Menu sub-folder name, such as Torva EVKIT"));
 
-    GroupBoxDiagnostic = new QGroupBox(tr("Diagnostic information"), this);
+    GroupBoxDiagnostic = ui::named(new QGroupBox(tr("Diagnostic information"), this), "GroupBoxDiagnostic");
     GroupBoxDiagnostic->setGeometry(0, 346, 500, 84);
     GroupBoxDiagnostic->hide();
-    InstallerVersionLabel = labelAt(GroupBoxDiagnostic, 8, 16);
-    FileNameLabel = labelAt(GroupBoxDiagnostic, 8, 32);
-    DescriptionLabel = labelAt(GroupBoxDiagnostic, 8, 48);
-    LabelOS = labelAt(GroupBoxDiagnostic, 8, 64, true);
+    InstallerVersionLabel = labelAt(GroupBoxDiagnostic, "InstallerVersionLabel", 8, 16);
+    FileNameLabel = labelAt(GroupBoxDiagnostic, "FileNameLabel", 8, 32);
+    DescriptionLabel = labelAt(GroupBoxDiagnostic, "DescriptionLabel", 8, 48);
+    LabelOS = labelAt(GroupBoxDiagnostic, "LabelOS", 8, 64, true);
 
     connect(ActionButton, &QPushButton::clicked, this, &TMainForm::ActionButtonClick);
     connect(btnVerifyFiles, &QPushButton::clicked, this, &TMainForm::btnVerifyFilesClick);

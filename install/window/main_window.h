@@ -32,6 +32,22 @@ public:
     bool verifyOnStart() const { return VerifyOnStart; }
     const QString& detectedOsName() const { return DetectedOsName; }
 
+signals:
+    void closed();
+
+public slots:
+    void ActionButtonClick();
+    void btnVerifyFilesClick();
+    void ExitButtonClick();
+    void btnViewDiagnosticClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     QFrame* PanelStatus;
     QLabel* LabelDiskVersion;
     QLabel* LabelVerifyStatus;
@@ -58,22 +74,6 @@ public:
     QLabel* LabelOS;
     install::ProgramManager StartMenuWriter;
 
-signals:
-    void closed();
-
-public slots:
-    void ActionButtonClick();
-    void btnVerifyFilesClick();
-    void ExitButtonClick();
-    void btnViewDiagnosticClick();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     void createControls();
     void applyModeTexts();
     void openManifest();

@@ -2,6 +2,7 @@
 
 #include "ui/form_font.h"
 #include "ui/form_scale.h"
+#include "ui/object_name.h"
 #include "ui/qt_dialogs.h"
 #include "ui/window_buttons.h"
 
@@ -18,8 +19,9 @@
 namespace kit {
 
 TfrmTimedDialog::TfrmTimedDialog(QWidget* parent)
-    : QDialog(parent), PanelSaving(new QFrame(this)), lbSaving(new QLabel(tr("Saving..."), PanelSaving)),
-      tiClose(new QTimer(this))
+    : QDialog(parent), PanelSaving(ui::named(new QFrame(this), "PanelSaving")),
+      lbSaving(ui::named(new QLabel(tr("Saving..."), PanelSaving), "lbSaving")),
+      tiClose(ui::named(new QTimer(this), "tiClose"))
 {
     setObjectName("frmTimedDialog");
     setWindowTitle("KRT2910 EVKit");

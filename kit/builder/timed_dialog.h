@@ -14,16 +14,17 @@ class TfrmTimedDialog : public QDialog {
 public:
     explicit TfrmTimedDialog(QWidget* parent = nullptr);
 
-    QFrame* PanelSaving;
-    QLabel* lbSaving;
-    QTimer* tiClose;
-
     void FormShow();
     void Timer1Timer();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    QFrame* PanelSaving;
+    QLabel* lbSaving;
+    QTimer* tiClose;
 };
 
 }  // namespace kit

@@ -42,54 +42,7 @@ class ControlsTab : public QWidget {
 public:
     ControlsTab(kit::PortConnection& connection, kit::UploadProgress& progress, QWidget* parent = nullptr);
 
-    QGroupBox* gbGlobalVideoOptions;
-    QGroupBox* gbRowBrightness;
-    QGroupBox* gbOsdPositionOffset;
-    QGroupBox* gbOsdSharpness;
-    QGroupBox* gbStatus;
-    QGroupBox* gbDisplayMemoryUpload;
-    QGroupBox* gbCharacterMemoryUpload;
-
-    QComboBox* cbCtrlVideoStd;
-    QComboBox* cbCtrlSyncMode;
-    QComboBox* cbCtrlDispOSD;
-    QComboBox* cbCtrlBgMode;
-    QComboBox* cbCtrlGrayLvl;
-    QComboBox* cbCtrlBlinkRate;
-    QComboBox* cbCtrlBlinkDuty;
-    ui::MouseUpCheckBox* cbCtrlEnOSD;
-    ui::MouseUpCheckBox* cbCtrlEnVideoBuf;
-    QPushButton* btCtrlClrCharMem;
-    QPushButton* btCtrlSwRst;
-
-    QComboBox* cbCtrlRow;
-    QComboBox* cbCtrlRowBlack;
-    QComboBox* cbCtrlRowWhite;
-
-    QLabel* lbCtrlPiHorzOff;
-    QLabel* lbCtrlPiVertOff;
-    QPushButton* btCtrlHorzOffUp;
-    QPushButton* btCtrlHorzOffDown;
-    QPushButton* btCtrlVertOffUp;
-    QPushButton* btCtrlVertOffDown;
-
-    QComboBox* cbCtrlDACTime;
-    QComboBox* cbCtrlPiTime;
-
-    QLabel* lbCtrlRstHold;
-    QLabel* lbCtrlNvStatus;
-    QLabel* lbCtrlLos;
-    QLabel* lbCtrlVideoFormat;
-
-    QLineEdit* edCtrlCmFile;
-    QPushButton* btCtrlOpenCmFile;
-    QPushButton* btCtrlCmUpload;
-    QLineEdit* edCtrlFmFile;
-    QPushButton* btCtrlOpenFmFile;
-    QPushButton* btCtrlFmUpload;
-
-    ui::ImageControl* imMakerLogo;
-
+    // What the main window uses of the tab.
     // The status poll, every 1000 ms while active; off until a kit is connected.
     QTimer* tiPollStatusReg;
     // "Poll Status Register" of the Options menu; the main window puts it into its menu.
@@ -151,6 +104,54 @@ signals:
     void settingsChanged();
 
 private:
+    QGroupBox* gbGlobalVideoOptions;
+    QGroupBox* gbRowBrightness;
+    QGroupBox* gbOsdPositionOffset;
+    QGroupBox* gbOsdSharpness;
+    QGroupBox* gbStatus;
+    QGroupBox* gbDisplayMemoryUpload;
+    QGroupBox* gbCharacterMemoryUpload;
+
+    QComboBox* cbCtrlVideoStd;
+    QComboBox* cbCtrlSyncMode;
+    QComboBox* cbCtrlDispOSD;
+    QComboBox* cbCtrlBgMode;
+    QComboBox* cbCtrlGrayLvl;
+    QComboBox* cbCtrlBlinkRate;
+    QComboBox* cbCtrlBlinkDuty;
+    ui::MouseUpCheckBox* cbCtrlEnOSD;
+    ui::MouseUpCheckBox* cbCtrlEnVideoBuf;
+    QPushButton* btCtrlClrCharMem;
+    QPushButton* btCtrlSwRst;
+
+    QComboBox* cbCtrlRow;
+    QComboBox* cbCtrlRowBlack;
+    QComboBox* cbCtrlRowWhite;
+
+    QLabel* lbCtrlPiHorzOff;
+    QLabel* lbCtrlPiVertOff;
+    QPushButton* btCtrlHorzOffUp;
+    QPushButton* btCtrlHorzOffDown;
+    QPushButton* btCtrlVertOffUp;
+    QPushButton* btCtrlVertOffDown;
+
+    QComboBox* cbCtrlDACTime;
+    QComboBox* cbCtrlPiTime;
+
+    QLabel* lbCtrlRstHold;
+    QLabel* lbCtrlNvStatus;
+    QLabel* lbCtrlLos;
+    QLabel* lbCtrlVideoFormat;
+
+    QLineEdit* edCtrlCmFile;
+    QPushButton* btCtrlOpenCmFile;
+    QPushButton* btCtrlCmUpload;
+    QLineEdit* edCtrlFmFile;
+    QPushButton* btCtrlOpenFmFile;
+    QPushButton* btCtrlFmUpload;
+
+    ui::ImageControl* imMakerLogo;
+
     void createControls();
     void connectHandlers();
     void setDeviceControlsEnabled(bool enabled);

@@ -6,6 +6,7 @@
 #include "ui/image_control.h"
 #include "kit/link/forms/maker_logo.h"
 #include "ui/mouse_up_check_box.h"
+#include "ui/object_name.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,9 +24,9 @@ constexpr int ROW_HEIGHT = 26;
 constexpr int COMBO_HEIGHT = 21;
 constexpr int BUTTON_HEIGHT = 25;
 
-QGroupBox* group(QWidget* parent, const QString& caption, int x, int y, int width, int height)
+QGroupBox* group(QWidget* parent, const char* name, const QString& caption, int x, int y, int width, int height)
 {
-    auto* box = new QGroupBox(caption, parent);
+    auto* box = ui::named(new QGroupBox(caption, parent), name);
     box->setGeometry(x, y, width, height);
     return box;
 }
@@ -37,26 +38,26 @@ QLabel* label(QWidget* parent, const QString& text, int x, int y, int width)
     return caption;
 }
 
-QComboBox* comboBox(QWidget* parent, const QStringList& items, int x, int y, int width)
+QComboBox* comboBox(QWidget* parent, const char* name, const QStringList& items, int x, int y, int width)
 {
-    auto* box = new QComboBox(parent);
+    auto* box = ui::named(new QComboBox(parent), name);
     box->addItems(items);
     box->setCurrentIndex(-1);
     box->setGeometry(x, y, width, COMBO_HEIGHT);
     return box;
 }
 
-QPushButton* button(QWidget* parent, const QString& caption, int x, int y, int width)
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int x, int y, int width)
 {
-    auto* pushButton = new QPushButton(caption, parent);
+    auto* pushButton = ui::named(new QPushButton(caption, parent), name);
     pushButton->setGeometry(x, y, width, BUTTON_HEIGHT);
     return pushButton;
 }
 
-QLabel* statusLabel(QWidget* parent, const QString& caption, const QString& initial, int y)
+QLabel* statusLabel(QWidget* parent, const char* name, const QString& caption, const QString& initial, int y)
 {
     label(parent, caption, 12, y, 110);
-    QLabel* value = label(parent, initial, 124, y, 64);
+    QLabel* value = ui::named(label(parent, initial, 124, y, 64), name);
     QFont bold = value->font();
     bold.setBold(true);
     value->setFont(bold);
@@ -67,82 +68,91 @@ QLabel* statusLabel(QWidget* parent, const QString& caption, const QString& init
 
 void ControlsTab::createControls()
 {
-    gbGlobalVideoOptions = group(this, tr(" Global Video Options "), 16, 8, 313, 265);
+    gbGlobalVideoOptions = group(this, "gbGlobalVideoOptions", tr(" Global Video Options "), 16, 8, 313, 265);
     const int comboX = 176;
     const int comboWidth = 125;
     label(gbGlobalVideoOptions, tr("Video Standard:"), 12, 20, 160);
-    cbCtrlVideoStd = comboBox(gbGlobalVideoOptions, videoStandardItems(), comboX, 20, comboWidth);
+    cbCtrlVideoStd = comboBox(gbGlobalVideoOptions, "cbCtrlVideoStd", videoStandardItems(), comboX, 20, comboWidth);
     label(gbGlobalVideoOptions, tr("Sync Select Mode:"), 12, 20 + ROW_HEIGHT, 160);
-    cbCtrlSyncMode = comboBox(gbGlobalVideoOptions, syncModeItems(), comboX, 20 + ROW_HEIGHT, comboWidth);
+    cbCtrlSyncMode =
+        comboBox(gbGlobalVideoOptions, "cbCtrlSyncMode", syncModeItems(), comboX, 20 + ROW_HEIGHT, comboWidth);
     label(gbGlobalVideoOptions, tr("Display New OSD"), 12, 20 + 2 * ROW_HEIGHT, 160);
-    cbCtrlDispOSD = comboBox(gbGlobalVideoOptions, displayNewOsdItems(), comboX, 20 + 2 * ROW_HEIGHT, comboWidth);
+    cbCtrlDispOSD =
+        comboBox(gbGlobalVideoOptions, "cbCtrlDispOSD", displayNewOsdItems(), comboX, 20 + 2 * ROW_HEIGHT, comboWidth);
     label(gbGlobalVideoOptions, tr("Background Mode: "), 12, 20 + 3 * ROW_HEIGHT, 160);
-    cbCtrlBgMode = comboBox(gbGlobalVideoOptions, backgroundModeItems(), comboX, 20 + 3 * ROW_HEIGHT, comboWidth);
+    cbCtrlBgMode =
+        comboBox(gbGlobalVideoOptions, "cbCtrlBgMode", backgroundModeItems(), comboX, 20 + 3 * ROW_HEIGHT, comboWidth);
     label(gbGlobalVideoOptions, tr("Background Mode Brightness:"), 12, 20 + 4 * ROW_HEIGHT, 160);
-    cbCtrlGrayLvl = comboBox(gbGlobalVideoOptions, brightnessItems(), comboX, 20 + 4 * ROW_HEIGHT, comboWidth);
+    cbCtrlGrayLvl =
+        comboBox(gbGlobalVideoOptions, "cbCtrlGrayLvl", brightnessItems(), comboX, 20 + 4 * ROW_HEIGHT, comboWidth);
     label(gbGlobalVideoOptions, tr("Blink Time:"), 12, 20 + 5 * ROW_HEIGHT, 160);
-    cbCtrlBlinkRate = comboBox(gbGlobalVideoOptions, {}, comboX, 20 + 5 * ROW_HEIGHT, comboWidth);
+    cbCtrlBlinkRate = comboBox(gbGlobalVideoOptions, "cbCtrlBlinkRate", {}, comboX, 20 + 5 * ROW_HEIGHT, comboWidth);
     label(gbGlobalVideoOptions, tr("Blink Duty Cycle:"), 12, 20 + 6 * ROW_HEIGHT, 160);
-    cbCtrlBlinkDuty = comboBox(gbGlobalVideoOptions, blinkDutyItems(), comboX, 20 + 6 * ROW_HEIGHT, comboWidth);
-    cbCtrlEnOSD = new ui::MouseUpCheckBox(tr("Enable OSD Display"), gbGlobalVideoOptions);
+    cbCtrlBlinkDuty =
+        comboBox(gbGlobalVideoOptions, "cbCtrlBlinkDuty", blinkDutyItems(), comboX, 20 + 6 * ROW_HEIGHT, comboWidth);
+    cbCtrlEnOSD = ui::named(new ui::MouseUpCheckBox(tr("Enable OSD Display"), gbGlobalVideoOptions), "cbCtrlEnOSD");
     cbCtrlEnOSD->setGeometry(12, 20 + 7 * ROW_HEIGHT + 4, 145, COMBO_HEIGHT);
-    cbCtrlEnVideoBuf = new ui::MouseUpCheckBox(tr("Video Buffer Enable"), gbGlobalVideoOptions);
+    cbCtrlEnVideoBuf =
+        ui::named(new ui::MouseUpCheckBox(tr("Video Buffer Enable"), gbGlobalVideoOptions), "cbCtrlEnVideoBuf");
     cbCtrlEnVideoBuf->setGeometry(160, 20 + 7 * ROW_HEIGHT + 4, 145, COMBO_HEIGHT);
-    btCtrlClrCharMem = button(gbGlobalVideoOptions, tr("Clear Display Memory"), 12, 228, 140);
-    btCtrlSwRst = button(gbGlobalVideoOptions, tr("Software Reset"), 161, 228, 140);
+    btCtrlClrCharMem = button(gbGlobalVideoOptions, "btCtrlClrCharMem", tr("Clear Display Memory"), 12, 228, 140);
+    btCtrlSwRst = button(gbGlobalVideoOptions, "btCtrlSwRst", tr("Software Reset"), 161, 228, 140);
 
-    gbRowBrightness = group(this, tr(" Row Brightness "), 344, 8, 217, 105);
+    gbRowBrightness = group(this, "gbRowBrightness", tr(" Row Brightness "), 344, 8, 217, 105);
     label(gbRowBrightness, tr("Row Number:"), 12, 20, 100);
-    cbCtrlRow = comboBox(gbRowBrightness, rowItems(), 112, 20, 93);
+    cbCtrlRow = comboBox(gbRowBrightness, "cbCtrlRow", rowItems(), 112, 20, 93);
     cbCtrlRow->setCurrentIndex(0);
     label(gbRowBrightness, tr("Black Level:"), 12, 20 + ROW_HEIGHT, 100);
-    cbCtrlRowBlack = comboBox(gbRowBrightness, blackLevelItems(), 112, 20 + ROW_HEIGHT, 93);
+    cbCtrlRowBlack = comboBox(gbRowBrightness, "cbCtrlRowBlack", blackLevelItems(), 112, 20 + ROW_HEIGHT, 93);
     label(gbRowBrightness, tr("White Level:"), 12, 20 + 2 * ROW_HEIGHT, 100);
-    cbCtrlRowWhite = comboBox(gbRowBrightness, whiteLevelItems(), 112, 20 + 2 * ROW_HEIGHT, 93);
+    cbCtrlRowWhite = comboBox(gbRowBrightness, "cbCtrlRowWhite", whiteLevelItems(), 112, 20 + 2 * ROW_HEIGHT, 93);
 
-    gbOsdPositionOffset = group(this, tr(" OSD Position Offset "), 344, 120, 217, 73);
+    gbOsdPositionOffset = group(this, "gbOsdPositionOffset", tr(" OSD Position Offset "), 344, 120, 217, 73);
     label(gbOsdPositionOffset, tr("Horizontal"), 12, 18, 70);
-    lbCtrlPiHorzOff = label(gbOsdPositionOffset, offsetText(0), 84, 18, 70);
-    btCtrlHorzOffUp = button(gbOsdPositionOffset, "+", 154, 16, 24);
-    btCtrlHorzOffDown = button(gbOsdPositionOffset, "-", 181, 16, 24);
+    lbCtrlPiHorzOff = ui::named(label(gbOsdPositionOffset, offsetText(0), 84, 18, 70), "lbCtrlPiHorzOff");
+    btCtrlHorzOffUp = button(gbOsdPositionOffset, "btCtrlHorzOffUp", "+", 154, 16, 24);
+    btCtrlHorzOffDown = button(gbOsdPositionOffset, "btCtrlHorzOffDown", "-", 181, 16, 24);
     label(gbOsdPositionOffset, tr("Vertical"), 12, 44, 70);
-    lbCtrlPiVertOff = label(gbOsdPositionOffset, offsetText(0), 84, 44, 70);
-    btCtrlVertOffUp = button(gbOsdPositionOffset, "+", 154, 42, 24);
-    btCtrlVertOffDown = button(gbOsdPositionOffset, "-", 181, 42, 24);
+    lbCtrlPiVertOff = ui::named(label(gbOsdPositionOffset, offsetText(0), 84, 44, 70), "lbCtrlPiVertOff");
+    btCtrlVertOffUp = button(gbOsdPositionOffset, "btCtrlVertOffUp", "+", 154, 42, 24);
+    btCtrlVertOffDown = button(gbOsdPositionOffset, "btCtrlVertOffDown", "-", 181, 42, 24);
 
-    gbOsdSharpness = group(this, tr(" OSD Sharpness "), 344, 200, 217, 73);
+    gbOsdSharpness = group(this, "gbOsdSharpness", tr(" OSD Sharpness "), 344, 200, 217, 73);
     label(gbOsdSharpness, tr("Rise and Fall Time:"), 12, 18, 112);
-    cbCtrlDACTime = comboBox(gbOsdSharpness, {}, 126, 18, 79);
+    cbCtrlDACTime = comboBox(gbOsdSharpness, "cbCtrlDACTime", {}, 126, 18, 79);
     label(gbOsdSharpness, tr("Mux Switch Time:"), 12, 18 + ROW_HEIGHT, 112);
-    cbCtrlPiTime = comboBox(gbOsdSharpness, {}, 126, 18 + ROW_HEIGHT, 79);
+    cbCtrlPiTime = comboBox(gbOsdSharpness, "cbCtrlPiTime", {}, 126, 18 + ROW_HEIGHT, 79);
 
-    gbStatus = group(this, tr(" KRT2910 Status "), 16, 280, 193, 137);
-    lbCtrlRstHold = statusLabel(gbStatus, tr("Device Status: "), tr("Ready"), 22);
-    lbCtrlNvStatus = statusLabel(gbStatus, tr("NV Memory Status:"), tr("Ready"), 22 + ROW_HEIGHT + 2);
-    lbCtrlLos = statusLabel(gbStatus, tr("Loss of Sync:"), tr("No"), 22 + 2 * (ROW_HEIGHT + 2));
-    lbCtrlVideoFormat = statusLabel(gbStatus, tr("Input Format:"), tr("None"), 22 + 3 * (ROW_HEIGHT + 2));
+    gbStatus = group(this, "gbStatus", tr(" KRT2910 Status "), 16, 280, 193, 137);
+    lbCtrlRstHold = statusLabel(gbStatus, "lbCtrlRstHold", tr("Device Status: "), tr("Ready"), 22);
+    lbCtrlNvStatus = statusLabel(gbStatus, "lbCtrlNvStatus", tr("NV Memory Status:"), tr("Ready"), 22 + ROW_HEIGHT + 2);
+    lbCtrlLos = statusLabel(gbStatus, "lbCtrlLos", tr("Loss of Sync:"), tr("No"), 22 + 2 * (ROW_HEIGHT + 2));
+    lbCtrlVideoFormat =
+        statusLabel(gbStatus, "lbCtrlVideoFormat", tr("Input Format:"), tr("None"), 22 + 3 * (ROW_HEIGHT + 2));
 
-    gbDisplayMemoryUpload = group(this, tr(" Upload Display Memory to the KRT2910 "), 224, 280, 337, 65);
-    edCtrlCmFile = new QLineEdit("defaultDM.kdm", gbDisplayMemoryUpload);
+    gbDisplayMemoryUpload =
+        group(this, "gbDisplayMemoryUpload", tr(" Upload Display Memory to the KRT2910 "), 224, 280, 337, 65);
+    edCtrlCmFile = ui::named(new QLineEdit("defaultDM.kdm", gbDisplayMemoryUpload), "edCtrlCmFile");
     edCtrlCmFile->setGeometry(12, 26, 198, COMBO_HEIGHT);
-    btCtrlOpenCmFile = button(gbDisplayMemoryUpload, "...", 214, 24, 28);
-    btCtrlCmUpload = button(gbDisplayMemoryUpload, tr("Upload "), 250, 24, 75);
+    btCtrlOpenCmFile = button(gbDisplayMemoryUpload, "btCtrlOpenCmFile", "...", 214, 24, 28);
+    btCtrlCmUpload = button(gbDisplayMemoryUpload, "btCtrlCmUpload", tr("Upload "), 250, 24, 75);
 
-    gbCharacterMemoryUpload = group(this, tr(" Upload Character Memory to the KRT2910 "), 224, 352, 336, 65);
-    edCtrlFmFile = new QLineEdit("defaultCM.kcm", gbCharacterMemoryUpload);
+    gbCharacterMemoryUpload =
+        group(this, "gbCharacterMemoryUpload", tr(" Upload Character Memory to the KRT2910 "), 224, 352, 336, 65);
+    edCtrlFmFile = ui::named(new QLineEdit("defaultCM.kcm", gbCharacterMemoryUpload), "edCtrlFmFile");
     edCtrlFmFile->setGeometry(12, 26, 198, COMBO_HEIGHT);
-    btCtrlOpenFmFile = button(gbCharacterMemoryUpload, "...", 214, 24, 28);
-    btCtrlFmUpload = button(gbCharacterMemoryUpload, tr("Upload "), 250, 24, 75);
+    btCtrlOpenFmFile = button(gbCharacterMemoryUpload, "btCtrlOpenFmFile", "...", 214, 24, 28);
+    btCtrlFmUpload = button(gbCharacterMemoryUpload, "btCtrlFmUpload", tr("Upload "), 250, 24, 75);
 
-    imMakerLogo = new ui::ImageControl(MAKER_LOGO_WIDTH, MAKER_LOGO_HEIGHT, this);
+    imMakerLogo = ui::named(new ui::ImageControl(MAKER_LOGO_WIDTH, MAKER_LOGO_HEIGHT, this), "imMakerLogo");
     imMakerLogo->move(348, 424);
     imMakerLogo->setPicture(makerLogo());
     imMakerLogo->setToolTip(makerName());
 
-    tiPollStatusReg = new QTimer(this);
+    tiPollStatusReg = ui::named(new QTimer(this), "tiPollStatusReg");
     tiPollStatusReg->setInterval(1000);
-    liveScreen = new LiveScreenSender(connection, this);
-    menuOptionsPollStatusReg = new QAction(tr("&Poll Status Register"), this);
+    liveScreen = ui::named(new LiveScreenSender(connection, this), "liveScreen");
+    menuOptionsPollStatusReg = ui::named(new QAction(tr("&Poll Status Register"), this), "menuOptionsPollStatusReg");
     menuOptionsPollStatusReg->setCheckable(true);
     menuOptionsPollStatusReg->setChecked(true);
 

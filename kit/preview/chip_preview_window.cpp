@@ -2,6 +2,7 @@
 
 #include "kit/picture/chip_picture.h"
 #include "ui/dialogs.h"
+#include "ui/object_name.h"
 #include "kit/messages/error_box.h"
 #include "kit/messages/file_messages.h"
 #include "kit/picture/picture_scale.h"
@@ -67,26 +68,26 @@ ChipPreviewWindow::ChipPreviewWindow() : QWidget(nullptr, Qt::Window)
     setWindowTitle(tr("Chip Preview"));
     // The main window ends the program; closing the preview only hides it.
     setAttribute(Qt::WA_QuitOnClose, false);
-    cbScale = new QComboBox(this);
+    cbScale = ui::named(new QComboBox(this), "cbScale");
     for (int scale = 1; scale <= kit::MaximumScale; ++scale)
         cbScale->addItem(QStringLiteral("%1 x").arg(scale), scale);
     cbScale->setCurrentIndex(InitialScale - 1);
-    sbPicture = new QScrollArea(this);
+    sbPicture = ui::named(new QScrollArea(this), "sbPicture");
     sbPicture->setAlignment(Qt::AlignCenter);
     sbPicture->setBackgroundRole(QPalette::Dark);
     pane = new PicturePane(sbPicture);
     sbPicture->setWidget(pane);
-    lbNote = new QLabel(this);
+    lbNote = ui::named(new QLabel(this), "lbNote");
     lbNote->setWordWrap(true);
-    tiBlink = new QTimer(this);
+    tiBlink = ui::named(new QTimer(this), "tiBlink");
     tiBlink->setSingleShot(true);
     tiBlink->setTimerType(Qt::PreciseTimer);
 
-    btBackground = new QPushButton(tr("Background"), this);
+    btBackground = ui::named(new QPushButton(tr("Background"), this), "btBackground");
     auto* backgroundMenu = new QMenu(btBackground);
-    menuBackgroundFlat = backgroundMenu->addAction(tr("Flat Colour"));
-    menuBackgroundBars = backgroundMenu->addAction(tr("Colour Bars"));
-    menuBackgroundPicture = backgroundMenu->addAction(tr("Picture..."));
+    menuBackgroundFlat = ui::named(backgroundMenu->addAction(tr("Flat Colour")), "menuBackgroundFlat");
+    menuBackgroundBars = ui::named(backgroundMenu->addAction(tr("Colour Bars")), "menuBackgroundBars");
+    menuBackgroundPicture = ui::named(backgroundMenu->addAction(tr("Picture...")), "menuBackgroundPicture");
     btBackground->setMenu(backgroundMenu);
 
     auto* scaleRow = new QHBoxLayout;

@@ -43,6 +43,11 @@ public:
     QImage scaledPicture() const;
     int scale() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
     QComboBox* cbScale;
     // What the picture lies over: "Background" offers the flat colour, colour bars or a picture.
     QPushButton* btBackground;
@@ -54,11 +59,6 @@ public:
     // Fires once, when the blink phase next turns; idle while nothing blinks.
     QTimer* tiBlink;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
-private:
     void cbScaleChange();
     void drawPicture();
     void fitScreen();

@@ -9,6 +9,7 @@
 #include "kit/font/tab/character_builder_tab.h"
 #include "kit/messages/error_box.h"
 #include "kit/picture/packed_glyphs.h"
+#include "ui/object_name.h"
 #include "ui/page_control.h"
 #include "kit/preview/chip_preview_window.h"
 #include "kit/control/access/register_access_tab.h"
@@ -78,8 +79,8 @@ void TForm1::createControlsPage(kit::PortConnection& connection, kit::UploadProg
     auto* frame = new QWidget(this);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(BORDER_WIDTH, BORDER_WIDTH, BORDER_WIDTH, BORDER_WIDTH);
-    pgTabs = new ui::PageControl(frame);
-    tbControls = new ControlsTab(connection, progress);
+    pgTabs = ui::named(new ui::PageControl(frame), "pgTabs");
+    tbControls = ui::named(new ControlsTab(connection, progress), "tbControls");
     pgTabs->addTab(tbControls, tr("    Controls    "));
     layout->addWidget(pgTabs);
     setCentralWidget(frame);
@@ -88,11 +89,12 @@ void TForm1::createControlsPage(kit::PortConnection& connection, kit::UploadProg
 
 void TForm1::createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmTimedDialog)
 {
-    tbCharMem =
+    tbCharMem = ui::named(
         new DisplayBuilderTab({menuFileKDMOpen, menuFileKDMSave, menuFileKDMSaveAs, menuKDMTools, menuKDMNTSC,
                                menuKDMPAL, menuKDMSetAllBgTransparent, menuKDMSetAllBgGrayLevel, menuKDMClearAllBlink,
                                menuKDMSetAllBlink, menuKDMClearAllInvert, menuKDMSetAllInvert, menuKDMClearAllData},
-                              cmbFontForm, frmTimedDialog);
+                              cmbFontForm, frmTimedDialog),
+        "tbCharMem");
     const CharacterBuilderMenu characterMenu{menuFileKCMOpen,
                                              menuFileKCMSave,
                                              menuFileKCMSaveAs,
@@ -126,7 +128,7 @@ void TForm1::createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmT
 
 CharacterBuilderTab* TForm1::makeCharacterBuilder(const CharacterBuilderMenu& menu, TfrmTimedDialog& frmTimedDialog)
 {
-    auto* builder = new CharacterBuilderTab(menu, frmTimedDialog);
+    auto* builder = ui::named(new CharacterBuilderTab(menu, frmTimedDialog), "tbFontMem");
     connect(builder, &CharacterBuilderTab::GlyphsUploadAsked, this,
             [this](const CharacterPixelImage& font, const std::vector<int>& glyphs) {
                 tbControls->uploadGlyphs(kit::packedFont(font), glyphs);
@@ -150,13 +152,15 @@ void TForm1::finishCharacterBuilder()
 void TForm1::createDiagnostics(kit::PortConnection& connection)
 {
     auto* registerAccessPage = new PageOnDemand;
-    registerAccessPage->makeWith([&connection] { return new RegisterAccessTab(connection); });
+    registerAccessPage->makeWith(
+        [&connection] { return ui::named(new RegisterAccessTab(connection), "tbRegisterAccess"); });
     pgTabs->addTab(registerAccessPage, tr("Register Access"));
     tbRegisterAccess.makeWith(
         [registerAccessPage] { return static_cast<RegisterAccessTab*>(&registerAccessPage->Content()); });
     TestRegsForm.makeWith([this, &connection] {
-        auto* form =
-            new TTestRegsForm(connection, *tbControls->tiPollStatusReg, *tbControls->menuOptionsPollStatusReg, *this);
+        auto* form = ui::named(
+            new TTestRegsForm(connection, *tbControls->tiPollStatusReg, *tbControls->menuOptionsPollStatusReg, *this),
+            "TestRegsForm");
         connect(form, &TTestRegsForm::ShownChanged, this, &TForm1::holdLiveScreen);
         return form;
     });

@@ -49,6 +49,36 @@ public:
            TfrmTimedDialog& frmTimedDialog, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // Whether the builders hold unsaved data.
+    bool FontModified() const;
+    bool DisplayModified() const;
+
+    void pgTabsChange();
+    // Shows the builder a file named on the command line belongs to, and opens the file in it.
+    void openNamedFile(ProgramArguments::FileKind kind, const QString& file);
+    void menuFileExitClick();
+    void menuHelpAboutClick();
+    void menuHelpFileClick();
+    void menuOptionsAutoTestingClick();
+    void menuOptionsTestRegistersClick();
+    // Undo and redo in the builder of the active page.
+    void menuEditUndoClick();
+    void menuEditRedoClick();
+    void menuOptionsChipPreviewClick();
+    // Asks the unsaved-data questions; true when the window may close.
+    bool FormClose();
+
+    void DisableDeviceControls() override;
+    void EnableDeviceControls() override;
+    bool RefreshControls() override;
+    void startStatusPoll() override;
+    QWidget& mainWindow() override { return *this; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
     ui::PageControl* pgTabs;
     ControlsTab* tbControls;
     // The display builder, whatever its name says; the character builder is tbFontMem, made when
@@ -112,36 +142,6 @@ public:
     QAction* menuHelpFile;
     QAction* menuHelpAbout;
 
-    // Whether the builders hold unsaved data.
-    bool FontModified() const;
-    bool DisplayModified() const;
-
-    void pgTabsChange();
-    // Shows the builder a file named on the command line belongs to, and opens the file in it.
-    void openNamedFile(ProgramArguments::FileKind kind, const QString& file);
-    void menuFileExitClick();
-    void menuHelpAboutClick();
-    void menuHelpFileClick();
-    void menuOptionsAutoTestingClick();
-    void menuOptionsTestRegistersClick();
-    // Undo and redo in the builder of the active page.
-    void menuEditUndoClick();
-    void menuEditRedoClick();
-    void menuOptionsChipPreviewClick();
-    // Asks the unsaved-data questions; true when the window may close.
-    bool FormClose();
-
-    void DisableDeviceControls() override;
-    void EnableDeviceControls() override;
-    bool RefreshControls() override;
-    void startStatusPoll() override;
-    QWidget& mainWindow() override { return *this; }
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
     void createControlsPage(kit::PortConnection& connection, kit::UploadProgress& progress);
     void createMenus();
     void createBuilderPages(TcmbFontForm& cmbFontForm, TfrmTimedDialog& frmTimedDialog);

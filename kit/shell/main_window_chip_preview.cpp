@@ -18,6 +18,7 @@ void TForm1::connectChipPreview()
     // made when first shown.
     ChipPreview.makeWith([this] {
         chipPreviewWindow = std::make_unique<ChipPreviewWindow>();
+        chipPreviewWindow->setObjectName("ChipPreview");
         return chipPreviewWindow.get();
     });
     connect(menuOptionsChipPreview, &QAction::triggered, this, &TForm1::menuOptionsChipPreviewClick);

@@ -4,6 +4,7 @@
 
 #include "kit/display/tab/display_builder_tab.h"
 #include "kit/font/tab/character_builder_tab.h"
+#include "ui/object_name.h"
 #include "ui/page_control.h"
 
 #include <QAction>
@@ -14,10 +15,10 @@ namespace kit {
 
 void TForm1::createEditMenu()
 {
-    menuEdit = menuBar()->addMenu(tr("&Edit"));
-    menuEditUndo = menuEdit->addAction(tr("&Undo"));
+    menuEdit = ui::named(menuBar()->addMenu(tr("&Edit")), "menuEdit");
+    menuEditUndo = ui::named(menuEdit->addAction(tr("&Undo")), "menuEditUndo");
     menuEditUndo->setShortcut(QKeySequence("Ctrl+Z"));
-    menuEditRedo = menuEdit->addAction(tr("&Redo"));
+    menuEditRedo = ui::named(menuEdit->addAction(tr("&Redo")), "menuEditRedo");
     menuEditRedo->setShortcuts({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")});
 }
 

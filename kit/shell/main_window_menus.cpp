@@ -3,6 +3,7 @@
 
 #include "kit/control/controls_tab.h"
 #include "ui/menu_items.h"
+#include "ui/object_name.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -11,79 +12,85 @@ namespace kit {
 
 void TForm1::createMenus()
 {
-    menuFile = menuBar()->addMenu(tr("&File"));
-    menuFileKDMOpen = menuFile->addAction(tr("&Open Display Memory from File..."));
-    menuFileKDMSave = menuFile->addAction(tr("&Save Display Memory to File"));
-    menuFileKDMSaveAs = menuFile->addAction(tr("Save Display Memory to File &As..."));
+    menuFile = ui::named(menuBar()->addMenu(tr("&File")), "menuFile");
+    menuFileKDMOpen = ui::named(menuFile->addAction(tr("&Open Display Memory from File...")), "menuFileKDMOpen");
+    menuFileKDMSave = ui::named(menuFile->addAction(tr("&Save Display Memory to File")), "menuFileKDMSave");
+    menuFileKDMSaveAs = ui::named(menuFile->addAction(tr("Save Display Memory to File &As...")), "menuFileKDMSaveAs");
     menuFile->addSeparator();
-    menuFileKCMOpen = menuFile->addAction(tr("Open &Character Memory from File..."));
-    menuFileKCMSave = menuFile->addAction(tr("Save Character &Memory to File"));
-    menuFileKCMSaveAs = menuFile->addAction(tr("Save Character Memory &to File As..."));
+    menuFileKCMOpen = ui::named(menuFile->addAction(tr("Open &Character Memory from File...")), "menuFileKCMOpen");
+    menuFileKCMSave = ui::named(menuFile->addAction(tr("Save Character &Memory to File")), "menuFileKCMSave");
+    menuFileKCMSaveAs = ui::named(menuFile->addAction(tr("Save Character Memory &to File As...")), "menuFileKCMSaveAs");
     menuFile->addSeparator();
-    menuFileExit = menuFile->addAction(tr("E&xit"));
+    menuFileExit = ui::named(menuFile->addAction(tr("E&xit")), "menuFileExit");
 
     createEditMenu();
 
-    menuOptions = menuBar()->addMenu(tr("&Options"));
+    menuOptions = ui::named(menuBar()->addMenu(tr("&Options")), "menuOptions");
     menuOptionsPollStatusReg = tbControls->menuOptionsPollStatusReg;
     menuOptions->addAction(menuOptionsPollStatusReg);
-    menuOptionsAutoTesting = menuOptions->addAction(tr("AutoTesting"));
+    menuOptionsAutoTesting = ui::named(menuOptions->addAction(tr("AutoTesting")), "menuOptionsAutoTesting");
     menuOptionsAutoTesting->setShortcut(QKeySequence("Ctrl+Alt+P"));
     menuOptionsAutoTesting->setVisible(false);
     ui::holdShortcut(*this, *menuOptionsAutoTesting);
-    menuOptionsTestRegisters = menuOptions->addAction(tr("Test Registers"));
+    menuOptionsTestRegisters = ui::named(menuOptions->addAction(tr("Test Registers")), "menuOptionsTestRegisters");
     menuOptionsTestRegisters->setShortcut(QKeySequence("Ctrl+Alt+T"));
     menuOptionsTestRegisters->setVisible(false);
     ui::holdShortcut(*this, *menuOptionsTestRegisters);
     menuOptions->addSeparator();
-    menuOptionsChipPreview = menuOptions->addAction(tr("&Chip Preview"));
+    menuOptionsChipPreview = ui::named(menuOptions->addAction(tr("&Chip Preview")), "menuOptionsChipPreview");
 
-    menuKDMTools = menuBar()->addMenu(tr("&Display_Memory_Tools"));
-    menuKDMNTSC = menuKDMTools->addAction(tr("&NTSC"));
+    menuKDMTools = ui::named(menuBar()->addMenu(tr("&Display_Memory_Tools")), "menuKDMTools");
+    menuKDMNTSC = ui::named(menuKDMTools->addAction(tr("&NTSC")), "menuKDMNTSC");
     menuKDMNTSC->setCheckable(true);
-    menuKDMPAL = menuKDMTools->addAction(tr("&PAL"));
+    menuKDMPAL = ui::named(menuKDMTools->addAction(tr("&PAL")), "menuKDMPAL");
     menuKDMPAL->setCheckable(true);
     menuKDMTools->addSeparator();
-    menuKDMSetAllBgTransparent = menuKDMTools->addAction(tr("Set BG to &Transparent for All"));
-    menuKDMSetAllBgGrayLevel = menuKDMTools->addAction(tr("Set BG to &Gray Level for All"));
+    menuKDMSetAllBgTransparent =
+        ui::named(menuKDMTools->addAction(tr("Set BG to &Transparent for All")), "menuKDMSetAllBgTransparent");
+    menuKDMSetAllBgGrayLevel =
+        ui::named(menuKDMTools->addAction(tr("Set BG to &Gray Level for All")), "menuKDMSetAllBgGrayLevel");
     menuKDMTools->addSeparator();
-    menuKDMClearAllBlink = menuKDMTools->addAction(tr("C&lear Blink for All"));
-    menuKDMSetAllBlink = menuKDMTools->addAction(tr("Set &Blink for All"));
+    menuKDMClearAllBlink = ui::named(menuKDMTools->addAction(tr("C&lear Blink for All")), "menuKDMClearAllBlink");
+    menuKDMSetAllBlink = ui::named(menuKDMTools->addAction(tr("Set &Blink for All")), "menuKDMSetAllBlink");
     menuKDMTools->addSeparator();
-    menuKDMClearAllInvert = menuKDMTools->addAction(tr("Clear &Invert for All"));
-    menuKDMSetAllInvert = menuKDMTools->addAction(tr("Set In&vert for All"));
+    menuKDMClearAllInvert = ui::named(menuKDMTools->addAction(tr("Clear &Invert for All")), "menuKDMClearAllInvert");
+    menuKDMSetAllInvert = ui::named(menuKDMTools->addAction(tr("Set In&vert for All")), "menuKDMSetAllInvert");
     menuKDMTools->addSeparator();
-    menuKDMClearAllData = menuKDMTools->addAction(tr("Clear &Display Memory Builder"));
+    menuKDMClearAllData =
+        ui::named(menuKDMTools->addAction(tr("Clear &Display Memory Builder")), "menuKDMClearAllData");
     menuKDMTools->addSeparator();
-    menuKDMSendAsYouEdit = menuKDMTools->addAction(tr("Send to &Kit as You Edit"));
+    menuKDMSendAsYouEdit = ui::named(menuKDMTools->addAction(tr("Send to &Kit as You Edit")), "menuKDMSendAsYouEdit");
     menuKDMSendAsYouEdit->setCheckable(true);
     menuKDMSendAsYouEdit->setEnabled(false);
 
-    menuKCMTools = menuBar()->addMenu(tr("&Character_Memory_Tools"));
-    menuKCMSetAllWhite = menuKCMTools->addAction(tr("Set All &White"));
-    menuKCMSetAllBlack = menuKCMTools->addAction(tr("Set All Bl&ack"));
-    menuKCMSetAllTransparent = menuKCMTools->addAction(tr("Set All T&ransparent"));
+    menuKCMTools = ui::named(menuBar()->addMenu(tr("&Character_Memory_Tools")), "menuKCMTools");
+    menuKCMSetAllWhite = ui::named(menuKCMTools->addAction(tr("Set All &White")), "menuKCMSetAllWhite");
+    menuKCMSetAllBlack = ui::named(menuKCMTools->addAction(tr("Set All Bl&ack")), "menuKCMSetAllBlack");
+    menuKCMSetAllTransparent =
+        ui::named(menuKCMTools->addAction(tr("Set All T&ransparent")), "menuKCMSetAllTransparent");
     menuKCMTools->addSeparator();
-    menuKCMInvertColors = menuKCMTools->addAction(tr("&Inverse Colors"));
+    menuKCMInvertColors = ui::named(menuKCMTools->addAction(tr("&Inverse Colors")), "menuKCMInvertColors");
     menuKCMTools->addSeparator();
-    menuKCMFlipVertical = menuKCMTools->addAction(tr("Flip &Vertically"));
-    menuKCMFlipHorizontal = menuKCMTools->addAction(tr("Flip &Horizontally"));
+    menuKCMFlipVertical = ui::named(menuKCMTools->addAction(tr("Flip &Vertically")), "menuKCMFlipVertical");
+    menuKCMFlipHorizontal = ui::named(menuKCMTools->addAction(tr("Flip &Horizontally")), "menuKCMFlipHorizontal");
     menuKCMTools->addSeparator();
-    menuKCMCopy = menuKCMTools->addAction(tr("&Copy Character"));
-    menuKCMPaste = menuKCMTools->addAction(tr("&Paste Character"));
+    menuKCMCopy = ui::named(menuKCMTools->addAction(tr("&Copy Character")), "menuKCMCopy");
+    menuKCMPaste = ui::named(menuKCMTools->addAction(tr("&Paste Character")), "menuKCMPaste");
     menuKCMTools->addSeparator();
-    menuKCMClearAllData = menuKCMTools->addAction(tr("C&lear Character Memory Builder"));
+    menuKCMClearAllData =
+        ui::named(menuKCMTools->addAction(tr("C&lear Character Memory Builder")), "menuKCMClearAllData");
     menuKCMTools->addSeparator();
-    menuKCMImportSheet = menuKCMTools->addAction(tr("Import Font &Sheet..."));
-    menuKCMImportTrueType = menuKCMTools->addAction(tr("Import &TrueType Font..."));
-    menuKCMExportSheet = menuKCMTools->addAction(tr("&Export Font Sheet..."));
+    menuKCMImportSheet = ui::named(menuKCMTools->addAction(tr("Import Font &Sheet...")), "menuKCMImportSheet");
+    menuKCMImportTrueType = ui::named(menuKCMTools->addAction(tr("Import &TrueType Font...")), "menuKCMImportTrueType");
+    menuKCMExportSheet = ui::named(menuKCMTools->addAction(tr("&Export Font Sheet...")), "menuKCMExportSheet");
     menuKCMTools->addSeparator();
-    menuKCMUploadSelected = menuKCMTools->addAction(tr("&Upload Selected Characters to the Kit"));
+    menuKCMUploadSelected =
+        ui::named(menuKCMTools->addAction(tr("&Upload Selected Characters to the Kit")), "menuKCMUploadSelected");
 
-    menuHelp = menuBar()->addMenu(tr("&Help"));
-    menuHelpFile = menuHelp->addAction(tr("&Help File..."));
+    menuHelp = ui::named(menuBar()->addMenu(tr("&Help")), "menuHelp");
+    menuHelpFile = ui::named(menuHelp->addAction(tr("&Help File...")), "menuHelpFile");
     menuHelpFile->setShortcut(QKeySequence(Qt::Key_F1));
-    menuHelpAbout = menuHelp->addAction(tr("&About..."));
+    menuHelpAbout = ui::named(menuHelp->addAction(tr("&About...")), "menuHelpAbout");
 }
 
 }  // namespace kit

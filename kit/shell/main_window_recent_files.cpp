@@ -6,6 +6,7 @@
 #include "kit/display/tab/display_builder_tab.h"
 #include "kit/font/tab/character_builder_tab.h"
 #include "kit/messages/error_box.h"
+#include "ui/object_name.h"
 #include "ui/page_control.h"
 #include "kit/settings/settings_path.h"
 #include "kit/shell/recent_files.h"
@@ -37,7 +38,7 @@ void remember(const QString& section, const QString& fileName)
 
 void TForm1::createRecentFilesMenu()
 {
-    menuFileRecent = new QMenu(tr("Recent &Files"), this);
+    menuFileRecent = ui::named(new QMenu(tr("Recent &Files"), this), "menuFileRecent");
     menuFile->insertMenu(menuFileExit, menuFileRecent);
     menuFile->insertSeparator(menuFileExit);
     connect(menuFileRecent, &QMenu::aboutToShow, this, &TForm1::fillRecentFilesMenu);

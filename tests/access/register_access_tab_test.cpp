@@ -1,6 +1,7 @@
 // The Register Access page against the kit simulator on a pseudo-terminal.
 #include "tests/support/kit_on_line.h"
 #include "kit/control/access/register_access_tab.h"
+#include "tests/support/form_child.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using ui::test::child;
 
 namespace kit {
 namespace {
@@ -25,12 +28,12 @@ void click(QWidget* button)
 
 QString lastLogLine(const RegisterAccessTab& page)
 {
-    return page.MemoLowLevelLog->toPlainText().split('\n').last();
+    return child<QPlainTextEdit>(page, "MemoLowLevelLog")->toPlainText().split('\n').last();
 }
 
 QColor resultColour(const RegisterAccessTab& page)
 {
-    return page.LabelLowPassFail->palette().color(QPalette::Window);
+    return child<QLabel>(page, "LabelLowPassFail")->palette().color(QPalette::Window);
 }
 
 class AccessRegisterPage : public testing::Test {
@@ -44,15 +47,15 @@ protected:
 
     void write(int address, const QString& data)
     {
-        page->cbxBusWrCmd->setCurrentIndex(address);
-        page->EditBusData->setText(data);
-        click(page->btnBusWriteByte);
+        child<QComboBox>(*page, "cbxBusWrCmd")->setCurrentIndex(address);
+        child<QLineEdit>(*page, "EditBusData")->setText(data);
+        click(child<QPushButton>(*page, "btnBusWriteByte"));
     }
 
     void read(int address)
     {
-        page->cbxBusRdCmd->setCurrentIndex(address - 0x80);
-        click(page->btnBusWr8Rd8);
+        child<QComboBox>(*page, "cbxBusRdCmd")->setCurrentIndex(address - 0x80);
+        click(child<QPushButton>(*page, "btnBusWr8Rd8"));
     }
 
     KitOnLine line;
@@ -62,10 +65,10 @@ protected:
 TEST_F(AccessRegisterPage, AddressListsHoldEveryAddressInOrder)
 {
     const QString video0 = "Video Mode 0: 0 PAL /AutoSync syncInt enOSD updateVsync Reset enVideo";
-    EXPECT_EQ(page->cbxBusWrCmd->count(), 128);
-    EXPECT_EQ(page->cbxBusRdCmd->count(), 128);
-    EXPECT_EQ(page->cbxBusWrCmd->currentText(), "0x00 " + video0);
-    EXPECT_EQ(page->cbxBusRdCmd->currentText(), "0x80 " + video0);
+    EXPECT_EQ(child<QComboBox>(*page, "cbxBusWrCmd")->count(), 128);
+    EXPECT_EQ(child<QComboBox>(*page, "cbxBusRdCmd")->count(), 128);
+    EXPECT_EQ(child<QComboBox>(*page, "cbxBusWrCmd")->currentText(), "0x00 " + video0);
+    EXPECT_EQ(child<QComboBox>(*page, "cbxBusRdCmd")->currentText(), "0x80 " + video0);
 
     struct Case {
         QComboBox* list;
@@ -73,22 +76,24 @@ TEST_F(AccessRegisterPage, AddressListsHoldEveryAddressInOrder)
         QString text;
     };
     const Case cases[] = {
-        {page->cbxBusWrCmd, 0x0C, "0x0C Pixel DAC: x x dacTime[3] pixelTime[3]"},
-        {page->cbxBusWrCmd, 0x0D, "0x0D Reserved"},
-        {page->cbxBusWrCmd, 0x1A, "0x1A Row A: x x x x blackLevel[2] whiteLevel[2]"},
-        {page->cbxBusWrCmd, 0x20, "0x20 Reserved"},
-        {page->cbxBusWrCmd, 0x7F, "0x7F Reserved"},
-        {page->cbxBusRdCmd, 0x0D, "0x8D Reserved"},
-        {page->cbxBusRdCmd, 0x1F, "0x9F Row F: x x x x blackLevel[2] whiteLevel[2]"},
-        {page->cbxBusRdCmd, 0x20, "0xA0 Status: x resetting NVbusy x x LOS PAL NTSC"},
-        {page->cbxBusRdCmd, 0x21, "0xA1 Reserved"},
-        {page->cbxBusRdCmd, 0x30, "0xB0 Display (Character) Memory Code Out"},
-        {page->cbxBusRdCmd, 0x40, "0xC0 Font (Shape) Memory Code Out"},
-        {page->cbxBusRdCmd, 0x7F, "0xFF Reserved"},
+        {child<QComboBox>(*page, "cbxBusWrCmd"), 0x0C, "0x0C Pixel DAC: x x dacTime[3] pixelTime[3]"},
+        {child<QComboBox>(*page, "cbxBusWrCmd"), 0x0D, "0x0D Reserved"},
+        {child<QComboBox>(*page, "cbxBusWrCmd"), 0x1A, "0x1A Row A: x x x x blackLevel[2] whiteLevel[2]"},
+        {child<QComboBox>(*page, "cbxBusWrCmd"), 0x20, "0x20 Reserved"},
+        {child<QComboBox>(*page, "cbxBusWrCmd"), 0x7F, "0x7F Reserved"},
+        {child<QComboBox>(*page, "cbxBusRdCmd"), 0x0D, "0x8D Reserved"},
+        {child<QComboBox>(*page, "cbxBusRdCmd"), 0x1F, "0x9F Row F: x x x x blackLevel[2] whiteLevel[2]"},
+        {child<QComboBox>(*page, "cbxBusRdCmd"), 0x20, "0xA0 Status: x resetting NVbusy x x LOS PAL NTSC"},
+        {child<QComboBox>(*page, "cbxBusRdCmd"), 0x21, "0xA1 Reserved"},
+        {child<QComboBox>(*page, "cbxBusRdCmd"), 0x30, "0xB0 Display (Character) Memory Code Out"},
+        {child<QComboBox>(*page, "cbxBusRdCmd"), 0x40, "0xC0 Font (Shape) Memory Code Out"},
+        {child<QComboBox>(*page, "cbxBusRdCmd"), 0x7F, "0xFF Reserved"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.list->itemText(c.index), c.text);
-        EXPECT_EQ(c.list->itemData(c.index).toInt(), (c.list == page->cbxBusRdCmd ? 0x80 : 0) + c.index) << c.index;
+        EXPECT_EQ(c.list->itemData(c.index).toInt(),
+                  (c.list == child<QComboBox>(*page, "cbxBusRdCmd") ? 0x80 : 0) + c.index)
+            << c.index;
     }
 }
 
@@ -117,11 +122,11 @@ TEST_F(AccessRegisterPage, WriteThenReadBackLogsBothAndPasses)
 
     EXPECT_EQ(line.newFrames(), (QStringList{"W3B=2C", "RBB"}));
     EXPECT_EQ(line.chipRegister(0x3B), 0x2C);
-    const QStringList log = page->MemoLowLevelLog->toPlainText().split('\n');
+    const QStringList log = child<QPlainTextEdit>(*page, "MemoLowLevelLog")->toPlainText().split('\n');
     EXPECT_EQ(log, (QStringList{"MemoLowLevelLog", "KRT2910 Write Reg 0x3B unknown register <-- 0x2C ok",
                                 "KRT2910 Read Reg 0xBB unknown register --> 0x2C"}));
-    EXPECT_EQ(page->LabelBusData->text(), "0x2C = 44 = 0010 1100");
-    EXPECT_EQ(page->LabelLowPassFail->text(), "PASS");
+    EXPECT_EQ(child<QLabel>(*page, "LabelBusData")->text(), "0x2C = 44 = 0010 1100");
+    EXPECT_EQ(child<QLabel>(*page, "LabelLowPassFail")->text(), "PASS");
     EXPECT_EQ(resultColour(*page), lime);
 }
 
@@ -140,7 +145,7 @@ TEST_F(AccessRegisterPage, ReadShowsTheValueInHexDecimalAndBits)
     for (const auto& c : cases) {
         write(0x5E, c.value);
         read(0xDE);
-        EXPECT_EQ(page->LabelBusData->text(), c.shown);
+        EXPECT_EQ(child<QLabel>(*page, "LabelBusData")->text(), c.shown);
         EXPECT_EQ(lastLogLine(*page),
                   QString("KRT2910 Read Reg 0xDE unknown register --> %1").arg(QString(c.shown).left(4)));
     }
@@ -150,7 +155,7 @@ class AccessRegisterFailures : public testing::Test {
 protected:
     void expectFail(const RegisterAccessTab& page)
     {
-        EXPECT_EQ(page.LabelLowPassFail->text(), "FAIL");
+        EXPECT_EQ(child<QLabel>(page, "LabelLowPassFail")->text(), "FAIL");
         EXPECT_EQ(resultColour(page), red);
     }
 };
@@ -162,23 +167,23 @@ TEST_F(AccessRegisterFailures, UnansweredTransactionsLogFailedAndShowFail)
     ASSERT_TRUE(line.ready());
     RegisterAccessTab page(line.connection);
     page.show();
-    page.cbxBusWrCmd->setCurrentIndex(0x2A);
-    page.EditBusData->setText("0x3C");
-    page.cbxBusRdCmd->setCurrentIndex(0x2A);
-    click(page.btnBusWriteByte);
-    click(page.btnBusWr8Rd8);
-    ASSERT_EQ(page.LabelBusData->text(), "0x3C = 60 = 0011 1100");
+    child<QComboBox>(page, "cbxBusWrCmd")->setCurrentIndex(0x2A);
+    child<QLineEdit>(page, "EditBusData")->setText("0x3C");
+    child<QComboBox>(page, "cbxBusRdCmd")->setCurrentIndex(0x2A);
+    click(child<QPushButton>(page, "btnBusWriteByte"));
+    click(child<QPushButton>(page, "btnBusWr8Rd8"));
+    ASSERT_EQ(child<QLabel>(page, "LabelBusData")->text(), "0x3C = 60 = 0011 1100");
 
-    click(page.btnBusWriteByte);
+    click(child<QPushButton>(page, "btnBusWriteByte"));
     EXPECT_EQ(lastLogLine(page), "KRT2910 Write Reg 0x2A unknown register <-- 0x3C FAILED");
     expectFail(page);
-    click(page.btnBusWr8Rd8);
+    click(child<QPushButton>(page, "btnBusWr8Rd8"));
     EXPECT_EQ(lastLogLine(page), "KRT2910 Read Reg 0xAA unknown register --> FAILED");
-    EXPECT_EQ(page.LabelBusData->text(), "0x3C = 60 = 0011 1100");
+    EXPECT_EQ(child<QLabel>(page, "LabelBusData")->text(), "0x3C = 60 = 0011 1100");
     expectFail(page);
 
-    click(page.btnBusWr8Rd8);
-    EXPECT_EQ(page.LabelLowPassFail->text(), "PASS");
+    click(child<QPushButton>(page, "btnBusWr8Rd8"));
+    EXPECT_EQ(child<QLabel>(page, "LabelLowPassFail")->text(), "PASS");
     EXPECT_EQ(resultColour(page), lime);
 }
 
@@ -187,12 +192,12 @@ TEST_F(AccessRegisterFailures, WithoutAKitEveryOperationFails)
     kit::PortConnection standalone;
     RegisterAccessTab page(standalone);
     page.show();
-    click(page.btnBusWriteByte);
+    click(child<QPushButton>(page, "btnBusWriteByte"));
     EXPECT_EQ(lastLogLine(page), "KRT2910 Write Reg 0x00 unknown register <-- 0x12 FAILED");
     expectFail(page);
-    click(page.btnBusWr8Rd8);
+    click(child<QPushButton>(page, "btnBusWr8Rd8"));
     EXPECT_EQ(lastLogLine(page), "KRT2910 Read Reg 0x80 unknown register --> FAILED");
-    EXPECT_EQ(page.LabelBusData->text(), "0x8001 = 32769 = 1000000000000001");
+    EXPECT_EQ(child<QLabel>(page, "LabelBusData")->text(), "0x8001 = 32769 = 1000000000000001");
     expectFail(page);
 }
 

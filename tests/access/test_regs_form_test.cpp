@@ -2,6 +2,7 @@
 #include "tests/support/kit_on_line.h"
 #include "tests/support/scripted_dialogs.h"
 #include "kit/control/access/test_regs_form.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QLabel>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using ui::test::child;
 
 namespace kit {
 namespace {
@@ -120,7 +123,7 @@ TEST_F(AccessTestRegisters, EveryShowingStartsWithFreshRows)
     }
 
     form->valueBoxes()[2]->setText("0x7E");
-    click(form->btTestMode0Read);
+    click(child<QPushButton>(*form, "btTestMode0Read"));
     ASSERT_EQ(labelTexts(), repeated(11, "0x00"));
     form->close();
     EXPECT_TRUE(form->valueBoxes().empty());
@@ -150,7 +153,8 @@ TEST_F(AccessTestRegisters, AnyReadButtonReadsAllElevenRegisters)
         ASSERT_TRUE(kit::WriteRegister(line->connection, address, value));
     line->newFrames();
 
-    for (QPushButton* button : {form->btTestStat1Read, form->btTestTrim3Read}) {
+    for (QPushButton* button :
+         {child<QPushButton>(*form, "btTestStat1Read"), child<QPushButton>(*form, "btTestTrim3Read")}) {
         click(button);
         EXPECT_EQ(line->newFrames(), readAll);
         EXPECT_EQ(labelTexts(), (QStringList{"0x0A", "0x1B", "0x2C", "0x3D", "0x4E", "0x5F", "0x60", "0x71", "0x82",
@@ -173,7 +177,7 @@ TEST_F(AccessTestRegisters, ValueTextIsANumberInEightBitsOtherThanMinusOne)
     for (const auto& c : cases) {
         dialogs.clear();
         form->valueBoxes()[8]->setText(c.text);
-        click(form->btTestTrim1Write);
+        click(child<QPushButton>(*form, "btTestTrim1Write"));
         if (c.written) {
             EXPECT_EQ(line->newFrames(), QStringList{QString("W64=") + c.written} + readAll) << '"' << c.text << '"';
             EXPECT_EQ(form->resultLabels()[8]->text(), QString("0x") + c.written) << '"' << c.text << '"';
@@ -190,11 +194,11 @@ TEST_F(AccessTestRegisters, FailedReadStopsAtTheFirstRegister)
 {
     // The first round of reads succeeds; the first read of the second goes unanswered.
     start(droppingReplies({12}));
-    click(form->btTestMode0Read);
+    click(child<QPushButton>(*form, "btTestMode0Read"));
     line->newFrames();
     form->resultLabels()[0]->setText("old");
 
-    click(form->btTestMode2Read);
+    click(child<QPushButton>(*form, "btTestMode2Read"));
 
     EXPECT_EQ(line->newFrames(), QStringList{"RD0"});
     EXPECT_EQ(dialogs.texts(), QStringList{readFailure});
@@ -210,7 +214,7 @@ TEST_F(AccessTestRegisters, FailedWriteReadsNothing)
     start(droppingReplies({1}));
     form->valueBoxes()[0]->setText("0x05");
 
-    click(form->btTestMode0Write);
+    click(child<QPushButton>(*form, "btTestMode0Write"));
 
     EXPECT_EQ(line->newFrames(), QStringList{"W50=05"});
     EXPECT_EQ(dialogs.texts(), QStringList{writeFailure});
@@ -252,15 +256,15 @@ TEST_F(AccessTestRegisters, PollResumesAfterEachOperationUnlessATransactionFaile
         start(options, c.pollingBefore);
         switch (c.operation) {
         case Operation::Read:
-            click(form->btTestMode3Read);
+            click(child<QPushButton>(*form, "btTestMode3Read"));
             break;
         case Operation::Write:
         case Operation::WriteThenReadFails:
-            click(form->btTestTrim0Write);
+            click(child<QPushButton>(*form, "btTestTrim0Write"));
             break;
         case Operation::WriteBadNumber:
             form->valueBoxes()[7]->setText("nine");
-            click(form->btTestTrim0Write);
+            click(child<QPushButton>(*form, "btTestTrim0Write"));
             break;
         }
         EXPECT_EQ(pollTimer.isActive(), c.pollingAfter) << c.what;

@@ -9,6 +9,7 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
 #include "kit/link/upload_commands.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,6 +26,8 @@
 
 #include <functional>
 #include <memory>
+
+using ui::test::child;
 
 namespace kit {
 namespace {
@@ -99,26 +102,30 @@ TEST_F(ControlsTabPage, ListsTheSpecifiedItemsAndStartsWithoutSelections)
             texts << box->itemText(i);
         return texts;
     };
-    EXPECT_EQ(items(tab->cbCtrlSyncMode), QStringList({"Auto", "External", "Internal"}));
-    EXPECT_EQ(items(tab->cbCtrlGrayLvl), QStringList({"0%", "7%", "14%", "21%", "28%", "35%", "42%", "49%"}));
-    EXPECT_EQ(items(tab->cbCtrlBlinkRate), QStringList({"2 Fields", "4 Fields", "6 Fields", "8 Fields"}));
-    EXPECT_EQ(items(tab->cbCtrlBlinkDuty), QStringList({"1:1", "1:2", "1:3", "3:1"}));
-    EXPECT_EQ(items(tab->cbCtrlRowWhite), QStringList({"120%", "100%", "90%", "80%"}));
-    EXPECT_EQ(items(tab->cbCtrlDACTime), QStringList({"20ns", "30ns", "35ns", "60ns", "80ns", "110ns"}));
-    EXPECT_EQ(items(tab->cbCtrlPiTime), QStringList({"30n", "35ns", "50ns", "75ns", "100ns", "120ns"}));
-    EXPECT_EQ(tab->cbCtrlRow->count(), 16);
-    EXPECT_EQ(tab->cbCtrlRow->currentText(), "0");
-    EXPECT_EQ(tab->cbCtrlVideoStd->currentIndex(), -1);
-    EXPECT_EQ(tab->cbCtrlPiTime->currentIndex(), -1);
-    EXPECT_EQ(tab->lbCtrlVideoFormat->text(), "None");
-    EXPECT_EQ(tab->lbCtrlRstHold->text(), "Ready");
-    EXPECT_EQ(tab->tiPollStatusReg->interval(), 1000);
-    EXPECT_FALSE(tab->tiPollStatusReg->isActive());
-    EXPECT_TRUE(tab->menuOptionsPollStatusReg->isChecked());
-    EXPECT_EQ(tab->menuOptionsPollStatusReg->text(), "&Poll Status Register");
-    EXPECT_EQ(tab->edCtrlCmFile->text(), "defaultDM.kdm");
-    EXPECT_EQ(tab->edCtrlFmFile->text(), "defaultCM.kcm");
-    EXPECT_EQ(tab->imMakerLogo->size(), QSize(213, 30));
+    EXPECT_EQ(items(child<QComboBox>(*tab, "cbCtrlSyncMode")), QStringList({"Auto", "External", "Internal"}));
+    EXPECT_EQ(items(child<QComboBox>(*tab, "cbCtrlGrayLvl")),
+              QStringList({"0%", "7%", "14%", "21%", "28%", "35%", "42%", "49%"}));
+    EXPECT_EQ(items(child<QComboBox>(*tab, "cbCtrlBlinkRate")),
+              QStringList({"2 Fields", "4 Fields", "6 Fields", "8 Fields"}));
+    EXPECT_EQ(items(child<QComboBox>(*tab, "cbCtrlBlinkDuty")), QStringList({"1:1", "1:2", "1:3", "3:1"}));
+    EXPECT_EQ(items(child<QComboBox>(*tab, "cbCtrlRowWhite")), QStringList({"120%", "100%", "90%", "80%"}));
+    EXPECT_EQ(items(child<QComboBox>(*tab, "cbCtrlDACTime")),
+              QStringList({"20ns", "30ns", "35ns", "60ns", "80ns", "110ns"}));
+    EXPECT_EQ(items(child<QComboBox>(*tab, "cbCtrlPiTime")),
+              QStringList({"30n", "35ns", "50ns", "75ns", "100ns", "120ns"}));
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCtrlRow")->count(), 16);
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCtrlRow")->currentText(), "0");
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCtrlVideoStd")->currentIndex(), -1);
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCtrlPiTime")->currentIndex(), -1);
+    EXPECT_EQ(child<QLabel>(*tab, "lbCtrlVideoFormat")->text(), "None");
+    EXPECT_EQ(child<QLabel>(*tab, "lbCtrlRstHold")->text(), "Ready");
+    EXPECT_EQ(child<QTimer>(*tab, "tiPollStatusReg")->interval(), 1000);
+    EXPECT_FALSE(child<QTimer>(*tab, "tiPollStatusReg")->isActive());
+    EXPECT_TRUE(child<QAction>(*tab, "menuOptionsPollStatusReg")->isChecked());
+    EXPECT_EQ(child<QAction>(*tab, "menuOptionsPollStatusReg")->text(), "&Poll Status Register");
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCtrlCmFile")->text(), "defaultDM.kdm");
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCtrlFmFile")->text(), "defaultCM.kcm");
+    EXPECT_EQ(child<ui::ImageControl>(*tab, "imMakerLogo")->size(), QSize(213, 30));
 }
 
 TEST_F(ControlsTabPage, RefreshReadsTheSixRegistersInOrderAndShowsThemWithoutWriting)
@@ -127,21 +134,21 @@ TEST_F(ControlsTabPage, RefreshReadsTheSixRegistersInOrderAndShowsThemWithoutWri
     showChip({{0x00, 0x74}, {0x01, 0xA7}, {0x02, 0x00}, {0x03, 0x1F}, {0x10, 0x06}, {0x0C, 0x2D}});
     ASSERT_TRUE(tab->RefreshControls());
     EXPECT_EQ(line->newFrames(), refreshFrames);
-    EXPECT_EQ(tab->cbCtrlVideoStd->currentText(), "PAL");
-    EXPECT_EQ(tab->cbCtrlSyncMode->currentText(), "Internal");
-    EXPECT_FALSE(tab->cbCtrlEnOSD->isChecked());
-    EXPECT_EQ(tab->cbCtrlDispOSD->currentText(), "at VSYNC");
-    EXPECT_TRUE(tab->cbCtrlEnVideoBuf->isChecked());
-    EXPECT_EQ(tab->cbCtrlBgMode->currentText(), "Gray Level");
-    EXPECT_EQ(tab->cbCtrlGrayLvl->currentText(), "14%");
-    EXPECT_EQ(tab->cbCtrlBlinkRate->currentText(), "4 Fields");
-    EXPECT_EQ(tab->cbCtrlBlinkDuty->currentText(), "3:1");
-    EXPECT_EQ(tab->lbCtrlPiHorzOff->text(), "-32 pixels");
-    EXPECT_EQ(tab->lbCtrlPiVertOff->text(), "15 pixels");
-    EXPECT_EQ(tab->cbCtrlRowBlack->currentText(), "10%");
-    EXPECT_EQ(tab->cbCtrlRowWhite->currentText(), "90%");
-    EXPECT_EQ(tab->cbCtrlDACTime->currentText(), "110ns");
-    EXPECT_EQ(tab->cbCtrlPiTime->currentText(), "120ns");
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCtrlVideoStd")->currentText(), "PAL");
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCtrlSyncMode")->currentText(), "Internal");
+    EXPECT_FALSE(child<ui::MouseUpCheckBox>(*tab, "cbCtrlEnOSD")->isChecked());
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCtrlDispOSD")->currentText(), "at VSYNC");
+    EXPECT_TRUE(child<ui::MouseUpCheckBox>(*tab, "cbCtrlEnVideoBuf")->isChecked());
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCtrlBgMode")->currentText(), "Gray Level");
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCtrlGrayLvl")->currentText(), "14%");
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCtrlBlinkRate")->currentText(), "4 Fields");
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCtrlBlinkDuty")->currentText(), "3:1");
+    EXPECT_EQ(child<QLabel>(*tab, "lbCtrlPiHorzOff")->text(), "-32 pixels");
+    EXPECT_EQ(child<QLabel>(*tab, "lbCtrlPiVertOff")->text(), "15 pixels");
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCtrlRowBlack")->currentText(), "10%");
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCtrlRowWhite")->currentText(), "90%");
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCtrlDACTime")->currentText(), "110ns");
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCtrlPiTime")->currentText(), "120ns");
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -160,7 +167,7 @@ TEST_F(ControlsTabPage, RefreshStopsAtTheFirstFailedReadWithItsOneMessage)
         EXPECT_FALSE(tab->RefreshControls());
         EXPECT_EQ(line->newFrames(), refreshFrames.mid(0, failing + 1));
         EXPECT_EQ(dialogs.texts(), QStringList({firstLines[failing] + continuation}));
-        EXPECT_FALSE(tab->menuOptionsPollStatusReg->isChecked());
+        EXPECT_FALSE(child<QAction>(*tab, "menuOptionsPollStatusReg")->isChecked());
     }
 }
 
@@ -176,59 +183,64 @@ TEST_F(ControlsTabPage, EachHandlerWritesItsValueThenReadsTheTabBack)
     const HandlerCase cases[] = {
         {"sync External with NTSC, OSD on, Immediately, buffer on",
          {{0x00, 0x08}},
-         [](ControlsTab& t) { choose(t.cbCtrlSyncMode, 1); },
+         [](ControlsTab& t) { choose(child<QComboBox>(t, "cbCtrlSyncMode"), 1); },
          withRefresh({"W00=28"})},
         {"Auto read as 01 goes back as 00",
          {{0x00, 0x10}},
-         [](ControlsTab& t) { choose(t.cbCtrlVideoStd, 0); },
+         [](ControlsTab& t) { choose(child<QComboBox>(t, "cbCtrlVideoStd"), 0); },
          withRefresh({"W00=00"})},
         {"display new OSD at VSYNC",
          {{0x00, 0x01}},
-         [](ControlsTab& t) { choose(t.cbCtrlDispOSD, 1); },
+         [](ControlsTab& t) { choose(child<QComboBox>(t, "cbCtrlDispOSD"), 1); },
          withRefresh({"W00=05"})},
         {"software reset with first items and both boxes unchecked",
          {{0x00, 0x01}},
-         [](ControlsTab& t) { click(t.btCtrlSwRst); },
+         [](ControlsTab& t) { click(child<QPushButton>(t, "btCtrlSwRst")); },
          withRefresh({"W00=03"})},
         {"click on Enable OSD Display",
          {{0x00, 0x00}},
-         [](ControlsTab& t) { click(t.cbCtrlEnOSD); },
+         [](ControlsTab& t) { click(child<ui::MouseUpCheckBox>(t, "cbCtrlEnOSD")); },
          withRefresh({"W00=08"})},
         {"click on Video Buffer Enable",
          {{0x00, 0x00}},
-         [](ControlsTab& t) { click(t.cbCtrlEnVideoBuf); },
+         [](ControlsTab& t) { click(child<ui::MouseUpCheckBox>(t, "cbCtrlEnVideoBuf")); },
          withRefresh({"W00=01"})},
         {"right click on a check box writes its unchanged state",
          {{0x00, 0x08}},
-         [](ControlsTab& t) { QTest::mouseClick(t.cbCtrlEnOSD, Qt::RightButton, {}, QPoint(5, 5)); },
+         [](ControlsTab& t) {
+             QTest::mouseClick(child<ui::MouseUpCheckBox>(t, "cbCtrlEnOSD"), Qt::RightButton, {}, QPoint(5, 5));
+         },
          withRefresh({"W00=08"})},
         {"background brightness 21%",
          {{0x01, 0x00}},
-         [](ControlsTab& t) { choose(t.cbCtrlGrayLvl, 3); },
+         [](ControlsTab& t) { choose(child<QComboBox>(t, "cbCtrlGrayLvl"), 3); },
          withRefresh({"W01=30"})},
         {"blink duty 3:1 with gray background",
          {{0x01, 0x80}},
-         [](ControlsTab& t) { choose(t.cbCtrlBlinkDuty, 3); },
+         [](ControlsTab& t) { choose(child<QComboBox>(t, "cbCtrlBlinkDuty"), 3); },
          withRefresh({"W01=83"})},
         {"rise and fall time 110ns",
          {{0x0C, 0x00}},
-         [](ControlsTab& t) { choose(t.cbCtrlDACTime, 5); },
+         [](ControlsTab& t) { choose(child<QComboBox>(t, "cbCtrlDACTime"), 5); },
          withRefresh({"W0C=28"})},
         {"mux switch time 120ns",
          {{0x0C, 0x28}},
-         [](ControlsTab& t) { choose(t.cbCtrlPiTime, 5); },
+         [](ControlsTab& t) { choose(child<QComboBox>(t, "cbCtrlPiTime"), 5); },
          withRefresh({"W0C=2D"})},
-        {"row 5 selected reads only that row", {{0x15, 0x04}}, [](ControlsTab& t) { choose(t.cbCtrlRow, 5); }, {"R95"}},
+        {"row 5 selected reads only that row",
+         {{0x15, 0x04}},
+         [](ControlsTab& t) { choose(child<QComboBox>(t, "cbCtrlRow"), 5); },
+         {"R95"}},
         {"row 5 white 90% with black 10%",
          {{0x15, 0x04}},
          [](ControlsTab& t) {
-             choose(t.cbCtrlRow, 5);
-             choose(t.cbCtrlRowWhite, 2);
+             choose(child<QComboBox>(t, "cbCtrlRow"), 5);
+             choose(child<QComboBox>(t, "cbCtrlRowWhite"), 2);
          },
          {"R95", "W15=06", "R80", "R81", "R82", "R83", "R95", "R8C"}},
         {"clear display memory",
          {{0x04, 0x01}},
-         [](ControlsTab& t) { click(t.btCtrlClrCharMem); },
+         [](ControlsTab& t) { click(child<QPushButton>(t, "btCtrlClrCharMem")); },
          withRefresh({"R84", "W04=05"})},
     };
     for (const auto& c : cases) {
@@ -250,15 +262,15 @@ TEST_F(ControlsTabPage, KeyboardTogglingOfTheCheckBoxesWritesNothingUntilTheNext
 {
     start();
     showChip({{0x00, 0x00}});
-    tab->cbCtrlEnOSD->setFocus();
-    QTest::keyClick(tab->cbCtrlEnOSD, Qt::Key_Space);
-    tab->cbCtrlEnVideoBuf->setFocus();
-    QTest::keyClick(tab->cbCtrlEnVideoBuf, Qt::Key_Space);
-    EXPECT_TRUE(tab->cbCtrlEnOSD->isChecked());
-    EXPECT_FALSE(tab->cbCtrlEnVideoBuf->isChecked());
+    child<ui::MouseUpCheckBox>(*tab, "cbCtrlEnOSD")->setFocus();
+    QTest::keyClick(child<ui::MouseUpCheckBox>(*tab, "cbCtrlEnOSD"), Qt::Key_Space);
+    child<ui::MouseUpCheckBox>(*tab, "cbCtrlEnVideoBuf")->setFocus();
+    QTest::keyClick(child<ui::MouseUpCheckBox>(*tab, "cbCtrlEnVideoBuf"), Qt::Key_Space);
+    EXPECT_TRUE(child<ui::MouseUpCheckBox>(*tab, "cbCtrlEnOSD")->isChecked());
+    EXPECT_FALSE(child<ui::MouseUpCheckBox>(*tab, "cbCtrlEnVideoBuf")->isChecked());
     EXPECT_TRUE(line->newFrames().isEmpty());
 
-    choose(tab->cbCtrlDispOSD, 1);
+    choose(child<QComboBox>(*tab, "cbCtrlDispOSD"), 1);
     EXPECT_EQ(line->newFrames(), withRefresh({"W00=0D"}));
 }
 
@@ -279,7 +291,7 @@ TEST_F(ControlsTabPage, OffsetButtonsStepWithinTheLimitsOfTheLastRead)
         {"HOS 63 up",
          0x02,
          63,
-         [](ControlsTab& t) { return t.btCtrlHorzOffUp; },
+         [](ControlsTab& t) { return child<QPushButton>(t, "btCtrlHorzOffUp"); },
          "31 pixels",
          {},
          "Maximum Horizontal Offset has been reached",
@@ -287,21 +299,21 @@ TEST_F(ControlsTabPage, OffsetButtonsStepWithinTheLimitsOfTheLastRead)
         {"HOS 0 down",
          0x02,
          0,
-         [](ControlsTab& t) { return t.btCtrlHorzOffDown; },
+         [](ControlsTab& t) { return child<QPushButton>(t, "btCtrlHorzOffDown"); },
          "-32 pixels",
          {},
          "Minimum Horizontal Offset has been reached",
          "-32 pixels"},
-        {"HOS 62 up", 0x02, 62, [](ControlsTab& t) { return t.btCtrlHorzOffUp; }, "30 pixels", withRefresh({"W02=3F"}),
-         "", "31 pixels"},
-        {"HOS 32 down", 0x02, 32, [](ControlsTab& t) { return t.btCtrlHorzOffDown; }, "0 pixels",
+        {"HOS 62 up", 0x02, 62, [](ControlsTab& t) { return child<QPushButton>(t, "btCtrlHorzOffUp"); }, "30 pixels",
+         withRefresh({"W02=3F"}), "", "31 pixels"},
+        {"HOS 32 down", 0x02, 32, [](ControlsTab& t) { return child<QPushButton>(t, "btCtrlHorzOffDown"); }, "0 pixels",
          withRefresh({"W02=1F"}), "", "-1 pixels"},
-        {"VOS 16 up", 0x03, 16, [](ControlsTab& t) { return t.btCtrlVertOffUp; }, "0 pixels", withRefresh({"W03=11"}),
-         "", "1 pixels"},
+        {"VOS 16 up", 0x03, 16, [](ControlsTab& t) { return child<QPushButton>(t, "btCtrlVertOffUp"); }, "0 pixels",
+         withRefresh({"W03=11"}), "", "1 pixels"},
         {"VOS 31 up",
          0x03,
          31,
-         [](ControlsTab& t) { return t.btCtrlVertOffUp; },
+         [](ControlsTab& t) { return child<QPushButton>(t, "btCtrlVertOffUp"); },
          "15 pixels",
          {},
          "Maximum Vertical Offset has been reached",
@@ -309,26 +321,28 @@ TEST_F(ControlsTabPage, OffsetButtonsStepWithinTheLimitsOfTheLastRead)
         {"VOS 0 down",
          0x03,
          0,
-         [](ControlsTab& t) { return t.btCtrlVertOffDown; },
+         [](ControlsTab& t) { return child<QPushButton>(t, "btCtrlVertOffDown"); },
          "-16 pixels",
          {},
          "Minimum Vertical Offset has been reached",
          "-16 pixels"},
-        {"VOS 1 down", 0x03, 1, [](ControlsTab& t) { return t.btCtrlVertOffDown; }, "-15 pixels",
+        {"VOS 1 down", 0x03, 1, [](ControlsTab& t) { return child<QPushButton>(t, "btCtrlVertOffDown"); }, "-15 pixels",
          withRefresh({"W03=00"}), "", "-16 pixels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         start();
         showChip({{c.address, c.value}});
-        QLabel* label = c.address == 0x02 ? tab->lbCtrlPiHorzOff : tab->lbCtrlPiVertOff;
+        QLabel* label =
+            c.address == 0x02 ? child<QLabel>(*tab, "lbCtrlPiHorzOff") : child<QLabel>(*tab, "lbCtrlPiVertOff");
         EXPECT_EQ(label->text(), c.shownBefore);
-        tab->tiPollStatusReg->start();
+        child<QTimer>(*tab, "tiPollStatusReg")->start();
         click(c.button(*tab));
         EXPECT_EQ(line->newFrames(), c.frames);
         EXPECT_EQ(dialogs.texts(), c.message.isEmpty() ? QStringList() : QStringList({c.message}));
         EXPECT_EQ(label->text(), c.shownAfter);
-        EXPECT_TRUE(tab->tiPollStatusReg->isActive()) << "a limit touches no timer; a command puts it back";
+        EXPECT_TRUE(child<QTimer>(*tab, "tiPollStatusReg")->isActive())
+            << "a limit touches no timer; a command puts it back";
     }
 }
 
@@ -337,9 +351,9 @@ TEST_F(ControlsTabPage, RepeatedClicksStopAtTheMaximum)
     start();
     showChip({{0x03, 29}});
     for (int i = 0; i < 4; ++i)
-        click(tab->btCtrlVertOffUp);
+        click(child<QPushButton>(*tab, "btCtrlVertOffUp"));
     EXPECT_EQ(line->chipRegister(0x03), 31);
-    EXPECT_EQ(tab->lbCtrlPiVertOff->text(), "15 pixels");
+    EXPECT_EQ(child<QLabel>(*tab, "lbCtrlPiVertOff")->text(), "15 pixels");
     EXPECT_EQ(dialogs.texts(),
               QStringList({"Maximum Vertical Offset has been reached", "Maximum Vertical Offset has been reached"}));
 }
@@ -363,10 +377,11 @@ TEST_F(ControlsTabPage, ThePollShowsTheStatusAndRunsOn)
         line->kit().setStatus(c.status);
         tab->tiPollStatusRegTimer();
         EXPECT_EQ(line->newFrames(), QStringList({"RA0"}));
-        EXPECT_EQ(QStringList({tab->lbCtrlRstHold->text(), tab->lbCtrlNvStatus->text(), tab->lbCtrlLos->text(),
-                               tab->lbCtrlVideoFormat->text()}),
-                  c.labels);
-        EXPECT_TRUE(tab->tiPollStatusReg->isActive());
+        EXPECT_EQ(
+            QStringList({child<QLabel>(*tab, "lbCtrlRstHold")->text(), child<QLabel>(*tab, "lbCtrlNvStatus")->text(),
+                         child<QLabel>(*tab, "lbCtrlLos")->text(), child<QLabel>(*tab, "lbCtrlVideoFormat")->text()}),
+            c.labels);
+        EXPECT_TRUE(child<QTimer>(*tab, "tiPollStatusReg")->isActive());
     }
     EXPECT_TRUE(dialogs.shown().empty());
 }
@@ -380,16 +395,16 @@ TEST_F(ControlsTabPage, AFailedPollCancelsPollingUntilTheItemIsClickedAgain)
     line->kit().stop();
     tab->tiPollStatusRegTimer();
     EXPECT_EQ(dialogs.texts(), QStringList({"Error Reading from Status Register." + continuation}));
-    EXPECT_FALSE(tab->menuOptionsPollStatusReg->isChecked());
-    EXPECT_FALSE(tab->tiPollStatusReg->isActive());
-    EXPECT_EQ(tab->lbCtrlRstHold->text(), "Resetting") << "a failed read leaves the labels";
+    EXPECT_FALSE(child<QAction>(*tab, "menuOptionsPollStatusReg")->isChecked());
+    EXPECT_FALSE(child<QTimer>(*tab, "tiPollStatusReg")->isActive());
+    EXPECT_EQ(child<QLabel>(*tab, "lbCtrlRstHold")->text(), "Resetting") << "a failed read leaves the labels";
 
-    tab->menuOptionsPollStatusReg->trigger();
-    EXPECT_TRUE(tab->menuOptionsPollStatusReg->isChecked());
-    EXPECT_TRUE(tab->tiPollStatusReg->isActive());
-    tab->menuOptionsPollStatusReg->trigger();
-    EXPECT_FALSE(tab->menuOptionsPollStatusReg->isChecked());
-    EXPECT_FALSE(tab->tiPollStatusReg->isActive());
+    child<QAction>(*tab, "menuOptionsPollStatusReg")->trigger();
+    EXPECT_TRUE(child<QAction>(*tab, "menuOptionsPollStatusReg")->isChecked());
+    EXPECT_TRUE(child<QTimer>(*tab, "tiPollStatusReg")->isActive());
+    child<QAction>(*tab, "menuOptionsPollStatusReg")->trigger();
+    EXPECT_FALSE(child<QAction>(*tab, "menuOptionsPollStatusReg")->isChecked());
+    EXPECT_FALSE(child<QTimer>(*tab, "tiPollStatusReg")->isActive());
 }
 
 TEST_F(ControlsTabPage, AKitPulledMidSessionGivesOneMessageAndLeavesTheTabUsable)
@@ -405,21 +420,22 @@ TEST_F(ControlsTabPage, AKitPulledMidSessionGivesOneMessageAndLeavesTheTabUsable
         start(way == 0 ? kitsim::SimulatorOptions{} : droppingReplies({8, 9, 10, 11, 12}));
         showChip({{0x00, 0x08}});
         tab->EnableDeviceControls();
-        tab->tiPollStatusReg->start();
+        child<QTimer>(*tab, "tiPollStatusReg")->start();
         pulls[way](*line);
 
-        choose(tab->cbCtrlSyncMode, 2);
+        choose(child<QComboBox>(*tab, "cbCtrlSyncMode"), 2);
         EXPECT_EQ(dialogs.texts(), QStringList({"Error Writing to Video 0 Register.\n\nMake certain:\n"
                                                 "     1. The EVKit is connected to Serial Port\n"
                                                 "     2. The EVkit is powered (LED should be on)\n"
                                                 "     3. The EVKit is not running in Demo Mode.\n\n"
                                                 "Polling of status register has been canceled."}));
-        EXPECT_FALSE(tab->tiPollStatusReg->isActive());
-        EXPECT_FALSE(tab->menuOptionsPollStatusReg->isChecked());
+        EXPECT_FALSE(child<QTimer>(*tab, "tiPollStatusReg")->isActive());
+        EXPECT_FALSE(child<QAction>(*tab, "menuOptionsPollStatusReg")->isChecked());
         EXPECT_TRUE(tab->isEnabled());
-        EXPECT_EQ(tab->cbCtrlSyncMode->currentText(), "Internal") << "the user's choice stays shown";
+        EXPECT_EQ(child<QComboBox>(*tab, "cbCtrlSyncMode")->currentText(), "Internal")
+            << "the user's choice stays shown";
 
-        click(tab->btCtrlHorzOffUp);
+        click(child<QPushButton>(*tab, "btCtrlHorzOffUp"));
         EXPECT_EQ(dialogs.texts().size(), 2);
         EXPECT_EQ(dialogs.texts().last(), "Error Writing to Horizontal Offset Register." + continuation);
     }
@@ -428,7 +444,7 @@ TEST_F(ControlsTabPage, AKitPulledMidSessionGivesOneMessageAndLeavesTheTabUsable
 TEST_F(ControlsTabPage, ClearingDisplayMemoryReportsAFailedModeRead)
 {
     start(droppingReplies({1}));
-    click(tab->btCtrlClrCharMem);
+    click(child<QPushButton>(*tab, "btCtrlClrCharMem"));
     EXPECT_EQ(line->newFrames(), QStringList({"R84"}));
     EXPECT_EQ(dialogs.texts(), QStringList({"Error Reading Display Memory Mode Register." + continuation}));
 }
@@ -436,9 +452,9 @@ TEST_F(ControlsTabPage, ClearingDisplayMemoryReportsAFailedModeRead)
 TEST_F(ControlsTabPage, DisplayMemoryUploadSendsTheFileAndReadsTheTabBack)
 {
     start();
-    tab->edCtrlCmFile->setText(copyDefaultFile("defaultDM.kdm"));
-    tab->tiPollStatusReg->start();
-    click(tab->btCtrlCmUpload);
+    child<QLineEdit>(*tab, "edCtrlCmFile")->setText(copyDefaultFile("defaultDM.kdm"));
+    child<QTimer>(*tab, "tiPollStatusReg")->start();
+    click(child<QPushButton>(*tab, "btCtrlCmUpload"));
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join("|").toStdString();
     const QStringList frames = line->newFrames();
     ASSERT_GE(frames.size(), 8);
@@ -447,11 +463,11 @@ TEST_F(ControlsTabPage, DisplayMemoryUploadSendsTheFileAndReadsTheTabBack)
 
     CellCodes codes{};
     CellAttributeBytes attributes{};
-    ASSERT_TRUE(ReadDisplayMemoryFile(codes, attributes, tab->edCtrlCmFile->text()));
+    ASSERT_TRUE(ReadDisplayMemoryFile(codes, attributes, child<QLineEdit>(*tab, "edCtrlCmFile")->text()));
     const auto chip = line->kit().state();
     for (int cell = 0; cell < 480; ++cell)
         ASSERT_EQ(chip.codes[cell], codes[cell]) << cell;
-    EXPECT_TRUE(tab->tiPollStatusReg->isActive());
+    EXPECT_TRUE(child<QTimer>(*tab, "tiPollStatusReg")->isActive());
     EXPECT_TRUE(tab->isEnabled());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -459,13 +475,13 @@ TEST_F(ControlsTabPage, DisplayMemoryUploadSendsTheFileAndReadsTheTabBack)
 TEST_F(ControlsTabPage, AnUnreadableScreenFileShowsTheReadersMessageThenTheUploads)
 {
     start();
-    tab->edCtrlCmFile->setText(folder.filePath("missing.kdm"));
-    tab->tiPollStatusReg->start();
-    click(tab->btCtrlCmUpload);
+    child<QLineEdit>(*tab, "edCtrlCmFile")->setText(folder.filePath("missing.kdm"));
+    child<QTimer>(*tab, "tiPollStatusReg")->start();
+    click(child<QPushButton>(*tab, "btCtrlCmUpload"));
     EXPECT_TRUE(line->newFrames().isEmpty());
     ASSERT_EQ(dialogs.texts().size(), 2);
     EXPECT_EQ(dialogs.texts().last(), "Error Writing to Display Memory." + continuation);
-    EXPECT_FALSE(tab->tiPollStatusReg->isActive());
+    EXPECT_FALSE(child<QTimer>(*tab, "tiPollStatusReg")->isActive());
 }
 
 // A display upload fails when the kit leaves its block or any of the writes that follow it
@@ -490,14 +506,14 @@ TEST_F(ControlsTabPage, ADisplayUploadWithAnUnansweredFrameShowsTheUploadsMessag
         options.faults = {{c.frame, c.kind, 0}};
         start(options);
         dialogs.clear();
-        tab->edCtrlCmFile->setText(screenFile);
+        child<QLineEdit>(*tab, "edCtrlCmFile")->setText(screenFile);
         tab->EnableDeviceControls();
-        tab->tiPollStatusReg->start();
-        click(tab->btCtrlCmUpload);
+        child<QTimer>(*tab, "tiPollStatusReg")->start();
+        click(child<QPushButton>(*tab, "btCtrlCmUpload"));
         EXPECT_EQ(line->newFrames().size(), c.frame) << "nothing after frame " << c.frame;
         EXPECT_EQ(dialogs.texts(), QStringList({"Error Writing to Display Memory." + continuation})) << c.frame;
-        EXPECT_FALSE(tab->menuOptionsPollStatusReg->isChecked());
-        EXPECT_FALSE(tab->tiPollStatusReg->isActive());
+        EXPECT_FALSE(child<QAction>(*tab, "menuOptionsPollStatusReg")->isChecked());
+        EXPECT_FALSE(child<QTimer>(*tab, "tiPollStatusReg")->isActive());
         EXPECT_TRUE(tab->isEnabled());
     }
 }
@@ -507,8 +523,8 @@ TEST_F(ControlsTabPage, ACharacterUploadWithoutVideoMode0SendsNothingMore)
     // Frame 1 is the preset; frame 2 the upload's read of VM0.
     start(droppingReplies({2}));
     ASSERT_TRUE(line->preset(0x00, 0x48));
-    tab->edCtrlFmFile->setText(copyDefaultFile("defaultCM.kcm"));
-    click(tab->btCtrlFmUpload);
+    child<QLineEdit>(*tab, "edCtrlFmFile")->setText(copyDefaultFile("defaultCM.kcm"));
+    click(child<QPushButton>(*tab, "btCtrlFmUpload"));
     EXPECT_EQ(line->newFrames(), QStringList({"R80"}));
     EXPECT_EQ(dialogs.texts(), QStringList({"Error Writing to Character Memory." + continuation}));
     EXPECT_EQ(line->chipRegister(0x00), 0x48);
@@ -520,10 +536,10 @@ TEST_F(ControlsTabPage, ACharacterUploadWithoutVideoMode0SendsNothingMore)
 TEST_F(ControlsTabPage, TheProgressDialogCannotBeClosedWhileTheUploadRuns)
 {
     start();
-    tab->edCtrlFmFile->setText(copyDefaultFile("defaultCM.kcm"));
+    child<QLineEdit>(*tab, "edCtrlFmFile")->setText(copyDefaultFile("defaultCM.kcm"));
     bool closeAccepted = true;
     bool shownAfterClose = false;
-    QObject::connect(progress.pb, &QProgressBar::valueChanged, [&](int position) {
+    QObject::connect(child<QProgressBar>(progress, "pb"), &QProgressBar::valueChanged, [&](int position) {
         if (position != 10)
             return;
         QCloseEvent close;
@@ -531,7 +547,7 @@ TEST_F(ControlsTabPage, TheProgressDialogCannotBeClosedWhileTheUploadRuns)
         closeAccepted = close.isAccepted();
         shownAfterClose = progress.isVisible();
     });
-    click(tab->btCtrlFmUpload);
+    click(child<QPushButton>(*tab, "btCtrlFmUpload"));
     EXPECT_FALSE(closeAccepted);
     EXPECT_TRUE(shownAfterClose);
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join("|").toStdString();
@@ -543,16 +559,16 @@ TEST_F(ControlsTabPage, CharacterMemoryUploadShowsProgressAndRestoresVideoMode0)
 {
     start();
     showChip({{0x00, 0x48}});
-    tab->edCtrlFmFile->setText(copyDefaultFile("defaultCM.kcm"));
+    child<QLineEdit>(*tab, "edCtrlFmFile")->setText(copyDefaultFile("defaultCM.kcm"));
     QList<int> positions;
     bool shownWhileSending = true;
     bool windowDisabledWhileSending = true;
-    QObject::connect(progress.pb, &QProgressBar::valueChanged, [&](int position) {
+    QObject::connect(child<QProgressBar>(progress, "pb"), &QProgressBar::valueChanged, [&](int position) {
         positions << position;
         shownWhileSending = shownWhileSending && (position == 0 || progress.isVisible());
         windowDisabledWhileSending = windowDisabledWhileSending && !tab->isEnabled();
     });
-    click(tab->btCtrlFmUpload);
+    click(child<QPushButton>(*tab, "btCtrlFmUpload"));
 
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join("|").toStdString();
     const QStringList frames = line->newFrames();
@@ -562,14 +578,14 @@ TEST_F(ControlsTabPage, CharacterMemoryUploadShowsProgressAndRestoresVideoMode0)
     EXPECT_EQ(frames.at(2 + 256), "W00=48");
     EXPECT_EQ(frames.mid(2 + 256 + 1), refreshFrames);
     EXPECT_EQ(progress.windowTitle(), "Uploading Character Memory...");
-    EXPECT_EQ(progress.pb->maximum(), 255);
+    EXPECT_EQ(child<QProgressBar>(progress, "pb")->maximum(), 255);
     EXPECT_EQ(positions.last(), 255);
     EXPECT_TRUE(shownWhileSending);
     EXPECT_TRUE(windowDisabledWhileSending);
     EXPECT_FALSE(progress.isVisible());
 
     CharacterMemoryImage font{};
-    ASSERT_TRUE(ReadCharacterMemoryFile(font, tab->edCtrlFmFile->text()));
+    ASSERT_TRUE(ReadCharacterMemoryFile(font, child<QLineEdit>(*tab, "edCtrlFmFile")->text()));
     const auto chip = line->kit().state();
     for (int glyph = 0; glyph < 256; ++glyph)
         for (int byte = 0; byte < 54; ++byte)
@@ -582,10 +598,10 @@ TEST_F(ControlsTabPage, ACharacterUploadWhoseTenthReplyIsMissingGivesVideoMode0I
     // Frames 1 and 2 read VM0 and switch the OSD off; glyph 9 is frame 12.
     start(droppingReplies({12}));
     ASSERT_TRUE(line->preset(0x00, 0x08));  // frame 1 of the simulator's count
-    tab->edCtrlFmFile->setText(copyDefaultFile("defaultCM.kcm"));
+    child<QLineEdit>(*tab, "edCtrlFmFile")->setText(copyDefaultFile("defaultCM.kcm"));
     tab->EnableDeviceControls();
-    tab->tiPollStatusReg->start();
-    click(tab->btCtrlFmUpload);
+    child<QTimer>(*tab, "tiPollStatusReg")->start();
+    click(child<QPushButton>(*tab, "btCtrlFmUpload"));
 
     const QStringList frames = line->newFrames();
     ASSERT_EQ(frames.size(), 2 + 9 + 1);
@@ -594,8 +610,8 @@ TEST_F(ControlsTabPage, ACharacterUploadWhoseTenthReplyIsMissingGivesVideoMode0I
     EXPECT_EQ(frames.last(), "W00=08");
     EXPECT_EQ(dialogs.texts(), QStringList({"Error Writing to Character Memory." + continuation}));
     EXPECT_FALSE(progress.isVisible());
-    EXPECT_FALSE(tab->menuOptionsPollStatusReg->isChecked());
-    EXPECT_FALSE(tab->tiPollStatusReg->isActive());
+    EXPECT_FALSE(child<QAction>(*tab, "menuOptionsPollStatusReg")->isChecked());
+    EXPECT_FALSE(child<QTimer>(*tab, "tiPollStatusReg")->isActive());
     EXPECT_EQ(line->chipRegister(0x00), 0x08) << "the chip shows the OSD on, as the tab does";
     EXPECT_TRUE(tab->isEnabled());
 }
@@ -607,66 +623,74 @@ TEST_F(ControlsTabPage, ACharacterUploadWhoseVideoMode0GivenBackIsNotAcknowledge
     // Frames 2 and 3 read VM0 and switch the OSD off; 256 glyphs follow; frame 260 gives VM0 back.
     start(droppingReplies({260}));
     ASSERT_TRUE(line->preset(0x00, 0x08));
-    tab->edCtrlFmFile->setText(copyDefaultFile("defaultCM.kcm"));
+    child<QLineEdit>(*tab, "edCtrlFmFile")->setText(copyDefaultFile("defaultCM.kcm"));
     tab->EnableDeviceControls();
-    click(tab->btCtrlFmUpload);
+    click(child<QPushButton>(*tab, "btCtrlFmUpload"));
 
     const QStringList frames = line->newFrames();
     ASSERT_EQ(frames.size(), 2 + 256 + 1);
     EXPECT_EQ(frames.last(), "W00=08");
     const QString notGivenBack = kit::uploadStepLine({kit::UploadStep::Kind::VideoMode0NotGivenBack});
     EXPECT_EQ(dialogs.texts(), QStringList({"Error Writing to Character Memory.\n" + notGivenBack + continuation}));
-    EXPECT_FALSE(tab->menuOptionsPollStatusReg->isChecked());
+    EXPECT_FALSE(child<QAction>(*tab, "menuOptionsPollStatusReg")->isChecked());
 }
 
 TEST_F(ControlsTabPage, AFontFileThatCannotBeReadLeavesTheChipAlone)
 {
     start();
     showChip({{0x00, 0x08}});
-    tab->edCtrlFmFile->setText(folder.filePath("missing.kcm"));
-    click(tab->btCtrlFmUpload);
+    child<QLineEdit>(*tab, "edCtrlFmFile")->setText(folder.filePath("missing.kcm"));
+    click(child<QPushButton>(*tab, "btCtrlFmUpload"));
     EXPECT_TRUE(line->newFrames().isEmpty());
     ASSERT_EQ(dialogs.texts().size(), 2);
     EXPECT_EQ(dialogs.texts().last(), "Error Writing to Character Memory." + continuation);
     EXPECT_EQ(line->chipRegister(0x00), 0x08);
-    EXPECT_TRUE(tab->cbCtrlEnOSD->isChecked());
+    EXPECT_TRUE(child<ui::MouseUpCheckBox>(*tab, "cbCtrlEnOSD")->isChecked());
 }
 
 TEST_F(ControlsTabPage, DeviceControlsAreSwitchedTogetherWithThePollItem)
 {
     start();
     tab->DisableDeviceControls();
-    const QList<QWidget*> device = {tab->cbCtrlVideoStd,    tab->cbCtrlEnOSD,      tab->cbCtrlEnVideoBuf,
-                                    tab->cbCtrlPiTime,      tab->cbCtrlRow,        tab->btCtrlSwRst,
-                                    tab->edCtrlFmFile,      tab->btCtrlOpenCmFile, tab->btCtrlFmUpload,
-                                    tab->lbCtrlVideoFormat, tab->btCtrlVertOffDown};
+    const QList<QWidget*> device = {child<QComboBox>(*tab, "cbCtrlVideoStd"),
+                                    child<ui::MouseUpCheckBox>(*tab, "cbCtrlEnOSD"),
+                                    child<ui::MouseUpCheckBox>(*tab, "cbCtrlEnVideoBuf"),
+                                    child<QComboBox>(*tab, "cbCtrlPiTime"),
+                                    child<QComboBox>(*tab, "cbCtrlRow"),
+                                    child<QPushButton>(*tab, "btCtrlSwRst"),
+                                    child<QLineEdit>(*tab, "edCtrlFmFile"),
+                                    child<QPushButton>(*tab, "btCtrlOpenCmFile"),
+                                    child<QPushButton>(*tab, "btCtrlFmUpload"),
+                                    child<QLabel>(*tab, "lbCtrlVideoFormat"),
+                                    child<QPushButton>(*tab, "btCtrlVertOffDown")};
     for (QWidget* control : device)
         EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
-    EXPECT_FALSE(tab->menuOptionsPollStatusReg->isEnabled());
-    EXPECT_FALSE(tab->menuOptionsPollStatusReg->isChecked());
-    EXPECT_TRUE(tab->lbCtrlPiHorzOff->isEnabled());
-    for (QLabel* status : {tab->lbCtrlRstHold, tab->lbCtrlNvStatus, tab->lbCtrlLos, tab->lbCtrlVideoFormat})
+    EXPECT_FALSE(child<QAction>(*tab, "menuOptionsPollStatusReg")->isEnabled());
+    EXPECT_FALSE(child<QAction>(*tab, "menuOptionsPollStatusReg")->isChecked());
+    EXPECT_TRUE(child<QLabel>(*tab, "lbCtrlPiHorzOff")->isEnabled());
+    for (QLabel* status : {child<QLabel>(*tab, "lbCtrlRstHold"), child<QLabel>(*tab, "lbCtrlNvStatus"),
+                           child<QLabel>(*tab, "lbCtrlLos"), child<QLabel>(*tab, "lbCtrlVideoFormat")})
         EXPECT_EQ(status->text(), "Unknown") << "without a kit nothing is known";
 
     tab->EnableDeviceControls();
     for (QWidget* control : device)
         EXPECT_TRUE(control->isEnabled());
-    EXPECT_TRUE(tab->menuOptionsPollStatusReg->isEnabled());
-    EXPECT_TRUE(tab->menuOptionsPollStatusReg->isChecked());
+    EXPECT_TRUE(child<QAction>(*tab, "menuOptionsPollStatusReg")->isEnabled());
+    EXPECT_TRUE(child<QAction>(*tab, "menuOptionsPollStatusReg")->isChecked());
 }
 
 TEST_F(ControlsTabPage, TheFileButtonsPutTheChosenFileIntoTheirBoxes)
 {
     start();
     dialogs.enter(QString("/data/screens/title"));
-    click(tab->btCtrlOpenCmFile);
-    EXPECT_EQ(tab->edCtrlCmFile->text(), "/data/screens/title.kdm");
+    click(child<QPushButton>(*tab, "btCtrlOpenCmFile"));
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCtrlCmFile")->text(), "/data/screens/title.kdm");
     dialogs.enter(std::nullopt);
-    click(tab->btCtrlOpenCmFile);
-    EXPECT_EQ(tab->edCtrlCmFile->text(), "/data/screens/title.kdm");
+    click(child<QPushButton>(*tab, "btCtrlOpenCmFile"));
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCtrlCmFile")->text(), "/data/screens/title.kdm");
     dialogs.enter(QString("/data/fonts/big.kcm"));
-    click(tab->btCtrlOpenFmFile);
-    EXPECT_EQ(tab->edCtrlFmFile->text(), "/data/fonts/big.kcm");
+    click(child<QPushButton>(*tab, "btCtrlOpenFmFile"));
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCtrlFmFile")->text(), "/data/fonts/big.kcm");
     EXPECT_TRUE(line->newFrames().isEmpty());
 }
 
@@ -675,9 +699,9 @@ TEST_F(ControlsTabPage, ShiftWithARightClickOnTheLogoAsksForTheRegisterAccessTab
     start();
     int toggles = 0;
     QObject::connect(tab.get(), &ControlsTab::RegisterAccessToggled, [&] { ++toggles; });
-    QTest::mouseClick(tab->imMakerLogo, Qt::RightButton, Qt::ShiftModifier, QPoint(10, 10));
-    QTest::mouseClick(tab->imMakerLogo, Qt::RightButton, {}, QPoint(10, 10));
-    QTest::mouseClick(tab->imMakerLogo, Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 10));
+    QTest::mouseClick(child<ui::ImageControl>(*tab, "imMakerLogo"), Qt::RightButton, Qt::ShiftModifier, QPoint(10, 10));
+    QTest::mouseClick(child<ui::ImageControl>(*tab, "imMakerLogo"), Qt::RightButton, {}, QPoint(10, 10));
+    QTest::mouseClick(child<ui::ImageControl>(*tab, "imMakerLogo"), Qt::LeftButton, Qt::ShiftModifier, QPoint(10, 10));
     EXPECT_EQ(toggles, 1);
 }
 

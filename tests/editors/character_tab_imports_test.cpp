@@ -4,6 +4,7 @@
 #include "kit/builder/page_shown.h"
 #include "kit/font/font_sheet.h"
 #include "ui/image_control.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+
+using ui::test::child;
 
 namespace kit::test {
 namespace {
@@ -41,9 +44,9 @@ protected:
     // Selects glyph 0x41, changes a pixel and saves it into the font, so the font is modified.
     void editTheFont()
     {
-        clickAt(*tab->imFontAll, QPoint(1 * 16 + 8, 4 * 22 + 10));
-        clickAt(*tab->imFontZoom, QPoint(6, 6));
-        tab->btFontUpdate->click();
+        clickAt(*child<ZoomedImageControl>(*tab, "imFontAll"), QPoint(1 * 16 + 8, 4 * 22 + 10));
+        clickAt(*child<ZoomedImageControl>(*tab, "imFontZoom"), QPoint(6, 6));
+        child<QPushButton>(*tab, "btFontUpdate")->click();
         ASSERT_TRUE(state().FontModified);
         dialogs.clear();
     }
@@ -66,7 +69,7 @@ protected:
     }
 
     const CharacterBuilderState& state() const { return tab->state(); }
-    const QImage& list() const { return tab->imFontAll->picture(); }
+    const QImage& list() const { return child<ZoomedImageControl>(*tab, "imFontAll")->picture(); }
 
     std::unique_ptr<CharacterPixelImage> font;
     std::unique_ptr<CharacterBuilderTab> tab;
@@ -74,7 +77,7 @@ protected:
 
 TEST_F(EditorsCharacterImports, ImportingASheetReplacesTheFontAndMarksItModified)
 {
-    clickAt(*tab->imFontAll, QPoint(2 * 16 + 8, 4 * 22 + 10));
+    clickAt(*child<ZoomedImageControl>(*tab, "imFontAll"), QPoint(2 * 16 + 8, 4 * 22 + 10));
     ASSERT_EQ(state().SelectedCharacter, 0x42);
     auto expected = std::make_unique<CharacterPixelImage>();
     dialogs.enter(drawnSheet(*expected));
@@ -87,8 +90,8 @@ TEST_F(EditorsCharacterImports, ImportingASheetReplacesTheFontAndMarksItModified
     EXPECT_FALSE(state().CharacterModified);
     EXPECT_EQ(state().SelectedCharacter, -1);
     EXPECT_FALSE(menus.character.menuKCMCopy->isEnabled());
-    EXPECT_EQ(tab->gbFontZoom->title(), "Edit Character:");
-    EXPECT_EQ(tab->edFontFile->text(), "defaultCM.kcm");
+    EXPECT_EQ(child<QGroupBox>(*tab, "gbFontZoom")->title(), "Edit Character:");
+    EXPECT_EQ(child<QLineEdit>(*tab, "edFontFile")->text(), "defaultCM.kcm");
     EXPECT_EQ(pixelAt(list(), 1 * 16 + 4, 4 * 22 + 4), qRgb(255, 255, 255));
     EXPECT_EQ(pixelAt(list(), 1 * 16 + 4 + 11, 4 * 22 + 4 + 17), qRgb(0, 0, 0));
     EXPECT_EQ(pixelAt(list(), 2 * 16 + 4, 4 * 22 + 4), qRgb(128, 128, 128));
@@ -224,8 +227,12 @@ TEST_F(EditorsCharacterImports, ATrueTypeImportLeavesNoFileNameAndNoFolderForShe
     dialogs.enter(DejaVu + "DejaVuSans.ttf");
     dialogs.enter(QString());
     menus.character.menuKCMImportTrueType->trigger();
-    EXPECT_EQ(tab->edFontFile->text(), "");
-    EXPECT_TRUE(tab->sdFontSave.FileName.isEmpty());
+    EXPECT_EQ(child<QLineEdit>(*tab, "edFontFile")->text(), "");
+
+    dialogs.clear();
+    dialogs.enter(std::nullopt);
+    menus.character.menuFileKCMSave->trigger();
+    EXPECT_EQ(dialogs.prompts(), QStringList({"Save As"})) << "a save asks for a name";
 
     dialogs.clear();
     dialogs.enter(std::nullopt);

@@ -5,6 +5,7 @@
 #include "kit/font/glyph_rendering.h"
 #include "kit/font/kcm_file.h"
 #include "ui/image_control.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <algorithm>
+
+using ui::test::child;
 
 namespace kit::test {
 namespace {
@@ -54,12 +57,15 @@ protected:
         tab->show();
     }
 
-    void selectGlyph(int glyph) { clickAt(*tab->imFontAll, GlyphPoint(glyph)); }
-    void clickPixel(int column, int row) { clickAt(*tab->imFontZoom, editorPoint(column, row)); }
+    void selectGlyph(int glyph) { clickAt(*child<ZoomedImageControl>(*tab, "imFontAll"), GlyphPoint(glyph)); }
+    void clickPixel(int column, int row)
+    {
+        clickAt(*child<ZoomedImageControl>(*tab, "imFontZoom"), editorPoint(column, row));
+    }
     const CharacterBuilderState& state() const { return tab->state(); }
-    const QImage& list() const { return tab->imFontAll->picture(); }
-    const QImage& editor() const { return tab->imFontZoom->picture(); }
-    bool buttonBold() const { return tab->btFontUpdate->font().bold(); }
+    const QImage& list() const { return child<ZoomedImageControl>(*tab, "imFontAll")->picture(); }
+    const QImage& editor() const { return child<ZoomedImageControl>(*tab, "imFontZoom")->picture(); }
+    bool buttonBold() const { return child<QPushButton>(*tab, "btFontUpdate")->font().bold(); }
 
     // The editor shows the glyph: every square in its pixel's colour.
     void expectEditorShows(const GlyphPixels& glyph) const
@@ -93,7 +99,7 @@ TEST_F(EditorsCharacterTab, StartUpLoadsDefaultFontAndDrawsTheList)
 {
     start();
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(" | ").toStdString();
-    EXPECT_EQ(tab->edFontFile->text(), "defaultCM.kcm");
+    EXPECT_EQ(child<QLineEdit>(*tab, "edFontFile")->text(), "defaultCM.kcm");
     EXPECT_TRUE(state().font == *font);
     for (int glyph : {0x00, 0x0F, 0xF0, 0xFF})
         expectListShows(glyph, *font);
@@ -109,7 +115,7 @@ TEST_F(EditorsCharacterTab, StartUpWithoutDefaultFontLeavesTheListUndrawn)
     EXPECT_EQ(takeTexts(), QStringList({"Error - Can't open font data file: defaultCM.kcm",
                                         "Error initializing Character Memory Builder.\nMake certain defaultDM.kdm "
                                         "and defaultCM.kcm appear in the same directory as the executable."}));
-    EXPECT_EQ(tab->edFontFile->text(), "Character File:");
+    EXPECT_EQ(child<QLineEdit>(*tab, "edFontFile")->text(), "Character File:");
     EXPECT_EQ(qAlpha(list().pixel(10, 10)), 0) << "nothing drawn";
 }
 
@@ -118,7 +124,7 @@ TEST_F(EditorsCharacterTab, SelectingAGlyphFramesItAndLoadsTheEditor)
     start();
     selectGlyph(0x4A);
     EXPECT_EQ(state().SelectedCharacter, 0x4A);
-    EXPECT_EQ(tab->gbFontZoom->title(), " Edit Character: 4A ");
+    EXPECT_EQ(child<QGroupBox>(*tab, "gbFontZoom")->title(), " Edit Character: 4A ");
     EXPECT_EQ(listFrameCorner(0x4A), 0xFFFFFFFFu);
     EXPECT_EQ(pixelAt(list(), 10 * 16 + 17, 4 * 22 + 23), 0xFFFFFFFFu) << "bottom right corner of the frame";
     EXPECT_EQ(pixelAt(list(), 10 * 16 + 3, 4 * 22 + 3), 0xFF000000u) << "one black pixel inside the frame";
@@ -131,7 +137,8 @@ TEST_F(EditorsCharacterTab, SelectingAGlyphFramesItAndLoadsTheEditor)
     selectGlyph(0x00);
     EXPECT_EQ(listFrameCorner(0x4A), 0xFF000000u) << "old highlight taken away";
     EXPECT_EQ(listFrameCorner(0x00), 0xFFFFFFFFu);
-    EXPECT_EQ(tab->gbFontZoom->title(), " Edit Character: 00 ") << "one digit each for row and column";
+    EXPECT_EQ(child<QGroupBox>(*tab, "gbFontZoom")->title(), " Edit Character: 00 ")
+        << "one digit each for row and column";
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -144,7 +151,7 @@ TEST_F(EditorsCharacterTab, ListPointerAtTheGridEdges)
     } cases[] = {{{0, 0}, 0x00},     {{1, 1}, 0x00},  {{255, 351}, 0xFF},
                  {{256, 352}, 0xFF}, {{257, 10}, -1}, {{10, 353}, -1}};
     for (const auto& c : cases) {
-        clickAt(*tab->imFontAll, c.position);
+        clickAt(*child<ZoomedImageControl>(*tab, "imFontAll"), c.position);
         EXPECT_EQ(state().SelectedCharacter, c.glyph) << c.position.x() << "," << c.position.y();
     }
 }
@@ -158,7 +165,8 @@ TEST_F(EditorsCharacterTab, CtrlPlusAndMinusZoomTheListAndTheEditorInWholePixels
         const char* name;
         ZoomedImageControl* canvas;
         QSize picture;
-    } canvases[] = {{"list", tab->imFontAll, CharacterListSize}, {"editor", tab->imFontZoom, GlyphEditorSize}};
+    } canvases[] = {{"list", child<ZoomedImageControl>(*tab, "imFontAll"), CharacterListSize},
+                    {"editor", child<ZoomedImageControl>(*tab, "imFontZoom"), GlyphEditorSize}};
     for (const auto& c : canvases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.canvas->size(), c.picture);
@@ -171,16 +179,17 @@ TEST_F(EditorsCharacterTab, CtrlPlusAndMinusZoomTheListAndTheEditorInWholePixels
         EXPECT_EQ(c.canvas->size(), c.picture * 2) << "plus alone is no zoom";
     }
     QApplication::processEvents();
-    EXPECT_GE(tab->gbCharacterList->width(), CharacterListSize.width() * 2) << "the box grows with its picture";
+    EXPECT_GE(child<QGroupBox>(*tab, "gbCharacterList")->width(), CharacterListSize.width() * 2)
+        << "the box grows with its picture";
 
     selectGlyph(0x00);
-    clickAt(*tab->imFontAll, GlyphPoint(0x4A) * 2);
+    clickAt(*child<ZoomedImageControl>(*tab, "imFontAll"), GlyphPoint(0x4A) * 2);
     EXPECT_EQ(state().SelectedCharacter, 0x4A);
-    clickAt(*tab->imFontAll, GlyphPoint(0xFF) * 2 + QPoint(7, 11));
+    clickAt(*child<ZoomedImageControl>(*tab, "imFontAll"), GlyphPoint(0xFF) * 2 + QPoint(7, 11));
     EXPECT_EQ(state().SelectedCharacter, 0xFF);
 
     const PixelCode before = state().EditBuffer[glyphPixelIndex(5, 7)];
-    clickAt(*tab->imFontZoom, editorPoint(5, 7) * 2);
+    clickAt(*child<ZoomedImageControl>(*tab, "imFontZoom"), editorPoint(5, 7) * 2);
     EXPECT_NE(state().EditBuffer[glyphPixelIndex(5, 7)], before);
     EXPECT_EQ(state().EditBuffer[glyphPixelIndex(4, 7)], glyphOf(*font, 0xFF)[glyphPixelIndex(4, 7)]);
     EXPECT_EQ(state().EditBuffer[glyphPixelIndex(5, 6)], glyphOf(*font, 0xFF)[glyphPixelIndex(5, 6)]);
@@ -193,12 +202,12 @@ TEST_F(EditorsCharacterTab, TheShownFrameLeavesTheGlyphsPixelsUncoveredAtEveryZo
     start();
     for (int zoom : {1, 2, 3}) {
         SCOPED_TRACE(zoom);
-        tab->imFontAll->setZoom(zoom);
+        child<ZoomedImageControl>(*tab, "imFontAll")->setZoom(zoom);
         for (int glyph : {0x00, 0x41, 0xFF}) {
             SCOPED_TRACE(glyph);
-            clickAt(*tab->imFontAll, GlyphPoint(glyph) * zoom);
+            clickAt(*child<ZoomedImageControl>(*tab, "imFontAll"), GlyphPoint(glyph) * zoom);
             ASSERT_EQ(state().SelectedCharacter, glyph);
-            const QImage shown = tab->imFontAll->grab().toImage();
+            const QImage shown = child<ZoomedImageControl>(*tab, "imFontAll")->grab().toImage();
             ASSERT_EQ(shown.size(), CharacterListSize * zoom);
             const QPoint topLeft((glyph % 16) * 16 + 4, (glyph / 16) * 22 + 4);
             const struct {
@@ -266,7 +275,7 @@ TEST_F(EditorsCharacterTab, PixelClicksCycleTheColour)
         selectGlyph(0x00);
         ASSERT_EQ(state().EditBuffer[0], PixelCode::Transparent);
         if (c.doubleClick)
-            doubleClickAt(*tab->imFontZoom, editorPoint(0, 0));
+            doubleClickAt(*child<ZoomedImageControl>(*tab, "imFontZoom"), editorPoint(0, 0));
         else
             clickPixel(0, 0);
         EXPECT_EQ(state().EditBuffer[0], c.after);
@@ -287,7 +296,8 @@ TEST_F(EditorsCharacterTab, DraggingInTheEditorPaints)
     selectGlyph(0x00);
     const GlyphPixels before = state().EditBuffer;
     ASSERT_EQ(before[glyphPixelIndex(0, 0)], PixelCode::Transparent);
-    dragAcross(*tab->imFontZoom, {editorPoint(0, 0), editorPoint(1, 0), editorPoint(1, 1), editorPoint(3, 1)});
+    dragAcross(*child<ZoomedImageControl>(*tab, "imFontZoom"),
+               {editorPoint(0, 0), editorPoint(1, 0), editorPoint(1, 1), editorPoint(3, 1)});
     for (const QPoint pixel : {QPoint(0, 0), QPoint(1, 0), QPoint(1, 1), QPoint(3, 1)}) {
         EXPECT_EQ(state().EditBuffer[glyphPixelIndex(pixel.x(), pixel.y())], PixelCode::Black)
             << pixel.x() << pixel.y();
@@ -307,7 +317,7 @@ TEST_F(EditorsCharacterTab, EditorClicksOffThePixelsChangeNothingButTheButton)
         SCOPED_TRACE(position.x() * 1000 + position.y());
         start();
         selectGlyph(0x10);
-        clickAt(*tab->imFontZoom, position);
+        clickAt(*child<ZoomedImageControl>(*tab, "imFontZoom"), position);
         EXPECT_TRUE(state().EditBuffer == glyphOf(*font, 0x10));
         EXPECT_FALSE(state().CharacterModified);
         EXPECT_TRUE(buttonBold());
@@ -318,10 +328,10 @@ TEST_F(EditorsCharacterTab, EditorPointerAtTheGridEdges)
 {
     start();
     selectGlyph(0x00);
-    clickAt(*tab->imFontZoom, {13, 0});
+    clickAt(*child<ZoomedImageControl>(*tab, "imFontZoom"), {13, 0});
     EXPECT_NE(state().EditBuffer[glyphPixelIndex(1, 0)], glyphOf(*font, 0)[glyphPixelIndex(1, 0)])
         << "(13, 0) is pixel (1, 0)";
-    clickAt(*tab->imFontZoom, {155, 233});
+    clickAt(*child<ZoomedImageControl>(*tab, "imFontZoom"), {155, 233});
     EXPECT_NE(state().EditBuffer[glyphPixelIndex(11, 17)], glyphOf(*font, 0)[glyphPixelIndex(11, 17)]);
 }
 
@@ -338,7 +348,7 @@ TEST_F(EditorsCharacterTab, CopyPasteAndSaveCharacterCopyAGlyph)
     EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Confirmation);
     EXPECT_EQ(dialogs.shown()[0].text, EraseQuestion);
     EXPECT_TRUE(buttonBold());
-    QTest::mouseClick(tab->btFontUpdate, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*tab, "btFontUpdate"), Qt::LeftButton);
     EXPECT_TRUE(glyphOf(state().font, 0x42) == glyphOf(*font, 0x41));
     EXPECT_TRUE(glyphOf(state().font, 0x43) == glyphOf(*font, 0x43));
     EXPECT_TRUE(tab->isFontModified());
@@ -443,7 +453,7 @@ TEST_F(EditorsCharacterTab, ClearEmptiesTheFontAndKeepsTheClipboard)
     EXPECT_TRUE(
         std::all_of(state().font.begin(), state().font.end(), [](PixelCode p) { return p == PixelCode::Transparent; }));
     EXPECT_EQ(pixelAt(list(), 4, 4), 0xFF808080u) << "the list is redrawn gray";
-    EXPECT_EQ(tab->gbFontZoom->title(), "Edit Character:");
+    EXPECT_EQ(child<QGroupBox>(*tab, "gbFontZoom")->title(), "Edit Character:");
     EXPECT_EQ(pixelAt(editor(), 1, 1), 0xFF808080u);
     EXPECT_EQ(state().SelectedCharacter, -1);
     EXPECT_TRUE(tab->isFontModified());
@@ -467,10 +477,10 @@ TEST_F(EditorsCharacterTab, ClickRightOfTheGridDeselectsButLeavesTheTools)
 {
     start();
     selectGlyph(0x41);
-    clickAt(*tab->imFontAll, {257, 10});
+    clickAt(*child<ZoomedImageControl>(*tab, "imFontAll"), {257, 10});
     EXPECT_EQ(state().SelectedCharacter, -1);
     EXPECT_TRUE(menus.character.menuKCMSetAllWhite->isEnabled());
-    EXPECT_EQ(tab->gbFontZoom->title(), " Edit Character: 41 ");
+    EXPECT_EQ(child<QGroupBox>(*tab, "gbFontZoom")->title(), " Edit Character: 41 ");
     clickPixel(0, 0);
     EXPECT_TRUE(state().EditBuffer == glyphOf(*font, 0x41));
     EXPECT_FALSE(buttonBold());
@@ -481,10 +491,10 @@ TEST_F(EditorsCharacterTab, SaveCharacterWithoutAGlyphChangesNothing)
     start();
     selectGlyph(0x41);
     menus.character.menuKCMCopy->trigger();
-    clickAt(*tab->imFontAll, {257, 10});
+    clickAt(*child<ZoomedImageControl>(*tab, "imFontAll"), {257, 10});
     menus.character.menuKCMSetAllBlack->trigger();
     dialogs.clear();
-    QTest::mouseClick(tab->btFontUpdate, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*tab, "btFontUpdate"), Qt::LeftButton);
     EXPECT_EQ(dialogs.texts(),
               QStringList({"No character is selected.\nClick on a character in the Character List first."}));
     EXPECT_TRUE(state().font == *font);
@@ -497,11 +507,11 @@ TEST_F(EditorsCharacterTab, FirstSaveAsksForANameAndSaveAfterOpenWritesBack)
     start();
     selectGlyph(0x41);
     clickPixel(0, 0);
-    QTest::mouseClick(tab->btFontUpdate, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*tab, "btFontUpdate"), Qt::LeftButton);
     dialogs.enter(path("mine"));
     menus.character.menuFileKCMSave->trigger();
     EXPECT_EQ(dialogs.prompts(), QStringList({"Save As"}));
-    EXPECT_EQ(tab->edFontFile->text(), path("mine.kcm")) << "the default extension is added";
+    EXPECT_EQ(child<QLineEdit>(*tab, "edFontFile")->text(), path("mine.kcm")) << "the default extension is added";
     EXPECT_EQ(savedDialogsShown, 1);
     EXPECT_FALSE(tab->isFontModified());
     auto saved = std::make_unique<CharacterPixelImage>();
@@ -512,10 +522,10 @@ TEST_F(EditorsCharacterTab, FirstSaveAsksForANameAndSaveAfterOpenWritesBack)
     dialogs.clear();
     dialogs.enter(path("other.kcm"));
     menus.character.menuFileKCMOpen->trigger();
-    EXPECT_EQ(tab->edFontFile->text(), path("other.kcm"));
+    EXPECT_EQ(child<QLineEdit>(*tab, "edFontFile")->text(), path("other.kcm"));
     selectGlyph(0x10);
     menus.character.menuKCMSetAllWhite->trigger();
-    QTest::mouseClick(tab->btFontUpdate, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*tab, "btFontUpdate"), Qt::LeftButton);
     menus.character.menuFileKCMSave->trigger();
     EXPECT_EQ(dialogs.prompts(), QStringList({"Open"})) << "no name asked";
     EXPECT_EQ(savedDialogsShown, 2);
@@ -546,7 +556,7 @@ TEST_F(EditorsCharacterTab, AFailedSaveKeepsTheFlagsAndAsksForANameNextTime)
 {
     start();
     selectGlyph(0x41);
-    QTest::mouseClick(tab->btFontUpdate, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*tab, "btFontUpdate"), Qt::LeftButton);
     const QString unwritable = path("missing-folder/font.kcm");
     dialogs.enter(unwritable);
     menus.character.menuFileKCMSave->trigger();
@@ -554,8 +564,7 @@ TEST_F(EditorsCharacterTab, AFailedSaveKeepsTheFlagsAndAsksForANameNextTime)
               QStringList({"Error - Can't save to font data file: " + unwritable + "\nNo such file or directory."}));
     EXPECT_TRUE(tab->isFontModified());
     EXPECT_EQ(savedDialogsShown, 0);
-    EXPECT_EQ(tab->edFontFile->text(), "defaultCM.kcm");
-    EXPECT_TRUE(tab->sdFontSave.FileName.isEmpty());
+    EXPECT_EQ(child<QLineEdit>(*tab, "edFontFile")->text(), "defaultCM.kcm");
     menus.character.menuFileKCMSave->trigger();
     EXPECT_EQ(dialogs.prompts(), QStringList({"Save As"})) << "the next Save asks for a name";
 }
@@ -592,7 +601,7 @@ TEST_F(EditorsCharacterTab, OpenAsksAboutUnsavedFontAndResetsTheEditor)
     start();
     writeFont("other.kcm", *patternFont(1));
     selectGlyph(0x41);
-    QTest::mouseClick(tab->btFontUpdate, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*tab, "btFontUpdate"), Qt::LeftButton);
     dialogs.answer(ui::Answer::No);
     menus.character.menuFileKCMOpen->trigger();
     EXPECT_EQ(dialogs.texts(), QStringList({"The fonts have not been saved\nContinue?"}));
@@ -608,10 +617,15 @@ TEST_F(EditorsCharacterTab, OpenAsksAboutUnsavedFontAndResetsTheEditor)
     EXPECT_EQ(state().SelectedCharacter, -1);
     EXPECT_FALSE(tab->isFontModified());
     EXPECT_FALSE(state().CharacterModified);
-    EXPECT_EQ(tab->gbFontZoom->title(), "Edit Character:");
+    EXPECT_EQ(child<QGroupBox>(*tab, "gbFontZoom")->title(), "Edit Character:");
     EXPECT_EQ(pixelAt(editor(), 1, 1), 0xFF808080u);
     EXPECT_FALSE(menus.character.menuKCMSetAllWhite->isEnabled());
-    EXPECT_EQ(tab->sdFontSave.FileName, path("other.kcm"));
+    dialogs.clear();
+    const int savedBefore = savedDialogsShown;
+    menus.character.menuFileKCMSave->trigger();
+    EXPECT_TRUE(dialogs.prompts().isEmpty()) << "Save writes to the opened file without asking";
+    EXPECT_TRUE(dialogs.texts().isEmpty());
+    EXPECT_EQ(savedDialogsShown, savedBefore + 1);
 }
 
 TEST_F(EditorsCharacterTab, OpeningADamagedFileKeepsTheFont)
@@ -632,8 +646,11 @@ TEST_F(EditorsCharacterTab, OpeningADamagedFileKeepsTheFont)
                                         path("damaged.kcm") + "\" is a Character Memory file for the KRT2910."}));
     EXPECT_TRUE(state().font == *font) << "no glyph of the damaged file reaches the font";
     EXPECT_EQ(state().SelectedCharacter, 0x41);
-    EXPECT_EQ(tab->edFontFile->text(), "defaultCM.kcm");
-    EXPECT_TRUE(tab->sdFontSave.FileName.isEmpty());
+    EXPECT_EQ(child<QLineEdit>(*tab, "edFontFile")->text(), "defaultCM.kcm");
+    dialogs.clear();
+    dialogs.enter(std::nullopt);
+    menus.character.menuFileKCMSave->trigger();
+    EXPECT_EQ(dialogs.prompts(), QStringList({"Save As"})) << "Save asks for a name";
 }
 
 TEST_F(EditorsCharacterTab, MenusFollowThePageAndTheSelection)

@@ -8,6 +8,7 @@
 #include "kit/display/tab/character_picker.h"
 #include "kit/font/glyph_rendering.h"
 #include "ui/image_control.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
+using ui::test::child;
 
 namespace kit::test {
 namespace {
@@ -59,9 +62,9 @@ protected:
         tab->pgTabsChange(PageShown::OwnPage);
     }
 
-    void selectCell(int cell) { clickAt(*tab->imCmbDispAll, cellPoint(cell)); }
+    void selectCell(int cell) { clickAt(*child<ZoomedImageControl>(*tab, "imCmbDispAll"), cellPoint(cell)); }
     const DisplayBuilderState& state() const { return tab->state(); }
-    const QImage& screenPicture() const { return tab->imCmbDispAll->picture(); }
+    const QImage& screenPicture() const { return child<ZoomedImageControl>(*tab, "imCmbDispAll")->picture(); }
 
     // Double-clicks at the position with the picker answered by the given action.
     void doubleClickWithPicker(QPoint position, std::function<void()> inPicker)
@@ -71,16 +74,16 @@ protected:
             pickerShown = true;
             inPicker();
         });
-        doubleClickAt(*tab->imCmbDispAll, position);
+        doubleClickAt(*child<ZoomedImageControl>(*tab, "imCmbDispAll"), position);
     }
 
     void pickGlyphAndOk(int glyph)
     {
-        clickAt(*picker.imFontAll, GlyphPoint(glyph));
-        QTest::mouseClick(picker.btOk, Qt::LeftButton);
+        clickAt(*child<ZoomedImageControl>(picker, "imFontAll"), GlyphPoint(glyph));
+        QTest::mouseClick(child<QPushButton>(picker, "btOk"), Qt::LeftButton);
     }
 
-    void pressOk() { QTest::mouseClick(picker.btOk, Qt::LeftButton); }
+    void pressOk() { QTest::mouseClick(child<QPushButton>(picker, "btOk"), Qt::LeftButton); }
 
     // The screen shows the cell's glyph from the font, one picture pixel a glyph pixel.
     void expectCellShows(int cell, int glyph, const CharacterPixelImage& font) const
@@ -105,17 +108,18 @@ TEST_F(EditorsDisplayTab, StartUpLoadsTheDefaultScreenWithItsFont)
 {
     start();
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(" | ").toStdString();
-    EXPECT_EQ(tab->edCharFile->text(), "defaultDM.kdm");
-    EXPECT_EQ(tab->edCharFonts->text(), "screen font.kcm");
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCharFile")->text(), "defaultDM.kdm");
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCharFonts")->text(), "screen font.kcm");
     EXPECT_TRUE(state().font == *screenFont);
     for (int cell : {0, 29, 450, 479})
         expectCellShows(cell, cell % 256, *screenFont);
     EXPECT_TRUE(menus.display.menuKDMPAL->isChecked());
     EXPECT_FALSE(menus.display.menuKDMNTSC->isChecked());
-    EXPECT_EQ(tab->gbCmbDisp->title(), " Display Memory: PAL -> (Double-Click to change character) ");
+    EXPECT_EQ(child<QGroupBox>(*tab, "gbCmbDisp")->title(),
+              " Display Memory: PAL -> (Double-Click to change character) ");
     EXPECT_FALSE(tab->isDisplayModified());
     EXPECT_EQ(state().SelectedCell, -1);
-    EXPECT_FALSE(tab->cbCmbCharBg->isEnabled());
+    EXPECT_FALSE(child<QComboBox>(*tab, "cbCmbCharBg")->isEnabled());
 }
 
 TEST_F(EditorsDisplayTab, StartUpWithoutDefaultScreenFallsBackOnTheFirstVisit)
@@ -124,8 +128,8 @@ TEST_F(EditorsDisplayTab, StartUpWithoutDefaultScreenFallsBackOnTheFirstVisit)
     tab->pgTabsChange(PageShown::OtherPage);
     tab->loadDefaultScreen();
     EXPECT_EQ(takeTexts(), QStringList({"Error - Can't open Display Memory file: defaultDM.kdm", NotInitialized}));
-    EXPECT_EQ(tab->edCharFile->text(), "<none>");
-    EXPECT_EQ(tab->edCharFonts->text(), "<none>");
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCharFile")->text(), "<none>");
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCharFonts")->text(), "<none>");
     EXPECT_EQ(qAlpha(screenPicture().pixel(5, 5)), 0) << "not drawn yet";
 
     tab->pgTabsChange(PageShown::OwnPage);
@@ -133,7 +137,7 @@ TEST_F(EditorsDisplayTab, StartUpWithoutDefaultScreenFallsBackOnTheFirstVisit)
                                         "defaultCM.kcm will be used instead."}));
     EXPECT_TRUE(state().font == *defaultFont);
     expectCellShows(0, 0, *defaultFont);
-    EXPECT_EQ(tab->edCharFonts->text(), "<none>") << "the name is kept";
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCharFonts")->text(), "<none>") << "the name is kept";
 }
 
 TEST_F(EditorsDisplayTab, SelectingACellShowsItsAddressAttributesAndZoom)
@@ -141,19 +145,20 @@ TEST_F(EditorsDisplayTab, SelectingACellShowsItsAddressAttributesAndZoom)
     start();
     selectCell(45);
     EXPECT_EQ(state().SelectedCell, 45);
-    EXPECT_EQ(tab->gbCmbCharAddr->title(), "Display 45 Address");
-    EXPECT_EQ(tab->gbCmbCharAttr->title(), "Display 45 Attributes");
-    EXPECT_EQ(tab->lbCmbFontNumber->text(), "0x2D");
+    EXPECT_EQ(child<QGroupBox>(*tab, "gbCmbCharAddr")->title(), "Display 45 Address");
+    EXPECT_EQ(child<QGroupBox>(*tab, "gbCmbCharAttr")->title(), "Display 45 Attributes");
+    EXPECT_EQ(child<QLabel>(*tab, "lbCmbFontNumber")->text(), "0x2D");
     // Cell 45 = 0b101: background and invert.
-    EXPECT_EQ(tab->cbCmbCharBg->currentIndex(), 1);
-    EXPECT_EQ(tab->cbCmbCharBlink->currentIndex(), 0);
-    EXPECT_EQ(tab->cbCmbCharInvert->currentIndex(), 1);
-    for (QComboBox* box : {tab->cbCmbCharBg, tab->cbCmbCharBlink, tab->cbCmbCharInvert})
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCmbCharBg")->currentIndex(), 1);
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCmbCharBlink")->currentIndex(), 0);
+    EXPECT_EQ(child<QComboBox>(*tab, "cbCmbCharInvert")->currentIndex(), 1);
+    for (QComboBox* box : {child<QComboBox>(*tab, "cbCmbCharBg"), child<QComboBox>(*tab, "cbCmbCharBlink"),
+                           child<QComboBox>(*tab, "cbCmbCharInvert")})
         EXPECT_TRUE(box->isEnabled());
     EXPECT_EQ(pixelAt(screenPicture(), 15 * 13, 19), 0xFFFFFFFFu) << "frame on the separator lines";
     EXPECT_EQ(pixelAt(screenPicture(), 15 * 13 + 13, 2 * 19), 0xFFFFFFFFu);
     // The zoom's top left block is cell 14, each glyph pixel a 3 x 3 square.
-    const QImage& zoom = tab->imCmbDispZoom->picture();
+    const QImage& zoom = child<ui::ImageControl>(*tab, "imCmbDispZoom")->picture();
     EXPECT_EQ(pixelAt(zoom, 1, 1), pixelColour((*screenFont)[fontPixelIndex(14, 0, 0)]));
     EXPECT_EQ(pixelAt(zoom, 37 + 1 + 3, 55 + 1), pixelColour((*screenFont)[fontPixelIndex(45, 1, 0)]));
 
@@ -171,7 +176,7 @@ TEST_F(EditorsDisplayTab, ScreenPointerAtTheGridEdges)
         int cell;
     } cases[] = {{{0, 0}, 0}, {{389, 303}, 479}, {{12, 18}, 0}, {{13, 19}, 31}, {{390, 10}, 31}, {{10, 304}, 31}};
     for (const auto& c : cases) {
-        clickAt(*tab->imCmbDispAll, c.position);
+        clickAt(*child<ZoomedImageControl>(*tab, "imCmbDispAll"), c.position);
         EXPECT_EQ(state().SelectedCell, c.cell) << c.position.x() << "," << c.position.y();
     }
 }
@@ -181,15 +186,15 @@ TEST_F(EditorsDisplayTab, ScreenPointerAtTheGridEdges)
 TEST_F(EditorsDisplayTab, CtrlWheelAndKeysZoomTheScreenInWholePixels)
 {
     start();
-    ZoomedImageControl& grid = *tab->imCmbDispAll;
+    ZoomedImageControl& grid = *child<ZoomedImageControl>(*tab, "imCmbDispAll");
     EXPECT_EQ(grid.size(), DisplayScreenSize);
     turnWheel(grid, 120, Qt::NoModifier);
     EXPECT_EQ(grid.size(), DisplayScreenSize) << "a wheel without Ctrl does not zoom";
     turnWheel(grid, 60, Qt::ControlModifier);
     turnWheel(grid, 60, Qt::ControlModifier);
     EXPECT_EQ(grid.size(), DisplayScreenSize * 2);
-    EXPECT_EQ(tab->lbCmbDispRow15->y(), grid.y() + 15 * 19 * 2);
-    EXPECT_EQ(tab->lbCmbDispRow15->height(), 19 * 2);
+    EXPECT_EQ(child<QLabel>(*tab, "lbCmbDispRow15")->y(), grid.y() + 15 * 19 * 2);
+    EXPECT_EQ(child<QLabel>(*tab, "lbCmbDispRow15")->height(), 19 * 2);
 
     clickAt(grid, {389 * 2 + 1, 303 * 2 + 1});
     EXPECT_EQ(state().SelectedCell, 479);
@@ -206,7 +211,7 @@ TEST_F(EditorsDisplayTab, CtrlWheelAndKeysZoomTheScreenInWholePixels)
     EXPECT_EQ(state().SelectedCell, 390);
     turnWheel(grid, -360, Qt::ControlModifier);
     EXPECT_EQ(grid.size(), QSize(391, 248));
-    EXPECT_EQ(tab->lbCmbDispRow13->y(), grid.y() + 13 * 19);
+    EXPECT_EQ(child<QLabel>(*tab, "lbCmbDispRow13")->y(), grid.y() + 13 * 19);
 }
 
 TEST_F(EditorsDisplayTab, NtscHidesRowsThirteenToFifteenAndPalBringsThemBack)
@@ -217,23 +222,24 @@ TEST_F(EditorsDisplayTab, NtscHidesRowsThirteenToFifteenAndPalBringsThemBack)
     EXPECT_EQ(state().screen.standard, VideoStandard::NTSC);
     EXPECT_TRUE(menus.display.menuKDMNTSC->isChecked());
     EXPECT_FALSE(menus.display.menuKDMPAL->isChecked());
-    EXPECT_EQ(tab->imCmbDispAll->height(), 248);
-    EXPECT_EQ(tab->gbCmbDisp->title(), " Display Memory: NTSC -> (Double-Click to change character) ");
-    EXPECT_TRUE(tab->lbCmbDispRow13->isHidden());
-    EXPECT_TRUE(tab->lbCmbDispRow15->isHidden());
+    EXPECT_EQ(child<ZoomedImageControl>(*tab, "imCmbDispAll")->height(), 248);
+    EXPECT_EQ(child<QGroupBox>(*tab, "gbCmbDisp")->title(),
+              " Display Memory: NTSC -> (Double-Click to change character) ");
+    EXPECT_TRUE(child<QLabel>(*tab, "lbCmbDispRow13")->isHidden());
+    EXPECT_TRUE(child<QLabel>(*tab, "lbCmbDispRow15")->isHidden());
 
-    clickAt(*tab->imCmbDispAll, {5, 247});
+    clickAt(*child<ZoomedImageControl>(*tab, "imCmbDispAll"), {5, 247});
     EXPECT_EQ(state().SelectedCell, 390) << "the last pixel row belongs to row 13";
-    EXPECT_EQ(tab->lbCmbFontNumber->text(), "0x86");
+    EXPECT_EQ(child<QLabel>(*tab, "lbCmbFontNumber")->text(), "0x86");
 
     menus.display.menuKDMPAL->trigger();
-    EXPECT_EQ(tab->imCmbDispAll->height(), 305);
-    EXPECT_FALSE(tab->lbCmbDispRow14->isHidden());
+    EXPECT_EQ(child<ZoomedImageControl>(*tab, "imCmbDispAll")->height(), 305);
+    EXPECT_FALSE(child<QLabel>(*tab, "lbCmbDispRow14")->isHidden());
     EXPECT_TRUE(menus.display.menuKDMPAL->isChecked());
     for (int cell : {390, 420, 479})
         expectCellShows(cell, cell % 256, *screenFont);
-    EXPECT_EQ(tab->lbCmbFontNumber->text(), "<none>") << "the refresh forgets the shown cell";
-    EXPECT_FALSE(tab->cbCmbCharBg->isEnabled());
+    EXPECT_EQ(child<QLabel>(*tab, "lbCmbFontNumber")->text(), "<none>") << "the refresh forgets the shown cell";
+    EXPECT_FALSE(child<QComboBox>(*tab, "cbCmbCharBg")->isEnabled());
     EXPECT_EQ(state().SelectedCell, 390);
 }
 
@@ -242,13 +248,13 @@ TEST_F(EditorsDisplayTab, AttributeChangesThroughTheBoxesDoNotCountAsModified)
     start();
     selectCell(0);
     const struct {
-        QComboBox* DisplayBuilderTab::*box;
+        const char* box;
         std::uint8_t CellAttributes::*flag;
-    } cases[] = {{&DisplayBuilderTab::cbCmbCharBg, &CellAttributes::background},
-                 {&DisplayBuilderTab::cbCmbCharBlink, &CellAttributes::blink},
-                 {&DisplayBuilderTab::cbCmbCharInvert, &CellAttributes::invert}};
+    } cases[] = {{"cbCmbCharBg", &CellAttributes::background},
+                 {"cbCmbCharBlink", &CellAttributes::blink},
+                 {"cbCmbCharInvert", &CellAttributes::invert}};
     for (const auto& c : cases) {
-        QComboBox* box = (*tab).*c.box;
+        QComboBox* box = child<QComboBox>(*tab, c.box);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Down);
         EXPECT_EQ(box->currentIndex(), 1);
@@ -269,19 +275,14 @@ TEST_F(EditorsDisplayTab, AttributeToolsAskAndSetEveryCell)
         QString question;
         std::uint8_t CellAttributes::*flag;
         std::uint8_t value;
-        QComboBox* DisplayBuilderTab::*box;
+        const char* box;
     } cases[] = {
-        {&DisplayBuilderMenu::menuKDMSetAllBgTransparent, background, &CellAttributes::background, 0,
-         &DisplayBuilderTab::cbCmbCharBg},
-        {&DisplayBuilderMenu::menuKDMSetAllBgGrayLevel, background, &CellAttributes::background, 1,
-         &DisplayBuilderTab::cbCmbCharBg},
-        {&DisplayBuilderMenu::menuKDMClearAllBlink, blink, &CellAttributes::blink, 0,
-         &DisplayBuilderTab::cbCmbCharBlink},
-        {&DisplayBuilderMenu::menuKDMSetAllBlink, blink, &CellAttributes::blink, 1, &DisplayBuilderTab::cbCmbCharBlink},
-        {&DisplayBuilderMenu::menuKDMClearAllInvert, invert, &CellAttributes::invert, 0,
-         &DisplayBuilderTab::cbCmbCharInvert},
-        {&DisplayBuilderMenu::menuKDMSetAllInvert, invert, &CellAttributes::invert, 1,
-         &DisplayBuilderTab::cbCmbCharInvert},
+        {&DisplayBuilderMenu::menuKDMSetAllBgTransparent, background, &CellAttributes::background, 0, "cbCmbCharBg"},
+        {&DisplayBuilderMenu::menuKDMSetAllBgGrayLevel, background, &CellAttributes::background, 1, "cbCmbCharBg"},
+        {&DisplayBuilderMenu::menuKDMClearAllBlink, blink, &CellAttributes::blink, 0, "cbCmbCharBlink"},
+        {&DisplayBuilderMenu::menuKDMSetAllBlink, blink, &CellAttributes::blink, 1, "cbCmbCharBlink"},
+        {&DisplayBuilderMenu::menuKDMClearAllInvert, invert, &CellAttributes::invert, 0, "cbCmbCharInvert"},
+        {&DisplayBuilderMenu::menuKDMSetAllInvert, invert, &CellAttributes::invert, 1, "cbCmbCharInvert"},
     };
     for (const auto& c : cases) {
         for (ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
@@ -298,7 +299,7 @@ TEST_F(EditorsDisplayTab, AttributeToolsAskAndSetEveryCell)
             for (int cell = 0; cell < PalCellCount; ++cell)
                 ASSERT_EQ(state().screen.attributes[cell].*c.flag, applied ? c.value : screen.attributes[cell].*c.flag)
                     << cell;
-            EXPECT_EQ(((*tab).*c.box)->currentIndex(), applied ? c.value : 1);
+            EXPECT_EQ(child<QComboBox>(*tab, c.box)->currentIndex(), applied ? c.value : 1);
             dialogs.clear();
         }
     }
@@ -319,21 +320,22 @@ TEST_F(EditorsDisplayTab, ClearEmptiesEveryCellAndKeepsTheNames)
     expectCellShows(479, 0, *screenFont);
     EXPECT_TRUE(tab->isDisplayModified());
     EXPECT_EQ(state().SelectedCell, 33);
-    EXPECT_EQ(tab->edCharFile->text(), "defaultDM.kdm");
-    EXPECT_EQ(tab->edCharFonts->text(), "screen font.kcm");
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCharFile")->text(), "defaultDM.kdm");
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCharFonts")->text(), "screen font.kcm");
 }
 
 TEST_F(EditorsDisplayTab, DoubleClickChangesTheCellThroughThePicker)
 {
     start();
-    doubleClickWithPicker(cellPoint(40), [this] { QTest::mouseClick(picker.btCancel, Qt::LeftButton); });
+    doubleClickWithPicker(cellPoint(40),
+                          [this] { QTest::mouseClick(child<QPushButton>(picker, "btCancel"), Qt::LeftButton); });
     EXPECT_TRUE(pickerShown);
     EXPECT_EQ(state().screen.codes[40], 40) << "Cancel changes nothing";
     EXPECT_FALSE(tab->isDisplayModified());
 
     doubleClickWithPicker(cellPoint(40), [this] { pickGlyphAndOk(0x20); });
     EXPECT_EQ(state().screen.codes[40], 0x20);
-    EXPECT_EQ(tab->lbCmbFontNumber->text(), "0x20");
+    EXPECT_EQ(child<QLabel>(*tab, "lbCmbFontNumber")->text(), "0x20");
     EXPECT_EQ(state().SelectedCell, 40);
     EXPECT_EQ(pixelAt(screenPicture(), 10 * 13, 19), 0xFFFFFFFFu) << "the cell is highlighted anew";
     expectCellShows(40, 0x20, *screenFont);
@@ -367,10 +369,10 @@ TEST_F(EditorsDisplayTab, ClickingTheZoomExplainsHowToChangeACharacter)
 {
     start();
     selectCell(3);
-    clickAt(*tab->imCmbDispZoom, {50, 50});
+    clickAt(*child<ui::ImageControl>(*tab, "imCmbDispZoom"), {50, 50});
     const QString text = "To change a character, double-click in the Display Memory.";
     EXPECT_EQ(takeTexts(), QStringList({text}));
-    doubleClickAt(*tab->imCmbDispZoom, {50, 50});
+    doubleClickAt(*child<ui::ImageControl>(*tab, "imCmbDispZoom"), {50, 50});
     EXPECT_EQ(takeTexts(), QStringList({text, text})) << "the click and the double click";
 }
 
@@ -382,13 +384,13 @@ TEST_F(EditorsDisplayTab, PickerPreSelectsTheLastConfirmedGlyph)
     EXPECT_EQ(state().screen.codes[5], 0x00);
 
     doubleClickWithPicker(cellPoint(6), [this] {
-        clickAt(*picker.imFontAll, GlyphPoint(0x7E));
-        moveTo(*picker.imFontAll, GlyphPoint(0x10));  // on the way to OK
+        clickAt(*child<ZoomedImageControl>(picker, "imFontAll"), GlyphPoint(0x7E));
+        moveTo(*child<ZoomedImageControl>(picker, "imFontAll"), GlyphPoint(0x10));  // on the way to OK
         pressOk();
     });
     EXPECT_EQ(state().screen.codes[6], 0x7E);
     doubleClickWithPicker(cellPoint(7), [this] {
-        const QImage& list = picker.imFontAll->picture();
+        const QImage& list = child<ZoomedImageControl>(picker, "imFontAll")->picture();
         EXPECT_EQ(pixelAt(list, 14 * 16 + 2, 7 * 22 + 2), 0xFFFFFFFFu) << "0x7E highlighted";
         EXPECT_EQ(pixelAt(list, 2, 2), 0xFF000000u) << "0x00 not highlighted";
         pressOk();
@@ -397,8 +399,8 @@ TEST_F(EditorsDisplayTab, PickerPreSelectsTheLastConfirmedGlyph)
 
     // After a Cancel the glyph last under the pointer is chosen.
     doubleClickWithPicker(cellPoint(8), [this] {
-        moveTo(*picker.imFontAll, GlyphPoint(0x33));
-        QTest::mouseClick(picker.btCancel, Qt::LeftButton);
+        moveTo(*child<ZoomedImageControl>(picker, "imFontAll"), GlyphPoint(0x33));
+        QTest::mouseClick(child<QPushButton>(picker, "btCancel"), Qt::LeftButton);
     });
     doubleClickWithPicker(cellPoint(8), [this] { pressOk(); });
     EXPECT_EQ(state().screen.codes[8], 0x33);
@@ -408,9 +410,9 @@ TEST_F(EditorsDisplayTab, PickerMovesTheHighlightFromTheFirstPreSelection)
 {
     start();
     doubleClickWithPicker(cellPoint(5), [this] {
-        const QImage& list = picker.imFontAll->picture();
+        const QImage& list = child<ZoomedImageControl>(picker, "imFontAll")->picture();
         EXPECT_EQ(pixelAt(list, 2, 2), 0xFFFFFFFFu) << "0x00 pre-selected";
-        clickAt(*picker.imFontAll, GlyphPoint(0x10));
+        clickAt(*child<ZoomedImageControl>(picker, "imFontAll"), GlyphPoint(0x10));
         EXPECT_EQ(pixelAt(list, 2, 2), 0xFF000000u) << "only one glyph highlighted";
         EXPECT_EQ(pixelAt(list, 2, 22 + 2), 0xFFFFFFFFu);
         pressOk();
@@ -427,17 +429,17 @@ TEST_F(EditorsDisplayTab, PickerCancelsLeaveTheCell)
     } cases[] = {
         {"OK after a click right of the grid",
          [](TcmbFontForm& p) {
-             clickAt(*p.imFontAll, {258, 40});
-             QTest::mouseClick(p.btOk, Qt::LeftButton);
+             clickAt(*child<ZoomedImageControl>(p, "imFontAll"), {258, 40});
+             QTest::mouseClick(child<QPushButton>(p, "btOk"), Qt::LeftButton);
          }},
         {"Cancel after choosing",
          [](TcmbFontForm& p) {
-             clickAt(*p.imFontAll, GlyphPoint(0x33));
-             QTest::mouseClick(p.btCancel, Qt::LeftButton);
+             clickAt(*child<ZoomedImageControl>(p, "imFontAll"), GlyphPoint(0x33));
+             QTest::mouseClick(child<QPushButton>(p, "btCancel"), Qt::LeftButton);
          }},
         {"close button after choosing",
          [](TcmbFontForm& p) {
-             clickAt(*p.imFontAll, GlyphPoint(0x34));
+             clickAt(*child<ZoomedImageControl>(p, "imFontAll"), GlyphPoint(0x34));
              p.close();
          }},
     };
@@ -454,7 +456,8 @@ TEST_F(EditorsDisplayTab, PickerCancelsLeaveTheCell)
 TEST_F(EditorsDisplayTab, DoubleClickingAGlyphInThePickerChoosesIt)
 {
     start();
-    doubleClickWithPicker(cellPoint(2), [this] { doubleClickAt(*picker.imFontAll, GlyphPoint(0xA5)); });
+    doubleClickWithPicker(cellPoint(2),
+                          [this] { doubleClickAt(*child<ZoomedImageControl>(picker, "imFontAll"), GlyphPoint(0xA5)); });
     EXPECT_EQ(state().screen.codes[2], 0xA5);
     EXPECT_FALSE(picker.isVisible());
 }
@@ -472,7 +475,7 @@ TEST_F(EditorsDisplayTab, SaveWithoutAFontNameWritesNothingButSaveAsDoes)
     EXPECT_EQ(dialogs.prompts(), QStringList({"Save As"})) << "the first Save asks for a name";
     EXPECT_TRUE(fileBytes("none.kdm").startsWith("KRT2910\r\nPAL\r\n<none>\r\n"));
     EXPECT_EQ(savedDialogsShown, 1);
-    EXPECT_EQ(tab->edCharFile->text(), path("none.kdm"));
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCharFile")->text(), path("none.kdm"));
 
     const QByteArray before = fileBytes("none.kdm");
     menus.display.menuKDMNTSC->trigger();
@@ -493,8 +496,8 @@ TEST_F(EditorsDisplayTab, SaveAfterOpenWritesBackWithoutAsking)
     writeScreen("other.kdm", other, "defaultCM.kcm");
     dialogs.enter(path("other.kdm"));
     menus.display.menuFileKDMOpen->trigger();
-    EXPECT_EQ(tab->edCharFile->text(), path("other.kdm"));
-    EXPECT_EQ(tab->edCharFonts->text(), "defaultCM.kcm");
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCharFile")->text(), path("other.kdm"));
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCharFonts")->text(), "defaultCM.kcm");
     EXPECT_EQ(state().screen.standard, VideoStandard::NTSC);
     EXPECT_EQ(state().screen.codes[389], 0x11);
     EXPECT_EQ(state().screen.codes[390], 390 % 256) << "cells past NTSC keep what they held";
@@ -526,7 +529,7 @@ TEST_F(EditorsDisplayTab, AFailedSaveKeepsTheFlagAndAsksForANameNextTime)
     EXPECT_EQ(takeTexts(), QStringList({"Error - Can't save to Display Memory data file: " + unwritable +
                                         "\nNo such file or directory."}));
     EXPECT_TRUE(tab->isDisplayModified());
-    EXPECT_EQ(tab->edCharFile->text(), "defaultDM.kdm");
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCharFile")->text(), "defaultDM.kdm");
     EXPECT_EQ(savedDialogsShown, 0);
     menus.display.menuFileKDMSave->trigger();
     EXPECT_EQ(dialogs.prompts(), QStringList({"Save As"})) << "the next Save asks for a name";
@@ -563,7 +566,7 @@ TEST_F(EditorsDisplayTab, OpenKeepsTheModifiedFlagAndAsksFirst)
     dialogs.clear();
     dialogs.enter(path("other.kdm"));
     menus.display.menuFileKDMOpen->trigger();
-    EXPECT_EQ(tab->edCharFile->text(), path("other.kdm"));
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCharFile")->text(), path("other.kdm"));
     EXPECT_EQ(state().screen.attributes[0].blink, 0) << "the file's attributes";
     EXPECT_TRUE(tab->isDisplayModified()) << "an Open does not clear the flag";
 }
@@ -591,8 +594,11 @@ TEST_F(EditorsDisplayTab, OpeningADamagedFileKeepsTheScreen)
     EXPECT_EQ(state().screen.codes[0], 0) << "no cell of the damaged file reaches the screen";
     EXPECT_EQ(state().screen.codes[1], 1);
     EXPECT_TRUE(state().font == *screenFont);
-    EXPECT_EQ(tab->edCharFile->text(), "defaultDM.kdm");
-    EXPECT_TRUE(tab->sdMapSave.FileName.isEmpty());
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCharFile")->text(), "defaultDM.kdm");
+    dialogs.clear();
+    dialogs.enter(std::nullopt);
+    menus.display.menuFileKDMSave->trigger();
+    EXPECT_EQ(dialogs.prompts(), QStringList({"Save As"})) << "Save asks for a name";
 }
 
 TEST_F(EditorsDisplayTab, TheFontButtonLoadsAnotherDisplayFont)
@@ -600,9 +606,9 @@ TEST_F(EditorsDisplayTab, TheFontButtonLoadsAnotherDisplayFont)
     start();
     writeFont("third.kcm", *patternFont(0));
     dialogs.enter(path("third.kcm"));
-    QTest::mouseClick(tab->btCmbLoadFonts, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*tab, "btCmbLoadFonts"), Qt::LeftButton);
     EXPECT_TRUE(dialogs.shown().empty());
-    EXPECT_EQ(tab->edCharFonts->text(), path("third.kcm"));
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCharFonts")->text(), path("third.kcm"));
     EXPECT_TRUE(state().font == *patternFont(0));
     expectCellShows(100, 100, *patternFont(0));
     EXPECT_FALSE(tab->isDisplayModified());
@@ -612,12 +618,12 @@ TEST_F(EditorsDisplayTab, TheFontButtonLoadsAnotherDisplayFont)
     damaged.write("KRT2910\r\n01010101\r\n");
     damaged.close();
     dialogs.enter(path("damaged.kcm"));
-    QTest::mouseClick(tab->btCmbLoadFonts, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(*tab, "btCmbLoadFonts"), Qt::LeftButton);
     EXPECT_EQ(takeTexts(), QStringList({"Error - Format problem in Character Memory file.\nMake certain \"" +
                                             path("damaged.kcm") + "\" is a Character Memory file for the KRT2910.",
                                         "Error opening Character Memory file " + path("damaged.kcm") + "."}));
     EXPECT_TRUE(state().font == *patternFont(0)) << "the font stays whole";
-    EXPECT_EQ(tab->edCharFonts->text(), path("third.kcm"));
+    EXPECT_EQ(child<QLineEdit>(*tab, "edCharFonts")->text(), path("third.kcm"));
 }
 
 TEST_F(EditorsDisplayTab, TurningToThePageReloadsTheDisplayFont)
@@ -670,14 +676,14 @@ protected:
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::keyClick(tab->imCmbDispAll, key, modifiers);
+        QTest::keyClick(child<ZoomedImageControl>(*tab, "imCmbDispAll"), key, modifiers);
     }
     // Each character as a key of a keyboard that has it.
     void type(const QString& text)
     {
         for (const QChar character : text) {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-            QApplication::sendEvent(tab->imCmbDispAll, &key);
+            QApplication::sendEvent(child<ZoomedImageControl>(*tab, "imCmbDispAll"), &key);
         }
     }
     QByteArray row(int cell, int count) const
@@ -689,7 +695,7 @@ protected:
 TEST_F(EditorsDisplayKeys, TypingWritesWhatTheScreenTextCommandWouldAndIsOneUndoStep)
 {
     EXPECT_EQ(state().SelectedCell, 0);
-    EXPECT_TRUE(tab->cbCmbCharBg->isEnabled()) << "the first cell is shown";
+    EXPECT_TRUE(child<QComboBox>(*tab, "cbCmbCharBg")->isEnabled()) << "the first cell is shown";
     type(QString::fromUtf8("HELLO 21\u00B0C\u20AC"));
     DisplayMemoryImage text;
     ASSERT_TRUE(screenFromText(text,
@@ -699,7 +705,7 @@ TEST_F(EditorsDisplayKeys, TypingWritesWhatTheScreenTextCommandWouldAndIsOneUndo
     EXPECT_EQ(row(0, 10), QByteArray(reinterpret_cast<const char*>(text.codes.data()), 10));
     EXPECT_EQ(state().screen.codes[10], 10) << "a character outside Latin-1 is not typed";
     EXPECT_EQ(state().SelectedCell, 10) << "the cursor is the selected cell";
-    EXPECT_EQ(tab->lbCmbFontNumber->text(), "0x0A");
+    EXPECT_EQ(child<QLabel>(*tab, "lbCmbFontNumber")->text(), "0x0A");
     EXPECT_EQ(state().screen.attributes[1], screen.attributes[1]) << "typing keeps the attributes";
     EXPECT_TRUE(tab->isDisplayModified());
     expectCellShows(0, 'H', *screenFont);
@@ -728,7 +734,7 @@ TEST_F(EditorsDisplayKeys, KeysMoveTheCursorAndErase)
         selectCell(m.from);
         press(m.key);
         EXPECT_EQ(state().SelectedCell, m.to) << m.name;
-        EXPECT_EQ(tab->gbCmbCharAddr->title(), QString("Display %1 Address").arg(m.to)) << m.name;
+        EXPECT_EQ(child<QGroupBox>(*tab, "gbCmbCharAddr")->title(), QString("Display %1 Address").arg(m.to)) << m.name;
     }
     EXPECT_FALSE(tab->isDisplayModified());
 
@@ -807,7 +813,7 @@ TEST_F(EditorsDisplayKeys, TextFromAnotherProgramPastesAsTypedAndOtherTextIsRefu
 
 TEST_F(EditorsDisplayKeys, ADragSelectsARectangle)
 {
-    dragAcross(*tab->imCmbDispAll, {cellPoint(33), cellPoint(34), cellPoint(3)});
+    dragAcross(*child<ZoomedImageControl>(*tab, "imCmbDispAll"), {cellPoint(33), cellPoint(34), cellPoint(3)});
     EXPECT_EQ(state().SelectedCell, 3);
     press(Qt::Key_Delete);
     EXPECT_EQ(row(3, 1) + row(33, 1), QByteArray("  "));
@@ -822,7 +828,7 @@ TEST_F(EditorsDisplayKeys, F2OpensThePickerOnTheCellsCodeWhichTakesArrowsCharact
     whenShown(picker, [&] {
         opened = true;
         EXPECT_EQ(picker.PickedCharacter, 40) << "opens on the cell's code";
-        QWidget* list = picker.imFontAll;
+        QWidget* list = child<ZoomedImageControl>(picker, "imFontAll");
         QTest::keyClick(list, Qt::Key_Right);
         EXPECT_EQ(picker.PickedCharacter, 41);
         QTest::keyClick(list, Qt::Key_Down);

@@ -3,6 +3,7 @@
 #include "kit/display/kdm_file.h"
 #include "kit/font/kcm_file.h"
 #include "ui/image_control.h"
+#include "tests/support/form_child.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,6 +13,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWheelEvent>
+
+using ui::test::child;
 
 namespace kit::test {
 
@@ -146,7 +149,7 @@ QRgb pixelAt(const QImage& picture, int x, int y)
 EditorTest::EditorTest() : previousFolder(QDir::currentPath())
 {
     QDir::setCurrent(dir.path());
-    timedDialog.tiClose->setInterval(0);
+    child<QTimer>(timedDialog, "tiClose")->setInterval(0);
     QObject::connect(&timedDialog, &QDialog::finished, [this] { ++savedDialogsShown; });
 }
 

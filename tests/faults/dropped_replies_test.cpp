@@ -6,6 +6,7 @@
 #include "tests/support/kit_on_line.h"
 #include "kitsim/kit_simulator.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,6 +15,8 @@
 
 #include <random>
 #include <set>
+
+using ui::test::child;
 
 namespace {
 
@@ -44,27 +47,27 @@ TEST(FaultsDroppedReplies, PollingStopsAtEachLostReplyAndResumes)
     kit::ControlsTab tab(connection, progress);
     ui::ScriptedDialogs dialogs;
 
-    if (!tab.menuOptionsPollStatusReg->isChecked())
+    if (!child<QAction>(tab, "menuOptionsPollStatusReg")->isChecked())
         tab.menuOptionsPollStatusRegClick();
-    ASSERT_TRUE(tab.menuOptionsPollStatusReg->isChecked());
+    ASSERT_TRUE(child<QAction>(tab, "menuOptionsPollStatusReg")->isChecked());
     for (int frame = 1; frame <= polls; ++frame) {
         dialogs.clear();
-        tab.lbCtrlVideoFormat->clear();
+        child<QLabel>(tab, "lbCtrlVideoFormat")->clear();
         tab.tiPollStatusRegTimer();
         if (lostFrames.count(frame)) {
             EXPECT_EQ(dialogs.texts(), QStringList{statusFailure}) << "frame " << frame;
-            EXPECT_FALSE(tab.menuOptionsPollStatusReg->isChecked()) << "frame " << frame;
-            EXPECT_FALSE(tab.tiPollStatusReg->isActive()) << "frame " << frame;
+            EXPECT_FALSE(child<QAction>(tab, "menuOptionsPollStatusReg")->isChecked()) << "frame " << frame;
+            EXPECT_FALSE(child<QTimer>(tab, "tiPollStatusReg")->isActive()) << "frame " << frame;
             tab.menuOptionsPollStatusRegClick();
         } else {
             EXPECT_TRUE(dialogs.texts().isEmpty()) << "frame " << frame;
-            EXPECT_TRUE(tab.tiPollStatusReg->isActive()) << "frame " << frame;
-            EXPECT_FALSE(tab.lbCtrlVideoFormat->text().isEmpty()) << "frame " << frame;
+            EXPECT_TRUE(child<QTimer>(tab, "tiPollStatusReg")->isActive()) << "frame " << frame;
+            EXPECT_FALSE(child<QLabel>(tab, "lbCtrlVideoFormat")->text().isEmpty()) << "frame " << frame;
         }
     }
     ASSERT_TRUE(kitTookAll(kit, connection));
     EXPECT_EQ(kit.frames().size(), static_cast<std::size_t>(polls)) << "one request per poll, none repeated";
-    tab.tiPollStatusReg->stop();
+    child<QTimer>(tab, "tiPollStatusReg")->stop();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tests/support/generous_reply_deadline.h"
 #include "kitsim/kit_simulator.h"
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+using ui::test::child;
 
 namespace {
 
@@ -38,18 +41,18 @@ protected:
     // The tab's upload of the font file, then a status poll and a screen upload on the dead line.
     void uploadThenTryAgain(kit::ControlsTab& tab)
     {
-        tab.edCtrlFmFile->setText(fontFile);
-        tab.menuOptionsPollStatusReg->setChecked(true);
+        child<QLineEdit>(tab, "edCtrlFmFile")->setText(fontFile);
+        child<QAction>(tab, "menuOptionsPollStatusReg")->setChecked(true);
         tab.btCtrlFmUploadClick();
         EXPECT_EQ(dialogs.texts(), QStringList{characterFailure});
-        EXPECT_FALSE(tab.menuOptionsPollStatusReg->isChecked());
-        EXPECT_FALSE(tab.tiPollStatusReg->isActive());
+        EXPECT_FALSE(child<QAction>(tab, "menuOptionsPollStatusReg")->isChecked());
+        EXPECT_FALSE(child<QTimer>(tab, "tiPollStatusReg")->isActive());
 
         dialogs.clear();
         tab.tiPollStatusRegTimer();
         EXPECT_EQ(dialogs.texts(), QStringList{statusFailure});
         dialogs.clear();
-        tab.edCtrlCmFile->setText(screenFile);
+        child<QLineEdit>(tab, "edCtrlCmFile")->setText(screenFile);
         tab.btCtrlCmUploadClick();
         EXPECT_EQ(dialogs.texts(), QStringList{displayFailure});
     }

@@ -8,6 +8,7 @@
 #include "tests/support/odd_files.h"
 
 #include "tests/support/scripted_dialogs.h"
+#include "tests/support/form_child.h"
 #include "ui/qt_dialogs.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
+
+using ui::test::child;
 
 namespace {
 
@@ -121,21 +124,23 @@ TEST_F(InstallForm, ModeTexts)
         ASSERT_FALSE(form.startupFailed()) << c.what;
         EXPECT_EQ(form.removeMode(), c.removeMode) << c.what;
         EXPECT_EQ(form.windowTitle(), c.caption) << c.what;
-        EXPECT_EQ(form.ActionButton->text(), c.action) << c.what;
-        EXPECT_EQ(form.ExitButton->text(), c.exit) << c.what;
-        EXPECT_EQ(form.btnVerifyFiles->isHidden(), c.removeMode) << c.what;
-        EXPECT_EQ(form.LabelVerifyStatus->isHidden(), c.removeMode) << c.what;
-        EXPECT_EQ(form.LabelVerifyStatus->text(), "Click \"Verify Files\" to check the installation disk.") << c.what;
-        EXPECT_EQ(form.LabelPurpose->text(), c.label1) << c.what;
-        EXPECT_EQ(form.FolderNameLabel->text(), c.label2) << c.what;
-        EXPECT_EQ(form.GroupNameLabel->text(), c.label3) << c.what;
-        EXPECT_EQ(form.StatusLabel->text(), c.status) << c.what;
-        EXPECT_EQ(form.FolderNameEdit->text(), c.folder) << c.what;
-        EXPECT_EQ(form.FolderNameEdit->isReadOnly(), c.removeMode) << c.what;
-        EXPECT_EQ(form.GroupNameEdit->text(), "Torva EVKIT") << c.what;
-        EXPECT_EQ(form.LabelDiskVersion->text(), c.diskVersion) << c.what;
+        EXPECT_EQ(child<QPushButton>(form, "ActionButton")->text(), c.action) << c.what;
+        EXPECT_EQ(child<QPushButton>(form, "ExitButton")->text(), c.exit) << c.what;
+        EXPECT_EQ(child<QPushButton>(form, "btnVerifyFiles")->isHidden(), c.removeMode) << c.what;
+        EXPECT_EQ(child<QLabel>(form, "LabelVerifyStatus")->isHidden(), c.removeMode) << c.what;
+        EXPECT_EQ(child<QLabel>(form, "LabelVerifyStatus")->text(),
+                  "Click \"Verify Files\" to check the installation disk.")
+            << c.what;
+        EXPECT_EQ(child<QLabel>(form, "LabelPurpose")->text(), c.label1) << c.what;
+        EXPECT_EQ(child<QLabel>(form, "FolderNameLabel")->text(), c.label2) << c.what;
+        EXPECT_EQ(child<QLabel>(form, "GroupNameLabel")->text(), c.label3) << c.what;
+        EXPECT_EQ(child<QLabel>(form, "StatusLabel")->text(), c.status) << c.what;
+        EXPECT_EQ(child<QLineEdit>(form, "FolderNameEdit")->text(), c.folder) << c.what;
+        EXPECT_EQ(child<QLineEdit>(form, "FolderNameEdit")->isReadOnly(), c.removeMode) << c.what;
+        EXPECT_EQ(child<QLineEdit>(form, "GroupNameEdit")->text(), "Torva EVKIT") << c.what;
+        EXPECT_EQ(child<QLabel>(form, "LabelDiskVersion")->text(), c.diskVersion) << c.what;
         EXPECT_EQ(form.detectedOsName(), testOs) << c.what;
-        EXPECT_EQ(form.LabelOS->text(), testOsLine) << c.what;
+        EXPECT_EQ(child<QLabel>(form, "LabelOS")->text(), testOsLine) << c.what;
         // The designed size, wider where the title needs more.
         EXPECT_EQ(form.size(), QSize(std::max(500, ui::captionWidth(c.caption)), 430)) << c.what;
     }
@@ -157,8 +162,8 @@ TEST_F(InstallForm, EightBitManifestTextsShowAsWritten)
     for (const auto& c : cases) {
         writeFile(disk.manifest, c.main);
         TMainForm form(disk.program, "", testFacts());
-        EXPECT_EQ(form.GroupNameEdit->text(), c.group) << c.what;
-        EXPECT_EQ(form.LabelDiskVersion->text(), c.diskVersion) << c.what;
+        EXPECT_EQ(child<QLineEdit>(form, "GroupNameEdit")->text(), c.group) << c.what;
+        EXPECT_EQ(child<QLabel>(form, "LabelDiskVersion")->text(), c.diskVersion) << c.what;
     }
 }
 
@@ -166,7 +171,7 @@ TEST_F(InstallForm, ProposedFolderInTheHomeFolder)
 {
     const Disk home = install::test::makeDisk(dir, "[Main]\nPath=~/Torva EVKIT\nGroup=Kit\n");
     TMainForm form(home.program, "", testFacts());
-    EXPECT_EQ(form.FolderNameEdit->text(), dir.path("home") + "/Torva EVKIT");
+    EXPECT_EQ(child<QLineEdit>(form, "FolderNameEdit")->text(), dir.path("home") + "/Torva EVKIT");
 }
 
 TEST_F(InstallForm, ManifestThatCannotBeUsedEndsWithExitCode2)
@@ -248,8 +253,8 @@ TEST_F(InstallForm, VerifyOnStartThatFailsWaitsForTheUserAndEndsWithExitCode1)
                       [&](TMainForm& form) {
                           // The check is posted by the show event; let it run first.
                           QTimer::singleShot(0, &form, [&] {
-                              statusWhileOpen = form.LabelVerifyStatus->text();
-                              form.ExitButton->click();
+                              statusWhileOpen = child<QLabel>(form, "LabelVerifyStatus")->text();
+                              child<QPushButton>(form, "ExitButton")->click();
                           });
                       }),
               1);
@@ -260,12 +265,13 @@ TEST_F(InstallForm, InstallAfterAFailedCheckReportsTheFailure)
 {
     writeFile(disk.manifest, install::test::diskMain + "FILE4=missing.dat,M\n");
     TMainForm form(disk.program, "", testFacts());
-    form.FolderNameEdit->setText(dir.path("Kit"));
-    form.btnVerifyFiles->click();
+    child<QLineEdit>(form, "FolderNameEdit")->setText(dir.path("Kit"));
+    child<QPushButton>(form, "btnVerifyFiles")->click();
     EXPECT_EQ(form.exitCode(), 1);
     EXPECT_EQ(form.failureText(), "Error: missing file missing.dat");
-    EXPECT_EQ(form.RunProgressBar->value(), form.RunProgressBar->maximum());
-    form.ActionButton->click();
+    EXPECT_EQ(child<QProgressBar>(form, "RunProgressBar")->value(),
+              child<QProgressBar>(form, "RunProgressBar")->maximum());
+    child<QPushButton>(form, "ActionButton")->click();
     EXPECT_EQ(dialogs.texts().last(),
               "Installation failed.\nError: missing file missing.dat\nmissing.dat was not copied: " +
                   QString::fromLocal8Bit(std::strerror(ENOENT)));
@@ -294,14 +300,15 @@ TEST_F(InstallForm, ShowEventListsTestedPlatformsAndWarnsAboutTheRunningOne)
         TMainForm form(disk.program, "", testFacts());
         form.show();
         QStringList lines;
-        for (int i = 0; i < form.ListBoxTested->count(); ++i)
-            lines << form.ListBoxTested->item(i)->text();
+        for (int i = 0; i < child<QListWidget>(form, "ListBoxTested")->count(); ++i)
+            lines << child<QListWidget>(form, "ListBoxTested")->item(i)->text();
         EXPECT_EQ(lines, c.lines) << c.what;
-        EXPECT_EQ(form.GroupBoxTested->isHidden(), c.lines.isEmpty()) << c.what;
+        EXPECT_EQ(child<QGroupBox>(form, "GroupBoxTested")->isHidden(), c.lines.isEmpty()) << c.what;
         EXPECT_EQ(dialogs.texts(), c.messages) << c.what;
-        EXPECT_TRUE(form.InstallerVersionLabel->text().startsWith("Compiled ")) << c.what;
-        EXPECT_EQ(form.FileNameLabel->text(), "Installer's SOFTWARE_VERSION=01.19.00");
-        EXPECT_EQ(form.DescriptionLabel->text(), "Conditionals: USE_OSVERSIONINFOEX=1 USE_GetNativeSystemInfo=1");
+        EXPECT_TRUE(child<QLabel>(form, "InstallerVersionLabel")->text().startsWith("Compiled ")) << c.what;
+        EXPECT_EQ(child<QLabel>(form, "FileNameLabel")->text(), "Installer's SOFTWARE_VERSION=01.19.00");
+        EXPECT_EQ(child<QLabel>(form, "DescriptionLabel")->text(),
+                  "Conditionals: USE_OSVERSIONINFOEX=1 USE_GetNativeSystemInfo=1");
         form.close();
     }
 }
@@ -310,12 +317,13 @@ TEST_F(InstallForm, DiagnosticButtonRevealsThePanel)
 {
     TMainForm form(disk.program, "", testFacts());
     form.show();
-    EXPECT_TRUE(form.GroupBoxDiagnostic->isHidden());
-    form.btnViewDiagnostic->click();
-    EXPECT_FALSE(form.GroupBoxDiagnostic->isHidden());
-    EXPECT_TRUE(form.btnViewDiagnostic->isHidden());
-    EXPECT_EQ(form.GroupBoxDiagnostic->geometry().bottom(), form.height() - 1);
-    EXPECT_EQ(form.GroupBoxDestination->geometry().bottom(), form.GroupBoxDiagnostic->geometry().top() - 1);
+    EXPECT_TRUE(child<QGroupBox>(form, "GroupBoxDiagnostic")->isHidden());
+    child<QPushButton>(form, "btnViewDiagnostic")->click();
+    EXPECT_FALSE(child<QGroupBox>(form, "GroupBoxDiagnostic")->isHidden());
+    EXPECT_TRUE(child<QPushButton>(form, "btnViewDiagnostic")->isHidden());
+    EXPECT_EQ(child<QGroupBox>(form, "GroupBoxDiagnostic")->geometry().bottom(), form.height() - 1);
+    EXPECT_EQ(child<QGroupBox>(form, "GroupBoxDestination")->geometry().bottom(),
+              child<QGroupBox>(form, "GroupBoxDiagnostic")->geometry().top() - 1);
     form.close();
 }
 
@@ -324,8 +332,8 @@ TEST_F(InstallForm, EmptiedFolderIsRefusedAndTheWindowStaysOpen)
     TMainForm form(disk.program, "", testFacts());
     form.show();
     dialogs.clear();
-    form.FolderNameEdit->clear();
-    form.ActionButton->click();
+    child<QLineEdit>(form, "FolderNameEdit")->clear();
+    child<QPushButton>(form, "ActionButton")->click();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(dialogs.texts(),
               QStringList({"The destination folder is empty. Enter the folder for the program files."}));
@@ -341,18 +349,19 @@ TEST_F(InstallForm, ReturnPressesTheDefaultButton)
     form.show();
     QApplication::setActiveWindow(&form);
     const QString refused = "The destination folder is empty. Enter the folder for the program files.";
-    for (QWidget* focus : std::initializer_list<QWidget*>{form.FolderNameEdit, form.GroupNameEdit, form.ListBoxTested,
-                                                          form.ActionButton}) {
+    for (QWidget* focus : std::initializer_list<QWidget*>{
+             child<QLineEdit>(form, "FolderNameEdit"), child<QLineEdit>(form, "GroupNameEdit"),
+             child<QListWidget>(form, "ListBoxTested"), child<QPushButton>(form, "ActionButton")}) {
         SCOPED_TRACE(focus->metaObject()->className());
         dialogs.clear();
-        form.FolderNameEdit->clear();
+        child<QLineEdit>(form, "FolderNameEdit")->clear();
         focus->setFocus();
         for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(focus, key);
         EXPECT_EQ(dialogs.texts(), QStringList({refused, refused}));
     }
-    form.ExitButton->setFocus();
-    QTest::keyClick(form.ExitButton, Qt::Key_Return);
+    child<QPushButton>(form, "ExitButton")->setFocus();
+    QTest::keyClick(child<QPushButton>(form, "ExitButton"), Qt::Key_Return);
     EXPECT_FALSE(form.isVisible());
 }
 
@@ -362,18 +371,18 @@ TEST_F(InstallForm, AfterARunTheButtonsOfferOnlyToLeave)
 {
     TMainForm form(disk.program, "", testFacts());
     form.show();
-    form.FolderNameEdit->setText("relative");
-    form.ActionButton->click();
-    EXPECT_EQ(form.ExitButton->text(), "Exit Without Installing");
-    EXPECT_TRUE(form.ActionButton->isEnabled());
+    child<QLineEdit>(form, "FolderNameEdit")->setText("relative");
+    child<QPushButton>(form, "ActionButton")->click();
+    EXPECT_EQ(child<QPushButton>(form, "ExitButton")->text(), "Exit Without Installing");
+    EXPECT_TRUE(child<QPushButton>(form, "ActionButton")->isEnabled());
 
     dialogs.clear();
-    form.FolderNameEdit->setText(dir.path("Kit"));
-    form.ActionButton->click();
+    child<QLineEdit>(form, "FolderNameEdit")->setText(dir.path("Kit"));
+    child<QPushButton>(form, "ActionButton")->click();
     EXPECT_EQ(dialogs.texts(), QStringList({"Installation is complete."}));
-    EXPECT_EQ(form.ExitButton->text(), "Exit");
-    EXPECT_FALSE(form.ActionButton->isEnabled());
-    EXPECT_FALSE(form.btnVerifyFiles->isEnabled());
+    EXPECT_EQ(child<QPushButton>(form, "ExitButton")->text(), "Exit");
+    EXPECT_FALSE(child<QPushButton>(form, "ActionButton")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>(form, "btnVerifyFiles")->isEnabled());
 }
 
 // The first column of a picture's rows from top to bottom (excluded) where something dark is drawn.
@@ -393,13 +402,13 @@ TEST_F(InstallForm, HeadingsKeepTheMarginOfTheirControls)
 {
     TMainForm form(disk.program, "", testFacts());
     form.show();
-    form.btnViewDiagnostic->click();
+    child<QPushButton>(form, "btnViewDiagnostic")->click();
     const struct {
         QGroupBox* box;
         QLabel* label;
     } cases[] = {
-        {form.GroupBoxDestination, form.FolderNameLabel},
-        {form.GroupBoxDiagnostic, form.InstallerVersionLabel},
+        {child<QGroupBox>(form, "GroupBoxDestination"), child<QLabel>(form, "FolderNameLabel")},
+        {child<QGroupBox>(form, "GroupBoxDiagnostic"), child<QLabel>(form, "InstallerVersionLabel")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box->title().toStdString());
@@ -414,7 +423,7 @@ TEST_F(InstallForm, HeadingsKeepTheMarginOfTheirControls)
 
 TEST_F(InstallForm, ExitChangesNothing)
 {
-    EXPECT_EQ(runWith(disk.program, "", [](TMainForm& form) { form.ExitButton->click(); }), 0);
+    EXPECT_EQ(runWith(disk.program, "", [](TMainForm& form) { child<QPushButton>(form, "ExitButton")->click(); }), 0);
     EXPECT_FALSE(QFileInfo::exists(dir.windowsFolder() + "/UnTorva.exe"));
     EXPECT_FALSE(QFileInfo::exists("/proposed/Kit"));
 }
@@ -426,8 +435,8 @@ TEST_F(InstallForm, InstallThenTheRegisteredUninstallCommandLeaveOnlyTheUninstal
     const QString destination = dir.path("home/Torva EVKIT");
     EXPECT_EQ(runWith(disk.program, "",
                       [&](TMainForm& form) {
-                          form.FolderNameEdit->setText(destination);
-                          form.ActionButton->click();
+                          child<QLineEdit>(form, "FolderNameEdit")->setText(destination);
+                          child<QPushButton>(form, "ActionButton")->click();
                       }),
               0);
     EXPECT_EQ(dialogs.texts().last(), "Installation is complete.");
@@ -445,7 +454,7 @@ TEST_F(InstallForm, InstallThenTheRegisteredUninstallCommandLeaveOnlyTheUninstal
     EXPECT_EQ(runWith(uninstaller, install::commandLineText(words),
                       [](TMainForm& form) {
                           EXPECT_TRUE(form.removeMode());
-                          form.ActionButton->click();
+                          child<QPushButton>(form, "ActionButton")->click();
                       }),
               0);
     EXPECT_EQ(dialogs.texts(), QStringList({"Removal is complete."}));

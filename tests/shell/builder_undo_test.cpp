@@ -5,6 +5,7 @@
 #include "kit/font/glyph_rendering.h"
 #include "kit/font/tab/character_builder_tab.h"
 #include "tests/support/qt_printers.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 
 #include <vector>
+
+using ui::test::child;
 
 namespace kit::test {
 namespace {
@@ -37,7 +40,8 @@ struct CharacterStep {
 CharacterStep stepOf(const CharacterBuilderTab& tab)
 {
     const CharacterBuilderState& s = tab.state();
-    return {s.font, s.EditBuffer, s.SelectedCharacter, s.FontModified, s.CharacterModified, tab.gbFontZoom->title()};
+    return {s.font,         s.EditBuffer,        s.SelectedCharacter,
+            s.FontModified, s.CharacterModified, child<QGroupBox>(tab, "gbFontZoom")->title()};
 }
 
 struct DisplayStep {
@@ -57,10 +61,13 @@ class BuilderUndo : public StandalonePort, public BuilderWindow {
 protected:
     BuilderUndo() : BuilderWindow(connection) {}
 
-    CharacterBuilderTab& fonts() { return *form.tbFontMem; }
-    DisplayBuilderTab& screens() { return *form.tbCharMem; }
-    void selectGlyph(int glyph) { clickAt(*fonts().imFontAll, GlyphPoint(glyph)); }
-    void clickPixel(int column, int row) { clickAt(*fonts().imFontZoom, editorPoint(column, row)); }
+    CharacterBuilderTab& fonts() { return *child<CharacterBuilderTab>(form, "tbFontMem"); }
+    DisplayBuilderTab& screens() { return *child<DisplayBuilderTab>(form, "tbCharMem"); }
+    void selectGlyph(int glyph) { clickAt(*child<ZoomedImageControl>(fonts(), "imFontAll"), GlyphPoint(glyph)); }
+    void clickPixel(int column, int row)
+    {
+        clickAt(*child<ZoomedImageControl>(fonts(), "imFontZoom"), editorPoint(column, row));
+    }
 
     // Switches the combo box to its other item with the keyboard, as a user does.
     static void toggleWithKeys(QComboBox& box)
@@ -77,7 +84,7 @@ protected:
             undo();
             EXPECT_TRUE(stepOf(tab) == steps[i - 1]);
         }
-        EXPECT_FALSE(form.menuEditUndo->isEnabled());
+        EXPECT_FALSE(child<QAction>(form, "menuEditUndo")->isEnabled());
         for (std::size_t i = 1; i < steps.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "redo to step " << i);
             if (i % 2)
@@ -86,7 +93,7 @@ protected:
                 redoWithY();
             EXPECT_TRUE(stepOf(tab) == steps[i]);
         }
-        EXPECT_FALSE(form.menuEditRedo->isEnabled());
+        EXPECT_FALSE(child<QAction>(form, "menuEditRedo")->isEnabled());
     }
 };
 
@@ -99,18 +106,18 @@ TEST_F(BuilderUndo, EveryEditOfTheCharacterBuilderIsUndoneAndRedone)
     steps.push_back(stepOf(fonts()));
     clickPixel(0, 0);
     steps.push_back(stepOf(fonts()));
-    form.menuKCMCopy->trigger();
+    child<QAction>(form, "menuKCMCopy")->trigger();
     selectGlyph(0x42);
     steps.push_back(stepOf(fonts()));
-    form.menuKCMPaste->trigger();
+    child<QAction>(form, "menuKCMPaste")->trigger();
     steps.push_back(stepOf(fonts()));
-    form.menuKCMFlipVertical->trigger();
+    child<QAction>(form, "menuKCMFlipVertical")->trigger();
     steps.push_back(stepOf(fonts()));
-    form.menuKCMSetAllBlack->trigger();
+    child<QAction>(form, "menuKCMSetAllBlack")->trigger();
     steps.push_back(stepOf(fonts()));
-    QTest::mouseClick(fonts().btFontUpdate, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(fonts(), "btFontUpdate"), Qt::LeftButton);
     steps.push_back(stepOf(fonts()));
-    form.menuKCMClearAllData->trigger();
+    child<QAction>(form, "menuKCMClearAllData")->trigger();
     steps.push_back(stepOf(fonts()));
 
     EXPECT_FALSE(steps[5].fontModified);
@@ -126,18 +133,21 @@ TEST_F(BuilderUndo, UndoingPutsTheGlyphBackIntoTheEditorAndTheList)
     turnTo(2);
     selectGlyph(0x30);
     const CharacterStep before = stepOf(fonts());
-    form.menuKCMSetAllWhite->trigger();
-    QTest::mouseClick(fonts().btFontUpdate, Qt::LeftButton);
-    form.menuKCMClearAllData->trigger();
-    EXPECT_FALSE(form.menuKCMCopy->isEnabled());
+    child<QAction>(form, "menuKCMSetAllWhite")->trigger();
+    QTest::mouseClick(child<QPushButton>(fonts(), "btFontUpdate"), Qt::LeftButton);
+    child<QAction>(form, "menuKCMClearAllData")->trigger();
+    EXPECT_FALSE(child<QAction>(form, "menuKCMCopy")->isEnabled());
     undo();
     undo();
     undo();
     EXPECT_TRUE(stepOf(fonts()) == before);
-    EXPECT_TRUE(form.menuKCMCopy->isEnabled()) << "the glyph tools work on the glyph again";
-    EXPECT_FALSE(fonts().btFontUpdate->font().bold());
-    EXPECT_EQ(fonts().imFontZoom->picture().pixel(1, 1) | 0xFF000000u, pixelColour(before.buffer[0]) | 0xFF000000u);
-    EXPECT_EQ(fonts().imFontAll->picture().pixel(0x30 % 16 * 16 + 2, 0x30 / 16 * 22 + 2) | 0xFF000000u, 0xFFFFFFFFu)
+    EXPECT_TRUE(child<QAction>(form, "menuKCMCopy")->isEnabled()) << "the glyph tools work on the glyph again";
+    EXPECT_FALSE(child<QPushButton>(fonts(), "btFontUpdate")->font().bold());
+    EXPECT_EQ(child<ZoomedImageControl>(fonts(), "imFontZoom")->picture().pixel(1, 1) | 0xFF000000u,
+              pixelColour(before.buffer[0]) | 0xFF000000u);
+    EXPECT_EQ(child<ZoomedImageControl>(fonts(), "imFontAll")->picture().pixel(0x30 % 16 * 16 + 2, 0x30 / 16 * 22 + 2) |
+                  0xFF000000u,
+              0xFFFFFFFFu)
         << "the selection frame";
 }
 
@@ -146,17 +156,17 @@ TEST_F(BuilderUndo, EveryEditOfTheDisplayBuilderIsUndoneAndRedone)
     activate();
     turnTo(1);
     std::vector<DisplayStep> steps;
-    clickAt(*screens().imCmbDispAll, cellPoint(35));
+    clickAt(*child<ZoomedImageControl>(screens(), "imCmbDispAll"), cellPoint(35));
     steps.push_back(stepOf(screens()));
-    toggleWithKeys(*screens().cbCmbCharBlink);
+    toggleWithKeys(*child<QComboBox>(screens(), "cbCmbCharBlink"));
     steps.push_back(stepOf(screens()));
     changeCell(35, 0x5A);
     steps.push_back(stepOf(screens()));
-    form.menuKDMSetAllInvert->trigger();
+    child<QAction>(form, "menuKDMSetAllInvert")->trigger();
     steps.push_back(stepOf(screens()));
-    form.menuKDMNTSC->trigger();
+    child<QAction>(form, "menuKDMNTSC")->trigger();
     steps.push_back(stepOf(screens()));
-    form.menuKDMClearAllData->trigger();
+    child<QAction>(form, "menuKDMClearAllData")->trigger();
     steps.push_back(stepOf(screens()));
 
     EXPECT_EQ(steps[2].screen.codes[35], 0x5A);
@@ -171,43 +181,44 @@ TEST_F(BuilderUndo, UndoingAnAttributeShowsTheCellWithItsFormerValue)
 {
     activate();
     turnTo(1);
-    clickAt(*screens().imCmbDispAll, cellPoint(64));
-    const int before = screens().cbCmbCharInvert->currentIndex();
-    screens().cbCmbCharInvert->setFocus();
-    toggleWithKeys(*screens().cbCmbCharInvert);
+    clickAt(*child<ZoomedImageControl>(screens(), "imCmbDispAll"), cellPoint(64));
+    const int before = child<QComboBox>(screens(), "cbCmbCharInvert")->currentIndex();
+    child<QComboBox>(screens(), "cbCmbCharInvert")->setFocus();
+    toggleWithKeys(*child<QComboBox>(screens(), "cbCmbCharInvert"));
     undo();
-    EXPECT_TRUE(screens().cbCmbCharInvert->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), screens().cbCmbCharInvert) << "the focus stays where the edit was";
-    EXPECT_FALSE(screens().edCharFonts->hasSelectedText());
-    EXPECT_EQ(screens().cbCmbCharInvert->currentIndex(), before);
+    EXPECT_TRUE(child<QComboBox>(screens(), "cbCmbCharInvert")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(screens(), "cbCmbCharInvert"))
+        << "the focus stays where the edit was";
+    EXPECT_FALSE(child<QLineEdit>(screens(), "edCharFonts")->hasSelectedText());
+    EXPECT_EQ(child<QComboBox>(screens(), "cbCmbCharInvert")->currentIndex(), before);
     EXPECT_EQ(screens().state().screen.attributes[64].invert, before);
-    EXPECT_EQ(screens().gbCmbCharAttr->title(), "Display 64 Attributes");
+    EXPECT_EQ(child<QGroupBox>(screens(), "gbCmbCharAttr")->title(), "Display 64 Attributes");
 }
 
 TEST_F(BuilderUndo, EachBuilderKeepsItsOwnHistoryAndTheEditItemsFollowThePage)
 {
     activate();
-    EXPECT_FALSE(form.menuEditUndo->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuEditUndo")->isEnabled());
     turnTo(2);
     selectGlyph(0x20);
     clickPixel(3, 3);
     const CharacterStep edited = stepOf(fonts());
     turnTo(1);
-    EXPECT_FALSE(form.menuEditUndo->isEnabled()) << "nothing edited on this page";
-    form.menuKDMSetAllBlink->trigger();
-    EXPECT_TRUE(form.menuEditUndo->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuEditUndo")->isEnabled()) << "nothing edited on this page";
+    child<QAction>(form, "menuKDMSetAllBlink")->trigger();
+    EXPECT_TRUE(child<QAction>(form, "menuEditUndo")->isEnabled());
     undo();
     EXPECT_FALSE(screens().isDisplayModified());
-    EXPECT_FALSE(form.menuEditUndo->isEnabled());
-    EXPECT_TRUE(form.menuEditRedo->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuEditUndo")->isEnabled());
+    EXPECT_TRUE(child<QAction>(form, "menuEditRedo")->isEnabled());
     turnTo(0);
-    EXPECT_FALSE(form.menuEditUndo->isEnabled());
-    EXPECT_FALSE(form.menuEditRedo->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuEditUndo")->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuEditRedo")->isEnabled());
     undo();
     turnTo(2);
     EXPECT_TRUE(stepOf(fonts()) == edited) << "the other page's undo left the font alone";
-    EXPECT_TRUE(form.menuEditUndo->isEnabled());
-    EXPECT_FALSE(form.menuEditRedo->isEnabled());
+    EXPECT_TRUE(child<QAction>(form, "menuEditUndo")->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuEditRedo")->isEnabled());
 }
 
 TEST_F(BuilderUndo, AHundredStepsCanBeUndone)
@@ -223,7 +234,7 @@ TEST_F(BuilderUndo, AHundredStepsCanBeUndone)
     for (int step = 0; step < 100; ++step)
         undo();
     EXPECT_EQ(fonts().state().EditBuffer, buffers.front()) << "the state after the first of 101 edits";
-    EXPECT_FALSE(form.menuEditUndo->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuEditUndo")->isEnabled());
     for (int step = 0; step < 100; ++step)
         redoWithY();
     EXPECT_EQ(fonts().state().EditBuffer, buffers.back());
@@ -236,12 +247,12 @@ TEST_F(BuilderUndo, TheModifiedFlagFollowsUndoBackToTheSavedFont)
     const QString saved = files.filePath("saved.kcm");
     selectGlyph(0x41);
     clickPixel(1, 1);
-    QTest::mouseClick(fonts().btFontUpdate, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(fonts(), "btFontUpdate"), Qt::LeftButton);
     dialogs.enter(saved);
-    form.menuFileKCMSaveAs->trigger();
+    child<QAction>(form, "menuFileKCMSaveAs")->trigger();
     ASSERT_FALSE(fonts().isFontModified());
     clickPixel(2, 2);
-    QTest::mouseClick(fonts().btFontUpdate, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(fonts(), "btFontUpdate"), Qt::LeftButton);
     EXPECT_TRUE(fonts().isFontModified());
 
     undo();
@@ -262,11 +273,11 @@ TEST_F(BuilderUndo, TheDisplayModifiedFlagFollowsUndoBackToTheSavedScreen)
 {
     activate();
     turnTo(1);
-    form.menuKDMSetAllBgGrayLevel->trigger();
+    child<QAction>(form, "menuKDMSetAllBgGrayLevel")->trigger();
     dialogs.enter(files.filePath("saved.kdm"));
-    form.menuFileKDMSaveAs->trigger();
+    child<QAction>(form, "menuFileKDMSaveAs")->trigger();
     ASSERT_FALSE(screens().isDisplayModified());
-    form.menuKDMClearAllData->trigger();
+    child<QAction>(form, "menuKDMClearAllData")->trigger();
     EXPECT_TRUE(screens().isDisplayModified());
     undo();
     EXPECT_FALSE(screens().isDisplayModified());
@@ -281,22 +292,22 @@ TEST_F(BuilderUndo, OpeningAFileStartsAFreshHistory)
     const QString screenFile = files.filePath("screen.kdm");
     turnTo(2);
     dialogs.enter(fontFile);
-    form.menuFileKCMSaveAs->trigger();
+    child<QAction>(form, "menuFileKCMSaveAs")->trigger();
     selectGlyph(0x41);
     clickPixel(0, 0);
-    QTest::mouseClick(fonts().btFontUpdate, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(fonts(), "btFontUpdate"), Qt::LeftButton);
     dialogs.enter(fontFile);
-    form.menuFileKCMOpen->trigger();
-    EXPECT_FALSE(form.menuEditUndo->isEnabled());
+    child<QAction>(form, "menuFileKCMOpen")->trigger();
+    EXPECT_FALSE(child<QAction>(form, "menuEditUndo")->isEnabled());
     EXPECT_FALSE(fonts().canUndo());
 
     turnTo(1);
     dialogs.enter(screenFile);
-    form.menuFileKDMSaveAs->trigger();
-    form.menuKDMSetAllInvert->trigger();
+    child<QAction>(form, "menuFileKDMSaveAs")->trigger();
+    child<QAction>(form, "menuKDMSetAllInvert")->trigger();
     dialogs.enter(screenFile);
-    form.menuFileKDMOpen->trigger();
-    EXPECT_FALSE(form.menuEditUndo->isEnabled());
+    child<QAction>(form, "menuFileKDMOpen")->trigger();
+    EXPECT_FALSE(child<QAction>(form, "menuEditUndo")->isEnabled());
     EXPECT_FALSE(screens().canUndo());
 }
 

@@ -25,8 +25,11 @@
 
 #include "ui/image_control.h"
 #include "ui/page_control.h"
+#include "tests/support/form_child.h"
 
 namespace kit::test {
+
+using ui::test::child;
 
 // Pointer moves and clicks as the window system delivers them to an image control.
 inline void sendMouse(ui::ImageControl& image, QEvent::Type type, QPoint position)
@@ -71,7 +74,7 @@ class BuilderWindow : public testing::Test {
 protected:
     explicit BuilderWindow(kit::PortConnection& port) : form(port, progress, cmbFontForm, frmTimedDialog)
     {
-        frmTimedDialog.tiClose->setInterval(0);
+        child<QTimer>(frmTimedDialog, "tiClose")->setInterval(0);
         form.setEnabled(true);
         form.show();
     }
@@ -91,9 +94,9 @@ protected:
 
     void turnTo(int page)
     {
-        QTabBar* bar = form.pgTabs->tabBar();
+        QTabBar* bar = child<ui::PageControl>(form, "pgTabs")->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-        ASSERT_EQ(form.pgTabs->currentIndex(), page);
+        ASSERT_EQ(child<ui::PageControl>(form, "pgTabs")->currentIndex(), page);
     }
 
     // The keys go to the main window, active again after any modal dialog.
@@ -110,10 +113,10 @@ protected:
     void changeCell(int cell, int glyph)
     {
         QTimer::singleShot(0, &cmbFontForm, [this, glyph] {
-            clickAt(*cmbFontForm.imFontAll, GlyphPoint(glyph));
-            QTest::mouseClick(cmbFontForm.btOk, Qt::LeftButton);
+            clickAt(*child<ZoomedImageControl>(cmbFontForm, "imFontAll"), GlyphPoint(glyph));
+            QTest::mouseClick(child<QPushButton>(cmbFontForm, "btOk"), Qt::LeftButton);
         });
-        doubleClickAt(*form.tbCharMem->imCmbDispAll, cellPoint(cell));
+        doubleClickAt(*child<ZoomedImageControl>(form, "imCmbDispAll"), cellPoint(cell));
     }
 
     QTemporaryDir config;

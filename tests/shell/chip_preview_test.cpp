@@ -13,6 +13,7 @@
 #include "kit/link/register_map.h"
 #include "kit/picture/screen_files.h"
 #include "kitsim/screen_of_chip.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,6 +22,9 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+
+using ui::test::child;
+using ui::test::window;
 
 namespace kit::test {
 namespace {
@@ -38,16 +42,17 @@ protected:
     {
         const QString screenFile = files.filePath("screen.kdm");
         const QString fontFile = files.filePath("font.kcm");
-        ASSERT_TRUE(SaveDisplayMemory(form.tbCharMem->state().screen.standard, fontFile,
-                                      form.tbCharMem->state().screen.codes, form.tbCharMem->state().screen.attributes,
+        ASSERT_TRUE(SaveDisplayMemory(child<DisplayBuilderTab>(form, "tbCharMem")->state().screen.standard, fontFile,
+                                      child<DisplayBuilderTab>(form, "tbCharMem")->state().screen.codes,
+                                      child<DisplayBuilderTab>(form, "tbCharMem")->state().screen.attributes,
                                       screenFile));
-        ASSERT_TRUE(SaveCharacterPixels(form.tbCharMem->state().font, fontFile));
+        ASSERT_TRUE(SaveCharacterPixels(child<DisplayBuilderTab>(form, "tbCharMem")->state().font, fontFile));
         ASSERT_TRUE(kit::UploadDisplayMemory(kit.connection, screenFile));
         ASSERT_TRUE(kit::UploadCharacterMemory(kit.connection, fontFile, progress));
         kit.newFrames();
     }
 
-    ChipPreviewWindow& preview() { return *form.ChipPreview; }
+    ChipPreviewWindow& preview() { return *window<ChipPreviewWindow>("ChipPreview"); }
 
     // The preview shows what the kit's chip draws, in the preview's blink phase.
     void expectPreviewShowsTheKit()
@@ -69,23 +74,23 @@ TEST_F(ChipPreview, ShowsWhatTheKitDrawsWithTheSameFilesAndSettings)
     ASSERT_TRUE(kit.preset(kit::RB0 + 2, 0x07));
     ASSERT_TRUE(form.RefreshControls());
     for (int row = 1; row <= 2; ++row)
-        QTest::keyClick(form.tbControls->cbCtrlRow, Qt::Key_Down);  // the tab reads rows 1 and 2
+        QTest::keyClick(child<QComboBox>(form, "cbCtrlRow"), Qt::Key_Down);  // the tab reads rows 1 and 2
 
-    form.menuOptionsChipPreview->trigger();
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
     ASSERT_TRUE(preview().isVisible());
     EXPECT_EQ(preview().windowTitle(), "Chip Preview");
-    EXPECT_EQ(preview().lbNote->text(),
+    EXPECT_EQ(child<QLabel>(preview(), "lbNote")->text(),
               "The settings of the Controls tab.\nPAL: 16 rows of the screen over the video.");
     expectPreviewShowsTheKit();
 
     const QImage before = preview().picture();
-    QTest::mouseClick(form.tbControls->btCtrlHorzOffUp, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(form, "btCtrlHorzOffUp"), Qt::LeftButton);
     ASSERT_EQ(kit.chipRegister(kit::HOS), 0x26);
     expectPreviewShowsTheKit();
     EXPECT_FALSE(preview().picture() == before) << "moved one pixel right";
-    QTest::keyClick(form.tbControls->cbCtrlRowWhite, Qt::Key_Up);
+    QTest::keyClick(child<QComboBox>(form, "cbCtrlRowWhite"), Qt::Key_Up);
     ASSERT_EQ(kit.chipRegister(kit::RB0 + 2), 0x06);
-    QTest::keyClick(form.tbControls->cbCtrlBgMode, Qt::Key_Up);
+    QTest::keyClick(child<QComboBox>(form, "cbCtrlBgMode"), Qt::Key_Up);
     ASSERT_EQ(kit.chipRegister(kit::VM1), 0x36);
     expectPreviewShowsTheKit();
 }
@@ -93,13 +98,13 @@ TEST_F(ChipPreview, ShowsWhatTheKitDrawsWithTheSameFilesAndSettings)
 TEST_F(ChipPreview, BlinkingCellsFollowTheBlinkTimeAndDutyCycle)
 {
     ASSERT_TRUE(kit.ready());
-    form.tbCharMem->menuKDMSetAllBlinkClick();
+    child<DisplayBuilderTab>(form, "tbCharMem")->menuKDMSetAllBlinkClick();
     uploadBuilderFiles();
     ASSERT_TRUE(kit.preset(kit::VM0, 0x48));
     ASSERT_TRUE(kit.preset(kit::VM1, 0x0B));  // 6 fields, 3:1
     ASSERT_TRUE(form.RefreshControls());
-    form.menuOptionsChipPreview->trigger();
-    preview().tiBlink->stop();
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
+    child<QTimer>(preview(), "tiBlink")->stop();
 
     const kit::ChipScreen chip = kitsim::screenOfChip(kit.kit().state());
     int hidden = 0;
@@ -120,11 +125,11 @@ TEST_F(ChipPreview, IsDrawnAgainWhenTheScreenChanges)
     ASSERT_TRUE(kit.ready());
     ASSERT_TRUE(kit.preset(kit::VM0, 0x48));
     ASSERT_TRUE(form.RefreshControls());
-    form.menuOptionsChipPreview->trigger();
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
     turnTo(1);
-    form.menuKDMSetAllInvert->trigger();
-    form.menuKDMSetAllBgGrayLevel->trigger();
-    clickAt(*form.tbCharMem->imCmbDispAll, cellPoint(0));
+    child<QAction>(form, "menuKDMSetAllInvert")->trigger();
+    child<QAction>(form, "menuKDMSetAllBgGrayLevel")->trigger();
+    clickAt(*child<ZoomedImageControl>(form, "imCmbDispAll"), cellPoint(0));
     changeCell(0, 0x41);
     uploadBuilderFiles();
     expectPreviewShowsTheKit();
@@ -140,9 +145,10 @@ TEST_F(ChipPreview, AFreshlyPoweredKitShowsTheVideoAloneAndSaysWhy)
     ASSERT_TRUE(kit.ready());
     ASSERT_TRUE(form.RefreshControls());
     ASSERT_EQ(kit.chipRegister(kit::VM0), 0x00);
-    form.menuOptionsChipPreview->trigger();
-    EXPECT_EQ(preview().lbNote->text(), "The settings of the Controls tab.\nThe OSD is off (Enable OSD Display is "
-                                        "not checked): the picture is the video alone.");
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
+    EXPECT_EQ(child<QLabel>(preview(), "lbNote")->text(),
+              "The settings of the Controls tab.\nThe OSD is off (Enable OSD Display is "
+              "not checked): the picture is the video alone.");
     expectPreviewShowsTheKit();
     QImage video(preview().picture().size(), preview().picture().format());
     video.fill(preview().picture().pixel(0, 0));
@@ -154,19 +160,20 @@ TEST_F(ChipPreview, ANtscChipLeavesOutThePalScreensLastRows)
     ASSERT_TRUE(kit.ready());
     ASSERT_TRUE(kit.preset(kit::VM0, 0x08));  // NTSC, OSD on
     ASSERT_TRUE(form.RefreshControls());
-    ASSERT_EQ(form.tbCharMem->state().screen.standard, VideoStandard::PAL);
-    form.menuOptionsChipPreview->trigger();
-    EXPECT_EQ(preview().lbNote->text(), "The settings of the Controls tab.\nNTSC: 13 rows of the screen over the "
-                                        "video; rows 13 to 15 are not shown.");
+    ASSERT_EQ(child<DisplayBuilderTab>(form, "tbCharMem")->state().screen.standard, VideoStandard::PAL);
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
+    EXPECT_EQ(child<QLabel>(preview(), "lbNote")->text(),
+              "The settings of the Controls tab.\nNTSC: 13 rows of the screen over the "
+              "video; rows 13 to 15 are not shown.");
     EXPECT_EQ(preview().picture().height(), 13 * 18);
 }
 
 TEST_F(ChipPreview, StaysUsableWhileTheMainWindowWaitsForTheKit)
 {
-    form.menuOptionsChipPreview->trigger();
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
     form.setEnabled(false);
     EXPECT_TRUE(preview().isEnabled());
-    EXPECT_TRUE(preview().cbScale->isEnabled());
+    EXPECT_TRUE(child<QComboBox>(preview(), "cbScale")->isEnabled());
     form.setEnabled(true);
 }
 
@@ -176,29 +183,29 @@ TEST_F(ChipPreview, ItsBlinkTimerWaitsForTheNextPhaseAndIdlesWhileNothingBlinks)
     ASSERT_TRUE(kit.preset(kit::VM0, 0x48));
     ASSERT_TRUE(kit.preset(kit::VM1, 0x0B));  // 6 fields, 3:1: shown for 18 fields, hidden for 6
     ASSERT_TRUE(form.RefreshControls());
-    form.tbCharMem->menuKDMClearAllBlinkClick();
-    form.menuOptionsChipPreview->trigger();
-    EXPECT_FALSE(preview().tiBlink->isActive()) << "no cell blinks";
+    child<DisplayBuilderTab>(form, "tbCharMem")->menuKDMClearAllBlinkClick();
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
+    EXPECT_FALSE(child<QTimer>(preview(), "tiBlink")->isActive()) << "no cell blinks";
 
-    form.tbCharMem->menuKDMSetAllBlinkClick();
-    ASSERT_TRUE(preview().tiBlink->isActive());
-    EXPECT_TRUE(preview().tiBlink->isSingleShot());
-    EXPECT_LE(preview().tiBlink->interval(), 18 * 20) << "at the latest when the glyphs first hide";
+    child<DisplayBuilderTab>(form, "tbCharMem")->menuKDMSetAllBlinkClick();
+    ASSERT_TRUE(child<QTimer>(preview(), "tiBlink")->isActive());
+    EXPECT_TRUE(child<QTimer>(preview(), "tiBlink")->isSingleShot());
+    EXPECT_LE(child<QTimer>(preview(), "tiBlink")->interval(), 18 * 20) << "at the latest when the glyphs first hide";
 
     preview().hide();
-    EXPECT_FALSE(preview().tiBlink->isActive()) << "hidden, it does nothing";
+    EXPECT_FALSE(child<QTimer>(preview(), "tiBlink")->isActive()) << "hidden, it does nothing";
 }
 
 TEST_F(ChipPreview, AtItsLargestScaleFitsTheScreenAndThePictureScrolls)
 {
-    form.menuOptionsChipPreview->trigger();
-    preview().cbScale->setCurrentIndex(preview().cbScale->count() - 1);
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
+    child<QComboBox>(preview(), "cbScale")->setCurrentIndex(child<QComboBox>(preview(), "cbScale")->count() - 1);
     EXPECT_EQ(preview().scale(), kit::MaximumScale);
     QApplication::processEvents();
     const QRect available = preview().screen()->availableGeometry();
     EXPECT_TRUE(available.contains(preview().frameGeometry()));
-    EXPECT_TRUE(preview().sbPicture->horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(preview().sbPicture->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(child<QScrollArea>(preview(), "sbPicture")->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(child<QScrollArea>(preview(), "sbPicture")->verticalScrollBar()->isVisible());
     EXPECT_TRUE(preview().scaledPicture().convertToFormat(QImage::Format_RGB32) ==
                 kit::ScaledPicture(preview().picture(), kit::MaximumScale).convertToFormat(QImage::Format_RGB32));
 }
@@ -206,28 +213,30 @@ TEST_F(ChipPreview, AtItsLargestScaleFitsTheScreenAndThePictureScrolls)
 TEST_F(ChipPreview, OpensWhollyOnTheScreenWithoutScrollBarsWhereThePictureFits)
 {
     form.move(0, 400);
-    preview().cbScale->setCurrentIndex(0);
+    // Made by its first opening; then it opens again at scale 1.
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
+    child<QComboBox>(preview(), "cbScale")->setCurrentIndex(0);
     // The note comes with the kit's settings, once the window is shown, in either standard.
     for (const std::uint8_t videoMode : {kit::VM0_ENABLE_OSD, std::uint8_t{kit::VM0_PAL | kit::VM0_ENABLE_OSD}}) {
         SCOPED_TRACE(int{videoMode});
         preview().hide();
         ASSERT_TRUE(kit.preset(kit::VM0, videoMode));
         ASSERT_TRUE(form.RefreshControls());
-        form.menuOptionsChipPreview->trigger();
+        child<QAction>(form, "menuOptionsChipPreview")->trigger();
         QApplication::processEvents();
-        ASSERT_FALSE(preview().lbNote->text().isEmpty());
+        ASSERT_FALSE(child<QLabel>(preview(), "lbNote")->text().isEmpty());
         const QRect available = preview().screen()->availableGeometry();
         EXPECT_TRUE(available.contains(preview().frameGeometry()));
-        EXPECT_FALSE(preview().sbPicture->horizontalScrollBar()->isVisible());
-        EXPECT_FALSE(preview().sbPicture->verticalScrollBar()->isVisible());
+        EXPECT_FALSE(child<QScrollArea>(preview(), "sbPicture")->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(child<QScrollArea>(preview(), "sbPicture")->verticalScrollBar()->isVisible());
     }
 }
 
 TEST_F(ChipPreview, IsScaledByTheChosenScale)
 {
-    form.menuOptionsChipPreview->trigger();
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
     EXPECT_EQ(preview().scale(), 2);
-    QTest::keyClick(preview().cbScale, Qt::Key_Down);
+    QTest::keyClick(child<QComboBox>(preview(), "cbScale"), Qt::Key_Down);
     EXPECT_EQ(preview().scale(), 3);
     const QImage scaled = preview().scaledPicture();
     EXPECT_EQ(scaled.size(), preview().picture().size() * 3);
@@ -246,11 +255,12 @@ protected:
 
 TEST_F(StandaloneChipPreview, WithoutAKitShowsTheScreenAsRenderDrawsItsFile)
 {
-    form.menuOptionsChipPreview->trigger();
-    ChipPreviewWindow& preview = *form.ChipPreview;
-    EXPECT_EQ(preview.lbNote->text(), "No kit has been read: the screen in its own standard with the OSD on, the "
-                                      "other settings as the chip has them at power-on.\nPAL: 16 rows of the screen "
-                                      "over the video.");
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
+    ChipPreviewWindow& preview = *window<ChipPreviewWindow>("ChipPreview");
+    EXPECT_EQ(child<QLabel>(preview, "lbNote")->text(),
+              "No kit has been read: the screen in its own standard with the OSD on, the "
+              "other settings as the chip has them at power-on.\nPAL: 16 rows of the screen "
+              "over the video.");
     const auto files = kit::readScreenFiles("defaultDM.kdm", "");
     ASSERT_TRUE(files);
     EXPECT_TRUE(preview.picture() == kit::renderPicture(*files, preview.phase()));
@@ -260,13 +270,13 @@ TEST_F(StandaloneChipPreview, WithoutAKitShowsTheScreenAsRenderDrawsItsFile)
 // that is no picture is told and changes nothing.
 TEST_F(StandaloneChipPreview, BackgroundMenuPutsTheOverlayOverBarsOrAPicture)
 {
-    form.menuOptionsChipPreview->trigger();
-    ChipPreviewWindow& preview = *form.ChipPreview;
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
+    ChipPreviewWindow& preview = *window<ChipPreviewWindow>("ChipPreview");
     const auto files = kit::readScreenFiles("defaultDM.kdm", "");
     ASSERT_TRUE(files);
     const kit::Background bars{kit::Background::Kind::ColourBars, {}};
 
-    preview.menuBackgroundBars->trigger();
+    child<QAction>(preview, "menuBackgroundBars")->trigger();
     EXPECT_TRUE(preview.picture() == kit::renderPicture(*files, preview.phase(), bars));
 
     QImage video(40, 30, QImage::Format_RGB32);
@@ -274,7 +284,7 @@ TEST_F(StandaloneChipPreview, BackgroundMenuPutsTheOverlayOverBarsOrAPicture)
     const QString videoFile = this->files.filePath("video.jpg");
     ASSERT_TRUE(video.save(videoFile, "JPEG"));
     dialogs.enter(videoFile);
-    preview.menuBackgroundPicture->trigger();
+    child<QAction>(preview, "menuBackgroundPicture")->trigger();
     kit::Background background;
     ASSERT_TRUE(kit::readBackgroundPicture(background, videoFile));
     EXPECT_TRUE(preview.picture() == kit::renderPicture(*files, preview.phase(), background));
@@ -286,12 +296,12 @@ TEST_F(StandaloneChipPreview, BackgroundMenuPutsTheOverlayOverBarsOrAPicture)
     notes.write("words");
     notes.close();
     dialogs.enter(notPicture);
-    preview.menuBackgroundPicture->trigger();
+    child<QAction>(preview, "menuBackgroundPicture")->trigger();
     EXPECT_EQ(dialogs.texts(),
               QStringList({"Error - Can't open background picture: " + notPicture + "\nnot a PNG or JPEG picture"}));
     EXPECT_TRUE(preview.picture() == kit::renderPicture(*files, preview.phase(), background));
 
-    preview.menuBackgroundFlat->trigger();
+    child<QAction>(preview, "menuBackgroundFlat")->trigger();
     EXPECT_TRUE(preview.picture() == kit::renderPicture(*files, preview.phase()));
 }
 

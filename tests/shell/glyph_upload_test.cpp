@@ -7,8 +7,11 @@
 #include "tests/support/kit_on_line.h"
 #include "kit/link/link_messages.h"
 #include "kit/picture/packed_glyphs.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
+
+using ui::test::child;
 
 namespace kit::test {
 namespace {
@@ -39,7 +42,7 @@ protected:
         form.EnableDeviceControls();
     }
 
-    CharacterBuilderTab& builder() { return *form.tbFontMem; }
+    CharacterBuilderTab& builder() { return *child<CharacterBuilderTab>(form, "tbFontMem"); }
 
     // The chip's glyph as the builder's font packs it.
     bool chipHoldsBuildersGlyph(int glyph)
@@ -56,9 +59,9 @@ TEST_F(GlyphUpload, SelectedGlyphAloneGoesUpWithTheOsdOffMeanwhile)
     ASSERT_TRUE(kit.ready());
     ASSERT_TRUE(kit.preset(0x00, 0x48));  // PAL, OSD on
     turnTo(TForm1::FONT_BUILDER_PAGE);
-    ASSERT_TRUE(form.menuKCMUploadSelected->isEnabled());
-    clickAt(*builder().imFontAll, GlyphPoint(0x41));
-    form.menuKCMUploadSelected->trigger();
+    ASSERT_TRUE(child<QAction>(form, "menuKCMUploadSelected")->isEnabled());
+    clickAt(*child<ZoomedImageControl>(builder(), "imFontAll"), GlyphPoint(0x41));
+    child<QAction>(form, "menuKCMUploadSelected")->trigger();
     EXPECT_EQ(kit.newFrames(), QStringList({"R80", "W00=40", "G41", "W00=48"}) + ReadBack);
     EXPECT_TRUE(chipHoldsBuildersGlyph(0x41));
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join("|").toStdString();
@@ -69,17 +72,17 @@ TEST_F(GlyphUpload, ShiftClickChoosesARangeEitherWay)
 {
     ASSERT_TRUE(kit.ready());
     turnTo(TForm1::FONT_BUILDER_PAGE);
-    clickAt(*builder().imFontAll, GlyphPoint(0x32));
-    shiftClickAt(*builder().imFontAll, GlyphPoint(0x30));
+    clickAt(*child<ZoomedImageControl>(builder(), "imFontAll"), GlyphPoint(0x32));
+    shiftClickAt(*child<ZoomedImageControl>(builder(), "imFontAll"), GlyphPoint(0x30));
     EXPECT_EQ(builder().state().SelectedCharacter, 0x32) << "the edited glyph stays";
-    form.menuKCMUploadSelected->trigger();
+    child<QAction>(form, "menuKCMUploadSelected")->trigger();
     EXPECT_EQ(kit.newFrames(), QStringList({"R80", "W00=00", "G30", "G31", "G32", "W00=00"}) + ReadBack);
     for (int glyph : {0x30, 0x31, 0x32})
         EXPECT_TRUE(chipHoldsBuildersGlyph(glyph)) << glyph;
 
     // A plain click starts a new selection of one glyph.
-    clickAt(*builder().imFontAll, GlyphPoint(0x7E));
-    form.menuKCMUploadSelected->trigger();
+    clickAt(*child<ZoomedImageControl>(builder(), "imFontAll"), GlyphPoint(0x7E));
+    child<QAction>(form, "menuKCMUploadSelected")->trigger();
     EXPECT_EQ(kit.newFrames(), QStringList({"R80", "W00=00", "G7E", "W00=00"}) + ReadBack);
 }
 
@@ -87,7 +90,7 @@ TEST_F(GlyphUpload, NothingSelectedIsSaidAndNothingSent)
 {
     ASSERT_TRUE(kit.ready());
     turnTo(TForm1::FONT_BUILDER_PAGE);
-    form.menuKCMUploadSelected->trigger();
+    child<QAction>(form, "menuKCMUploadSelected")->trigger();
     EXPECT_EQ(dialogs.texts(),
               QStringList({"No character is selected.\nClick on a character in the Character List first."}));
     EXPECT_TRUE(kit.newFrames().isEmpty());
@@ -102,13 +105,13 @@ protected:
 TEST_F(GlyphUploadToASilentKit, FailureIsToldAndThePollCancelled)
 {
     ASSERT_TRUE(kit.ready());
-    form.menuOptionsPollStatusReg->setChecked(true);
+    child<QAction>(form, "menuOptionsPollStatusReg")->setChecked(true);
     turnTo(TForm1::FONT_BUILDER_PAGE);
-    clickAt(*builder().imFontAll, GlyphPoint(0x41));
-    form.menuKCMUploadSelected->trigger();
+    clickAt(*child<ZoomedImageControl>(builder(), "imFontAll"), GlyphPoint(0x41));
+    child<QAction>(form, "menuKCMUploadSelected")->trigger();
     EXPECT_EQ(dialogs.texts(), QStringList({kit::chipAccessMessage("Error Writing to Character Memory.")}));
-    EXPECT_FALSE(form.menuOptionsPollStatusReg->isChecked());
-    EXPECT_FALSE(form.tbControls->tiPollStatusReg->isActive());
+    EXPECT_FALSE(child<QAction>(form, "menuOptionsPollStatusReg")->isChecked());
+    EXPECT_FALSE(child<QTimer>(form, "tiPollStatusReg")->isActive());
     EXPECT_EQ(kit.newFrames(), QStringList({"R80", "W00=00", "G41", "W00=00"}));
 }
 
@@ -121,10 +124,10 @@ protected:
 TEST_F(StandaloneGlyphUpload, KitItemsAreGreyed)
 {
     turnTo(TForm1::FONT_BUILDER_PAGE);
-    EXPECT_FALSE(form.menuKCMUploadSelected->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuKCMUploadSelected")->isEnabled());
     turnTo(TForm1::DISPLAY_BUILDER_PAGE);
-    EXPECT_FALSE(form.menuKDMSendAsYouEdit->isEnabled());
-    EXPECT_FALSE(form.menuKCMUploadSelected->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuKDMSendAsYouEdit")->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuKCMUploadSelected")->isEnabled());
 }
 
 }  // namespace

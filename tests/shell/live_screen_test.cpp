@@ -6,6 +6,7 @@
 #include "kit/display/tab/display_builder_tab.h"
 #include "tests/support/kit_on_line.h"
 #include "kit/link/link_messages.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <chrono>
 #include <optional>
 #include <vector>
+
+using ui::test::child;
 
 namespace kit::test {
 namespace {
@@ -37,7 +40,7 @@ protected:
         form.EnableDeviceControls();
     }
 
-    LiveScreenSender& sender() { return *form.tbControls->liveScreen; }
+    LiveScreenSender& sender() { return *child<LiveScreenSender>(form, "liveScreen"); }
 
     // Waits until the chip's cell holds the code.
     bool chipShows(int cell, int code)
@@ -53,7 +56,7 @@ protected:
     // Sets the selected cell's blink as the user does; an edit of its own, without a dialog.
     void setBlink(int value)
     {
-        QComboBox* box = form.tbCharMem->cbCmbCharBlink;
+        QComboBox* box = child<QComboBox>(form, "cbCmbCharBlink");
         box->setCurrentIndex(value);
         emit box->activated(value);
     }
@@ -72,12 +75,12 @@ protected:
 TEST_F(LiveScreen, TurningOnSendsTheBuildersScreenOnceAndEditsFollow)
 {
     ASSERT_TRUE(kit.ready());
-    ASSERT_TRUE(form.menuKDMSendAsYouEdit->isEnabled());
-    EXPECT_FALSE(form.menuKDMSendAsYouEdit->isChecked()) << "off at start";
+    ASSERT_TRUE(child<QAction>(form, "menuKDMSendAsYouEdit")->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuKDMSendAsYouEdit")->isChecked()) << "off at start";
     turnTo(TForm1::DISPLAY_BUILDER_PAGE);
-    const int firstCode = form.tbCharMem->state().screen.codes[0];
-    form.menuKDMSendAsYouEdit->trigger();
-    EXPECT_TRUE(form.menuKDMSendAsYouEdit->isChecked());
+    const int firstCode = child<DisplayBuilderTab>(form, "tbCharMem")->state().screen.codes[0];
+    child<QAction>(form, "menuKDMSendAsYouEdit")->trigger();
+    EXPECT_TRUE(child<QAction>(form, "menuKDMSendAsYouEdit")->isChecked());
     ASSERT_TRUE(sendingEnds());
     ASSERT_TRUE(chipShows(0, firstCode));
     const QStringList first = kit.newFrames();
@@ -91,8 +94,8 @@ TEST_F(LiveScreen, TurningOnSendsTheBuildersScreenOnceAndEditsFollow)
     EXPECT_EQ(kit.newFrames().count("DM"), 1);
 
     // Off: edits stay in the builder.
-    form.menuKDMSendAsYouEdit->trigger();
-    EXPECT_FALSE(form.menuKDMSendAsYouEdit->isChecked());
+    child<QAction>(form, "menuKDMSendAsYouEdit")->trigger();
+    EXPECT_FALSE(child<QAction>(form, "menuKDMSendAsYouEdit")->isChecked());
     changeCell(32, 0x42);
     QTest::qWait(2 * LiveScreenSender::PauseMs);
     EXPECT_TRUE(kit.newFrames().isEmpty());
@@ -102,10 +105,10 @@ TEST_F(LiveScreen, TypedCharactersReachTheKit)
 {
     ASSERT_TRUE(kit.ready());
     turnTo(TForm1::DISPLAY_BUILDER_PAGE);
-    form.menuKDMSendAsYouEdit->trigger();
+    child<QAction>(form, "menuKDMSendAsYouEdit")->trigger();
     ASSERT_TRUE(sendingEnds());
-    clickAt(*form.tbCharMem->imCmbDispAll, cellPoint(60));
-    QTest::keyClicks(form.tbCharMem->imCmbDispAll, "OK");
+    clickAt(*child<ZoomedImageControl>(form, "imCmbDispAll"), cellPoint(60));
+    QTest::keyClicks(child<ZoomedImageControl>(form, "imCmbDispAll"), "OK");
     ASSERT_TRUE(chipShows(61, 'K'));
     EXPECT_EQ(kit.kit().state().codes[60], 'O');
 }
@@ -114,7 +117,7 @@ TEST_F(LiveScreen, EditsWhileAScreenIsOnTheWireGoAfterItTheLatestWinning)
 {
     ASSERT_TRUE(kit.ready());
     turnTo(TForm1::DISPLAY_BUILDER_PAGE);
-    form.menuKDMSendAsYouEdit->trigger();
+    child<QAction>(form, "menuKDMSendAsYouEdit")->trigger();
     ASSERT_TRUE(sender().isSending());
     // The window takes edits while the screen goes out.
     changeCell(40, 0x43);
@@ -134,9 +137,9 @@ TEST_F(LiveScreen, EveryEditStartsThePauseAgain)
     using Clock = std::chrono::steady_clock;
     ASSERT_TRUE(kit.ready());
     turnTo(TForm1::DISPLAY_BUILDER_PAGE);
-    form.menuKDMSendAsYouEdit->trigger();
+    child<QAction>(form, "menuKDMSendAsYouEdit")->trigger();
     ASSERT_TRUE(sendingEnds());
-    clickAt(*form.tbCharMem->imCmbDispAll, cellPoint(70));
+    clickAt(*child<ZoomedImageControl>(form, "imCmbDispAll"), cellPoint(70));
     std::optional<Clock::time_point> started;
     QObject watch;
     QObject::connect(&sender(), &LiveScreenSender::SendingStarted, &watch, [&] {
@@ -163,18 +166,18 @@ TEST_F(LiveScreen, ACommandOrThePollWaitsForTheScreenOnTheWire)
 {
     ASSERT_TRUE(kit.ready());
     ASSERT_TRUE(form.RefreshControls());
-    form.menuOptionsPollStatusReg->setChecked(true);
+    child<QAction>(form, "menuOptionsPollStatusReg")->setChecked(true);
     form.startStatusPoll();
     kit.newFrames();
-    form.menuKDMSendAsYouEdit->trigger();
+    child<QAction>(form, "menuKDMSendAsYouEdit")->trigger();
     ASSERT_TRUE(sender().isSending());
-    EXPECT_FALSE(form.tbControls->tiPollStatusReg->isActive()) << "the poll stops while a screen goes out";
-    QTest::mouseClick(form.tbControls->btCtrlHorzOffUp, Qt::LeftButton);
+    EXPECT_FALSE(child<QTimer>(form, "tiPollStatusReg")->isActive()) << "the poll stops while a screen goes out";
+    QTest::mouseClick(child<QPushButton>(form, "btCtrlHorzOffUp"), Qt::LeftButton);
     const QStringList frames = kit.newFrames();
     ASSERT_GE(frames.size(), 3);
     EXPECT_EQ(frames.mid(0, 2), QStringList({"DM", "W04=00"}));
     EXPECT_TRUE(frames[2].startsWith("W02=")) << frames.join(' ').toStdString();
-    EXPECT_TRUE(form.tbControls->tiPollStatusReg->isActive()) << "the poll goes on after both";
+    EXPECT_TRUE(child<QTimer>(form, "tiPollStatusReg")->isActive()) << "the poll goes on after both";
     QTest::qWait(1500);
     EXPECT_TRUE(kit.newFrames().contains("RA0"));
 }
@@ -187,14 +190,14 @@ protected:
 TEST_F(LiveScreenToASilentKit, AFailedSendTurnsItOffWithTheUploadMessage)
 {
     ASSERT_TRUE(kit.ready());
-    form.menuOptionsPollStatusReg->setChecked(true);
-    form.menuKDMSendAsYouEdit->trigger();
+    child<QAction>(form, "menuOptionsPollStatusReg")->setChecked(true);
+    child<QAction>(form, "menuKDMSendAsYouEdit")->trigger();
     ASSERT_TRUE(sendingEnds());
     EXPECT_EQ(dialogs.texts(), QStringList({kit::chipAccessMessage(
                                    "Error Writing to Display Memory.\nSending to the kit as you edit has stopped: "
                                    "the kit did not acknowledge the screen.")}));
-    EXPECT_FALSE(form.menuKDMSendAsYouEdit->isChecked());
-    EXPECT_FALSE(form.menuOptionsPollStatusReg->isChecked());
+    EXPECT_FALSE(child<QAction>(form, "menuKDMSendAsYouEdit")->isChecked());
+    EXPECT_FALSE(child<QAction>(form, "menuOptionsPollStatusReg")->isChecked());
     kit.newFrames();
     // Sending is off, not only its menu item: an edit puts nothing on the line, not even the first
     // bytes of a block (a paced block takes longer than the wait to become a frame).
@@ -213,7 +216,7 @@ TEST_F(LiveScreen, AKitThatVanishesMidScreenEndsSendingWithTheReason)
 {
     ASSERT_TRUE(kit.ready());
     turnTo(TForm1::DISPLAY_BUILDER_PAGE);
-    form.menuKDMSendAsYouEdit->trigger();
+    child<QAction>(form, "menuKDMSendAsYouEdit")->trigger();
     ASSERT_TRUE(sendingEnds());
     changeCell(5, 0x41);
     ASSERT_TRUE(QTest::qWaitFor([&] { return sender().isSending(); }, 10000));
@@ -222,7 +225,7 @@ TEST_F(LiveScreen, AKitThatVanishesMidScreenEndsSendingWithTheReason)
     ASSERT_EQ(dialogs.texts().size(), 1);
     EXPECT_TRUE(dialogs.texts()[0].contains("Sending to the kit as you edit has stopped: the "))
         << dialogs.texts()[0].toStdString();
-    EXPECT_FALSE(form.menuKDMSendAsYouEdit->isChecked());
+    EXPECT_FALSE(child<QAction>(form, "menuKDMSendAsYouEdit")->isChecked());
     EXPECT_FALSE(sender().isOn());
 }
 
@@ -232,21 +235,21 @@ TEST_F(LiveScreen, AKitThatVanishesWhileTheUserTypesIsToldAtTheNextKeystroke)
 {
     ASSERT_TRUE(kit.ready());
     turnTo(TForm1::DISPLAY_BUILDER_PAGE);
-    form.menuKDMSendAsYouEdit->trigger();
+    child<QAction>(form, "menuKDMSendAsYouEdit")->trigger();
     ASSERT_TRUE(sendingEnds());
-    clickAt(*form.tbCharMem->imCmbDispAll, cellPoint(60));
+    clickAt(*child<ZoomedImageControl>(form, "imCmbDispAll"), cellPoint(60));
     kit.kit().stop();
     const std::size_t written = kit.connection.bytesWritten();
     // Keys half a pause apart never let the pause end.
     for (int i = 0; i < 20 && dialogs.texts().isEmpty(); ++i) {
-        QTest::keyClick(form.tbCharMem->imCmbDispAll, Qt::Key_A);
+        QTest::keyClick(child<ZoomedImageControl>(form, "imCmbDispAll"), Qt::Key_A);
         QTest::qWait(LiveScreenSender::PauseMs / 2);
     }
     ASSERT_EQ(dialogs.texts().size(), 1) << dialogs.texts().join('|').toStdString();
     EXPECT_TRUE(dialogs.texts()[0].contains(
         "Sending to the kit as you edit has stopped: the port hung up: the kit is no longer connected."))
         << dialogs.texts()[0].toStdString();
-    EXPECT_FALSE(form.menuKDMSendAsYouEdit->isChecked());
+    EXPECT_FALSE(child<QAction>(form, "menuKDMSendAsYouEdit")->isChecked());
     EXPECT_FALSE(sender().isOn());
     EXPECT_EQ(kit.connection.bytesWritten(), written) << "nothing was written to the hung-up port";
 }

@@ -16,6 +16,7 @@
 #include "kit/shell/recent_files.h"
 #include "kit/shell/settings.h"
 #include "kit/control/access/test_regs_form.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -33,6 +34,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+using ui::test::child;
 
 namespace kit {
 namespace {
@@ -74,9 +77,9 @@ protected:
 
     void turnTo(int page)
     {
-        QTabBar* bar = form.pgTabs->tabBar();
+        QTabBar* bar = child<ui::PageControl>(form, "pgTabs")->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
-        ASSERT_EQ(form.pgTabs->currentIndex(), page);
+        ASSERT_EQ(child<ui::PageControl>(form, "pgTabs")->currentIndex(), page);
     }
 
     // The items' words, without the marks of their mnemonics.
@@ -115,26 +118,26 @@ TEST_F(ShellMainWindow, IsCreatedDisabledWithItsFourPagesOnTheControls)
 {
     EXPECT_FALSE(form.isEnabled());
     EXPECT_EQ(form.windowTitle(), "Torva KRT2910 Evaluation Kit");
-    ASSERT_EQ(form.pgTabs->count(), 4);
-    EXPECT_EQ(form.pgTabs->tabText(0), "    Controls    ");
-    EXPECT_EQ(form.pgTabs->tabText(1), "Display Memory File Builder");
-    EXPECT_EQ(form.pgTabs->tabText(2), "Character Memory File Builder");
-    EXPECT_EQ(form.pgTabs->tabText(3), "Register Access");
-    EXPECT_EQ(form.pgTabs->widget(0), form.tbControls);
-    EXPECT_EQ(form.pgTabs->currentIndex(), 0);
-    EXPECT_FALSE(form.pgTabs->isPageVisible(3));
+    ASSERT_EQ(child<ui::PageControl>(form, "pgTabs")->count(), 4);
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->tabText(0), "    Controls    ");
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->tabText(1), "Display Memory File Builder");
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->tabText(2), "Character Memory File Builder");
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->tabText(3), "Register Access");
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->widget(0), child<ControlsTab>(form, "tbControls"));
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->currentIndex(), 0);
+    EXPECT_FALSE(child<ui::PageControl>(form, "pgTabs")->isPageVisible(3));
 }
 
 TEST_F(ShellMainWindow, ShiftWithARightClickOnTheLogoShowsAndHidesRegisterAccess)
 {
     form.setEnabled(true);
-    ui::ImageControl* logo = form.tbControls->imMakerLogo;
+    ui::ImageControl* logo = child<ui::ImageControl>(form, "imMakerLogo");
     QTest::mouseClick(logo, Qt::RightButton, Qt::ShiftModifier, QPoint(20, 10));
-    EXPECT_TRUE(form.pgTabs->isPageVisible(3));
+    EXPECT_TRUE(child<ui::PageControl>(form, "pgTabs")->isPageVisible(3));
     QTest::mouseClick(logo, Qt::RightButton, {}, QPoint(20, 10));
-    EXPECT_TRUE(form.pgTabs->isPageVisible(3));
+    EXPECT_TRUE(child<ui::PageControl>(form, "pgTabs")->isPageVisible(3));
     QTest::mouseClick(logo, Qt::RightButton, Qt::ShiftModifier, QPoint(20, 10));
-    EXPECT_FALSE(form.pgTabs->isPageVisible(3));
+    EXPECT_FALSE(child<ui::PageControl>(form, "pgTabs")->isPageVisible(3));
 }
 
 // The arrow keys on the tabs (and the wheel) never reach the hidden Register Access page.
@@ -142,15 +145,15 @@ TEST_F(ShellMainWindow, TheHiddenPageIsOutOfReachOfTheKeysUntilShown)
 {
     form.setEnabled(true);
     turnTo(TForm1::FONT_BUILDER_PAGE);
-    QTabBar* bar = form.pgTabs->tabBar();
+    QTabBar* bar = child<ui::PageControl>(form, "pgTabs")->tabBar();
     QTest::keyClick(bar, Qt::Key_Right);
-    EXPECT_EQ(form.pgTabs->currentIndex(), TForm1::FONT_BUILDER_PAGE);
-    QTest::keyClick(form.pgTabs, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_NE(form.pgTabs->currentIndex(), TForm1::REGISTER_ACCESS_PAGE);
-    form.pgTabs->setPageVisible(TForm1::REGISTER_ACCESS_PAGE, true);
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->currentIndex(), TForm1::FONT_BUILDER_PAGE);
+    QTest::keyClick(child<ui::PageControl>(form, "pgTabs"), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_NE(child<ui::PageControl>(form, "pgTabs")->currentIndex(), TForm1::REGISTER_ACCESS_PAGE);
+    child<ui::PageControl>(form, "pgTabs")->setPageVisible(TForm1::REGISTER_ACCESS_PAGE, true);
     turnTo(TForm1::FONT_BUILDER_PAGE);
     QTest::keyClick(bar, Qt::Key_Right);
-    EXPECT_EQ(form.pgTabs->currentIndex(), TForm1::REGISTER_ACCESS_PAGE);
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->currentIndex(), TForm1::REGISTER_ACCESS_PAGE);
 }
 
 TEST_F(ShellMainWindow, HasTheWholeMenuBar)
@@ -160,33 +163,33 @@ TEST_F(ShellMainWindow, HasTheWholeMenuBar)
         menus << QString(menu->text()).remove('&');
     EXPECT_EQ(menus,
               QStringList({"File", "Edit", "Options", "Display_Memory_Tools", "Character_Memory_Tools", "Help"}));
-    EXPECT_EQ(items(form.menuFile),
+    EXPECT_EQ(items(child<QMenu>(form, "menuFile")),
               QStringList({"Open Display Memory from File...", "Save Display Memory to File",
                            "Save Display Memory to File As...", "-", "Open Character Memory from File...",
                            "Save Character Memory to File", "Save Character Memory to File As...", "-", "Recent Files",
                            "-", "Exit"}));
-    EXPECT_EQ(items(form.menuEdit), QStringList({"Undo", "Redo"}));
-    EXPECT_EQ(form.menuEditUndo->shortcut(), QKeySequence("Ctrl+Z"));
-    EXPECT_EQ(form.menuEditRedo->shortcuts(),
+    EXPECT_EQ(items(child<QMenu>(form, "menuEdit")), QStringList({"Undo", "Redo"}));
+    EXPECT_EQ(child<QAction>(form, "menuEditUndo")->shortcut(), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(child<QAction>(form, "menuEditRedo")->shortcuts(),
               QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
-    EXPECT_EQ(items(form.menuOptions),
+    EXPECT_EQ(items(child<QMenu>(form, "menuOptions")),
               QStringList({"Poll Status Register", "AutoTesting", "Test Registers", "-", "Chip Preview"}));
-    EXPECT_EQ(items(form.menuKDMTools),
+    EXPECT_EQ(items(child<QMenu>(form, "menuKDMTools")),
               QStringList({"NTSC", "PAL", "-", "Set BG to Transparent for All", "Set BG to Gray Level for All", "-",
                            "Clear Blink for All", "Set Blink for All", "-", "Clear Invert for All",
                            "Set Invert for All", "-", "Clear Display Memory Builder", "-", "Send to Kit as You Edit"}));
-    EXPECT_EQ(items(form.menuKCMTools),
+    EXPECT_EQ(items(child<QMenu>(form, "menuKCMTools")),
               QStringList({"Set All White", "Set All Black", "Set All Transparent", "-", "Inverse Colors", "-",
                            "Flip Vertically", "Flip Horizontally", "-", "Copy Character", "Paste Character", "-",
                            "Clear Character Memory Builder", "-", "Import Font Sheet...", "Import TrueType Font...",
                            "Export Font Sheet...", "-", "Upload Selected Characters to the Kit"}));
-    EXPECT_EQ(items(form.menuHelp), QStringList({"Help File...", "About..."}));
-    EXPECT_EQ(form.menuHelpFile->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_TRUE(form.menuOptionsPollStatusReg->isChecked());
-    EXPECT_FALSE(form.menuOptionsAutoTesting->isVisible());
-    EXPECT_FALSE(form.menuOptionsTestRegisters->isVisible());
-    EXPECT_EQ(form.menuOptionsAutoTesting->shortcut(), QKeySequence("Ctrl+Alt+P"));
-    EXPECT_EQ(form.menuOptionsTestRegisters->shortcut(), QKeySequence("Ctrl+Alt+T"));
+    EXPECT_EQ(items(child<QMenu>(form, "menuHelp")), QStringList({"Help File...", "About..."}));
+    EXPECT_EQ(child<QAction>(form, "menuHelpFile")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(child<QAction>(form, "menuOptionsPollStatusReg")->isChecked());
+    EXPECT_FALSE(child<QAction>(form, "menuOptionsAutoTesting")->isVisible());
+    EXPECT_FALSE(child<QAction>(form, "menuOptionsTestRegisters")->isVisible());
+    EXPECT_EQ(child<QAction>(form, "menuOptionsAutoTesting")->shortcut(), QKeySequence("Ctrl+Alt+P"));
+    EXPECT_EQ(child<QAction>(form, "menuOptionsTestRegisters")->shortcut(), QKeySequence("Ctrl+Alt+T"));
 }
 
 TEST_F(ShellMainWindow, EveryMenuAndItemHasItsOwnMnemonic)
@@ -197,12 +200,12 @@ TEST_F(ShellMainWindow, EveryMenuAndItemHasItsOwnMnemonic)
     };
     const Case cases[] = {
         {form.menuBar()->actions(), "FEODCH"},
-        {form.menuFile->actions(), "OSACMTFX"},
-        {form.menuEdit->actions(), "UR"},
-        {form.menuOptions->actions(), "PC"},
-        {form.menuKDMTools->actions(), "NPTGLBIVDK"},
-        {form.menuKCMTools->actions(), "WARIVHCPLSTEU"},
-        {form.menuHelp->actions(), "HA"},
+        {child<QMenu>(form, "menuFile")->actions(), "OSACMTFX"},
+        {child<QMenu>(form, "menuEdit")->actions(), "UR"},
+        {child<QMenu>(form, "menuOptions")->actions(), "PC"},
+        {child<QMenu>(form, "menuKDMTools")->actions(), "NPTGLBIVDK"},
+        {child<QMenu>(form, "menuKCMTools")->actions(), "WARIVHCPLSTEU"},
+        {child<QMenu>(form, "menuHelp")->actions(), "HA"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(mnemonics(c.actions), c.letters);
@@ -211,8 +214,8 @@ TEST_F(ShellMainWindow, EveryMenuAndItemHasItsOwnMnemonic)
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
     QTest::keyClick(&form, Qt::Key_F, Qt::AltModifier);
-    EXPECT_TRUE(form.menuFile->isVisible()) << "Alt+F opens the File menu";
-    form.menuFile->close();
+    EXPECT_TRUE(child<QMenu>(form, "menuFile")->isVisible()) << "Alt+F opens the File menu";
+    child<QMenu>(form, "menuFile")->close();
 }
 
 TEST_F(ShellMainWindow, TheHiddenTestItemsAnswerTheirShortcuts)
@@ -222,8 +225,8 @@ TEST_F(ShellMainWindow, TheHiddenTestItemsAnswerTheirShortcuts)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
     int autoTesting = 0;
     int testRegisters = 0;
-    QObject::connect(form.menuOptionsAutoTesting, &QAction::triggered, [&] { ++autoTesting; });
-    QObject::connect(form.menuOptionsTestRegisters, &QAction::triggered, [&] { ++testRegisters; });
+    QObject::connect(child<QAction>(form, "menuOptionsAutoTesting"), &QAction::triggered, [&] { ++autoTesting; });
+    QObject::connect(child<QAction>(form, "menuOptionsTestRegisters"), &QAction::triggered, [&] { ++testRegisters; });
     QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier | Qt::AltModifier);
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(autoTesting, 1);
@@ -238,15 +241,15 @@ TEST_F(ShellMainWindow, TheTestRegistersShortcutOpensTheDialogOnlyForTheAccessCo
 
     dialogs.enter(QString("krt2910-3388"));
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_FALSE(form.TestRegsForm->isVisible());
+    EXPECT_FALSE(child<TTestRegsForm>(form, "TestRegsForm")->isVisible());
     EXPECT_EQ(dialogs.texts(), QStringList({"Incorrect Password"}));
 
     dialogs.enter(QString("KRT2910-3388"));
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_TRUE(form.TestRegsForm->isVisible());
+    EXPECT_TRUE(child<TTestRegsForm>(form, "TestRegsForm")->isVisible());
     EXPECT_EQ(dialogs.prompts(),
               QStringList({"View KRT2910 Test Registers: Password:", "View KRT2910 Test Registers: Password:"}));
-    form.TestRegsForm->close();
+    child<TTestRegsForm>(form, "TestRegsForm")->close();
 }
 
 // A settings file that is a FIFO is refused without waiting for a writer: About and Help keep
@@ -258,8 +261,8 @@ TEST_F(ShellMainWindow, ASettingsFifoKeepsTheDefaultsAndTheTestRegistersShut)
     form.setEnabled(true);
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
-    form.menuHelpAbout->trigger();
-    form.menuHelpFile->trigger();
+    child<QAction>(form, "menuHelpAbout")->trigger();
+    child<QAction>(form, "menuHelpFile")->trigger();
     dialogs.enter(QString("KRT2910-3388"));
     QTest::keyClick(&form, Qt::Key_T, Qt::ControlModifier | Qt::AltModifier);
     ASSERT_EQ(dialogs.texts().size(), 3);
@@ -267,7 +270,7 @@ TEST_F(ShellMainWindow, ASettingsFifoKeepsTheDefaultsAndTheTestRegistersShut)
     EXPECT_TRUE(dialogs.texts()[1].contains("https://www.torva.example/krt2910\n"));
     EXPECT_EQ(dialogs.texts()[2], "Incorrect Password\nThe access code cannot be read from " + settingsFilePath() +
                                       ": not a regular file.");
-    EXPECT_FALSE(form.TestRegsForm->isVisible());
+    EXPECT_FALSE(child<TTestRegsForm>(form, "TestRegsForm")->isVisible());
 }
 
 struct PageMenus {
@@ -291,35 +294,37 @@ TEST_F(ShellMainWindow, TurningThePageSetsTheFileAndToolItems)
     for (const auto& p : pages) {
         SCOPED_TRACE(p.page);
         turnTo(p.page);
-        EXPECT_EQ(form.menuFileKDMOpen->isEnabled(), p.displayFile);
-        EXPECT_EQ(form.menuFileKDMSaveAs->isEnabled(), p.displayFile);
-        EXPECT_EQ(form.menuFileKCMOpen->isEnabled(), p.fontFile);
-        EXPECT_EQ(form.menuFileKCMSave->isEnabled(), p.fontFile);
-        EXPECT_EQ(form.menuKDMNTSC->isEnabled(), p.displayTools);
-        EXPECT_EQ(form.menuKDMClearAllData->isEnabled(), p.displayTools);
-        EXPECT_EQ(form.menuKCMClearAllData->isEnabled(), p.fontClear);
-        EXPECT_FALSE(form.menuKCMCopy->isEnabled()) << "no glyph selected";
-        EXPECT_FALSE(form.menuKCMPaste->isEnabled()) << "nothing copied";
-        EXPECT_TRUE(form.menuKDMTools->isEnabled());
-        EXPECT_TRUE(form.menuKCMTools->isEnabled());
-        EXPECT_EQ(form.menuFileKDMSave->shortcut(), p.displaySave);
-        EXPECT_EQ(form.menuFileKCMSave->shortcut(), p.fontSave);
-        EXPECT_EQ(form.menuFileKDMOpen->shortcut(), p.displaySave.isEmpty() ? QKeySequence() : QKeySequence::Open);
-        EXPECT_EQ(form.menuFileKCMOpen->shortcut(), p.fontSave.isEmpty() ? QKeySequence() : QKeySequence::Open);
-        EXPECT_TRUE(form.menuFileExit->isEnabled());
+        EXPECT_EQ(child<QAction>(form, "menuFileKDMOpen")->isEnabled(), p.displayFile);
+        EXPECT_EQ(child<QAction>(form, "menuFileKDMSaveAs")->isEnabled(), p.displayFile);
+        EXPECT_EQ(child<QAction>(form, "menuFileKCMOpen")->isEnabled(), p.fontFile);
+        EXPECT_EQ(child<QAction>(form, "menuFileKCMSave")->isEnabled(), p.fontFile);
+        EXPECT_EQ(child<QAction>(form, "menuKDMNTSC")->isEnabled(), p.displayTools);
+        EXPECT_EQ(child<QAction>(form, "menuKDMClearAllData")->isEnabled(), p.displayTools);
+        EXPECT_EQ(child<QAction>(form, "menuKCMClearAllData")->isEnabled(), p.fontClear);
+        EXPECT_FALSE(child<QAction>(form, "menuKCMCopy")->isEnabled()) << "no glyph selected";
+        EXPECT_FALSE(child<QAction>(form, "menuKCMPaste")->isEnabled()) << "nothing copied";
+        EXPECT_TRUE(child<QMenu>(form, "menuKDMTools")->isEnabled());
+        EXPECT_TRUE(child<QMenu>(form, "menuKCMTools")->isEnabled());
+        EXPECT_EQ(child<QAction>(form, "menuFileKDMSave")->shortcut(), p.displaySave);
+        EXPECT_EQ(child<QAction>(form, "menuFileKCMSave")->shortcut(), p.fontSave);
+        EXPECT_EQ(child<QAction>(form, "menuFileKDMOpen")->shortcut(),
+                  p.displaySave.isEmpty() ? QKeySequence() : QKeySequence::Open);
+        EXPECT_EQ(child<QAction>(form, "menuFileKCMOpen")->shortcut(),
+                  p.fontSave.isEmpty() ? QKeySequence() : QKeySequence::Open);
+        EXPECT_TRUE(child<QAction>(form, "menuFileExit")->isEnabled());
     }
 }
 
 TEST_F(ShellMainWindow, TheRegisterAccessPageKeepsTheFileItemsOfThePageBefore)
 {
     form.setEnabled(true);
-    form.pgTabs->setPageVisible(3, true);
+    child<ui::PageControl>(form, "pgTabs")->setPageVisible(3, true);
     turnTo(2);
     turnTo(3);
-    EXPECT_TRUE(form.menuFileKCMOpen->isEnabled());
-    EXPECT_EQ(form.menuFileKCMSave->shortcut(), QKeySequence(QKeySequence::Save));
-    EXPECT_FALSE(form.menuFileKDMOpen->isEnabled());
-    EXPECT_FALSE(form.menuKCMClearAllData->isEnabled()) << "the tools follow the page itself";
+    EXPECT_TRUE(child<QAction>(form, "menuFileKCMOpen")->isEnabled());
+    EXPECT_EQ(child<QAction>(form, "menuFileKCMSave")->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_FALSE(child<QAction>(form, "menuFileKDMOpen")->isEnabled());
+    EXPECT_FALSE(child<QAction>(form, "menuKCMClearAllData")->isEnabled()) << "the tools follow the page itself";
 }
 
 TEST_F(ShellMainWindow, AboutShowsVersionMakerLinesAndBuildTime)
@@ -329,7 +334,7 @@ TEST_F(ShellMainWindow, AboutShowsVersionMakerLinesAndBuildTime)
         settings.setValue("About/MakerLine1", "Torva Microdevices");
         settings.setValue("About/MakerLine2", "Video products division");
     }
-    form.menuHelpAbout->trigger();
+    child<QAction>(form, "menuHelpAbout")->trigger();
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Information);
     EXPECT_EQ(dialogs.shown()[0].buttons, ui::Buttons::Ok);
@@ -343,8 +348,8 @@ TEST_F(ShellMainWindow, AboutShowsVersionMakerLinesAndBuildTime)
 
 TEST_F(ShellMainWindow, AboutAndHelpKeepTheirDefaultsWithoutSettings)
 {
-    form.menuHelpAbout->trigger();
-    form.menuHelpFile->trigger();
+    child<QAction>(form, "menuHelpAbout")->trigger();
+    child<QAction>(form, "menuHelpFile")->trigger();
     ASSERT_EQ(dialogs.texts().size(), 2);
     EXPECT_TRUE(dialogs.texts()[0].startsWith(
         "KRT2910 Evaluation Kit\nVersion 1.1\nTorva Integrated Products\nOn-screen display products group\n\n"));
@@ -358,7 +363,7 @@ TEST_F(ShellMainWindow, HelpGivesTheAddressFromTheSettings)
         QSettings settings(settingsFilePath(), QSettings::IniFormat);
         settings.setValue("Help/Address", "https://support.torva.example/osd");
     }
-    form.menuHelpFile->trigger();
+    child<QAction>(form, "menuHelpFile")->trigger();
     ASSERT_EQ(dialogs.shown().size(), 1u);
     EXPECT_EQ(dialogs.shown()[0].type, ui::MessageType::Information);
     EXPECT_EQ(dialogs.texts()[0], "Please visit the Torva web page at https://support.torva.example/osd\n"
@@ -373,11 +378,18 @@ const QString displayQuestion = "The Display Memory Builder data have not been s
 void leaveUnsaved(TForm1& form, ui::ScriptedDialogs& dialogs, bool font, bool display)
 {
     if (font) {
+        // The builder is made when its page is first shown.
+        auto* pages = child<ui::PageControl>(form, "pgTabs");
+        const int page = pages->currentIndex();
+        pages->setActivePage(TForm1::FONT_BUILDER_PAGE);
+        form.pgTabsChange();
         dialogs.answer(ui::Answer::Yes);
-        form.tbFontMem->menuKCMClearAllDataClick();
+        child<CharacterBuilderTab>(form, "tbFontMem")->menuKCMClearAllDataClick();
+        pages->setActivePage(page);
+        form.pgTabsChange();
     }
     if (display)
-        form.tbCharMem->menuKDMNTSCClick();
+        child<DisplayBuilderTab>(form, "tbCharMem")->menuKDMNTSCClick();
     dialogs.clear();
 }
 
@@ -441,20 +453,20 @@ TEST_F(ShellMainWindow, ExitAsksAboutUnsavedDataAsClosingDoes)
     form.setEnabled(true);
     leaveUnsaved(form, dialogs, true, true);
     dialogs.answer(ui::Answer::No);
-    form.menuFileExit->trigger();
+    child<QAction>(form, "menuFileExit")->trigger();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(dialogs.texts(), QStringList({fontQuestion}));
     dialogs.clear();
     dialogs.answer(ui::Answer::Yes);
     dialogs.answer(ui::Answer::Yes);
-    EXPECT_TRUE(endsTheProgram([this] { form.menuFileExit->trigger(); }));
+    EXPECT_TRUE(endsTheProgram([this] { child<QAction>(form, "menuFileExit")->trigger(); }));
     EXPECT_EQ(dialogs.texts(), QStringList({fontQuestion, displayQuestion}));
 }
 
 TEST_F(ShellMainWindow, ExitWithNothingUnsavedEndsTheProgramWithoutAsking)
 {
     form.setEnabled(true);
-    EXPECT_TRUE(endsTheProgram([this] { form.menuFileExit->trigger(); }));
+    EXPECT_TRUE(endsTheProgram([this] { child<QAction>(form, "menuFileExit")->trigger(); }));
     EXPECT_TRUE(dialogs.shown().empty());
 }
 
@@ -469,8 +481,10 @@ TEST_F(ShellMainWindow, TabsAndTitleMarkUnsavedBuilders)
     EXPECT_FALSE(form.isWindowModified());
 
     leaveUnsaved(form, dialogs, false, true);
-    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder *");
-    EXPECT_EQ(form.pgTabs->tabText(TForm1::FONT_BUILDER_PAGE), "Character Memory File Builder");
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->tabText(TForm1::DISPLAY_BUILDER_PAGE),
+              "Display Memory File Builder *");
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->tabText(TForm1::FONT_BUILDER_PAGE),
+              "Character Memory File Builder");
     EXPECT_TRUE(form.isWindowModified());
     EXPECT_EQ(shownTitle(), caption + " *");
 
@@ -479,23 +493,28 @@ TEST_F(ShellMainWindow, TabsAndTitleMarkUnsavedBuilders)
 
     QTemporaryDir folder;
     dialogs.enter(folder.filePath("saved.kdm"));
-    frmTimedDialog.tiClose->setInterval(0);
-    form.tbCharMem->menuFileKDMSaveAsClick();
-    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder");
+    child<QTimer>(frmTimedDialog, "tiClose")->setInterval(0);
+    child<DisplayBuilderTab>(form, "tbCharMem")->menuFileKDMSaveAsClick();
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->tabText(TForm1::DISPLAY_BUILDER_PAGE),
+              "Display Memory File Builder");
     EXPECT_FALSE(form.isWindowModified());
     EXPECT_EQ(form.windowTitle(), caption + " - NOT CONNECTED");
 
-    form.tbCharMem->menuKDMPALClick();
-    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder *");
-    form.tbCharMem->undo();
-    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder");
-    form.tbCharMem->undo();
-    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder *")
+    child<DisplayBuilderTab>(form, "tbCharMem")->menuKDMPALClick();
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->tabText(TForm1::DISPLAY_BUILDER_PAGE),
+              "Display Memory File Builder *");
+    child<DisplayBuilderTab>(form, "tbCharMem")->undo();
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->tabText(TForm1::DISPLAY_BUILDER_PAGE),
+              "Display Memory File Builder");
+    child<DisplayBuilderTab>(form, "tbCharMem")->undo();
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->tabText(TForm1::DISPLAY_BUILDER_PAGE),
+              "Display Memory File Builder *")
         << "an undo past the save";
     EXPECT_TRUE(form.isWindowModified());
 
     leaveUnsaved(form, dialogs, true, false);
-    EXPECT_EQ(form.pgTabs->tabText(TForm1::FONT_BUILDER_PAGE), "Character Memory File Builder *");
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->tabText(TForm1::FONT_BUILDER_PAGE),
+              "Character Memory File Builder *");
 }
 
 }  // namespace
@@ -523,11 +542,12 @@ TEST_F(ShellMainWindow, AFileNamedOnTheCommandLineOpensInItsBuilderShown)
         const QString file = folder.filePath(c.name);
         ASSERT_TRUE(QFile::copy(c.source, file));
         form.openNamedFile(c.kind, file);
-        EXPECT_EQ(form.pgTabs->currentIndex(), c.page) << c.name;
+        EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->currentIndex(), c.page) << c.name;
         const bool font = c.kind == ProgramArguments::FileKind::Font;
-        EXPECT_EQ((font ? form.tbFontMem->edFontFile : form.tbCharMem->edCharFile)->text(), file) << c.name;
-        EXPECT_EQ(form.menuFileKCMSave->isEnabled(), font) << c.name;
-        EXPECT_EQ(form.menuFileKDMSave->isEnabled(), !font) << c.name;
+        EXPECT_EQ((font ? child<QLineEdit>(form, "edFontFile") : child<QLineEdit>(form, "edCharFile"))->text(), file)
+            << c.name;
+        EXPECT_EQ(child<QAction>(form, "menuFileKCMSave")->isEnabled(), font) << c.name;
+        EXPECT_EQ(child<QAction>(form, "menuFileKDMSave")->isEnabled(), !font) << c.name;
     }
     EXPECT_TRUE(dialogs.shown().empty());
 }
@@ -541,20 +561,21 @@ TEST_F(ShellMainWindow, AScreenNamedOnTheCommandLineTakesTypingAtOnce)
     const QString file = folder.filePath("typed.kdm");
     ASSERT_TRUE(QFile::copy("defaultDM.kdm", file));
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
-    frmTimedDialog.tiClose->setInterval(0);
+    child<QTimer>(frmTimedDialog, "tiClose")->setInterval(0);
     form.openNamedFile(ProgramArguments::FileKind::Screen, file);
     form.setEnabled(true);
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
-    ASSERT_EQ(QApplication::focusWidget(), form.tbCharMem->imCmbDispAll);
-    EXPECT_EQ(form.tbCharMem->state().SelectedCell, 0);
-    const std::uint8_t first = form.tbCharMem->state().screen.codes[0];
+    ASSERT_EQ(QApplication::focusWidget(), child<ZoomedImageControl>(form, "imCmbDispAll"));
+    EXPECT_EQ(child<DisplayBuilderTab>(form, "tbCharMem")->state().SelectedCell, 0);
+    const std::uint8_t first = child<DisplayBuilderTab>(form, "tbCharMem")->state().screen.codes[0];
 
     QTest::keyClicks(QApplication::focusWidget(), "HI");
-    EXPECT_EQ(form.tbCharMem->state().screen.codes[0], 'H');
-    EXPECT_EQ(form.tbCharMem->state().screen.codes[1], 'I');
-    EXPECT_EQ(form.menuEditUndo->text(), "&Undo Typing");
-    EXPECT_EQ(form.pgTabs->tabText(TForm1::DISPLAY_BUILDER_PAGE), "Display Memory File Builder *");
+    EXPECT_EQ(child<DisplayBuilderTab>(form, "tbCharMem")->state().screen.codes[0], 'H');
+    EXPECT_EQ(child<DisplayBuilderTab>(form, "tbCharMem")->state().screen.codes[1], 'I');
+    EXPECT_EQ(child<QAction>(form, "menuEditUndo")->text(), "&Undo Typing");
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->tabText(TForm1::DISPLAY_BUILDER_PAGE),
+              "Display Memory File Builder *");
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join('|').toStdString();
@@ -568,12 +589,13 @@ TEST_F(ShellMainWindow, AScreenNamedOnTheCommandLineTakesTypingAtOnce)
 
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form, 2000));
-    ASSERT_EQ(QApplication::focusWidget(), form.tbCharMem->imCmbDispAll) << "the focus comes back after saving";
+    ASSERT_EQ(QApplication::focusWidget(), child<ZoomedImageControl>(form, "imCmbDispAll"))
+        << "the focus comes back after saving";
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form.tbCharMem->state().screen.codes[0], first);
+    EXPECT_EQ(child<DisplayBuilderTab>(form, "tbCharMem")->state().screen.codes[0], first);
     EXPECT_TRUE(form.DisplayModified()) << "undone past the save";
-    EXPECT_EQ(form.menuEditUndo->text(), "&Undo");
-    EXPECT_EQ(form.menuEditRedo->text(), "&Redo Typing");
+    EXPECT_EQ(child<QAction>(form, "menuEditUndo")->text(), "&Undo");
+    EXPECT_EQ(child<QAction>(form, "menuEditRedo")->text(), "&Redo Typing");
 }
 
 // File > Recent Files: the screens and fonts opened or saved, newest first, each kind its own
@@ -588,8 +610,8 @@ TEST_F(ShellMainWindow, RecentFilesListEachKindAndOpenTheChosenFile)
     ASSERT_TRUE(QFile::copy("defaultDM.kdm", other));
     ASSERT_TRUE(QFile::copy("defaultCM.kcm", font));
     const auto fill = [this] {
-        emit form.menuFileRecent->aboutToShow();
-        return items(form.menuFileRecent);
+        emit child<QMenu>(form, "menuFileRecent")->aboutToShow();
+        return items(child<QMenu>(form, "menuFileRecent"));
     };
     EXPECT_EQ(fill(), QStringList({"No files yet"}));
     form.openNamedFile(ProgramArguments::FileKind::Screen, screen);
@@ -597,20 +619,20 @@ TEST_F(ShellMainWindow, RecentFilesListEachKindAndOpenTheChosenFile)
     form.openNamedFile(ProgramArguments::FileKind::Screen, other);
     form.openNamedFile(ProgramArguments::FileKind::Screen, screen);
     EXPECT_EQ(fill(), QStringList({"1 first screen; #1.kdm", "2 second.kdm", "-", "3 font.kcm"}));
-    EXPECT_EQ(form.menuFileRecent->actions()[1]->toolTip(), other);
+    EXPECT_EQ(child<QMenu>(form, "menuFileRecent")->actions()[1]->toolTip(), other);
 
     TForm1 later{connection, progress, cmbFontForm, frmTimedDialog};
-    emit later.menuFileRecent->aboutToShow();
-    EXPECT_EQ(items(later.menuFileRecent).size(), 4) << "kept in the settings";
+    emit child<QMenu>(later, "menuFileRecent")->aboutToShow();
+    EXPECT_EQ(items(child<QMenu>(later, "menuFileRecent")).size(), 4) << "kept in the settings";
 
-    form.tbCharMem->menuKDMNTSCClick();
+    child<DisplayBuilderTab>(form, "tbCharMem")->menuKDMNTSCClick();
     dialogs.answer(ui::Answer::No);
-    form.menuFileRecent->actions()[1]->trigger();
+    child<QMenu>(form, "menuFileRecent")->actions()[1]->trigger();
     EXPECT_EQ(dialogs.texts(), QStringList({"The Display Memory data has not been saved\nContinue?"}));
-    EXPECT_EQ(form.tbCharMem->edCharFile->text(), screen);
-    form.menuFileRecent->actions()[3]->trigger();
-    EXPECT_EQ(form.pgTabs->currentIndex(), TForm1::FONT_BUILDER_PAGE);
-    EXPECT_EQ(form.tbFontMem->edFontFile->text(), font);
+    EXPECT_EQ(child<QLineEdit>(form, "edCharFile")->text(), screen);
+    child<QMenu>(form, "menuFileRecent")->actions()[3]->trigger();
+    EXPECT_EQ(child<ui::PageControl>(form, "pgTabs")->currentIndex(), TForm1::FONT_BUILDER_PAGE);
+    EXPECT_EQ(child<QLineEdit>(form, "edFontFile")->text(), font);
 }
 
 TEST(ShellRecentFiles, TheNewestComesFirstOnceAndTheOldestGo)

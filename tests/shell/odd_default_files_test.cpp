@@ -12,6 +12,7 @@
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
 #include "kit/shell/main_window.h"
+#include "tests/support/form_child.h"
 
 #include <QDir>
 
@@ -22,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using ui::test::child;
 
 namespace kit {
 namespace {
@@ -78,7 +81,7 @@ TEST_F(ShellOddDefaultFiles, AFontThatIsNoRegularFileFallsBackToTheDefaultFont)
         EXPECT_EQ(dialogs.texts(), QStringList{"Character Memory file at " + font +
                                                " could not be found.\ndefaultCM.kcm will be used instead.\n" + font +
                                                " is not a regular file."});
-        EXPECT_EQ(form->tbCharMem->edCharFonts->text(), "defaultCM.kcm");
+        EXPECT_EQ(child<QLineEdit>(*form, "edCharFonts")->text(), "defaultCM.kcm");
     }
 }
 
@@ -104,12 +107,12 @@ TEST_F(ShellOddDefaultFiles, ADamagedDefaultFontIsReportedAtStartUpAndNotAgainWh
     ASSERT_FALSE(dialogs.texts().isEmpty());
     EXPECT_EQ(dialogs.texts().last(), "Error initializing Character Memory Builder.\nMake certain defaultDM.kdm and "
                                       "defaultCM.kcm appear in the same directory as the executable.");
-    EXPECT_FALSE(form->tbFontMem.made()) << "the page is made when first shown";
+    EXPECT_EQ(form->findChild<QObject*>("tbFontMem"), nullptr) << "the page is made when first shown";
     dialogs.clear();
-    form->pgTabs->setActivePage(TForm1::FONT_BUILDER_PAGE);
+    child<ui::PageControl>(*form, "pgTabs")->setActivePage(TForm1::FONT_BUILDER_PAGE);
     form->pgTabsChange();
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(" | ").toStdString();
-    EXPECT_EQ(form->tbFontMem->edFontFile->text(), "Character File:");
+    EXPECT_EQ(child<QLineEdit>(*form, "edFontFile")->text(), "Character File:");
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 #include "tests/support/scoped_environment.h"
 #include "tests/support/scripted_dialogs.h"
 #include "kit/shell/main_window.h"
+#include "tests/support/form_child.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using ui::test::child;
 
 namespace kit {
 namespace {
@@ -34,7 +37,7 @@ TEST(ShellStartupResolution, AScreenOtherThan96DpiIsNotWarnedAbout)
     TfmInitSerial dialog(connection, form);
     ASSERT_EQ(form.logicalDpiX(), 120);
     EXPECT_EQ(dialogs.texts(), QStringList{"No serial ports found."});
-    EXPECT_EQ(dialog.cbComPorts->itemText(0), "Autodetect");
+    EXPECT_EQ(child<QComboBox>(dialog, "cbComPorts")->itemText(0), "Autodetect");
 }
 
 }  // namespace

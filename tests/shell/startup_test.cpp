@@ -14,6 +14,7 @@
 #include "tests/support/scoped_environment.h"
 #include "kit/shell/main_window.h"
 #include "tests/support/silent_line.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+using ui::test::child;
 
 namespace kit {
 namespace {
@@ -72,12 +75,12 @@ protected:
     QStringList listed() const
     {
         QStringList items;
-        for (int item = 0; item < dialog->cbComPorts->count(); ++item)
-            items << dialog->cbComPorts->itemText(item);
+        for (int item = 0; item < child<QComboBox>(*dialog, "cbComPorts")->count(); ++item)
+            items << child<QComboBox>(*dialog, "cbComPorts")->itemText(item);
         return items;
     }
 
-    void ok() { QTest::mouseClick(dialog->btOk, Qt::LeftButton); }
+    void ok() { QTest::mouseClick(child<QPushButton>(*dialog, "btOk"), Qt::LeftButton); }
 
     void expectConnectedTo(const QString& port)
     {
@@ -86,11 +89,11 @@ protected:
         EXPECT_TRUE(form->isEnabled());
         EXPECT_EQ(form->windowTitle(), caption + " - " + port);
         EXPECT_EQ(connection.portName(), port);
-        EXPECT_TRUE(form->tbControls->cbCtrlVideoStd->isEnabled());
-        EXPECT_EQ(form->tbControls->cbCtrlVideoStd->currentText(), "NTSC") << "read from the kit";
-        EXPECT_TRUE(form->menuOptionsPollStatusReg->isEnabled());
-        EXPECT_TRUE(form->menuOptionsPollStatusReg->isChecked());
-        EXPECT_TRUE(form->tbControls->tiPollStatusReg->isActive());
+        EXPECT_TRUE(child<QComboBox>(*form, "cbCtrlVideoStd")->isEnabled());
+        EXPECT_EQ(child<QComboBox>(*form, "cbCtrlVideoStd")->currentText(), "NTSC") << "read from the kit";
+        EXPECT_TRUE(child<QAction>(*form, "menuOptionsPollStatusReg")->isEnabled());
+        EXPECT_TRUE(child<QAction>(*form, "menuOptionsPollStatusReg")->isChecked());
+        EXPECT_TRUE(child<QTimer>(*form, "tiPollStatusReg")->isActive());
     }
 
     void expectStillAsking()
@@ -98,8 +101,8 @@ protected:
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_FALSE(form->isEnabled());
         EXPECT_FALSE(connection.isOpen());
-        EXPECT_FALSE(form->tbControls->cbCtrlVideoStd->isEnabled());
-        EXPECT_FALSE(form->menuOptionsPollStatusReg->isChecked());
+        EXPECT_FALSE(child<QComboBox>(*form, "cbCtrlVideoStd")->isEnabled());
+        EXPECT_FALSE(child<QAction>(*form, "menuOptionsPollStatusReg")->isChecked());
         EXPECT_EQ(form->windowTitle(), caption);
     }
 
@@ -121,8 +124,8 @@ TEST_F(ShellStartup, TheDialogListsTheNamedPortsAfterAutodetect)
 {
     startWith({missingPort, silent.path(), kit.portPath()});
     EXPECT_EQ(listed(), QStringList({"Autodetect", missingPort, silent.path(), kit.portPath()}));
-    EXPECT_EQ(dialog->cbComPorts->currentText(), "Autodetect");
-    EXPECT_TRUE(dialog->rbConnect->isChecked());
+    EXPECT_EQ(child<QComboBox>(*dialog, "cbComPorts")->currentText(), "Autodetect");
+    EXPECT_TRUE(child<QRadioButton>(*dialog, "rbConnect")->isChecked());
     EXPECT_EQ(dialog->windowTitle(), caption);
     EXPECT_FALSE(form->isEnabled());
     EXPECT_EQ(form->windowTitle(), caption);
@@ -134,8 +137,8 @@ TEST_F(ShellStartup, WithoutPortsOnlyStandaloneModeIsLeft)
     startWith({});
     EXPECT_EQ(listed(), QStringList({"Autodetect"}));
     EXPECT_EQ(dialogs.texts(), QStringList({"No serial ports found."}));
-    EXPECT_FALSE(dialog->cbComPorts->isEnabled());
-    EXPECT_FALSE(dialog->rbConnect->isEnabled());
+    EXPECT_FALSE(child<QComboBox>(*dialog, "cbComPorts")->isEnabled());
+    EXPECT_FALSE(child<QRadioButton>(*dialog, "rbConnect")->isEnabled());
 }
 
 TEST_F(ShellStartup, AnAdapterIsListedUnderItsStableNameTooAndConnectsUnderIt)
@@ -145,7 +148,7 @@ TEST_F(ShellStartup, AnAdapterIsListedUnderItsStableNameTooAndConnectsUnderIt)
     startWith({silent.path()});
     const QString stablePath = devices.path() + "/serial/by-id/" + stableName;
     EXPECT_EQ(listed(), QStringList({"Autodetect", "ttyUSB7", stablePath + " -> ttyUSB7", silent.path()}));
-    dialog->cbComPorts->setCurrentIndex(2);
+    child<QComboBox>(*dialog, "cbComPorts")->setCurrentIndex(2);
     ok();
     expectConnectedTo(stablePath);
 }
@@ -175,7 +178,7 @@ TEST_F(ShellStartup, AutodetectWithoutAKitSaysSoAndTheDialogStays)
 TEST_F(ShellStartup, AListedPortChosenByHandConnectsUnderItsOwnName)
 {
     startWith({silent.path(), kit.portPath()});
-    dialog->cbComPorts->setCurrentIndex(2);
+    child<QComboBox>(*dialog, "cbComPorts")->setCurrentIndex(2);
     ok();
     expectConnectedTo(kit.portPath());
 }
@@ -183,7 +186,7 @@ TEST_F(ShellStartup, AListedPortChosenByHandConnectsUnderItsOwnName)
 TEST_F(ShellStartup, ATypedPortIsUsedAsTyped)
 {
     startWith({silent.path()});
-    dialog->cbComPorts->setEditText(kit.portPath());
+    child<QComboBox>(*dialog, "cbComPorts")->setEditText(kit.portPath());
     ok();
     expectConnectedTo(kit.portPath());
 }
@@ -191,7 +194,7 @@ TEST_F(ShellStartup, ATypedPortIsUsedAsTyped)
 TEST_F(ShellStartup, ATypedPortThatDoesNotExistCannotBeOpened)
 {
     startWith({kit.portPath()});
-    dialog->cbComPorts->setEditText(missingPort);
+    child<QComboBox>(*dialog, "cbComPorts")->setEditText(missingPort);
     ok();
     EXPECT_EQ(dialogs.texts(), QStringList({"Could not open port " + missingPort +
                                             ".\n\nNo such device: see /dev/serial/by-id and dmesg for the names of "
@@ -202,7 +205,7 @@ TEST_F(ShellStartup, ATypedPortThatDoesNotExistCannotBeOpened)
 TEST_F(ShellStartup, ATypedPortWithoutAKitIsClosedAgain)
 {
     startWith({kit.portPath()});
-    dialog->cbComPorts->setEditText(silent.path());
+    child<QComboBox>(*dialog, "cbComPorts")->setEditText(silent.path());
     ok();
     EXPECT_EQ(dialogs.texts(), QStringList({"The Torva KRT2910EVKit could not be found on port " + silent.path() +
                                             ".\n\nMake certain:\n"
@@ -216,12 +219,12 @@ TEST_F(ShellStartup, ATypedPortWithoutAKitIsClosedAgain)
 TEST_F(ShellStartup, StandaloneAfterAFailedAttemptLeavesTheKitAlone)
 {
     startWith({kit.portPath()});
-    dialog->cbComPorts->setEditText(missingPort);
+    child<QComboBox>(*dialog, "cbComPorts")->setEditText(missingPort);
     ok();
     dialogs.clear();
-    QTest::mouseClick(dialog->rbStandalone, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(dialog->rbStandalone->isChecked());
-    EXPECT_FALSE(dialog->cbComPorts->isEnabled());
+    QTest::mouseClick(child<QRadioButton>(*dialog, "rbStandalone"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(child<QRadioButton>(*dialog, "rbStandalone")->isChecked());
+    EXPECT_FALSE(child<QComboBox>(*dialog, "cbComPorts")->isEnabled());
     ok();
 
     EXPECT_TRUE(dialogs.shown().empty());
@@ -229,19 +232,19 @@ TEST_F(ShellStartup, StandaloneAfterAFailedAttemptLeavesTheKitAlone)
     EXPECT_TRUE(form->isEnabled());
     EXPECT_EQ(form->windowTitle(), caption + " - NOT CONNECTED");
     EXPECT_FALSE(connection.isOpen());
-    EXPECT_FALSE(form->tbControls->btCtrlCmUpload->isEnabled());
-    EXPECT_FALSE(form->menuOptionsPollStatusReg->isEnabled());
-    EXPECT_FALSE(form->menuOptionsPollStatusReg->isChecked());
-    EXPECT_FALSE(form->tbControls->tiPollStatusReg->isActive());
+    EXPECT_FALSE(child<QPushButton>(*form, "btCtrlCmUpload")->isEnabled());
+    EXPECT_FALSE(child<QAction>(*form, "menuOptionsPollStatusReg")->isEnabled());
+    EXPECT_FALSE(child<QAction>(*form, "menuOptionsPollStatusReg")->isChecked());
+    EXPECT_FALSE(child<QTimer>(*form, "tiPollStatusReg")->isActive());
     EXPECT_TRUE(kit.frames().empty());
 }
 
 TEST_F(ShellStartup, ConnectModeGivesTheComboBoxBack)
 {
     startWith({kit.portPath()});
-    QTest::mouseClick(dialog->rbStandalone, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(dialog->rbConnect, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_TRUE(dialog->cbComPorts->isEnabled());
+    QTest::mouseClick(child<QRadioButton>(*dialog, "rbStandalone"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(child<QRadioButton>(*dialog, "rbConnect"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(child<QComboBox>(*dialog, "cbComPorts")->isEnabled());
 }
 
 TEST_F(ShellStartup, EscapeDoesNotDismissTheDialog)
@@ -272,8 +275,8 @@ TEST_F(ShellStartup, ARefreshThatFailsAfterConnectingIsReportedAndPollingStartsA
     ASSERT_EQ(dialogs.texts().size(), 1);
     EXPECT_TRUE(dialogs.texts().first().startsWith("Error Reading from Video 0 Register.\n\n"));
     EXPECT_EQ(form->windowTitle(), caption + " - " + flaky.portPath());
-    EXPECT_TRUE(form->tbControls->tiPollStatusReg->isActive());
-    EXPECT_TRUE(form->menuOptionsPollStatusReg->isChecked());
+    EXPECT_TRUE(child<QTimer>(*form, "tiPollStatusReg")->isActive());
+    EXPECT_TRUE(child<QAction>(*form, "menuOptionsPollStatusReg")->isChecked());
 }
 
 }  // namespace

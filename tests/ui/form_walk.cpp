@@ -29,9 +29,11 @@
 #include "tests/support/scripted_dialogs.h"
 #include "kit/shell/main_window.h"
 #include "kit/control/access/test_regs_form.h"
+#include "tests/support/form_child.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QTimer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,6 +53,9 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+
+using ui::test::child;
+using ui::test::window;
 
 namespace {
 
@@ -278,23 +283,27 @@ void walkKit()
     kit::TForm1 form(connection, progress, picker, timedDialog);
     form.setEnabled(true);
     walk("kit main window: controls", form);
-    form.pgTabs->setActivePage(kit::TForm1::DISPLAY_BUILDER_PAGE);
+    child<ui::PageControl>(form, "pgTabs")->setActivePage(kit::TForm1::DISPLAY_BUILDER_PAGE);
     form.pgTabsChange();
     walk("kit main window: display builder", form);
-    clickAt(*form.tbCharMem->imCmbDispAll, QPoint(29 * 13 + 6, 15 * 19 + 9) * form.tbCharMem->imCmbDispAll->zoom());
+    clickAt(*child<kit::ZoomedImageControl>(form, "imCmbDispAll"),
+            QPoint(29 * 13 + 6, 15 * 19 + 9) * child<kit::ZoomedImageControl>(form, "imCmbDispAll")->zoom());
     walk("kit main window: display builder, last cell selected", form);
-    form.pgTabs->setActivePage(kit::TForm1::FONT_BUILDER_PAGE);
+    child<ui::PageControl>(form, "pgTabs")->setActivePage(kit::TForm1::FONT_BUILDER_PAGE);
     form.pgTabsChange();
-    clickAt(*form.tbFontMem->imFontAll, QPoint(2 + 10 * 16 + 8, 2 + 4 * 22 + 10) * form.tbFontMem->imFontAll->zoom());
+    clickAt(*child<kit::ZoomedImageControl>(form, "imFontAll"),
+            QPoint(2 + 10 * 16 + 8, 2 + 4 * 22 + 10) * child<kit::ZoomedImageControl>(form, "imFontAll")->zoom());
     walk("kit main window: character builder, glyph 4A selected", form);
-    form.pgTabs->setPageVisible(kit::TForm1::REGISTER_ACCESS_PAGE, true);
-    form.pgTabs->setActivePage(kit::TForm1::REGISTER_ACCESS_PAGE);
+    child<ui::PageControl>(form, "pgTabs")->setPageVisible(kit::TForm1::REGISTER_ACCESS_PAGE, true);
+    child<ui::PageControl>(form, "pgTabs")->setActivePage(kit::TForm1::REGISTER_ACCESS_PAGE);
     walk("kit main window: register access", form);
-    form.menuOptionsChipPreview->trigger();
-    walkFitting("kit chip preview", *form.ChipPreview);
-    form.ChipPreview->cbScale->setCurrentIndex(form.ChipPreview->cbScale->count() - 1);
-    walkFitting("kit chip preview, largest scale", *form.ChipPreview);
-    form.ChipPreview->hide();
+    child<QAction>(form, "menuOptionsChipPreview")->trigger();
+    kit::ChipPreviewWindow& preview = *window<kit::ChipPreviewWindow>("ChipPreview");
+    walkFitting("kit chip preview", preview);
+    QComboBox* scale = child<QComboBox>(preview, "cbScale");
+    scale->setCurrentIndex(scale->count() - 1);
+    walkFitting("kit chip preview, largest scale", preview);
+    preview.hide();
     form.hide();
 
     kit::TfmInitSerial connectionDialog(connection, form);
@@ -306,8 +315,10 @@ void walkKit()
     progress.step(255);
     walk("kit progress dialog", progress);
     progress.finish();
-    walk("kit test registers dialog", *form.TestRegsForm);
-    form.TestRegsForm->hide();
+    kit::TTestRegsForm testRegisters(connection, *child<QTimer>(form, "tiPollStatusReg"),
+                                     *child<QAction>(form, "menuOptionsPollStatusReg"), form);
+    walk("kit test registers dialog", testRegisters);
+    testRegisters.hide();
     walk("kit timed dialog", timedDialog);
     timedDialog.Timer1Timer();
     const auto prompt = ui::makeInputBox("View KRT2910 Test Registers", "Password:", QString(), true);
@@ -338,7 +349,7 @@ void walkInstall()
     for (const auto& mode : modes) {
         TMainForm form(mode.program, mode.commandLine, facts);
         walk(QString("install window: %1 mode").arg(mode.mode), form);
-        form.btnViewDiagnostic->click();
+        child<QPushButton>(form, "btnViewDiagnostic")->click();
         walk(QString("install window: %1 mode, diagnostics").arg(mode.mode), form);
     }
 }

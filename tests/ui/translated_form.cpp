@@ -8,6 +8,7 @@
 #include "tests/support/scripted_dialogs.h"
 #include "kit/shell/main_window.h"
 #include "ui/text/translations.h"
+#include "tests/support/form_child.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QTextStream>
 
 #include <cstdio>
+
+using ui::test::child;
 
 int main(int argc, char** argv)
 {
@@ -34,7 +37,7 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     for (const QAction* menu : form.menuBar()->actions())
         out << menu->text() << '\n';
-    for (int page = 0; page < form.pgTabs->count(); ++page)
-        out << form.pgTabs->tabText(page) << '\n';
+    for (int page = 0; page < child<ui::PageControl>(form, "pgTabs")->count(); ++page)
+        out << child<ui::PageControl>(form, "pgTabs")->tabText(page) << '\n';
     return 0;
 }

@@ -18,6 +18,7 @@
 #include "kit/link/forms/progress_form.h"
 #include "tests/support/scripted_dialogs.h"
 #include "kit/shell/main_window.h"
+#include "tests/support/form_child.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -27,6 +28,8 @@
 
 #include <algorithm>
 #include <cstdio>
+
+using ui::test::child;
 
 int main(int argc, char** argv)
 {
@@ -52,7 +55,7 @@ int main(int argc, char** argv)
     form.show();
     kit::TfmInitSerial dialog(connection, form);
     dialog.show();
-    QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(dialog, "btOk"), Qt::LeftButton);
 
     const QString caption = "Torva KRT2910 Evaluation Kit - " + simulator.portPath();
     auto statusReads = [&simulator] {

@@ -5,6 +5,7 @@
 #include "kit/control/access/register_combo.h"
 #include "kit/link/register_map.h"
 #include "kit/link/register_transactions.h"
+#include "ui/object_name.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -30,17 +31,17 @@ const QColor passColour(0, 255, 0);
 const QColor failColour(255, 0, 0);
 const QColor unknownColour(Qt::yellow);
 
-QLabel* label(QWidget* parent, const QString& text, const QRect& place, Qt::Alignment alignment)
+QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& place, Qt::Alignment alignment)
 {
-    auto* caption = new QLabel(text, parent);
+    auto* caption = ui::named(new QLabel(text, parent), name);
     caption->setGeometry(place);
     caption->setAlignment(alignment | Qt::AlignVCenter);
     return caption;
 }
 
-QComboBox* addressList(QWidget* parent, int x, int y)
+QComboBox* addressList(QWidget* parent, const char* name, int x, int y)
 {
-    auto* list = new QComboBox(parent);
+    auto* list = ui::named(new QComboBox(parent), name);
     list->setGeometry(x, y, ADDRESS_LIST_WIDTH, LINE_HEIGHT);
     return list;
 }
@@ -67,42 +68,46 @@ void RegisterAccessTab::createControls()
 {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 4, 0, 0);
-    LabeltbRegisterAccess = new QLabel(tr("Diagnostic: Arbitrary Register Access (not yet implemented)"));
+    LabeltbRegisterAccess = ui::named(new QLabel(tr("Diagnostic: Arbitrary Register Access (not yet implemented)")),
+                                      "LabeltbRegisterAccess");
     LabeltbRegisterAccess->setAlignment(Qt::AlignCenter);
     QFont bold = LabeltbRegisterAccess->font();
     bold.setBold(true);
     LabeltbRegisterAccess->setFont(bold);
-    gbRegisterAccess = new QGroupBox(tr("Arbitrary Register Access"));
+    gbRegisterAccess = ui::named(new QGroupBox(tr("Arbitrary Register Access")), "gbRegisterAccess");
     page->addWidget(LabeltbRegisterAccess);
     page->addWidget(gbRegisterAccess, 1);
 
     auto* group = new QVBoxLayout(gbRegisterAccess);
     group->setContentsMargins(4, 4, 4, 4);
-    PanelRegisterAccess = new QFrame;
+    PanelRegisterAccess = ui::named(new QFrame, "PanelRegisterAccess");
     PanelRegisterAccess->setFrameShape(QFrame::Panel);
     PanelRegisterAccess->setFrameShadow(QFrame::Raised);
     PanelRegisterAccess->setFixedHeight(PANEL_HEIGHT);
-    MemoLowLevelLog = new QPlainTextEdit("MemoLowLevelLog");
+    MemoLowLevelLog = ui::named(new QPlainTextEdit("MemoLowLevelLog"), "MemoLowLevelLog");
     group->addWidget(PanelRegisterAccess);
     group->addWidget(MemoLowLevelLog, 1);
 
     QWidget* panel = PanelRegisterAccess;
     const int listX = 8 + BUTTON_WIDTH + 8;
     const int valueX = listX + CAPTION_WIDTH + 8;
-    btnBusWriteByte = new QPushButton(tr("Wr 8, Wr 8"), panel);
+    btnBusWriteByte = ui::named(new QPushButton(tr("Wr 8, Wr 8"), panel), "btnBusWriteByte");
     btnBusWriteByte->setGeometry(8, 8, BUTTON_WIDTH, BUTTON_HEIGHT);
-    cbxBusWrCmd = addressList(panel, listX, 10);
-    LabelBusDataWr = label(panel, tr("Data to write:"), {listX, 38, CAPTION_WIDTH, LINE_HEIGHT}, Qt::AlignRight);
-    EditBusData = new QLineEdit("0x12", panel);
+    cbxBusWrCmd = addressList(panel, "cbxBusWrCmd", listX, 10);
+    LabelBusDataWr =
+        label(panel, "LabelBusDataWr", tr("Data to write:"), {listX, 38, CAPTION_WIDTH, LINE_HEIGHT}, Qt::AlignRight);
+    EditBusData = ui::named(new QLineEdit("0x12", panel), "EditBusData");
     EditBusData->setGeometry(valueX, 38, 73, LINE_HEIGHT);
-    LabelLowPassFail = label(panel, "?????", {valueX + 81, 36, 41, 25}, Qt::AlignHCenter);
+    LabelLowPassFail = label(panel, "LabelLowPassFail", "?????", {valueX + 81, 36, 41, 25}, Qt::AlignHCenter);
     LabelLowPassFail->setAutoFillBackground(true);
     paintBackground(LabelLowPassFail, unknownColour);
-    btnBusWr8Rd8 = new QPushButton(tr("Wr 8, Rd 8"), panel);
+    btnBusWr8Rd8 = ui::named(new QPushButton(tr("Wr 8, Rd 8"), panel), "btnBusWr8Rd8");
     btnBusWr8Rd8->setGeometry(8, 64, BUTTON_WIDTH, BUTTON_HEIGHT);
-    cbxBusRdCmd = addressList(panel, listX, 66);
-    LabelBusDataRd = label(panel, tr("Data received:"), {listX, 94, CAPTION_WIDTH, LINE_HEIGHT}, Qt::AlignRight);
-    LabelBusData = label(panel, "0x8001 = 32769 = 1000000000000001", {valueX, 94, 209, LINE_HEIGHT}, Qt::AlignLeft);
+    cbxBusRdCmd = addressList(panel, "cbxBusRdCmd", listX, 66);
+    LabelBusDataRd =
+        label(panel, "LabelBusDataRd", tr("Data received:"), {listX, 94, CAPTION_WIDTH, LINE_HEIGHT}, Qt::AlignRight);
+    LabelBusData = label(panel, "LabelBusData", "0x8001 = 32769 = 1000000000000001", {valueX, 94, 209, LINE_HEIGHT},
+                         Qt::AlignLeft);
 }
 
 void RegisterAccessTab::fillAddressLists()

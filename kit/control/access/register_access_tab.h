@@ -22,6 +22,14 @@ class RegisterAccessTab : public QWidget {
 public:
     explicit RegisterAccessTab(kit::PortConnection& connection, QWidget* parent = nullptr);
 
+    void btnBusWriteByteClick();
+    void btnBusWr8Rd8Click();
+
+private:
+    void createControls();
+    void fillAddressLists();
+    void showResult(bool ok);
+
     QLabel* LabeltbRegisterAccess;
     QGroupBox* gbRegisterAccess;
     QFrame* PanelRegisterAccess;
@@ -35,14 +43,6 @@ public:
     QLabel* LabelBusDataRd;
     QLabel* LabelBusData;
     QPlainTextEdit* MemoLowLevelLog;
-
-    void btnBusWriteByteClick();
-    void btnBusWr8Rd8Click();
-
-private:
-    void createControls();
-    void fillAddressLists();
-    void showResult(bool ok);
 
     kit::PortConnection& connection;
 };

@@ -5,6 +5,7 @@
 #include "kit/link/register_map.h"
 #include "kit/link/register_transactions.h"
 #include "ui/form_scale.h"
+#include "ui/object_name.h"
 #include "ui/screen_position.h"
 #include "kit/control/access/test_register_values.h"
 #include "ui/window_buttons.h"
@@ -44,9 +45,9 @@ int rowY(int row)
     return FIRST_ROW_Y + ROW_SPACING * row;
 }
 
-QPushButton* rowButton(QWidget* form, const QString& caption, int x, int row)
+QPushButton* rowButton(QWidget* form, const char* name, const QString& caption, int x, int row)
 {
-    auto* button = new QPushButton(caption, form);
+    auto* button = ui::named(new QPushButton(caption, form), name);
     button->setGeometry(x, rowY(row), BUTTON_WIDTH, BUTTON_HEIGHT);
     button->setProperty(tagProperty, row);
     return button;
@@ -78,35 +79,35 @@ void TTestRegsForm::createButtons()
             new QLabel(QCoreApplication::translate("krt::Registers", kit::TestRegisterTable[row].label), this);
         label->setGeometry(LABEL_X, rowY(row), VALUE_X - LABEL_X, LINE_HEIGHT);
     }
-    auto write = [this](int row) {
-        QPushButton* button = rowButton(this, tr("Write "), WRITE_X, row);
+    auto write = [this](const char* name, int row) {
+        QPushButton* button = rowButton(this, name, tr("Write "), WRITE_X, row);
         connect(button, &QPushButton::clicked, this, [this, button] { btTestWriteClick(*button); });
         return button;
     };
-    auto read = [this](int row) {
-        QPushButton* button = rowButton(this, tr("Read "), READ_X, row);
+    auto read = [this](const char* name, int row) {
+        QPushButton* button = rowButton(this, name, tr("Read "), READ_X, row);
         connect(button, &QPushButton::clicked, this, &TTestRegsForm::btTestReadClick);
         return button;
     };
-    btTestMode0Write = write(0);
-    btTestMode1Write = write(1);
-    btTestMode2Write = write(2);
-    btTestMode3Write = write(3);
-    btTestTrim0Write = write(7);
-    btTestTrim1Write = write(8);
-    btTestTrim2Write = write(9);
-    btTestTrim3Write = write(10);
-    btTestMode0Read = read(0);
-    btTestMode1Read = read(1);
-    btTestMode2Read = read(2);
-    btTestMode3Read = read(3);
-    btTestStat0Read = read(4);
-    btTestStat1Read = read(5);
-    btTestStat2Read = read(6);
-    btTestTrim0Read = read(7);
-    btTestTrim1Read = read(8);
-    btTestTrim2Read = read(9);
-    btTestTrim3Read = read(10);
+    btTestMode0Write = write("btTestMode0Write", 0);
+    btTestMode1Write = write("btTestMode1Write", 1);
+    btTestMode2Write = write("btTestMode2Write", 2);
+    btTestMode3Write = write("btTestMode3Write", 3);
+    btTestTrim0Write = write("btTestTrim0Write", 7);
+    btTestTrim1Write = write("btTestTrim1Write", 8);
+    btTestTrim2Write = write("btTestTrim2Write", 9);
+    btTestTrim3Write = write("btTestTrim3Write", 10);
+    btTestMode0Read = read("btTestMode0Read", 0);
+    btTestMode1Read = read("btTestMode1Read", 1);
+    btTestMode2Read = read("btTestMode2Read", 2);
+    btTestMode3Read = read("btTestMode3Read", 3);
+    btTestStat0Read = read("btTestStat0Read", 4);
+    btTestStat1Read = read("btTestStat1Read", 5);
+    btTestStat2Read = read("btTestStat2Read", 6);
+    btTestTrim0Read = read("btTestTrim0Read", 7);
+    btTestTrim1Read = read("btTestTrim1Read", 8);
+    btTestTrim2Read = read("btTestTrim2Read", 9);
+    btTestTrim3Read = read("btTestTrim3Read", 10);
 }
 
 void TTestRegsForm::showInFront()

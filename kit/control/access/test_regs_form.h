@@ -29,26 +29,6 @@ signals:
 public:
     TTestRegsForm(kit::PortConnection& connection, QTimer& pollTimer, QAction& pollMenuItem, QWidget& mainWindow);
 
-    QPushButton* btTestMode0Write;
-    QPushButton* btTestMode1Write;
-    QPushButton* btTestMode2Write;
-    QPushButton* btTestMode3Write;
-    QPushButton* btTestTrim0Write;
-    QPushButton* btTestTrim1Write;
-    QPushButton* btTestTrim2Write;
-    QPushButton* btTestTrim3Write;
-    QPushButton* btTestMode0Read;
-    QPushButton* btTestMode1Read;
-    QPushButton* btTestMode2Read;
-    QPushButton* btTestMode3Read;
-    QPushButton* btTestStat0Read;
-    QPushButton* btTestStat1Read;
-    QPushButton* btTestStat2Read;
-    QPushButton* btTestTrim0Read;
-    QPushButton* btTestTrim1Read;
-    QPushButton* btTestTrim2Read;
-    QPushButton* btTestTrim3Read;
-
     // The value boxes and result labels of the current showing, by row; empty while hidden.
     const std::vector<QLineEdit*>& valueBoxes() const { return ValueBoxes; }
     const std::vector<QLabel*>& resultLabels() const { return ResultLabels; }
@@ -74,6 +54,26 @@ private:
     void FormShow();
     void FormClose();
     void setBusy(bool busy);
+
+    QPushButton* btTestMode0Write;
+    QPushButton* btTestMode1Write;
+    QPushButton* btTestMode2Write;
+    QPushButton* btTestMode3Write;
+    QPushButton* btTestTrim0Write;
+    QPushButton* btTestTrim1Write;
+    QPushButton* btTestTrim2Write;
+    QPushButton* btTestTrim3Write;
+    QPushButton* btTestMode0Read;
+    QPushButton* btTestMode1Read;
+    QPushButton* btTestMode2Read;
+    QPushButton* btTestMode3Read;
+    QPushButton* btTestStat0Read;
+    QPushButton* btTestStat1Read;
+    QPushButton* btTestStat2Read;
+    QPushButton* btTestTrim0Read;
+    QPushButton* btTestTrim1Read;
+    QPushButton* btTestTrim2Read;
+    QPushButton* btTestTrim3Read;
 
     kit::PortConnection& connection;
     StatusPoll poll;

@@ -5,6 +5,7 @@
 #include "kit/display/tab/picker_typing.h"
 #include "kit/font/glyph_rendering.h"
 #include "ui/form_scale.h"
+#include "ui/object_name.h"
 #include "ui/image_control.h"
 #include "ui/qt_dialogs.h"
 
@@ -32,10 +33,10 @@ void TcmbFontForm::makeControls()
 {
     if (imFontAll)
         return;
-    gbCharacterList = new QGroupBox(tr(" Character List "), this);
-    imFontAll = fillCharacterListBox(*gbCharacterList);
-    btOk = new QPushButton(tr("OK"), this);
-    btCancel = new QPushButton(tr("Cancel"), this);
+    gbCharacterList = ui::named(new QGroupBox(tr(" Character List "), this), "gbCharacterList");
+    imFontAll = ui::named(fillCharacterListBox(*gbCharacterList), "imFontAll");
+    btOk = ui::named(new QPushButton(tr("OK"), this), "btOk");
+    btCancel = ui::named(new QPushButton(tr("Cancel"), this), "btCancel");
     imFontAll->setToolTip(tr("Click on font character to edit."));
 
     auto* buttons = new QHBoxLayout;
@@ -62,6 +63,13 @@ void TcmbFontForm::makeControls()
     imFontAll->setFocusPolicy(Qt::StrongFocus);
     imFontAll->installEventFilter(this);
     ui::scaleForm(*this);
+}
+
+void TcmbFontForm::drawFont(const CharacterPixelImage& font)
+{
+    makeControls();
+    DrawCharacterList(imFontAll->picture(), font);
+    imFontAll->update();
 }
 
 void TcmbFontForm::setVisible(bool visible)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/font/character_images.h"
+
 #include <QDialog>
 #include <QPoint>
 
@@ -13,25 +15,20 @@ namespace kit {
 class ZoomedImageControl;
 
 // "Select Character": the modal dialog in which the user chooses the character of a display
-// cell. The owner makes the controls, draws the font into imFontAll, runs imFontAllClick (or
-// preSelect) once, shows the dialog and reads PickedCharacter (-1: nothing to change). The
-// controls are made on the first use, not with the dialog, which lives from the program's start.
+// cell. The owner draws the font into the list, runs imFontAllClick (or preSelect) once, shows
+// the dialog and reads PickedCharacter (-1: nothing to change). The controls are made on the
+// first use, not with the dialog, which lives from the program's start.
 class TcmbFontForm : public QDialog {
     Q_OBJECT
 
 public:
     explicit TcmbFontForm(QWidget* parent = nullptr);
 
-    // Made by makeControls.
-    QGroupBox* gbCharacterList = nullptr;
-    ZoomedImageControl* imFontAll = nullptr;
-    QPushButton* btOk = nullptr;
-    QPushButton* btCancel = nullptr;
-
     int PickedCharacter = -1;
 
-    // Makes the controls unless they are made; showing the dialog makes them too.
-    void makeControls();
+    // Draws the font into the character list, making the controls unless they are made; showing
+    // the dialog makes them too.
+    void drawFont(const CharacterPixelImage& font);
     void setVisible(bool visible) override;
 
     // Highlights the glyph as a click on it does: the picker then opens on it.
@@ -52,6 +49,15 @@ protected:
     void done(int result) override;
 
 private:
+    // Makes the controls unless they are made.
+    void makeControls();
+
+    // Made by makeControls.
+    QGroupBox* gbCharacterList = nullptr;
+    ZoomedImageControl* imFontAll = nullptr;
+    QPushButton* btOk = nullptr;
+    QPushButton* btCancel = nullptr;
+
     QPoint listPointer{-1, -1};
     // Set by the first accepted click; the pre-selection of a first showing happens at (-1, -1),
     // which is a position too.

@@ -12,6 +12,7 @@
 #include "kit/font/kcm_file.h"
 #include "ui/form_scale.h"
 #include "ui/image_control.h"
+#include "ui/object_name.h"
 #include "kit/messages/error_box.h"
 #include "kit/messages/file_messages.h"
 
@@ -88,9 +89,9 @@ QString codeText(int code)
     return "0x" + QString::number(code, 16).toUpper().rightJustified(2, '0');
 }
 
-QComboBox* newAttributeBox(const QStringList& items, QWidget* parent)
+QComboBox* newAttributeBox(const char* name, const QStringList& items, QWidget* parent)
 {
-    auto* box = new QComboBox(parent);
+    auto* box = ui::named(new QComboBox(parent), name);
     box->addItems(items);
     box->setEnabled(false);
     return box;
@@ -119,40 +120,42 @@ DisplayBuilderTab::DisplayBuilderTab(const DisplayBuilderMenu& menu, TcmbFontFor
 
 void DisplayBuilderTab::buildControls()
 {
-    lbDisplayFileTitle = new QLabel(tr("Display Memory File:"), this);
+    lbDisplayFileTitle = ui::named(new QLabel(tr("Display Memory File:"), this), "lbDisplayFileTitle");
     QFont bold = lbDisplayFileTitle->font();
     bold.setBold(true);
     lbDisplayFileTitle->setFont(bold);
-    edCharFile = new QLineEdit(tr(NoName), this);
+    edCharFile = ui::named(new QLineEdit(tr(NoName), this), "edCharFile");
     edCharFile->setReadOnly(true);
 
-    gbCmbDisp = new QGroupBox(this);
+    gbCmbDisp = ui::named(new QGroupBox(this), "gbCmbDisp");
     auto* screenLayout = new QVBoxLayout(gbCmbDisp);
     screenLayout->addWidget(buildScreenCanvas());
 
-    gbZoom = new QGroupBox(tr(" Zoom In "), this);
-    imCmbDispZoom = new ui::ImageControl(DisplayZoomSize.width(), DisplayZoomSize.height(), gbZoom);
+    gbZoom = ui::named(new QGroupBox(tr(" Zoom In "), this), "gbZoom");
+    imCmbDispZoom =
+        ui::named(new ui::ImageControl(DisplayZoomSize.width(), DisplayZoomSize.height(), gbZoom), "imCmbDispZoom");
     auto* zoomLayout = new QVBoxLayout(gbZoom);
     zoomLayout->addWidget(imCmbDispZoom, 0, Qt::AlignHCenter);
 
-    gbCmbCharAddr = new QGroupBox(tr(" Display Address "), this);
-    lbCmbFontNumber = new QLabel(tr(NoName), gbCmbCharAddr);
+    gbCmbCharAddr = ui::named(new QGroupBox(tr(" Display Address "), this), "gbCmbCharAddr");
+    lbCmbFontNumber = ui::named(new QLabel(tr(NoName), gbCmbCharAddr), "lbCmbFontNumber");
     auto* addressLayout = new QFormLayout(gbCmbCharAddr);
     addressLayout->addRow(tr("Address:"), lbCmbFontNumber);
 
-    gbCmbCharAttr = new QGroupBox(tr(" Display Attributes "), this);
-    cbCmbCharBg = newAttributeBox({tr("Transparent"), tr("Gray Level")}, gbCmbCharAttr);
-    cbCmbCharBlink = newAttributeBox({tr("No"), tr("Yes")}, gbCmbCharAttr);
-    cbCmbCharInvert = newAttributeBox({tr("No"), tr("Yes")}, gbCmbCharAttr);
+    gbCmbCharAttr = ui::named(new QGroupBox(tr(" Display Attributes "), this), "gbCmbCharAttr");
+    cbCmbCharBg = newAttributeBox("cbCmbCharBg", {tr("Transparent"), tr("Gray Level")}, gbCmbCharAttr);
+    cbCmbCharBlink = newAttributeBox("cbCmbCharBlink", {tr("No"), tr("Yes")}, gbCmbCharAttr);
+    cbCmbCharInvert = newAttributeBox("cbCmbCharInvert", {tr("No"), tr("Yes")}, gbCmbCharAttr);
     auto* attributeLayout = new QFormLayout(gbCmbCharAttr);
     attributeLayout->addRow(tr("Background:"), cbCmbCharBg);
     attributeLayout->addRow(tr("Blink:"), cbCmbCharBlink);
     attributeLayout->addRow(tr("Invert:"), cbCmbCharInvert);
 
-    gbDisplayFont = new QGroupBox(tr(" Use Fonts from the following Character Memory file: "), this);
-    edCharFonts = new QLineEdit(tr(NoName), gbDisplayFont);
+    gbDisplayFont =
+        ui::named(new QGroupBox(tr(" Use Fonts from the following Character Memory file: "), this), "gbDisplayFont");
+    edCharFonts = ui::named(new QLineEdit(tr(NoName), gbDisplayFont), "edCharFonts");
     edCharFonts->setReadOnly(true);
-    btCmbLoadFonts = new QPushButton("...", gbDisplayFont);
+    btCmbLoadFonts = ui::named(new QPushButton("...", gbDisplayFont), "btCmbLoadFonts");
     btCmbLoadFonts->setFixedWidth(28);
     auto* fontsLayout = new QHBoxLayout(gbDisplayFont);
     fontsLayout->addWidget(edCharFonts, 1);
@@ -197,7 +200,8 @@ QWidget* DisplayBuilderTab::buildScreenCanvas()
     ui::keepPixelSize(*screenCanvas);
     const int rowLabelWidth = RowLabelWidth();
     const int columnLabelHeight = ColumnLabelHeight();
-    imCmbDispAll = new ZoomedImageControl(DisplayScreenSize.width(), DisplayScreenSize.height(), screenCanvas);
+    imCmbDispAll = ui::named(
+        new ZoomedImageControl(DisplayScreenSize.width(), DisplayScreenSize.height(), screenCanvas), "imCmbDispAll");
     imCmbDispAll->move(rowLabelWidth, columnLabelHeight);
     imCmbDispAll->setToolTip(tr("Single click to zoom in - Double click to change character\n"
                                 "Type to write characters; Shift+arrows or a drag select cells;\n"
@@ -213,9 +217,9 @@ QWidget* DisplayBuilderTab::buildScreenCanvas()
                                       numberTexts(PalCellCount / ScreenColumns, 10));
     for (QLabel* label : screenColumnLabels + screenRowLabels)
         label->setFont(axisLabelFont());
-    lbCmbDispRow13 = screenRowLabels[13];
-    lbCmbDispRow14 = screenRowLabels[14];
-    lbCmbDispRow15 = screenRowLabels[15];
+    lbCmbDispRow13 = ui::named(screenRowLabels[13], "lbCmbDispRow13");
+    lbCmbDispRow14 = ui::named(screenRowLabels[14], "lbCmbDispRow14");
+    lbCmbDispRow15 = ui::named(screenRowLabels[15], "lbCmbDispRow15");
     fitScreenCanvas();
     connect(imCmbDispAll, &ZoomedImageControl::ZoomChanged, this, &DisplayBuilderTab::fitScreenCanvas);
     return screenCanvas;
@@ -358,9 +362,7 @@ void DisplayBuilderTab::runPicker(bool onCellCode)
 {
     if (s.SelectedCell == -1)
         return;
-    picker.makeControls();
-    DrawCharacterList(picker.imFontAll->picture(), s.font);
-    picker.imFontAll->update();
+    picker.drawFont(s.font);
     if (onCellCode)
         picker.preSelect(s.screen.codes[s.SelectedCell]);
     else

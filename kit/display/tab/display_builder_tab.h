@@ -119,10 +119,25 @@ public:
     // typing goes there.
     void focusScreen();
 
+    // The screen, which the main window gives the keyboard focus once it is enabled.
+    ZoomedImageControl* imCmbDispAll;
+
+signals:
+    // An edit, an undo, a redo or an opened file changed what Undo and Redo can do.
+    void historyChanged();
+    // The screen, its standard or the display font changed.
+    void screenChanged();
+    // A screen file was opened or saved.
+    void fileUsed(const QString& fileName);
+
+protected:
+    // The screen's keys: typing, the cursor, the selection and the clipboard.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QLabel* lbDisplayFileTitle;
     QLineEdit* edCharFile;
     QGroupBox* gbCmbDisp;
-    ZoomedImageControl* imCmbDispAll;
     QLabel* lbCmbDispRow13;
     QLabel* lbCmbDispRow14;
     QLabel* lbCmbDispRow15;
@@ -144,19 +159,6 @@ public:
     FileDialog sdMapSave;
     FileDialog odCmbFontsOpen;
 
-signals:
-    // An edit, an undo, a redo or an opened file changed what Undo and Redo can do.
-    void historyChanged();
-    // The screen, its standard or the display font changed.
-    void screenChanged();
-    // A screen file was opened or saved.
-    void fileUsed(const QString& fileName);
-
-protected:
-    // The screen's keys: typing, the cursor, the selection and the clipboard.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildControls();
     QWidget* buildScreenCanvas();
     // The screen's canvas and numbers at the screen's zoom, as high as its standard's rows.

@@ -11,6 +11,7 @@
 #include "kit/font/tab/glyph_tools.h"
 #include "kit/font/tab/legend_box.h"
 #include "ui/image_control.h"
+#include "ui/object_name.h"
 #include "kit/messages/error_box.h"
 #include "kit/messages/file_messages.h"
 
@@ -68,26 +69,27 @@ CharacterBuilderTab::CharacterBuilderTab(const CharacterBuilderMenu& menu, TfrmT
 
 void CharacterBuilderTab::buildControls()
 {
-    lbFontFileTitle = new QLabel(tr("Character Memory File:"), this);
+    lbFontFileTitle = ui::named(new QLabel(tr("Character Memory File:"), this), "lbFontFileTitle");
     QFont bold = lbFontFileTitle->font();
     bold.setBold(true);
     lbFontFileTitle->setFont(bold);
-    edFontFile = new QLineEdit(this);
+    edFontFile = ui::named(new QLineEdit(this), "edFontFile");
     edFontFile->setReadOnly(true);
 
-    gbCharacterList = new QGroupBox(tr(" Character List "), this);
-    imFontAll = fillCharacterListBox(*gbCharacterList);
+    gbCharacterList = ui::named(new QGroupBox(tr(" Character List "), this), "gbCharacterList");
+    imFontAll = ui::named(fillCharacterListBox(*gbCharacterList), "imFontAll");
     imFontAll->setToolTip(tr("Click on font character to edit."));
 
-    gbFontZoom = new QGroupBox(tr(" Edit Character: "), this);
-    imFontZoom = new ZoomedImageControl(GlyphEditorSize.width(), GlyphEditorSize.height(), gbFontZoom);
+    gbFontZoom = ui::named(new QGroupBox(tr(" Edit Character: "), this), "gbFontZoom");
+    imFontZoom =
+        ui::named(new ZoomedImageControl(GlyphEditorSize.width(), GlyphEditorSize.height(), gbFontZoom), "imFontZoom");
     imFontZoom->setToolTip(tr("Click on pixel to change color."));
-    btFontUpdate = new QPushButton(tr("Save Character"), gbFontZoom);
+    btFontUpdate = ui::named(new QPushButton(tr("Save Character"), gbFontZoom), "btFontUpdate");
     auto* zoomLayout = new QVBoxLayout(gbFontZoom);
     zoomLayout->addWidget(imFontZoom, 0, Qt::AlignHCenter);
     zoomLayout->addWidget(btFontUpdate);
 
-    gbLegend = new QGroupBox(tr(" Legend "), this);
+    gbLegend = ui::named(new QGroupBox(tr(" Legend "), this), "gbLegend");
     fillLegendBox(*gbLegend);
 
     auto* fileRow = new QHBoxLayout;

@@ -125,6 +125,15 @@ public:
     void undo();
     void redo();
 
+signals:
+    // The user asked for these glyphs of the font to go to the kit.
+    void GlyphsUploadAsked(const CharacterPixelImage& font, const std::vector<int>& glyphs);
+    // An edit, an undo, a redo or an opened file changed what Undo and Redo can do.
+    void historyChanged();
+    // A font file was opened or saved.
+    void fileUsed(const QString& fileName);
+
+private:
     QLabel* lbFontFileTitle;
     QLineEdit* edFontFile;
     QGroupBox* gbCharacterList;
@@ -144,15 +153,6 @@ public:
     std::optional<int> trueTypeCapHeight;
     FileDialog sdSheetSave;
 
-signals:
-    // The user asked for these glyphs of the font to go to the kit.
-    void GlyphsUploadAsked(const CharacterPixelImage& font, const std::vector<int>& glyphs);
-    // An edit, an undo, a redo or an opened file changed what Undo and Redo can do.
-    void historyChanged();
-    // A font file was opened or saved.
-    void fileUsed(const QString& fileName);
-
-private:
     void buildControls();
     void connectMenu();
     std::array<QAction*, 7> glyphToolsBesidesPaste() const;

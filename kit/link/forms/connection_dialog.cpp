@@ -1,6 +1,7 @@
 #include "kit/link/forms/connection_dialog.h"
 
 #include "ui/form_scale.h"
+#include "ui/object_name.h"
 #include "ui/hourglass_cursor.h"
 #include "ui/image_control.h"
 #include "kit/link/kit_detection.h"
@@ -44,22 +45,24 @@ void TfmInitSerial::createControls()
 {
     setWindowTitle(kitCaption());
     ui::showCloseButtonOnly(*this);
-    gbSoftwareMode = new QGroupBox(tr(" Select Torva KRT2910 Evaluation Kit Software Mode "), this);
+    gbSoftwareMode =
+        ui::named(new QGroupBox(tr(" Select Torva KRT2910 Evaluation Kit Software Mode "), this), "gbSoftwareMode");
     gbSoftwareMode->setGeometry(BORDER_WIDTH, BORDER_WIDTH, 297, 129);
-    rbConnect = new QRadioButton(tr("Connect to EVKit on port: "), gbSoftwareMode);
+    rbConnect = ui::named(new QRadioButton(tr("Connect to EVKit on port: "), gbSoftwareMode), "rbConnect");
     rbConnect->setGeometry(24, 32, 152, 17);
     rbConnect->setChecked(true);
-    rbStandalone = new QRadioButton(tr("Do not connect to EVKit (Standalone Mode)"), gbSoftwareMode);
+    rbStandalone =
+        ui::named(new QRadioButton(tr("Do not connect to EVKit (Standalone Mode)"), gbSoftwareMode), "rbStandalone");
     rbStandalone->setGeometry(24, 64, 257, 17);
-    cbComPorts = new QComboBox(gbSoftwareMode);
+    cbComPorts = ui::named(new QComboBox(gbSoftwareMode), "cbComPorts");
     cbComPorts->setEditable(true);
     cbComPorts->setInsertPolicy(QComboBox::NoInsert);
     cbComPorts->addItem(tr("Autodetect"));
     cbComPorts->setGeometry(176, 30, 97, 21);
-    btOk = new QPushButton(tr("OK"), gbSoftwareMode);
+    btOk = ui::named(new QPushButton(tr("OK"), gbSoftwareMode), "btOk");
     btOk->setGeometry(112, 92, 89, 25);
     btOk->setDefault(true);
-    imMakerLogo = new ui::ImageControl(MAKER_LOGO_WIDTH, MAKER_LOGO_HEIGHT, this);
+    imMakerLogo = ui::named(new ui::ImageControl(MAKER_LOGO_WIDTH, MAKER_LOGO_HEIGHT, this), "imMakerLogo");
     imMakerLogo->move(BORDER_WIDTH + 39, BORDER_WIDTH + 138);
     imMakerLogo->setPicture(makerLogo());
     setFixedSize(297 + 2 * BORDER_WIDTH, 138 + MAKER_LOGO_HEIGHT + 2 * BORDER_WIDTH);

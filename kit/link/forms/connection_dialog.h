@@ -27,13 +27,6 @@ class TfmInitSerial : public QDialog {
 public:
     TfmInitSerial(kit::PortConnection& connection, StartupWindow& startupWindow, QWidget* parent = nullptr);
 
-    QGroupBox* gbSoftwareMode;
-    QRadioButton* rbConnect;
-    QRadioButton* rbStandalone;
-    QComboBox* cbComPorts;
-    QPushButton* btOk;
-    ui::ImageControl* imMakerLogo;
-
     void rbConnectClick();
     void rbStandaloneClick();
     void btOkClick();
@@ -56,6 +49,13 @@ private:
     QString chosenPort() const;
     // Connects as the dialog says; the connected port's name, or nothing after a message.
     std::optional<QString> connectToKit();
+
+    QGroupBox* gbSoftwareMode;
+    QRadioButton* rbConnect;
+    QRadioButton* rbStandalone;
+    QComboBox* cbComPorts;
+    QPushButton* btOk;
+    ui::ImageControl* imMakerLogo;
 
     kit::PortConnection& connection;
     StartupWindow& startupWindow;

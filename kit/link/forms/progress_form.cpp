@@ -1,6 +1,7 @@
 #include "kit/link/forms/progress_form.h"
 
 #include "ui/form_scale.h"
+#include "ui/object_name.h"
 #include "ui/pending_events.h"
 #include "ui/qt_dialogs.h"
 #include "ui/screen_position.h"
@@ -18,10 +19,10 @@ constexpr int BORDER_WIDTH = 4;
 
 TProgressForm::TProgressForm(QWidget* parent) : QDialog(parent)
 {
-    PanelProgress = new QFrame(this);
+    PanelProgress = ui::named(new QFrame(this), "PanelProgress");
     PanelProgress->setFrameShape(QFrame::StyledPanel);
     PanelProgress->setFrameShadow(QFrame::Raised);
-    pb = new QProgressBar(PanelProgress);
+    pb = ui::named(new QProgressBar(PanelProgress), "pb");
     pb->setRange(0, 255);
     pb->setFormat("%p%");
     pb->setMinimumWidth(289);

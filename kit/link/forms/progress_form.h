@@ -17,9 +17,6 @@ class TProgressForm : public QDialog, public kit::UploadProgress {
 public:
     explicit TProgressForm(QWidget* parent = nullptr);
 
-    QFrame* PanelProgress;
-    QProgressBar* pb;
-
     void start(const QString& caption, int maximum) override;
     void step(int position) override;
     void finish() override;
@@ -28,6 +25,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QFrame* PanelProgress;
+    QProgressBar* pb;
     bool uploading = false;
 };
 
