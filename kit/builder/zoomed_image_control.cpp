@@ -2,7 +2,9 @@
 
 #include "kit/builder/canvas_zoom.h"
 #include "ui/form_scale.h"
+#include "ui/screen_position.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -62,30 +64,42 @@ void ZoomedImageControl::fitSize()
 
 void ZoomedImageControl::zoomBy(int steps)
 {
-    int next = steppedZoom(factor, steps);
-    while (next > factor && !windowFitsAt(next))
-        --next;
-    setZoom(next);
+    const int was = factor;
+    const QSize windowWas = window()->size();
+    setZoom(steppedZoom(was, steps));
+    if (factor <= was)
+        return;
+    const int wanted = factor;
+    while (factor > was && !windowFitsScreen())
+        setZoom(factor - 1);
+    QWidget* top = window();
+    if (top == this || !top->isVisible())
+        return;
+    // A larger zoom laid out grew the window, which keeps its size when the zoom is taken back.
+    if (factor < wanted) {
+        layOutWindow();
+        top->resize(windowWas.expandedTo(top->minimumSize()));
+    }
+    ui::keepOnScreen(*top);
 }
 
-// The window's minimum size with the control at that zoom, asked of its layouts without laying
-// them out, against the room its screen has.
-bool ZoomedImageControl::windowFitsAt(int zoom)
+void ZoomedImageControl::layOutWindow()
+{
+    // Each level's layout asks the one above it again.
+    for (const QWidget* level = this; level != nullptr; level = level->parentWidget())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// Whether the window, laid out anew for this zoom, lies within the room its screen has.
+bool ZoomedImageControl::windowFitsScreen()
 {
     QWidget* top = window();
     const QScreen* screen = top->screen();
     if (top == this || !top->isVisible() || screen == nullptr)
         return true;
-    const auto sizeHintsAnew = [this, top] {
-        for (QWidget* widget = parentWidget(); widget != top; widget = widget->parentWidget())
-            widget->updateGeometry();
-    };
-    const QSize current = size();
-    setFixedSize(shown * zoom);
-    sizeHintsAnew();
-    const QSize needed = top->minimumSizeHint() + (top->frameGeometry().size() - top->size());
-    setFixedSize(current);
-    sizeHintsAnew();
+    const QSize frame = top->frameGeometry().size() - top->size();
+    layOutWindow();
+    const QSize needed = top->size() + frame;
     const QSize room = screen->availableGeometry().size();
     return needed.width() <= room.width() && needed.height() <= room.height();
 }

@@ -33,9 +33,10 @@ protected:
 
 private:
     void fitSize();
-    // Zooms by the user's steps, in no further than the window fits the screen.
+    // Zooms by the user's steps, in no further than the window still fits its screen.
     void zoomBy(int steps);
-    bool windowFitsAt(int zoom);
+    void layOutWindow();
+    bool windowFitsScreen();
 
     int factor;
     QSize shown;

@@ -3,6 +3,7 @@
 #include "kit/picture/chip_picture.h"
 #include "ui/dialogs.h"
 #include "ui/object_name.h"
+#include "ui/screen_position.h"
 #include "kit/messages/error_box.h"
 #include "kit/messages/file_messages.h"
 #include "kit/picture/picture_scale.h"
@@ -200,11 +201,7 @@ void ChipPreviewWindow::fitScreen()
     QRect outline(pos(), QSize(width, height) + QSize(frame.left() + frame.right(), frame.top() + frame.bottom()));
     if (!placed)
         outline.moveCenter(available.center());
-    outline.moveRight(std::min(outline.right(), available.right()));
-    outline.moveBottom(std::min(outline.bottom(), available.bottom()));
-    outline.moveLeft(std::max(outline.left(), available.left()));
-    outline.moveTop(std::max(outline.top(), available.top()));
-    move(outline.topLeft());
+    move(ui::keptWithin(outline, available).topLeft());
 }
 
 long long ChipPreviewWindow::fieldNow() const

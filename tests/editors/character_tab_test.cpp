@@ -161,6 +161,7 @@ TEST_F(EditorsCharacterTab, ListPointerAtTheGridEdges)
 TEST_F(EditorsCharacterTab, CtrlPlusAndMinusZoomTheListAndTheEditorInWholePixels)
 {
     start();
+    const ShownInScrollArea roomForEveryZoom(*tab);
     const struct {
         const char* name;
         ZoomedImageControl* canvas;

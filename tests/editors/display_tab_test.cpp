@@ -186,6 +186,7 @@ TEST_F(EditorsDisplayTab, ScreenPointerAtTheGridEdges)
 TEST_F(EditorsDisplayTab, CtrlWheelAndKeysZoomTheScreenInWholePixels)
 {
     start();
+    const ShownInScrollArea roomForEveryZoom(*tab);
     ZoomedImageControl& grid = *child<ZoomedImageControl>(*tab, "imCmbDispAll");
     EXPECT_EQ(grid.size(), DisplayScreenSize);
     turnWheel(grid, 120, Qt::NoModifier);

@@ -75,6 +75,18 @@ void moveTo(ui::ImageControl& image, QPoint position)
     sendMouse(image, QEvent::MouseMove, position, Qt::NoButton);
 }
 
+ShownInScrollArea::ShownInScrollArea(QWidget& page)
+{
+    area.setWidgetResizable(true);
+    area.setWidget(&page);
+    area.show();
+}
+
+ShownInScrollArea::~ShownInScrollArea()
+{
+    area.takeWidget();
+}
+
 void clickAt(ui::ImageControl& image, QPoint position)
 {
     moveTo(image, position);

@@ -14,6 +14,7 @@
 
 #include <QColor>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,17 @@ struct BuilderMenus {
     QMenuBar bar;
     CharacterBuilderMenu character;
     DisplayBuilderMenu display;
+};
+
+// Shows a page inside a scroll area for as long as it lives: its window then keeps its size at
+// every zoom, where the test screen is smaller than a page zoomed in three times.
+class ShownInScrollArea {
+public:
+    explicit ShownInScrollArea(QWidget& page);
+    ~ShownInScrollArea();
+
+private:
+    QScrollArea area;
 };
 
 // Pointer moves and clicks as the user makes them.
