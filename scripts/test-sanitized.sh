@@ -14,6 +14,10 @@ jobs=${JOBS:-$(nproc)}
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-qt.supp:print_suppressions=0"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# Mesa's EGL driver, which Qt's Wayland platform loads, leaks inside itself and is unloaded before
+# the leak check, so no suppression can name it: Qt is offered no EGL vendor here. Its widgets draw
+# into shared memory either way.
+export __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/egl_vendor.json
 # A test that builds a program of its own against the sanitized libraries builds it with clang too.
 export CC=clang CXX=clang++
 
