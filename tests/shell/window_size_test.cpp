@@ -1,0 +1,66 @@
+// The main window's size at start-up, at the DPI the test's environment gives: the same as once
+// every page is made, whichever page is shown, for a default screen of either standard.
+#include "kit/builder/timed_dialog.h"
+#include "kit/display/tab/character_picker.h"
+#include "kit/link/port_connection.h"
+#include "kit/link/forms/progress_form.h"
+#include "tests/support/qt_printers.h"
+#include "tests/support/scripted_dialogs.h"
+#include "kit/shell/main_window.h"
+#include "ui/page_control.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace kit {
+namespace {
+
+QSize shownSize(QWidget& window)
+{
+    QApplication::processEvents();
+    return window.size();
+}
+
+TEST(ShellWindowSize, TheStartSizeIsTheSizeWithEveryPageMade)
+{
+    for (const char* standard : {"NTSC", "PAL"}) {
+        SCOPED_TRACE(standard);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(
+            QFile::copy(QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultCM.kcm", folder.filePath("defaultCM.kcm")));
+        QFile defaultScreen(QString(KRT2910_DEFAULT_FILES_DIR) + "/defaultDM.kdm");
+        ASSERT_TRUE(defaultScreen.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = defaultScreen.readAll().split('\n');
+        lines[1] = QByteArray(standard) + '\r';
+        QFile screen(folder.filePath("defaultDM.kdm"));
+        ASSERT_TRUE(screen.open(QIODevice::WriteOnly));
+        screen.write(lines.join('\n'));
+        screen.close();
+        const QString previous = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(folder.path()));
+        {
+            ui::ScriptedDialogs dialogs;
+            kit::PortConnection connection;
+            TProgressForm progress;
+            TcmbFontForm cmbFontForm;
+            TfrmTimedDialog frmTimedDialog;
+            TForm1 form(connection, progress, cmbFontForm, frmTimedDialog);
+            form.show();
+            const QSize start = shownSize(form);
+            for (int page : {TForm1::DISPLAY_BUILDER_PAGE, TForm1::FONT_BUILDER_PAGE, TForm1::CONTROLS_PAGE}) {
+                form.pgTabs->setActivePage(page);
+                form.pgTabsChange();
+                EXPECT_EQ(shownSize(form), start) << "page " << page;
+            }
+            EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(" | ").toStdString();
+        }
+        QDir::setCurrent(previous);
+    }
+}
+
+}  // namespace
+}  // namespace kit
