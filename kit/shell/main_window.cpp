@@ -6,6 +6,7 @@
 #include "ui/form_scale.h"
 #include "kit/builder/zoomed_image_control.h"
 #include "kit/display/tab/display_builder_tab.h"
+#include "kit/font/default_files.h"
 #include "kit/font/tab/character_builder_tab.h"
 #include "kit/messages/error_box.h"
 #include "kit/picture/packed_glyphs.h"
@@ -64,10 +65,13 @@ TForm1::TForm1(kit::PortConnection& connection, kit::UploadProgress& progress, T
     pgTabs->setPageVisible(REGISTER_ACCESS_PAGE, false);
     pgTabs->setActivePage(CONTROLS_PAGE);
     pgTabsChange();
-    tbCharMem->loadDefaultScreen();
+    const std::optional<QString> screenFont = tbCharMem->loadDefaultScreen();
     // Read now, so that a missing or damaged file is reported at start-up; the page that shows
-    // it is made later.
-    defaultFont = readDefaultFont();
+    // it is made later. The default screen names the default font as a rule, read once then.
+    if (screenFont == defaultFilePath(DefaultFontFileName))
+        defaultFont = tbCharMem->state().font;
+    else
+        defaultFont = readDefaultFont();
     // The pages, not the frame: the main window's own layout holds no form controls (and counts
     // no items).
     ui::scaleForm(*centralWidget());

@@ -256,14 +256,14 @@ void DisplayBuilderTab::connectMenu()
         connect(item, &QAction::triggered, this, handler);
 }
 
-void DisplayBuilderTab::loadDefaultScreen()
+std::optional<QString> DisplayBuilderTab::loadDefaultScreen()
 {
     DisplayBuilderState loaded = s;
     const QString fileName = defaultFilePath(DefaultScreenFileName);
     const DisplayMemoryLoad load = LoadDisplayMemory(loaded.screen, loaded.font, fileName);
     if (!showFailure(load)) {
         showBuilderInitializingError(QT_TRANSLATE_NOOP("kit::Builder", "Display Memory"));
-        return;
+        return std::nullopt;
     }
     const QString fontName = load.font->usedFileName;
     s.screen = loaded.screen;
@@ -272,6 +272,7 @@ void DisplayBuilderTab::loadDefaultScreen()
     edCharFile->setText(fileName);
     edCharFonts->setText(fontName);
     startHistory();
+    return fontName;
 }
 
 void DisplayBuilderTab::pgTabsChange(PageShown shown)

@@ -10,6 +10,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -73,8 +75,9 @@ public:
     const DisplayBuilderState& state() const { return s; }
     bool isDisplayModified() const { return s.DisplayModified; }
 
-    // Start-up: loads defaultDM.kdm with the font it names (before the character builder's font).
-    void loadDefaultScreen();
+    // Start-up: loads defaultDM.kdm with the font it names (before the character builder's font);
+    // the font file it read, when the screen loaded.
+    std::optional<QString> loadDefaultScreen();
     // Opens a .kdm file with its font, as Open Display Memory does once its file is chosen.
     void openScreenFile(const QString& fileName);
     // Opens a .kdm file after the question Open Display Memory asks about unsaved data.
