@@ -4,6 +4,7 @@
 #include "kit/display/tab/character_picker.h"
 #include "kit/link/port_connection.h"
 #include "kit/link/forms/progress_form.h"
+#include "tests/support/form_child.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/scripted_dialogs.h"
 #include "kit/shell/main_window.h"
@@ -52,7 +53,7 @@ TEST(ShellWindowSize, TheStartSizeIsTheSizeWithEveryPageMade)
             form.show();
             const QSize start = shownSize(form);
             for (int page : {TForm1::DISPLAY_BUILDER_PAGE, TForm1::FONT_BUILDER_PAGE, TForm1::CONTROLS_PAGE}) {
-                form.pgTabs->setActivePage(page);
+                ui::test::child<ui::PageControl>(form, "pgTabs")->setActivePage(page);
                 form.pgTabsChange();
                 EXPECT_EQ(shownSize(form), start) << "page " << page;
             }
