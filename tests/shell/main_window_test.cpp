@@ -7,6 +7,7 @@
 #include "kit/font/tab/character_builder_tab.h"
 #include "ui/page_control.h"
 #include "kit/link/port_connection.h"
+#include "tests/shell/main_window_parts.h"
 #include "tests/shell/program_end.h"
 #include "kit/link/forms/progress_form.h"
 #include "tests/support/qt_printers.h"
@@ -53,13 +54,8 @@ TEST(ShellMainWindowLog, BuildingTheWindowLogsNothing)
                 qtMessages << text;
         });
     {
-        ui::ScriptedDialogs dialogs;
-        kit::PortConnection connection;
-        TProgressForm progress;
-        TcmbFontForm cmbFontForm;
-        TfrmTimedDialog frmTimedDialog;
-        TForm1 form(connection, progress, cmbFontForm, frmTimedDialog);
-        form.show();
+        test::MainWindowParts window;
+        window.form.show();
         QApplication::processEvents();
     }
     qInstallMessageHandler(previous);

@@ -3,6 +3,7 @@
 // sysfs and device folder.
 #include "kit/builder/timed_dialog.h"
 #include "kit/link/forms/connection_dialog.h"
+#include "tests/shell/main_window_parts.h"
 #include "kit/display/tab/character_picker.h"
 #include "kit/link/port_connection.h"
 #include "kit/link/forms/progress_form.h"
@@ -28,15 +29,10 @@ TEST(ShellStartupResolution, AScreenOtherThan96DpiIsNotWarnedAbout)
     environment.set("KRT2910_SYSFS_ROOT", noPorts.path().toLocal8Bit());
     environment.set("KRT2910_DEVICE_FOLDER", noPorts.path().toLocal8Bit());
     environment.set("KRT2910_PORTS", "");
-    ui::ScriptedDialogs dialogs;
-    kit::PortConnection connection;
-    TProgressForm progress;
-    TcmbFontForm cmbFontForm;
-    TfrmTimedDialog frmTimedDialog;
-    TForm1 form(connection, progress, cmbFontForm, frmTimedDialog);
-    TfmInitSerial dialog(connection, form);
-    ASSERT_EQ(form.logicalDpiX(), 120);
-    EXPECT_EQ(dialogs.texts(), QStringList{"No serial ports found."});
+    test::MainWindowParts window;
+    TfmInitSerial dialog(window.connection, window.form);
+    ASSERT_EQ(window.form.logicalDpiX(), 120);
+    EXPECT_EQ(window.dialogs.texts(), QStringList{"No serial ports found."});
     EXPECT_EQ(child<QComboBox>(dialog, "cbComPorts")->itemText(0), "Autodetect");
 }
 

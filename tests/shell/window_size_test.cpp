@@ -1,13 +1,8 @@
 // The main window's size at start-up, at the DPI the test's environment gives: the same as once
 // every page is made, whichever page is shown, for a default screen of either standard.
-#include "kit/builder/timed_dialog.h"
-#include "kit/display/tab/character_picker.h"
-#include "kit/link/port_connection.h"
-#include "kit/link/forms/progress_form.h"
+#include "tests/shell/main_window_parts.h"
 #include "tests/support/form_child.h"
 #include "tests/support/qt_printers.h"
-#include "tests/support/scripted_dialogs.h"
-#include "kit/shell/main_window.h"
 #include "ui/page_control.h"
 
 #include <QApplication>
@@ -44,12 +39,8 @@ TEST(ShellWindowSize, TheStartSizeIsTheSizeWithEveryPageMade)
         const QString previous = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
         {
-            ui::ScriptedDialogs dialogs;
-            kit::PortConnection connection;
-            TProgressForm progress;
-            TcmbFontForm cmbFontForm;
-            TfrmTimedDialog frmTimedDialog;
-            TForm1 form(connection, progress, cmbFontForm, frmTimedDialog);
+            test::MainWindowParts window;
+            TForm1& form = window.form;
             form.show();
             const QSize start = shownSize(form);
             for (int page : {TForm1::DISPLAY_BUILDER_PAGE, TForm1::FONT_BUILDER_PAGE, TForm1::CONTROLS_PAGE}) {
@@ -57,7 +48,7 @@ TEST(ShellWindowSize, TheStartSizeIsTheSizeWithEveryPageMade)
                 form.pgTabsChange();
                 EXPECT_EQ(shownSize(form), start) << "page " << page;
             }
-            EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(" | ").toStdString();
+            EXPECT_TRUE(window.dialogs.shown().empty()) << window.dialogs.texts().join(" | ").toStdString();
         }
         QDir::setCurrent(previous);
     }
