@@ -64,17 +64,16 @@ void ZoomedImageControl::fitSize()
 
 void ZoomedImageControl::zoomBy(int steps)
 {
+    QWidget* top = window();
+    const QSize windowWas = top->size();
     const int was = factor;
-    const QSize windowWas = window()->size();
     setZoom(steppedZoom(was, steps));
-    if (factor <= was)
+    // Only a shown window has a screen to fit.
+    if (factor <= was || top == this || !top->isVisible() || top->screen() == nullptr)
         return;
     const int wanted = factor;
     while (factor > was && !windowFitsScreen())
         setZoom(factor - 1);
-    QWidget* top = window();
-    if (top == this || !top->isVisible())
-        return;
     // A larger zoom laid out grew the window, which keeps its size when the zoom is taken back.
     if (factor < wanted) {
         layOutWindow();
@@ -90,17 +89,14 @@ void ZoomedImageControl::layOutWindow()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
-// Whether the window, laid out anew for this zoom, lies within the room its screen has.
+// Whether the shown window, laid out anew for this zoom, lies within the room its screen has.
 bool ZoomedImageControl::windowFitsScreen()
 {
     QWidget* top = window();
-    const QScreen* screen = top->screen();
-    if (top == this || !top->isVisible() || screen == nullptr)
-        return true;
     const QSize frame = top->frameGeometry().size() - top->size();
     layOutWindow();
     const QSize needed = top->size() + frame;
-    const QSize room = screen->availableGeometry().size();
+    const QSize room = top->screen()->availableGeometry().size();
     return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
