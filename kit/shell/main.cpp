@@ -18,6 +18,7 @@
 #include "ui/text/qt_messages.h"
 #include "ui/screen_position.h"
 #include "kit/shell/main_window.h"
+#include "kit/shell/program_icon.h"
 #include "kit/shell/program_arguments.h"
 #include "kit/shell/settings.h"
 #include "kit/shell/shell_texts.h"
@@ -39,10 +40,10 @@ const char desktopFileName[] = "example.torva.krt2910";
 
 QIcon programIcon()
 {
-    QIcon icon;
+    QList<kit::IconFile> files;
     for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QString(":/icons/krt2910-%1.png").arg(size), QSize(size, size));
-    return icon;
+        files.push_back({size, QString(":/icons/krt2910-%1.png").arg(size)});
+    return kit::iconOfFiles(files);
 }
 
 }  // namespace

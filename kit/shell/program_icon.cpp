@@ -1,0 +1,86 @@
+#include "kit/shell/program_icon.h"
+
+#include <QIconEngine>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <map>
+
+namespace kit {
+
+namespace {
+
+class FilesIconEngine : public QIconEngine {
+public:
+    explicit FilesIconEngine(const QList<IconFile>& files)
+    {
+        for (const IconFile& file : files)
+            pictures[file.size].file = file.file;
+    }
+
+    QIconEngine* clone() const override { return new FilesIconEngine(*this); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const auto& [size, picture] : pictures)
+            sizes << QSize(size, size);
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = nearest(size);
+        return side == 0 ? QSize() : QSize(side, side).scaled(size, Qt::KeepAspectRatio).boundedTo(QSize(side, side));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int side = nearest(size);
+        if (side == 0)
+            return QPixmap();
+        Picture& picture = pictures[side];
+        if (picture.pixmap.isNull())
+            picture.pixmap = QPixmap::fromImage(QImage(picture.file, "PNG"));
+        const QSize shown = actualSize(size, mode, state);
+        if (picture.pixmap.isNull() || picture.pixmap.size() == shown)
+            return picture.pixmap;
+        return picture.pixmap.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap picture = pixmap(rect.size(), mode, state);
+        QRect place(QPoint(), picture.size());
+        place.moveCenter(rect.center());
+        painter->drawPixmap(place, picture);
+    }
+
+private:
+    struct Picture {
+        QString file;
+        QPixmap pixmap;
+    };
+
+    // The side of the picture drawn for the size; 0 when there is none.
+    int nearest(const QSize& size) const
+    {
+        if (pictures.empty())
+            return 0;
+        const auto fits = pictures.lower_bound(std::max(size.width(), size.height()));
+        return fits == pictures.end() ? pictures.rbegin()->first : fits->first;
+    }
+
+    std::map<int, Picture> pictures;
+};
+
+}  // namespace
+
+QIcon iconOfFiles(const QList<IconFile>& files)
+{
+    return QIcon(new FilesIconEngine(files));
+}
+
+}  // namespace kit
