@@ -22,7 +22,12 @@ public:
 
     QIconEngine* clone() const override { return new FilesIconEngine(*this); }
 
+    // Qt 5 declares it const.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+#else
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) const override
+#endif
     {
         QList<QSize> sizes;
         for (const auto& [size, picture] : pictures)
