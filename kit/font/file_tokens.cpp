@@ -2,6 +2,8 @@
 
 #include <QIODevice>
 
+#include <cstring>
+
 namespace kit {
 
 namespace {
@@ -17,15 +19,15 @@ bool TextInput::readBlock()
     return !block.isEmpty();
 }
 
-std::optional<QByteArray> TokenReader::next()
+const QByteArray* TokenReader::next()
 {
     char c = 0;
     do {
         if (!input.getChar(c))
-            return std::nullopt;
+            return nullptr;
     } while (isTextSpace(c));
 
-    char token[MaxTokenLength];
+    char text[MaxTokenLength];
     int length = 0;
     int skipped = 0;
     do {
@@ -34,11 +36,13 @@ std::optional<QByteArray> TokenReader::next()
             break;
         }
         if (length < MaxTokenLength)
-            token[length++] = c;
+            text[length++] = c;
         else if (++skipped > MaxSkippedLength - MaxTokenLength)
-            return std::nullopt;
+            return nullptr;
     } while (input.getChar(c));
-    return QByteArray(token, length);
+    token.resize(length);
+    std::memcpy(token.data(), text, length);
+    return &token;
 }
 
 }  // namespace kit

@@ -2,8 +2,6 @@
 
 #include <QByteArray>
 
-#include <optional>
-
 class QIODevice;
 
 namespace kit {
@@ -43,14 +41,15 @@ public:
     static constexpr int MaxTokenLength = 49;
     static constexpr int MaxSkippedLength = 499;
 
-    explicit TokenReader(TextInput& input) : input(input) {}
+    explicit TokenReader(TextInput& input) : input(input) { token.reserve(MaxTokenLength); }
 
-    // The next token; nothing at the end of the file or when the token is too long. The white
-    // space after it is left unread.
-    std::optional<QByteArray> next();
+    // The next token, held by the reader until the next call; null at the end of the file or
+    // when the token is too long. The white space after it is left unread.
+    const QByteArray* next();
 
 private:
     TextInput& input;
+    QByteArray token;
 };
 
 constexpr bool isTextSpace(char c)
