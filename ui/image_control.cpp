@@ -3,29 +3,61 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace ui {
 
-ImageControl::ImageControl(int width, int height, QWidget* parent)
-    : QWidget(parent), image(width, height, QImage::Format_ARGB32)
+ImageControl::ImageControl(int width, int height, QWidget* parent) : QWidget(parent), pictureSize(width, height)
 {
-    image.fill(Qt::transparent);
     setFixedSize(width, height);
     setMouseTracking(true);
 }
 
+QImage& ImageControl::picture()
+{
+    return madePicture();
+}
+
+const QImage& ImageControl::picture() const
+{
+    return madePicture();
+}
+
+QImage& ImageControl::madePicture() const
+{
+    if (image.isNull()) {
+        image = QImage(pictureSize, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+    }
+    if (laterDrawing) {
+        const std::function<void(QImage&)> draw = std::move(laterDrawing);
+        laterDrawing = nullptr;
+        draw(image);
+    }
+    return image;
+}
+
 void ImageControl::setPicture(const QImage& source)
 {
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
+    laterDrawing = nullptr;
+    QImage& shown = picture();
+    shown.fill(Qt::transparent);
+    QPainter painter(&shown);
     painter.drawImage(0, 0, source);
     painter.end();
+    update();
+}
+
+void ImageControl::drawLater(std::function<void(QImage&)> draw)
+{
+    laterDrawing = std::move(draw);
     update();
 }
 
 void ImageControl::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, image);
+    painter.drawImage(0, 0, picture());
 }
 
 void ImageControl::mouseMoveEvent(QMouseEvent* event)

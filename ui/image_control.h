@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <functional>
+
 namespace ui {
 
 // A picture of a fixed pixel size that programs draw into.
@@ -16,11 +18,15 @@ class ImageControl : public QWidget {
 public:
     ImageControl(int width, int height, QWidget* parent = nullptr);
 
-    // The picture; it keeps the control's size. Call update() or repaintNow() after drawing.
-    QImage& picture() { return image; }
-    const QImage& picture() const { return image; }
+    // The picture; it keeps the control's size, and is transparent until drawn. Call update() or
+    // repaintNow() after drawing. A drawing left for later is made first.
+    QImage& picture();
+    const QImage& picture() const;
     // Copies the given image into the picture at its top left corner.
     void setPicture(const QImage& source);
+    // Leaves the drawing of the picture until it is next shown or read, so that a control that is
+    // not shown costs no picture: draw holds what it draws, and replaces an earlier such drawing.
+    void drawLater(std::function<void(QImage&)> draw);
 
     // The last position reported by MouseMove, (-1, -1) before the first.
     QPoint lastPointer() const { return pointer; }
@@ -44,7 +50,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage image;
+    // The picture, made when first read, with the drawing left for later made on it.
+    QImage& madePicture() const;
+
+    // Made when first read.
+    mutable QImage image;
+    mutable std::function<void(QImage&)> laterDrawing;
+    QSize pictureSize;
     QPoint pointer{-1, -1};
     bool releaseEndsDoubleClick = false;
 };

@@ -1,10 +1,14 @@
 // Start-up with a default screen that names, or is, something other than a regular file: the
 // program warns and goes on instead of freezing. A damaged default font is reported at start-up,
-// though its page is made later.
+// though its page is made later; the default screen is drawn, as read then, when its page is
+// first shown.
 #include "kit/builder/timed_dialog.h"
 #include "kit/display/tab/character_picker.h"
 #include "kit/display/tab/display_builder_tab.h"
 #include "kit/font/tab/character_builder_tab.h"
+#include "kit/builder/zoomed_image_control.h"
+#include "kit/font/glyph_rendering.h"
+#include "kit/font/kcm_file.h"
 #include "tests/support/odd_files.h"
 #include "ui/page_control.h"
 #include "kit/link/port_connection.h"
@@ -113,6 +117,27 @@ TEST_F(ShellOddDefaultFiles, ADamagedDefaultFontIsReportedAtStartUpAndNotAgainWh
     form->pgTabsChange();
     EXPECT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(" | ").toStdString();
     EXPECT_EQ(child<QLineEdit>(*form, "edFontFile")->text(), "Character File:");
+}
+
+TEST_F(ShellOddDefaultFiles, TheDefaultScreenIsShownAsReadAtStartUpWhenItsFontCannotBeReadAgain)
+{
+    writeDefaultScreen("defaultCM.kcm");
+    CharacterPixelImage startFont{};
+    ASSERT_TRUE(LoadCharacterPixels(startFont, "defaultCM.kcm"));
+    start();
+    ASSERT_TRUE(dialogs.shown().empty()) << dialogs.texts().join(" | ").toStdString();
+    QFile font("defaultCM.kcm");
+    ASSERT_TRUE(font.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    font.write("not a font\r\n");
+    font.close();
+
+    child<ui::PageControl>(*form, "pgTabs")->setActivePage(TForm1::DISPLAY_BUILDER_PAGE);
+    form->pgTabsChange();
+    EXPECT_EQ(dialogs.texts().last(), "Error opening Character Memory file defaultCM.kcm.");
+    QImage expected(DisplayScreenSize, QImage::Format_ARGB32);
+    expected.fill(Qt::transparent);
+    DrawDisplayScreen(expected, child<DisplayBuilderTab>(*form, "tbCharMem")->state().screen.codes, startFont);
+    EXPECT_EQ(child<ZoomedImageControl>(*form, "imCmbDispAll")->picture(), expected);
 }
 
 }  // namespace

@@ -42,6 +42,38 @@ TEST(ShellUiImageControl, KeepsItsPixelSizeAndPicture)
     EXPECT_EQ(image.minimumSize(), image.maximumSize());
 }
 
+TEST(ShellUiImageControl, ADrawingLeftForLaterIsMadeWhenThePictureIsShownOrRead)
+{
+    ui::ImageControl image(20, 10);
+    int drawings = 0;
+    const auto fillWith = [&drawings](QColor color) {
+        return [&drawings, color](QImage& picture) {
+            ++drawings;
+            picture.fill(color);
+        };
+    };
+    image.drawLater(fillWith(Qt::red));
+    image.drawLater(fillWith(Qt::blue));
+    EXPECT_EQ(drawings, 0) << "nothing is drawn while the control is hidden and its picture unread";
+    EXPECT_EQ(image.picture().pixelColor(19, 9), QColor(Qt::blue)) << "the later drawing replaces the earlier";
+    EXPECT_EQ(drawings, 1);
+    image.picture();
+    EXPECT_EQ(drawings, 1) << "made once";
+
+    image.drawLater(fillWith(Qt::green));
+    image.show();
+    QApplication::processEvents();
+    EXPECT_EQ(drawings, 2) << "made when shown";
+    EXPECT_EQ(image.picture().pixelColor(0, 0), QColor(Qt::green));
+
+    image.drawLater(fillWith(Qt::red));
+    QImage yellow(20, 10, QImage::Format_ARGB32);
+    yellow.fill(Qt::yellow);
+    image.setPicture(yellow);
+    EXPECT_EQ(image.picture().pixelColor(0, 0), QColor(Qt::yellow)) << "a picture set replaces the drawing left";
+    EXPECT_EQ(drawings, 2);
+}
+
 TEST(ShellUiImageControl, StoresPointerMovesWithoutAButton)
 {
     ui::ImageControl image(100, 50);

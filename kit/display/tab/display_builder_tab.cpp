@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace kit {
 
@@ -313,8 +314,8 @@ void DisplayBuilderTab::RefreshDisplayBuilder()
     gbCmbCharAddr->setTitle(tr("Display Address"));
     gbCmbCharAttr->setTitle(tr("Display Attributes"));
     lbCmbFontNumber->setText(tr(NoName));
-    blankDisplayZoom(imCmbDispZoom->picture(), palette().color(QPalette::Button));
-    imCmbDispZoom->update();
+    imCmbDispZoom->drawLater(
+        [buttonFace = palette().color(QPalette::Button)](QImage& picture) { blankDisplayZoom(picture, buttonFace); });
 }
 
 void DisplayBuilderTab::imCmbDispAllMouseMove(int x, int y)
@@ -587,18 +588,22 @@ void DisplayBuilderTab::drawScreen()
     emit screenChanged();
 }
 
+// Drawn when the screen is next shown or read, as it is now: a screen read while the page is
+// hidden (the default one, at start-up) is drawn when the page is first shown.
 void DisplayBuilderTab::paintScreen()
 {
-    DrawDisplayScreen(imCmbDispAll->picture(), s.screen.codes, s.font);
+    std::vector<QRect> frames;
     if (cellShown) {
         const QRect cells = cursor.selection();
         for (int row = cells.top(); row <= cells.bottom(); ++row)
-            for (int column = cells.left(); column <= cells.right(); ++column) {
-                const QRect frame = displayScreenFrame(displayCellCentre(row * ScreenColumns + column));
-                drawSelectionFrame(imCmbDispAll->picture(), frame, true);
-            }
+            for (int column = cells.left(); column <= cells.right(); ++column)
+                frames.push_back(displayScreenFrame(displayCellCentre(row * ScreenColumns + column)));
     }
-    imCmbDispAll->update();
+    imCmbDispAll->drawLater([codes = s.screen.codes, font = s.font, frames](QImage& picture) {
+        DrawDisplayScreen(picture, codes, font);
+        for (const QRect& frame : frames)
+            drawSelectionFrame(picture, frame, true);
+    });
 }
 
 }  // namespace kit
