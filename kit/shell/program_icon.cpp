@@ -55,12 +55,14 @@ public:
         return picture.pixmap.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
+    // In the painter's device pixels, so that the icon stays sharp on a scaled screen.
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        const QPixmap picture = pixmap(rect.size(), mode, state);
-        QRect place(QPoint(), picture.size());
-        place.moveCenter(rect.center());
-        painter->drawPixmap(place, picture);
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        const QPixmap picture = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        QRectF place(QPointF(), QSizeF(picture.size()) / ratio);
+        place.moveCenter(QRectF(rect).center());
+        painter->drawPixmap(place, picture, QRectF(picture.rect()));
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "tests/support/qt_printers.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -36,6 +37,20 @@ TEST(ShellProgramIcon, PicturesComeFromTheNearestFileNotSmaller)
                       file.convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
     }
+}
+
+TEST(ShellProgramIcon, PaintsWithTheFileOfTheDevicePixels)
+{
+    const QIcon icon = iconOfFiles({{16, iconFile(16)}, {32, iconFile(32)}});
+    QImage scaled(32, 32, QImage::Format_ARGB32_Premultiplied);
+    scaled.setDevicePixelRatio(2);
+    scaled.fill(Qt::transparent);
+    QPainter painter(&scaled);
+    icon.paint(&painter, QRect(0, 0, 16, 16));
+    painter.end();
+    QImage expected = QImage(iconFile(32)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    expected.setDevicePixelRatio(2);
+    EXPECT_EQ(scaled, expected);
 }
 
 TEST(ShellProgramIcon, AMissingFileGivesAnEmptyPicture)
