@@ -64,7 +64,8 @@ std::optional<Start> startOnce(const QString& program, const QByteArray& windowC
         setenv("XDG_CONFIG_HOME", folderPath.constData(), 1);
         setenv("XDG_DATA_HOME", folderPath.constData(), 1);
         setenv("XDG_RUNTIME_DIR", folderPath.constData(), 1);
-        setenv("KRT2910_PORTS", "", 1);
+        // One port listed whatever the machine has, so that no "No serial ports found." box comes first.
+        setenv("KRT2910_PORTS", "ttyKIT0", 1);
         execl(programPath.constData(), programPath.constData(), static_cast<char*>(nullptr));
         _exit(127);
     }
