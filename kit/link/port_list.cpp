@@ -1,7 +1,12 @@
 #include "kit/link/port_list.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kit {
 
@@ -24,16 +29,32 @@ QString stableNamesFolder(const QString& devices)
     return devices + "/serial/by-id";
 }
 
+// The ttys of a class/tty folder whose device has a driver, by name. Each entry is looked up
+// once, relative to the open folder: a machine has some seventy ttys, most of them virtual, and
+// the lookups in sysfs are most of the dialog's start.
+QStringList ttysWithDriver(const QString& ttyFolder)
+{
+    QStringList names;
+    DIR* folder = opendir(QFile::encodeName(ttyFolder).constData());
+    if (!folder)
+        return names;
+    while (const dirent* entry = readdir(folder)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const QByteArray driver = QByteArray(entry->d_name) + "/device/driver";
+        if (faccessat(dirfd(folder), driver.constData(), F_OK, 0) == 0)
+            names << QFile::decodeName(entry->d_name);
+    }
+    closedir(folder);
+    names.sort();
+    return names;
+}
+
 }  // namespace
 
 QStringList portNames(const QString& sysfsRoot, const QString& deviceFolder, const QString& extraPorts)
 {
-    QStringList names;
-    const QDir ttys(sysfsRoot + "/class/tty");
-    for (const QString& entry : ttys.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
-        if (QFileInfo::exists(ttys.filePath(entry + "/device/driver")))
-            names << entry;
-    }
+    QStringList names = ttysWithDriver(sysfsRoot + "/class/tty");
     const QDir stableNames(stableNamesFolder(deviceFolder));
     for (const QString& link : stableNames.entryList(QDir::Files | QDir::System, QDir::Name))
         names << stableNames.filePath(link);

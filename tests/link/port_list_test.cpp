@@ -19,6 +19,15 @@ public:
         if (withDriver)
             QFile::link(sysfs.path(), root.filePath("class/tty/" + name + "/device/driver"));
     }
+    // As sysfs has them: class/tty/<name> a link to the device's folder.
+    void addLinkedTty(const QString& name)
+    {
+        QDir root(sysfs.path());
+        root.mkpath("devices/platform/serial8250/tty/" + name + "/device");
+        QFile::link(sysfs.path(), root.filePath("devices/platform/serial8250/tty/" + name + "/device/driver"));
+        root.mkpath("class/tty");
+        QFile::link("../../devices/platform/serial8250/tty/" + name, root.filePath("class/tty/" + name));
+    }
     void addStableName(const QString& link, const QString& tty)
     {
         QDir root(devices.path());
@@ -41,6 +50,8 @@ TEST(LinkPortList, ListsTtysWithADriverThenStableNamesThenTheExtraPorts)
     machine.addTty("ttyS1", true);
     machine.addTty("tty5", false);
     machine.addTty("console", false);
+    machine.addTty(".ttyS7", true);
+    machine.addLinkedTty("ttyS0");
     machine.addStableName("usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0", "ttyUSB0");
     const QString stable = machine.stablePath("usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0");
     struct Case {
@@ -48,9 +59,9 @@ TEST(LinkPortList, ListsTtysWithADriverThenStableNamesThenTheExtraPorts)
         QStringList names;
     };
     const Case cases[] = {
-        {"", {"ttyS1", "ttyUSB0", stable}},
-        {"/dev/pts/7", {"ttyS1", "ttyUSB0", stable, "/dev/pts/7"}},
-        {"/dev/pts/9::ttyACM0:", {"ttyS1", "ttyUSB0", stable, "/dev/pts/9", "ttyACM0"}},
+        {"", {"ttyS0", "ttyS1", "ttyUSB0", stable}},
+        {"/dev/pts/7", {"ttyS0", "ttyS1", "ttyUSB0", stable, "/dev/pts/7"}},
+        {"/dev/pts/9::ttyACM0:", {"ttyS0", "ttyS1", "ttyUSB0", stable, "/dev/pts/9", "ttyACM0"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(kit::portNames(machine.sysfsRoot(), machine.deviceFolder(), c.extra), c.names) << c.extra;
