@@ -53,7 +53,6 @@ private:
     // The picture, made when first read, with the drawing left for later made on it.
     QImage& madePicture() const;
 
-    // Made when first read.
     mutable QImage image;
     mutable std::function<void(QImage&)> laterDrawing;
     QSize pictureSize;

@@ -102,12 +102,13 @@ protected:
 
     ScopedEnvironment environment;
     QTemporaryDir config;
-    ui::ScriptedDialogs dialogs;
-    kit::PortConnection connection;
-    TProgressForm progress;
-    TcmbFontForm cmbFontForm;
-    TfrmTimedDialog frmTimedDialog;
-    TForm1 form{connection, progress, cmbFontForm, frmTimedDialog};
+    test::MainWindowParts parts;
+    ui::ScriptedDialogs& dialogs = parts.dialogs;
+    kit::PortConnection& connection = parts.connection;
+    TProgressForm& progress = parts.progress;
+    TcmbFontForm& cmbFontForm = parts.cmbFontForm;
+    TfrmTimedDialog& frmTimedDialog = parts.frmTimedDialog;
+    TForm1& form = parts.form;
 };
 
 TEST_F(ShellMainWindow, IsCreatedDisabledWithItsFourPagesOnTheControls)

@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -599,7 +600,7 @@ void DisplayBuilderTab::paintScreen()
             for (int column = cells.left(); column <= cells.right(); ++column)
                 frames.push_back(displayScreenFrame(displayCellCentre(row * ScreenColumns + column)));
     }
-    imCmbDispAll->drawLater([codes = s.screen.codes, font = s.font, frames](QImage& picture) {
+    imCmbDispAll->drawLater([codes = s.screen.codes, font = s.font, frames = std::move(frames)](QImage& picture) {
         DrawDisplayScreen(picture, codes, font);
         for (const QRect& frame : frames)
             drawSelectionFrame(picture, frame, true);
